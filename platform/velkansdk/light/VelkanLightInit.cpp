@@ -1,0 +1,6 @@
+#include "velkansdk/VelkanLight.h"
+
+int CVelkanLight_Init(void)
+{
+    return 0;
+}
