@@ -1,0 +1,72 @@
+#pragma once
+// The active theme's colours and font family: one entry per key of the theme
+// INI group "ThemeColor", in the order the pages bind them. A colour entry is
+// "r,g,b" or "r,g,b,a"; TextFont is a family name.
+#include <QString>
+#include <QStringList>
+
+struct themeColorSet
+{
+    QString TextDefaultColor;
+    QString TextHoverColor;
+    QString TextCheckedColor;
+    QString AllBgColor;
+    QString AllThemeColor;
+    QString AllScrollBgColor;
+    QString AllScrollBarColorDef;
+    QString AllScrollBarColorHover;
+    QString MainWidgetBgColor;
+    QString MainWidgetBorderColor;
+    QString MainWidgetTitleColorStart;
+    QString MainWidgetTitleColorStop;
+    QString DeviceBorderColor;
+    QString DeviceLeftBgColor;
+    QString DeviceRightBgColor;
+    QString DeviceListAreaDefaultBgColor;
+    QString DeviceSoftkeyboardButColor;
+    QString DeviceSoftkeyboardButDefaultTextColor;
+    QString DeviceSliderHorizontalVerticalColor;
+    QString DeviceSliderEllipseColor;
+    QString MacroBorderColor;
+    QString MacroLeftBgColor;
+    QString MacroCenterBgColor;
+    QString MacroRightBgColor;
+    QString MacroListItemTextColor;
+    QString MacroListItemSelectedColor;
+    QString MacroListItemHoverColor;
+    QString SettingsTitleColorStart;
+    QString SettingsTitleColorStop;
+    QString SettingsBgColor;
+    QString SettingsBorderColor;
+    QString SettingsControlBorderColor;
+    QString SettingsControlDefaultColor;
+    QString SettingsControlHoverBgColor;
+    QString SettingsControlSelectedBgColor;
+    QString UpgradeBgColor;
+    QString UpgradeBorderColor;
+    QString UpgradeItemBorderColor;
+    QString UpgradeProgressBarTopColor;
+    QString UpgradeProgressBarBottomColor;
+    QString MagneticAxisTravelValueColor;
+    QString QuickTriggerPressColor;
+    QString QuickTriggerReleaseColor;
+    QString QuickTriggerPressAndReleaseColor;
+    QString QuickTriggerPressAndReleaseBgColor;
+    QString CustomButtonEffectColor;
+    QString CustomButtonEffectBorderColor;
+    QString CustomButtonSelectBgColor;
+    QString CustomButtonHoverBgColor;
+    QString CustomButtonLeaveBgColor;
+    QString DeviceRightBottomBgColor;
+    QString TextFont;
+
+    static constexpr int EntryCount = 52;
+    static constexpr int FontEntry = 51;
+
+    // Entry by index (0..51), in the order above; out of range is a programming error.
+    QString &entry(int index);
+    const QString &entry(int index) const;
+
+    // The 52 key names, in entry order.
+    static const QStringList &keyNames();
+};
