@@ -1,0 +1,129 @@
+#include "ArrowWidget.h"
+
+#include <QEvent>
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPainterPath>
+
+#include "DDataManager.h"
+
+namespace {
+constexpr int kFrame = 15;      // transparent margin that shows the shadow
+constexpr int kArrowWidth = 15;
+constexpr int kArrowUpHeight = 10;
+} // namespace
+
+ArrowWidget::ArrowWidget(int arrowDirection, QWidget *parent)
+    : QDialog(parent)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::ToolTip);
+    setWindowOpacity(0.9);
+
+    auto *shadow = new QGraphicsDropShadowEffect(this);
+    shadow->setOffset(0, 0);
+    shadow->setColor(Qt::gray);
+    shadow->setBlurRadius(15);
+    setGraphicsEffect(shadow);
+
+    installEventFilter(this);
+    m_arrowDirection = arrowDirection;
+
+    const themeColorSet colors = DDataManager::instance()->getThemeColorSet();
+    m_backgroundColor = colorFromThemeEntry(colors.AllBgColor);
+}
+
+QColor ArrowWidget::colorFromThemeEntry(const QString &entry)
+{
+    const int r = entry.section(QLatin1Char(','), 0, 0).toInt(nullptr, 10);
+    const int g = entry.section(QLatin1Char(','), 1, 1).toInt(nullptr, 10);
+    const int b = entry.section(QLatin1Char(','), 2, 2).toInt(nullptr, 10);
+    return QColor(r, g, b, 255);
+}
+
+void ArrowWidget::setBubbleSize(int width, int height)
+{
+    setFixedSize(width, height);
+}
+
+void ArrowWidget::setArrowStartX(int x)
+{
+    m_arrowStartX = x;
+    update();
+}
+
+void ArrowWidget::setContentWidget(QWidget *content)
+{
+    // Owners call this once; a second call replaces the layout rather than
+    // leaving the new content outside any layout.
+    delete layout();
+    auto *box = new QHBoxLayout(this);
+    box->setSpacing(0);
+    box->setContentsMargins(kFrame, m_arrowDirection == ArrowUp ? 25 : kFrame, kFrame, kFrame);
+    box->addWidget(content);
+}
+
+void ArrowWidget::setBackgroundColor(int r, int g, int b)
+{
+    m_backgroundColor = QColor(r, g, b, 255);
+    update();
+}
+
+QRect ArrowWidget::bodyRect() const
+{
+    const int w = width();
+    const int h = height();
+    if (m_arrowDirection == ArrowUp)
+        return QRect(kFrame, kFrame + kArrowUpHeight, w - 2 * kFrame, h - 40);
+    return QRect(kFrame, kFrame, w - 2 * kFrame, h - 2 * kFrame);
+}
+
+QPolygon ArrowWidget::arrowPolygon() const
+{
+    const int a = m_arrowStartX;
+    const int h = height();
+    QPolygon triangle;
+    if (m_arrowDirection == ArrowUp) {
+        triangle << QPoint(a, 25) << QPoint(a + 7, 15) << QPoint(a + kArrowWidth, 25);
+    } else if (m_arrowDirection == ArrowDown) {
+        triangle << QPoint(a, h - kFrame) << QPoint(a + 7, h) << QPoint(a + kArrowWidth, h - kFrame);
+    }
+    return triangle;
+}
+
+void ArrowWidget::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(m_backgroundColor);
+
+    QPainterPath path;
+    path.addRoundedRect(QRectF(bodyRect()), 5, 5);
+    const QPolygon triangle = arrowPolygon();
+    if (!triangle.isEmpty())
+        path.addPolygon(QPolygonF(triangle));
+    painter.drawPath(path);
+}
+
+bool ArrowWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == this && event->type() == QEvent::WindowDeactivate) {
+        hide();
+        emit sigArrowWidgetHide();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void ArrowWidget::enterEvent(QEvent *event)
+{
+    emit sigArrowWidgetMouseEnter();
+    QDialog::enterEvent(event);
+}
+
+void ArrowWidget::leaveEvent(QEvent *event)
+{
+    emit sigArrowWidgetMouseLeave();
+    QDialog::leaveEvent(event);
+}

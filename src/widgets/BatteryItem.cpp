@@ -1,0 +1,59 @@
+#include "BatteryItem.h"
+
+#include <QPainter>
+
+BatteryItem::BatteryItem(QWidget *parent)
+    : QLabel(parent)
+{
+}
+
+void BatteryItem::setBatteryLevel(int level)
+{
+    if (level >= 0 && level <= 25)
+        m_fillColor = QColor(255, 60, 0);
+    else if (level >= 26 && level <= 50)
+        m_fillColor = QColor(200, 140, 0);
+    else
+        m_fillColor = QColor(100, 150, 100);
+    // While charging (no percentage) the bar is always green.
+    if (!m_showPercentText)
+        m_fillColor = QColor(100, 150, 100);
+
+    m_level = level;
+    m_fillWidth = level / 4;
+    update();
+}
+
+void BatteryItem::setShowPercentText(bool show)
+{
+    m_showPercentText = show;
+}
+
+void BatteryItem::setSecondColor(QColor color)
+{
+    m_secondColor = color;
+}
+
+void BatteryItem::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+
+    painter.setPen(QColor(136, 205, 12));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRect(0, 0, 29, 15), 2, 2);
+    painter.drawRect(QRect(29, 5, 1, 6));
+    painter.drawRect(QRect(29, 5, 2, 6));
+
+    painter.setPen(m_fillColor);
+    painter.setBrush(m_fillColor);
+    painter.drawRect(QRect(2, 2, m_fillWidth, 11));
+
+    if (m_showPercentText) {
+        QFont f(QStringLiteral("Microsoft YaHei"), 7, 75, true);
+        f.setLetterSpacing(QFont::AbsoluteSpacing, 0);
+        painter.setFont(f);
+        painter.setPen(QColor(235, 245, 245));
+        painter.drawText(QRect(2, 2, 25, 11), Qt::AlignCenter, QString::number(m_level) + QLatin1Char('%'));
+    }
+}
