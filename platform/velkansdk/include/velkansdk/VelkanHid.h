@@ -202,6 +202,12 @@ VELKANSDK_API bool CVelkanHid_GetModelInfo(const char *likeName, velkanModelInfo
 // or -1 when the model is unknown.
 VELKANSDK_API int CVelkanHid_GetModelJson(const char *likeName, char *buffer, int bufferSize);
 
+// The model table text in use (JSON; the built-in table unless the
+// environment variable VELKAN_MODEL_TABLE names a file). The simulator plays
+// its keyboards from it. Valid for the life of the process; null when no table
+// could be loaded.
+VELKANSDK_API const char *CVelkanHid_ModelTableJson(void);
+
 // Builds "\\?\hid#vid_XXXX&pid_YYYY&mi_NN#<node>" into buffer. Returns the
 // text length, or -1 when it does not fit or node is empty.
 VELKANSDK_API int CVelkanHid_BuildPath(int vendorId, int productId, int interfaceNumber, const char *node,
