@@ -1,0 +1,348 @@
+#include "DOnboardDownloader.h"
+
+#include "DOnboardEncoder.h"
+
+#include <QDebug>
+#include <QMetaObject>
+
+#include <chrono>
+
+namespace {
+
+const char *const kKeyTableFail = "USB serial port [Write keyboard Onboard-data] Failed ...";
+const char *const kMacroFail = "USB serial port [Write keyboard Macro-data list Failed ...";
+const char *const kSeniorFail = "USB serial port [Write SeniorKes-data] Failed ...";
+const char *const kSeniorClearFail = "USB serial port [Write ADD SeniorKes-data] Failed ...";
+const char *const kSnapTapFail = "USB serial port [Write ADD SnapTap-data] Failed ...";
+
+int number(const QString &text)
+{
+    return text.trimmed().toInt();
+}
+
+} // namespace
+
+DOnboardDownloader::DOnboardDownloader(QObject *parent)
+    : QObject(parent)
+{
+}
+
+DOnboardDownloader::~DOnboardDownloader()
+{
+    cancel();
+}
+
+bool DOnboardDownloader::start(const DOnboardDownloadRequest &request,
+                               std::shared_ptr<DOnboardProfileSource> source, ReportSink sink)
+{
+    qDebug() << "[Download start] signalFrom:" << request.requester;
+    const int requester = request.requester;
+    if (m_running || !source) {
+        // One download at a time: the second requester hears at once that
+        // nothing was written.
+        qDebug() << "[Download refused] a download is already running";
+        QMetaObject::invokeMethod(
+            this, [this, requester]() { emit sigFinished(requester, 0); }, Qt::QueuedConnection);
+        return false;
+    }
+    if (m_thread.joinable())
+        m_thread.join();
+    m_cancel = false;
+    {
+        std::lock_guard<std::mutex> lock(m_sinkMutex);
+        m_sink = std::move(sink);
+    }
+    m_running = true;
+    m_thread = std::thread(&DOnboardDownloader::run, this, request, std::move(source));
+    return true;
+}
+
+void DOnboardDownloader::cancel()
+{
+    m_cancel = true;
+    {
+        std::lock_guard<std::mutex> lock(m_waitMutex);
+    }
+    m_wake.notify_all();
+    {
+        std::lock_guard<std::mutex> lock(m_sinkMutex);
+        m_sink = nullptr;
+    }
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+void DOnboardDownloader::onMacroAck()
+{
+    ++m_macroAcks;
+    m_macroAcked = true;
+    {
+        std::lock_guard<std::mutex> lock(m_waitMutex);
+    }
+    m_wake.notify_all();
+}
+
+void DOnboardDownloader::onKeyTableAck()
+{
+    m_keyTableAcked = true;
+}
+
+void DOnboardDownloader::onSnapTapAck()
+{
+    m_snapTapAcked = true;
+    {
+        std::lock_guard<std::mutex> lock(m_waitMutex);
+    }
+    m_wake.notify_all();
+}
+
+void DOnboardDownloader::onOnboardStatus(int status)
+{
+    m_onboardStatus = status;
+}
+
+int DOnboardDownloader::push(const QByteArray &report, const char *failText)
+{
+    std::lock_guard<std::mutex> lock(m_sinkMutex);
+    if (m_cancel.load() || !m_sink)
+        return -1;  // no worker: nothing is queued, nothing logged
+    const int rc = m_sink(report);
+    if (rc < 0)
+        qDebug() << failText;
+    return rc;
+}
+
+bool DOnboardDownloader::waitFlag(std::atomic<bool> &flag, int ms)
+{
+    std::unique_lock<std::mutex> lock(m_waitMutex);
+    m_wake.wait_for(lock, std::chrono::milliseconds(ms),
+                    [&]() { return flag.load() || m_cancel.load(); });
+    return flag.load() && !m_cancel.load();
+}
+
+void DOnboardDownloader::pause(int ms)
+{
+    std::unique_lock<std::mutex> lock(m_waitMutex);
+    m_wake.wait_for(lock, std::chrono::milliseconds(ms), [&]() { return m_cancel.load(); });
+}
+
+void DOnboardDownloader::finish(int requester, int result)
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this, requester, result]() {
+            if (m_thread.joinable())
+                m_thread.join();
+            m_running = false;
+            emit sigFinished(requester, result);
+        },
+        Qt::QueuedConnection);
+}
+
+void DOnboardDownloader::run(DOnboardDownloadRequest request,
+                             std::shared_ptr<DOnboardProfileSource> source)
+{
+    m_seniorKeys.clear();
+    if (request.magnetic) {
+        QVector<DOnboardSeniorKey> keys;
+        if (source->seniorKeys(&keys))
+            m_seniorKeys = keys;
+    }
+
+    bool ok = false;
+    for (int attempt = 0; attempt < kAttempts && !ok && !cancelled(); ++attempt)
+        ok = runAttempt(request, *source);
+    ok = ok && !cancelled();
+
+    qDebug() << (ok ? "[Download over] status -> Successful" : "[Download over] status -> Failed");
+    finish(request.requester, ok ? 1 : 0);
+}
+
+bool DOnboardDownloader::runAttempt(const DOnboardDownloadRequest &request,
+                                    DOnboardProfileSource &source)
+{
+    m_macroSlot = -1;
+    m_seniorSlot = -1;
+    m_healthy = true;
+    m_macroAcked = true;
+    m_onboardStatus = -1;
+    m_macroAcks = 0;
+    m_macroSent = 0;
+    m_lastMacroReport = QByteArray(kOnboardReportSize, '\0');
+
+    for (int pass = 0; pass < 2; ++pass) {
+        const QString file = request.profileFolder
+            + (pass == 0 ? QStringLiteral("/appProfile_Default.xml") : QStringLiteral("/appProfile_FN.xml"));
+        const int layer = pass == 0 ? 0 : 2;
+        const int profile = source.currentProfileIndex(file);
+        if (profile < 0) {
+            qDebug() << "[Download] no current profile in" << file;
+            return false;
+        }
+
+        QByteArray entries;
+        int inPacket = 0;
+        int packet = 0;
+        const int count = request.keyCodes.size();
+        for (int i = 0; i < count; ++i) {
+            if (cancelled())
+                return false;
+            const int code = request.keyCodes.at(i);
+            DOnboardEncoder::Entry e{0, 0, 0, 0};
+            if (code != 0) {
+                DOnboardKeyFunction fn;  // type "-1": nothing stored
+                source.keyFunction(file, profile, code, &fn);
+                const int type = DOnboardEncoder::functionType(fn);
+                int slot = -1;
+                if (type == 1)
+                    slot = sendMacro(fn, file, profile, source);
+                else if (type == 40)
+                    slot = sendSeniorKey(fn);
+                e = DOnboardEncoder::keyEntry(code, fn, slot);
+            }
+            entries.append(reinterpret_cast<const char *>(e.data()), 4);
+            ++inPacket;
+            if (inPacket == kOnboardKeysPerPacket || i == count - 1) {
+                sendKeyPacket(layer, packet++, entries);
+                entries.clear();
+                inPacket = 0;
+            }
+        }
+    }
+
+    pause(kPauseMs);
+    for (int slot = m_macroSlot + 1; slot < kOnboardMacroSlots; ++slot) {
+        for (const QByteArray &r : DOnboardEncoder::emptyMacroPackets(slot))
+            writeMacroPacket(r);
+    }
+    // The keyboard has the profile only once it took the last macro report too.
+    if (m_healthy)
+        waitPreviousMacroAck();
+    qDebug() << "*** End Onboard Download [ Macro download over ] ***";
+
+    if (request.magnetic) {
+        pause(kPauseMs);
+        for (int slot = m_seniorSlot + 1; slot < kOnboardSeniorKeySlots; ++slot)
+            push(DOnboardEncoder::emptySeniorKeyReport(slot), kSeniorClearFail);
+        qDebug() << "*** End Onboard Download [ SeniorKey download over ] ***";
+
+        if (request.snapTapSupported) {
+            sendSnapTapTable(source);
+            qDebug() << "*** End Onboard Download [ SnapTap download over ] ***";
+        }
+    }
+
+    if (m_macroAcks.load() > m_macroSent.load()) {
+        qDebug() << "[Download] more macro acknowledgements than macro reports:"
+                 << m_macroAcks.load() << ">" << m_macroSent.load();
+        m_healthy = false;
+    }
+    return m_healthy && !cancelled();
+}
+
+bool DOnboardDownloader::waitPreviousMacroAck()
+{
+    int misses = 0;
+    while (m_healthy) {
+        if (waitFlag(m_macroAcked, kAckWaitMs))
+            break;
+        if (cancelled()) {
+            m_healthy = false;
+            break;
+        }
+        if (++misses > kMacroResends) {
+            qDebug() << "[Download] macro report not acknowledged after" << kMacroResends << "resends";
+            m_healthy = false;
+            break;
+        }
+        ++m_macroSent;
+        push(m_lastMacroReport, kMacroFail);
+    }
+    if (m_healthy && m_macroAcks.load() > m_macroSent.load()) {
+        // An acknowledgement of a report we never sent: the keyboard's answers
+        // cannot be trusted to say what it took.
+        qDebug() << "[Download] unexpected macro acknowledgement";
+        m_healthy = false;
+    }
+    return m_healthy;
+}
+
+void DOnboardDownloader::writeMacroPacket(const QByteArray &report)
+{
+    if (!m_healthy)
+        return;
+    if (!waitPreviousMacroAck())
+        return;
+    m_lastMacroReport = report;
+    m_macroAcked = false;
+    ++m_macroSent;
+    push(report, kMacroFail);
+}
+
+int DOnboardDownloader::sendMacro(const DOnboardKeyFunction &fn, const QString &file, int profile,
+                                  DOnboardProfileSource &source)
+{
+    if (m_macroSlot + 1 >= kOnboardMacroSlots) {
+        qDebug() << "[Download] no free macro slot, key sent without function";
+        return -1;
+    }
+    const int slot = ++m_macroSlot;
+    const QVector<DOnboardMacroEvent> events = source.macroEvents(file, profile, fn.value);
+    int encoded = 0;
+    bool truncated = false;
+    const QByteArray data = DOnboardEncoder::macroData(events, &encoded, &truncated);
+    if (truncated)
+        qDebug() << "[Download] macro" << fn.value << "has" << events.size()
+                 << "events, only the first" << kOnboardMacroMaxEvents << "are written";
+    const auto packets = DOnboardEncoder::macroPackets(slot, number(fn.mode), number(fn.count), data, encoded);
+    for (const QByteArray &r : packets)
+        writeMacroPacket(r);
+    return slot;
+}
+
+int DOnboardDownloader::sendSeniorKey(const DOnboardKeyFunction &fn)
+{
+    bool ok = false;
+    const int id = fn.value.trimmed().toInt(&ok);
+    const DOnboardSeniorKey *found = nullptr;
+    if (ok) {
+        // A later record with the same id replaces an earlier one.
+        for (int i = m_seniorKeys.size() - 1; i >= 0 && !found; --i) {
+            if (m_seniorKeys.at(i).id == id)
+                found = &m_seniorKeys.at(i);
+        }
+    }
+    if (!found) {
+        qDebug() << "[Download] advanced key" << fn.value << "not found, key sent without function";
+        return -1;
+    }
+    if (m_seniorSlot + 1 >= kOnboardSeniorKeySlots) {
+        qDebug() << "[Download] no free advanced-key slot, key sent without function";
+        return -1;
+    }
+    const int slot = ++m_seniorSlot;
+    push(DOnboardEncoder::seniorKeyReport(slot, *found), kSeniorFail);
+    return slot;
+}
+
+void DOnboardDownloader::sendKeyPacket(int layer, int packet, const QByteArray &entries)
+{
+    if (!m_healthy)
+        return;
+    push(DOnboardEncoder::keyTablePacket(layer, packet, entries), kKeyTableFail);
+}
+
+void DOnboardDownloader::sendSnapTapTable(DOnboardProfileSource &source)
+{
+    m_snapTapAcked = true;
+    QVector<DOnboardSnapTapPair> pairs;
+    if (!source.snapTapPairs(&pairs))
+        pairs.clear();
+    for (const QByteArray &r : DOnboardEncoder::snapTapPackets(pairs)) {
+        waitFlag(m_snapTapAcked, kAckWaitMs);
+        if (cancelled())
+            return;
+        m_snapTapAcked = false;
+        push(r, kSnapTapFail);
+    }
+}

@@ -1,0 +1,129 @@
+#pragma once
+
+// The onboard download: writes the current profile (both layers' key tables,
+// macros, advanced keys, SnapTap table) into the keyboard on a thread of its
+// own, waits for the keyboard's acknowledgements, retries once and hands the
+// result (1 or 0) back by a queued signal.
+//
+// Lifetime: the thread is owned and joined. cancel() (device removed, another
+// device opened, page going away) wakes every wait, cuts the report sink off
+// and joins; the running download then reports 0. The destructor cancels.
+
+#include "DOnboardTypes.h"
+
+#include <QObject>
+#include <QString>
+#include <QVector>
+
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+// Where the download reads the profile. Called on the download thread only.
+class DOnboardProfileSource
+{
+public:
+    virtual ~DOnboardProfileSource() = default;
+    // Number of the profile marked current in that profile file; -1 when none.
+    virtual int currentProfileIndex(const QString &profileFile) = 0;
+    // Fills fn with the key's stored function; leaves it untouched when none.
+    virtual void keyFunction(const QString &profileFile, int profile, int keyCode,
+                             DOnboardKeyFunction *fn) = 0;
+    // Events of the profile's copy of macro macroIndex, in playing order.
+    virtual QVector<DOnboardMacroEvent> macroEvents(const QString &profileFile, int profile,
+                                                    const QString &macroIndex) = 0;
+    virtual bool seniorKeys(QVector<DOnboardSeniorKey> *out) = 0;
+    virtual bool snapTapPairs(QVector<DOnboardSnapTapPair> *out) = 0;
+};
+
+struct DOnboardDownloadRequest
+{
+    int requester = 0;        // 0 key customisation page, 1 SnapTap page
+    QString profileFolder;    // the open device's profile folder
+    QVector<int> keyCodes;    // key codes of the loaded layout, key-list order
+    bool magnetic = false;
+    bool snapTapSupported = false;
+};
+
+class DOnboardDownloader : public QObject
+{
+    Q_OBJECT
+public:
+    // Queues one report on the device worker; negative when refused.
+    using ReportSink = std::function<int(const QByteArray &report)>;
+
+    explicit DOnboardDownloader(QObject *parent = nullptr);
+    ~DOnboardDownloader() override;
+
+    // Starts a download. While one runs, the new requester gets 0 (queued)
+    // and false is returned.
+    bool start(const DOnboardDownloadRequest &request,
+               std::shared_ptr<DOnboardProfileSource> source, ReportSink sink);
+    // Ends a running download with result 0 and joins its thread; after it
+    // returns the sink is never called again. Safe to call when idle.
+    void cancel();
+    bool isRunning() const { return m_running; }
+
+    // Keyboard answers relayed by the device link (any thread).
+    void onMacroAck();          // reply 0x19
+    void onKeyTableAck();       // reply 0x18
+    void onSnapTapAck();        // reply 0x24 sub 0
+    void onOnboardStatus(int status);
+
+    int onboardStatus() const { return m_onboardStatus.load(); }
+
+    // Fixed waits of the download, in milliseconds.
+    static constexpr int kAckWaitMs = 100;
+    static constexpr int kPauseMs = 400;
+    static constexpr int kMacroResends = 3;
+    static constexpr int kAttempts = 2;
+
+signals:
+    // GUI thread; exactly one per start() call.
+    void sigFinished(int requester, int result);
+
+private:
+    void run(DOnboardDownloadRequest request, std::shared_ptr<DOnboardProfileSource> source);
+    bool runAttempt(const DOnboardDownloadRequest &request, DOnboardProfileSource &source);
+    void finish(int requester, int result);
+
+    int push(const QByteArray &report, const char *failText);
+    bool waitFlag(std::atomic<bool> &flag, int ms);
+    void pause(int ms);
+    bool cancelled() const { return m_cancel.load(); }
+
+    void writeMacroPacket(const QByteArray &report);
+    bool waitPreviousMacroAck();
+    int sendMacro(const DOnboardKeyFunction &fn, const QString &file, int profile,
+                  DOnboardProfileSource &source);
+    int sendSeniorKey(const DOnboardKeyFunction &fn);
+    void sendKeyPacket(int layer, int packet, const QByteArray &entries);
+    void sendSnapTapTable(DOnboardProfileSource &source);
+
+    std::thread m_thread;
+    bool m_running = false;  // GUI thread: from start() until the result is delivered
+
+    std::mutex m_sinkMutex;
+    ReportSink m_sink;
+
+    std::mutex m_waitMutex;
+    std::condition_variable m_wake;
+    std::atomic<bool> m_cancel{false};
+
+    std::atomic<bool> m_macroAcked{true};
+    std::atomic<bool> m_keyTableAcked{true};
+    std::atomic<bool> m_snapTapAcked{true};
+    std::atomic<int> m_onboardStatus{-1};
+    std::atomic<int> m_macroAcks{0};   // 0x19 replies counted in this attempt
+    std::atomic<int> m_macroSent{0};   // macro reports queued in this attempt, resends included
+
+    // Download-thread state of the running attempt.
+    int m_macroSlot = -1;
+    int m_seniorSlot = -1;
+    bool m_healthy = true;
+    QByteArray m_lastMacroReport;
+    QVector<DOnboardSeniorKey> m_seniorKeys;
+};
