@@ -1,0 +1,536 @@
+#include "XmlStore.h"
+
+#include "common/VelkanText.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace velkan {
+namespace xml {
+
+const char *const RootName = "velkanStore";
+
+namespace {
+
+std::atomic<CVelkanXMLLogCallback> g_logCallback{nullptr};
+std::atomic<bool> g_syncOnSave{true};
+
+// Parse options: no whitespace conversion inside attributes, so texts with
+// tabs or line breaks read back as written (the writer escapes them).
+constexpr unsigned ParseFlags = pugi::parse_cdata | pugi::parse_escapes | pugi::parse_eol;
+// Store files are small; anything far larger is not ours.
+constexpr long MaxStoreFileBytes = 64L * 1024 * 1024;
+
+struct StringWriter : pugi::xml_writer
+{
+    std::string out;
+    void write(const void *data, size_t size) override
+    {
+        out.append(static_cast<const char *>(data), size);
+    }
+};
+
+bool readWholeFile(int fd, long limit, std::string *out)
+{
+    struct stat st;
+    if (fstat(fd, &st) != 0)
+        return false;
+    if (st.st_size > limit)
+        return false;
+    out->clear();
+    out->reserve(static_cast<size_t>(st.st_size));
+    char buf[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (n == 0)
+            break;
+        out->append(buf, static_cast<size_t>(n));
+        if (static_cast<long>(out->size()) > limit)
+            return false;
+    }
+    return true;
+}
+
+bool writeAll(int fd, const std::string &data)
+{
+    size_t done = 0;
+    while (done < data.size()) {
+        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+std::string dirOf(const std::string &path)
+{
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    if (slash == 0)
+        return "/";
+    return path.substr(0, slash);
+}
+
+bool isStoreRoot(pugi::xml_node r, int *version)
+{
+    if (!r || std::strcmp(r.name(), RootName) != 0)
+        return false;
+    int v = 0;
+    if (!text::parseInt(r.attribute("version").value(), &v))
+        return false;
+    *version = v;
+    return true;
+}
+
+std::string latin1ToUtf8(const std::string &s)
+{
+    std::string out;
+    out.reserve(s.size() * 2);
+    for (unsigned char c : s) {
+        if (c < 0x80) {
+            out.push_back(static_cast<char>(c));
+        } else {
+            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        }
+    }
+    return out;
+}
+
+std::string utf8ToLatin1(const std::string &s)
+{
+    std::string out;
+    out.reserve(s.size());
+    const unsigned char *u = reinterpret_cast<const unsigned char *>(s.data());
+    const size_t n = s.size();
+    for (size_t i = 0; i < n;) {
+        const unsigned char c = u[i];
+        if (c < 0x80) {
+            out.push_back(static_cast<char>(c));
+            ++i;
+        } else if ((c == 0xC2 || c == 0xC3) && i + 1 < n && (u[i + 1] & 0xC0) == 0x80) {
+            out.push_back(static_cast<char>(((c & 0x03) << 6) | (u[i + 1] & 0x3F)));
+            i += 2;
+        } else {
+            // Not a Latin-1 character: the file was edited by hand.
+            out.push_back('?');
+            ++i;
+            while (i < n && (u[i] & 0xC0) == 0x80)
+                ++i;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+void setLogCallback(CVelkanXMLLogCallback callback)
+{
+    g_logCallback.store(callback);
+}
+
+void logf(int level, const char *fmt, ...)
+{
+    char buf[1024];
+    va_list ap;
+    va_start(ap, fmt);
+    std::vsnprintf(buf, sizeof buf, fmt, ap);
+    va_end(ap);
+    CVelkanXMLLogCallback cb = g_logCallback.load();
+    if (cb) {
+        cb(level, buf);
+        return;
+    }
+    static const char *const words[] = {"info", "warning", "error"};
+    const char *word = words[level < 0 ? 0 : (level > 2 ? 2 : level)];
+    std::fprintf(stderr, "velkansdk[xml] %s: %s\n", word, buf);
+}
+
+void setSyncOnSave(bool enabled)
+{
+    g_syncOnSave.store(enabled);
+}
+
+XmlStore &XmlStore::instance()
+{
+    static XmlStore store;
+    return store;
+}
+
+bool XmlStore::checkPath(const char *path, const char *what)
+{
+    if (!path || !*path) {
+        logf(2, "%s: empty path refused", what);
+        return false;
+    }
+    const size_t len = strnlen(path, MaxPathBytes + 1);
+    if (len > MaxPathBytes) {
+        logf(2, "%s: path longer than %zu bytes refused", what, MaxPathBytes);
+        return false;
+    }
+    return true;
+}
+
+bool XmlStore::statFile(const std::string &path, FileId *id, bool *missing)
+{
+    struct stat st;
+    *missing = false;
+    if (::stat(path.c_str(), &st) != 0) {
+        *missing = (errno == ENOENT || errno == ENOTDIR);
+        return false;
+    }
+    id->dev = st.st_dev;
+    id->ino = st.st_ino;
+    id->size = st.st_size;
+    id->mtimeNs = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+    return true;
+}
+
+std::string XmlStore::quarantine(const std::string &path)
+{
+    char stamp[32];
+    const std::time_t now = std::time(nullptr);
+    std::tm tm;
+    gmtime_r(&now, &tm);
+    std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &tm);
+    std::string base = path + ".corrupt-" + stamp;
+    std::string target = base;
+    for (int i = 1; i < 1000; ++i) {
+        struct stat st;
+        if (::lstat(target.c_str(), &st) != 0 && errno == ENOENT)
+            break;
+        target = base + "-" + std::to_string(i);
+    }
+    if (::rename(path.c_str(), target.c_str()) != 0) {
+        logf(2, "cannot move the unreadable file %s aside: %s", path.c_str(), std::strerror(errno));
+        return std::string();
+    }
+    return target;
+}
+
+pugi::xml_document *XmlStore::open(const char *path, const char *what, OpenStatus *status,
+                                   bool createIfMissing)
+{
+    OpenStatus dummy;
+    OpenStatus &st = status ? *status : dummy;
+    if (!checkPath(path, what)) {
+        st = OpenStatus::BadPath;
+        return nullptr;
+    }
+    const std::string key(path);
+    FileId id;
+    bool missing = false;
+    if (!statFile(key, &id, &missing)) {
+        m_cache.erase(key);
+        if (missing && createIfMissing) {
+            Entry &e = m_cache[key];
+            e.id = FileId();
+            makeEmpty(e.doc);
+            st = OpenStatus::Ok;
+            return &e.doc;
+        }
+        st = missing ? OpenStatus::Missing : OpenStatus::IoError;
+        if (!missing)
+            logf(2, "%s: cannot read %s: %s", what, path, std::strerror(errno));
+        return nullptr;
+    }
+    auto it = m_cache.find(key);
+    if (it != m_cache.end() && it->second.id == id) {
+        st = OpenStatus::Ok;
+        return &it->second.doc;
+    }
+    if (it != m_cache.end())
+        m_cache.erase(it);
+
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        st = OpenStatus::IoError;
+        logf(2, "%s: cannot open %s: %s", what, path, std::strerror(errno));
+        return nullptr;
+    }
+    std::string data;
+    const bool readOk = readWholeFile(fd, MaxStoreFileBytes, &data);
+    struct stat fst;
+    const bool statOk = fstat(fd, &fst) == 0;
+    ::close(fd);
+    if (!readOk || !statOk) {
+        st = OpenStatus::IoError;
+        logf(2, "%s: cannot read %s (too large or read error)", what, path);
+        return nullptr;
+    }
+    // Identity of what was actually read.
+    id.dev = fst.st_dev;
+    id.ino = fst.st_ino;
+    id.size = fst.st_size;
+    id.mtimeNs = static_cast<long long>(fst.st_mtim.tv_sec) * 1000000000LL + fst.st_mtim.tv_nsec;
+
+    Entry &e = m_cache[key];
+    const pugi::xml_parse_result r =
+        e.doc.load_buffer(data.data(), data.size(), ParseFlags, pugi::encoding_utf8);
+    if (!r) {
+        m_cache.erase(key);
+        const std::string moved = quarantine(key);
+        logf(2, "%s: %s does not parse (%s at offset %lld); %s", what, path, r.description(),
+             static_cast<long long>(r.offset),
+             moved.empty() ? "left in place, not written" : ("kept aside as " + moved).c_str());
+        st = OpenStatus::Corrupt;
+        return nullptr;
+    }
+    int version = 0;
+    if (!isStoreRoot(e.doc.document_element(), &version) || version < 1 ||
+        version > FormatVersion) {
+        m_cache.erase(key);
+        logf(2, "%s: %s is not a store file of version %d; left unchanged", what, path,
+             FormatVersion);
+        st = OpenStatus::Unusable;
+        return nullptr;
+    }
+    e.id = id;
+    st = OpenStatus::Ok;
+    return &e.doc;
+}
+
+bool XmlStore::save(const char *path, pugi::xml_document &doc, const char *what)
+{
+    const std::string key(path);
+    auto fail = [&](const char *step) {
+        logf(2, "%s: cannot write %s (%s: %s); the file is unchanged", what, path, step,
+             std::strerror(errno));
+        m_cache.erase(key);
+        return false;
+    };
+
+    StringWriter w;
+    w.out.reserve(64 * 1024);
+    doc.save(w, "  ", pugi::format_indent, pugi::encoding_utf8);
+
+    std::string tmp = key + ".tmp-XXXXXX";
+    const int fd = ::mkostemp(&tmp[0], O_CLOEXEC);
+    if (fd < 0)
+        return fail("create temporary file");
+    const bool sync = g_syncOnSave.load();
+    if (::fchmod(fd, 0644) != 0 || !writeAll(fd, w.out) || (sync && ::fsync(fd) != 0)) {
+        const int err = errno;
+        ::close(fd);
+        ::unlink(tmp.c_str());
+        errno = err;
+        return fail("write temporary file");
+    }
+    if (::close(fd) != 0) {
+        const int err = errno;
+        ::unlink(tmp.c_str());
+        errno = err;
+        return fail("close temporary file");
+    }
+    if (::rename(tmp.c_str(), path) != 0) {
+        const int err = errno;
+        ::unlink(tmp.c_str());
+        errno = err;
+        return fail("rename");
+    }
+    if (sync) {
+        const int dfd = ::open(dirOf(key).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dfd >= 0) {
+            ::fsync(dfd);
+            ::close(dfd);
+        }
+    }
+
+    auto it = m_cache.find(key);
+    if (it != m_cache.end() && &it->second.doc == &doc) {
+        bool missing = false;
+        if (!statFile(key, &it->second.id, &missing))
+            m_cache.erase(it);
+    } else if (it != m_cache.end()) {
+        m_cache.erase(it);
+    }
+    return true;
+}
+
+void XmlStore::forget(const char *path)
+{
+    if (path)
+        m_cache.erase(std::string(path));
+}
+
+void XmlStore::makeEmpty(pugi::xml_document &doc)
+{
+    doc.reset();
+    pugi::xml_node decl = doc.append_child(pugi::node_declaration);
+    decl.append_attribute("version") = "1.0";
+    decl.append_attribute("encoding") = "UTF-8";
+    pugi::xml_node r = doc.append_child(RootName);
+    r.append_attribute("version") = FormatVersion;
+}
+
+bool XmlStore::readOutside(const char *path, pugi::xml_document &doc, const char *what)
+{
+    if (!checkPath(path, what))
+        return false;
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        logf(2, "%s: cannot open %s: %s", what, path, std::strerror(errno));
+        return false;
+    }
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        logf(2, "%s: %s is not a regular file", what, path);
+        return false;
+    }
+    std::string data;
+    const bool ok = readWholeFile(fd, MaxOutsideFileBytes, &data);
+    ::close(fd);
+    if (!ok) {
+        logf(2, "%s: cannot read %s (larger than %ld bytes or read error)", what, path,
+             MaxOutsideFileBytes);
+        return false;
+    }
+    const pugi::xml_parse_result r =
+        doc.load_buffer(data.data(), data.size(), ParseFlags, pugi::encoding_utf8);
+    if (!r) {
+        logf(2, "%s: %s does not parse (%s at offset %lld)", what, path, r.description(),
+             static_cast<long long>(r.offset));
+        return false;
+    }
+    return true;
+}
+
+bool XmlStore::isUsableStore(pugi::xml_document &doc)
+{
+    int version = 0;
+    return isStoreRoot(doc.document_element(), &version) && version >= 1 &&
+           version <= FormatVersion;
+}
+
+void XmlStore::clear()
+{
+    m_cache.clear();
+}
+
+// --- helpers ------------------------------------------------------------------------
+
+pugi::xml_node root(pugi::xml_document &doc)
+{
+    return doc.document_element();
+}
+
+void putText(pugi::xml_node node, const char *name, const std::string &text)
+{
+    const std::string encName = std::string(name) + "Enc";
+    if (text::isValidUtf8(text.data(), text.size())) {
+        node.remove_attribute(encName.c_str());
+        pugi::xml_attribute a = node.attribute(name);
+        if (!a)
+            a = node.append_attribute(name);
+        a.set_value(text.c_str());
+    } else {
+        pugi::xml_attribute a = node.attribute(name);
+        if (!a)
+            a = node.append_attribute(name);
+        a.set_value(latin1ToUtf8(text).c_str());
+        pugi::xml_attribute e = node.attribute(encName.c_str());
+        if (!e)
+            e = node.insert_attribute_after(encName.c_str(), a);
+        e.set_value("latin1");
+    }
+}
+
+std::string getText(pugi::xml_node node, const char *name)
+{
+    const char *v = node.attribute(name).value();
+    // Most attributes have no companion; look it up only for non-ASCII text.
+    bool ascii = true;
+    for (const char *p = v; *p; ++p) {
+        if (static_cast<unsigned char>(*p) >= 0x80) {
+            ascii = false;
+            break;
+        }
+    }
+    if (ascii)
+        return std::string(v);
+    const std::string encName = std::string(name) + "Enc";
+    if (std::strcmp(node.attribute(encName.c_str()).value(), "latin1") == 0)
+        return utf8ToLatin1(v);
+    return std::string(v);
+}
+
+void textToField(pugi::xml_node node, const char *name, char *field, size_t fieldSize)
+{
+    text::copyText(field, fieldSize, getText(node, name));
+}
+
+std::string fieldString(const char *field, size_t fieldSize)
+{
+    return text::fieldText(field, fieldSize);
+}
+
+std::string argText(const char *s, size_t maxBytes)
+{
+    if (!s)
+        return std::string();
+    const size_t len = strnlen(s, maxBytes + 8);
+    const size_t n = text::utf8PrefixLength(s, len, maxBytes);
+    return std::string(s, n);
+}
+
+void putInt(pugi::xml_node node, const char *name, long long v)
+{
+    pugi::xml_attribute a = node.attribute(name);
+    if (!a)
+        a = node.append_attribute(name);
+    a.set_value(v);
+}
+
+bool getInt(pugi::xml_node node, const char *name, int *out)
+{
+    pugi::xml_attribute a = node.attribute(name);
+    if (!a)
+        return false;
+    return text::parseInt(a.value(), out);
+}
+
+int getIntOr(pugi::xml_node node, const char *name, int fallback)
+{
+    int v = fallback;
+    return getInt(node, name, &v) ? v : fallback;
+}
+
+bool argInt(const char *s, int *out)
+{
+    if (!s)
+        return false;
+    // Numbers arrive as short decimal texts; anything long is not one.
+    if (strnlen(s, 64) >= 64)
+        return false;
+    return text::parseInt(s, out);
+}
+
+pugi::xml_node findByInt(pugi::xml_node parent, const char *element, const char *attr, int v)
+{
+    for (pugi::xml_node n = parent.child(element); n; n = n.next_sibling(element)) {
+        int x = 0;
+        if (getInt(n, attr, &x) && x == v)
+            return n;
+    }
+    return pugi::xml_node();
+}
+
+} // namespace xml
+} // namespace velkan
