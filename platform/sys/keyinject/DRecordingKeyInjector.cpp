@@ -1,0 +1,7 @@
+#include "DRecordingKeyInjector.h"
+
+bool DRecordingKeyInjector::sendVirtualKey(int virtualKey, bool down)
+{
+    m_events.append(qMakePair(virtualKey, down));
+    return true;
+}
