@@ -1,0 +1,168 @@
+#include "DDeviceListItem.h"
+#include "ui_DDeviceListItem.h"
+
+#include "DDataManager.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMouseEvent>
+#include <QPixmap>
+
+#include <cstring>
+
+namespace {
+const int kCardWidth = 190;
+const int kCardHeight = 140;
+
+int registerRecordType()
+{
+    return qRegisterMetaType<hidStructInfoAll>("hidStructInfoAll");
+}
+const int s_recordType = registerRecordType();
+} // namespace
+
+DDeviceListItem::DDeviceListItem(QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::DDeviceListItem)
+{
+    Q_UNUSED(s_recordType);
+    memset(&m_hidStructInfo, 0, sizeof(m_hidStructInfo));
+    ui->setupUi(this);
+    setFixedSize(kCardWidth, kCardHeight);
+    m_cover = new QWidget(this, Qt::FramelessWindowHint);
+    m_cover->resize(size());
+    m_cover->hide();
+    updateThemeStyle();
+}
+
+DDeviceListItem::~DDeviceListItem()
+{
+    delete ui;
+}
+
+void DDeviceListItem::updateThemeStyle()
+{
+    DDataManager *dm = DDataManager::instance();
+    const themeColorSet theme = dm->getThemeColorSet();
+    m_borderColor = theme.TextCheckedColor;
+    ui->frame->setStyleSheet(QStringLiteral("QFrame#frame{ background-color: rgb(%1);}")
+                                 .arg(theme.DeviceListAreaDefaultBgColor));
+    ui->label_ProductName->setStyleSheet(
+        QStringLiteral("QLabel#label_ProductName{ color: rgb(%1);}").arg(theme.TextCheckedColor));
+    ui->label_DeviceName->setStyleSheet(
+        QStringLiteral("QLabel#label_DeviceName{ color: rgb(%1);}").arg(theme.TextDefaultColor));
+    QFont bold = dm->getFont(0);
+    bold.setPointSize(11);
+    ui->label_ProductName->setFont(bold);
+    QFont normal = dm->getFont(1);
+    normal.setPointSize(12);
+    ui->label_DeviceName->setFont(normal);
+    setSelected(m_selected);
+}
+
+void DDeviceListItem::setSelected(bool selected)
+{
+    m_selected = selected;
+    const QString sheet = selected
+        ? QStringLiteral("QFrame#frame_DeviceImageBg{ border: 1px solid rgb(%1, 255); } "
+                         "QFrame#frame_DeviceImageBg:hover{ border: 1px solid rgb(%1); }")
+        : QStringLiteral("QFrame#frame_DeviceImageBg{ border: 1px solid rgb(%1, 0); } "
+                         "QFrame#frame_DeviceImageBg:hover{ border: 1px solid rgb(%1); }");
+    ui->frame_DeviceImageBg->setStyleSheet(sheet.arg(m_borderColor));
+}
+
+void DDeviceListItem::setOnlineStatus(int online)
+{
+    m_onlineStatus = online;
+    m_hidStructInfo.onlineStatus = online;
+    const bool autoHide = DDataManager::instance()->isDeviceListAutoHide();
+    if (online != 0) {
+        m_cover->hide();
+        if (autoHide)
+            show();
+        return;
+    }
+    m_cover->setObjectName(QStringLiteral("widget"));
+    m_cover->setStyleSheet(QStringLiteral("#widget {background-color:rgba(10, 10, 10, 100);}"));
+    m_cover->resize(size());
+    m_cover->raise();
+    m_cover->show();
+    ui->frame_DeviceImageBg->setStyleSheet(
+        QStringLiteral("QFrame#frame_DeviceImageBg{ border: 1px solid rgb(%1, 0); } "
+                       "QFrame#frame_DeviceImageBg:hover{ border: 1px solid rgb(%1); }")
+            .arg(m_borderColor));
+    if (autoHide)
+        hide();
+}
+
+QSize DDeviceListItem::pictureSize() const
+{
+    // A model may ask for its own card picture size in the model table.
+    char json[4096];
+    const int n = CVelkanHid_GetModelJson(m_hidStructInfo.likeName, json, sizeof(json));
+    if (n > 0 && n < static_cast<int>(sizeof(json))) {
+        const QJsonObject o = QJsonDocument::fromJson(QByteArray(json, n)).object();
+        const QJsonArray sz = o.value(QStringLiteral("cardPictureSize")).toArray();
+        if (sz.size() == 2 && sz.at(0).toInt() > 0 && sz.at(1).toInt() > 0)
+            return QSize(sz.at(0).toInt(), sz.at(1).toInt());
+    }
+    return QSize(width() - 4, height() - 4);
+}
+
+void DDeviceListItem::setHidStructInfo(hidStructInfoAll info)
+{
+    m_hidStructInfo = info;
+    const QString product = QString::fromUtf8(m_hidStructInfo.productName,
+                                              static_cast<int>(strnlen(m_hidStructInfo.productName,
+                                                                       sizeof(m_hidStructInfo.productName))));
+    if (product.isEmpty()) {
+        ui->label_ProductName->hide();
+        ui->label_DeviceName->setAlignment(Qt::AlignCenter);
+    } else {
+        ui->label_ProductName->setText(product);
+    }
+    QString suffix = QStringLiteral("(OffLine)");
+    if (m_hidStructInfo.onlineStatus == 1)
+        suffix = m_hidStructInfo.isDongle == 0 ? QStringLiteral("(USB)") : QStringLiteral("(2.4G)");
+    const QString device = QString::fromUtf8(m_hidStructInfo.deviceName,
+                                             static_cast<int>(strnlen(m_hidStructInfo.deviceName,
+                                                                      sizeof(m_hidStructInfo.deviceName))));
+    ui->label_DeviceName->setText(device + suffix);
+
+    const QString file = DDataManager::instance()->getApplicationDirPath()
+        + QStringLiteral("/images/hidImages/Keyboard_")
+        + QString::fromUtf8(m_hidStructInfo.likeName) + QStringLiteral(".png");
+    QPixmap pix(file);
+    if (!pix.isNull())
+        ui->label_DeviceImage->setPixmap(pix.scaled(pictureSize(), Qt::KeepAspectRatio, Qt::FastTransformation));
+    else
+        ui->label_DeviceImage->clear();
+    setOnlineStatus(m_hidStructInfo.onlineStatus);
+}
+
+void DDeviceListItem::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+    emit sigHidItemMouseClicked(m_hidStructInfo);
+}
+
+bool DDeviceListItem::isCoverShown() const
+{
+    return m_cover && !m_cover->isHidden();
+}
+
+QString DDeviceListItem::productText() const
+{
+    return ui->label_ProductName->isHidden() ? QString() : ui->label_ProductName->text();
+}
+
+QString DDeviceListItem::deviceText() const
+{
+    return ui->label_DeviceName->text();
+}
+
+bool DDeviceListItem::hasPicture() const
+{
+    return ui->label_DeviceImage->pixmap() && !ui->label_DeviceImage->pixmap()->isNull();
+}

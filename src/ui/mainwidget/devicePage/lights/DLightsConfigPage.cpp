@@ -1,0 +1,7 @@
+#include "DLightsConfigPage.h"
+
+DLightsConfigPage::DLightsConfigPage(QWidget *parent)
+    : QWidget(parent)
+{
+    qRegisterMetaType<colorInfoData>("colorInfoData");
+}

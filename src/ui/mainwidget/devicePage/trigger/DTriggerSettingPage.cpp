@@ -1,0 +1,8 @@
+#include "DTriggerSettingPage.h"
+
+#include "DDataManager.h"
+
+void DTriggerSettingPage::resetCalibrationModeStatus()
+{
+    DDataManager::instance()->setCalibrationMode(false);
+}
