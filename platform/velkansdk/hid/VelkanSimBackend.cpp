@@ -20,6 +20,7 @@ namespace sim {
 namespace {
 
 const int kReplyTimeoutMs = 2000;
+const size_t kMaxFrame = 16u << 20;
 
 int connectSocket(bool quietWhenMissing)
 {
@@ -70,11 +71,13 @@ bool sendAll(int fd, const void *data, size_t len)
 
 bool sendFrame(int fd, char type, const void *payload, size_t len)
 {
-    if (len > 0xFFFF)
+    if (len > kMaxFrame)
         return false;
-    unsigned char head[3] = {static_cast<unsigned char>(type), static_cast<unsigned char>(len & 0xFF),
-                             static_cast<unsigned char>(len >> 8)};
-    std::string frame(reinterpret_cast<char *>(head), 3);
+    unsigned char head[5] = {static_cast<unsigned char>(type), static_cast<unsigned char>(len & 0xFF),
+                             static_cast<unsigned char>((len >> 8) & 0xFF),
+                             static_cast<unsigned char>((len >> 16) & 0xFF),
+                             static_cast<unsigned char>((len >> 24) & 0xFF)};
+    std::string frame(reinterpret_cast<char *>(head), 5);
     frame.append(static_cast<const char *>(payload), len);
     return sendAll(fd, frame.data(), frame.size());
 }
@@ -82,15 +85,22 @@ bool sendFrame(int fd, char type, const void *payload, size_t len)
 // Pops a complete frame from buf. 1 popped, 0 incomplete.
 int popFrame(std::string *buf, char *type, std::string *payload)
 {
-    if (buf->size() < 3)
+    if (buf->size() < 5)
         return 0;
-    const size_t len = size_t(static_cast<unsigned char>((*buf)[1])) |
-                       (size_t(static_cast<unsigned char>((*buf)[2])) << 8);
-    if (buf->size() < 3 + len)
+    size_t len = 0;
+    for (int i = 0; i < 4; ++i)
+        len |= size_t(static_cast<unsigned char>((*buf)[1 + i])) << (8 * i);
+    if (len > kMaxFrame) {
+        // Not our peer: drop everything rather than wait for gigabytes.
+        log::error("the simulator sent a frame of %zu bytes; connection data dropped", len);
+        buf->clear();
+        return 0;
+    }
+    if (buf->size() < 5 + len)
         return 0;
     *type = (*buf)[0];
-    payload->assign(*buf, 3, len);
-    buf->erase(0, 3 + len);
+    payload->assign(*buf, 5, len);
+    buf->erase(0, 5 + len);
     return 1;
 }
 

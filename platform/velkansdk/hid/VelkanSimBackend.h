@@ -2,7 +2,7 @@
 // The "sim" backend: devices played by velkan-kbsim on the Unix socket named by
 // VELKAN_SIM_SOCKET.
 //
-// Transport (both directions): frames of [type:1][length:2, little endian]
+// Transport (both directions): frames of [type:1][length:4, little endian]
 // [payload:length]. Client requests:
 //   'E' (empty)      -> 'L' JSON array of present devices:
 //                       {"node","vid","pid","mi","like","dongle","fw":{...}}

@@ -1,0 +1,607 @@
+#include "SimServer.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QSaveFile>
+
+#include <cstdio>
+
+namespace kbsim {
+
+namespace {
+
+const qint64 kFrameNs = 1000000; // one full-speed USB frame
+const int kMaxLog = 200000;      // reports kept per device and direction
+const quint32 kMaxFrame = 16u << 20;
+
+QByteArray hexSpaced(const QByteArray &b)
+{
+    return b.toHex(' ');
+}
+
+void warn(const QString &text)
+{
+    std::fprintf(stderr, "velkan-kbsim: %s\n", qPrintable(text));
+}
+
+} // namespace
+
+SimServer::SimServer(QObject *parent)
+    : QObject(parent)
+{
+    m_clock.start();
+    m_timer.setSingleShot(true);
+    m_timer.setTimerType(Qt::PreciseTimer);
+    connect(&m_timer, &QTimer::timeout, this, &SimServer::onTick);
+}
+
+SimServer::~SimServer()
+{
+    for (Conn *c : m_conns) {
+        c->socket->disconnect(this);
+        delete c;
+    }
+    m_conns.clear();
+}
+
+void SimServer::setStateDir(const QString &dir)
+{
+    m_stateDir = dir;
+    QDir().mkpath(dir);
+    QFile f(QDir(dir).filePath(QStringLiteral("devices.json")));
+    if (f.open(QIODevice::ReadOnly)) {
+        const QJsonDocument doc = QJsonDocument::fromJson(f.readAll());
+        if (doc.isObject())
+            m_saved = doc.object();
+        else
+            warn(QStringLiteral("state file %1 does not parse; starting afresh").arg(f.fileName()));
+    }
+}
+
+void SimServer::setLogFile(const QString &path)
+{
+    m_log.reset(new QFile(path));
+    if (!m_log->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
+        warn(QStringLiteral("cannot write the log %1").arg(path));
+        m_log.reset();
+    }
+}
+
+bool SimServer::listen(const QString &socketPath, QString *error)
+{
+    // A live simulator on that socket keeps it; a stale file is replaced.
+    QLocalSocket probe;
+    probe.connectToServer(socketPath);
+    if (probe.waitForConnected(200)) {
+        *error = QStringLiteral("another simulator is listening on %1").arg(socketPath);
+        return false;
+    }
+    QLocalServer::removeServer(socketPath);
+    m_server = new QLocalServer(this);
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!m_server->listen(socketPath)) {
+        *error = m_server->errorString();
+        return false;
+    }
+    connect(m_server, &QLocalServer::newConnection, this, &SimServer::onNewConnection);
+    return true;
+}
+
+SimServer::Conn *SimServer::connFor(QLocalSocket *s)
+{
+    for (Conn *c : m_conns) {
+        if (c->socket == s)
+            return c;
+    }
+    return nullptr;
+}
+
+void SimServer::onNewConnection()
+{
+    while (QLocalSocket *s = m_server->nextPendingConnection()) {
+        Conn *c = new Conn;
+        c->socket = s;
+        m_conns.append(c);
+        connect(s, &QLocalSocket::readyRead, this, [this, s] {
+            if (Conn *cc = connFor(s))
+                onReadyRead(cc);
+        });
+        connect(s, &QLocalSocket::disconnected, this, [this, s] {
+            if (Conn *cc = connFor(s))
+                onDisconnected(cc);
+        });
+    }
+}
+
+void SimServer::onDisconnected(Conn *c)
+{
+    if (!c->buf.isEmpty() && c->role == 'R')
+        warn(QStringLiteral("%1: connection closed mid-report (%2 bytes dropped)").arg(c->node).arg(c->buf.size()));
+    m_conns.removeAll(c);
+    c->socket->deleteLater();
+    delete c;
+}
+
+void SimServer::onReadyRead(Conn *c)
+{
+    c->buf += c->socket->readAll();
+    while (c->buf.size() >= 5) {
+        const quint32 len = quint32(quint8(c->buf[1])) | (quint32(quint8(c->buf[2])) << 8) |
+                            (quint32(quint8(c->buf[3])) << 16) | (quint32(quint8(c->buf[4])) << 24);
+        if (len > kMaxFrame) {
+            warn(QStringLiteral("a client sent a frame of %1 bytes; connection closed").arg(len));
+            c->buf.clear();
+            c->socket->abort();
+            return;
+        }
+        if (quint32(c->buf.size()) < 5 + len)
+            return;
+        const char type = c->buf[0];
+        const QByteArray payload = c->buf.mid(5, int(len));
+        c->buf.remove(0, int(5 + len));
+        dispatch(c, type, payload);
+        if (!m_conns.contains(c))
+            return;
+    }
+}
+
+void SimServer::writeFrame(QLocalSocket *s, char type, const QByteArray &payload)
+{
+    QByteArray f;
+    f.reserve(5 + payload.size());
+    f.append(type);
+    const quint32 len = quint32(payload.size());
+    for (int i = 0; i < 4; ++i)
+        f.append(char((len >> (8 * i)) & 0xFF));
+    f.append(payload);
+    s->write(f);
+    s->flush();
+}
+
+QJsonObject SimServer::entry(const Dev &d) const
+{
+    const SimKeyboard &k = *d.kb;
+    return QJsonObject{{QStringLiteral("node"), k.node()},
+                       {QStringLiteral("vid"), int(k.model().vid)},
+                       {QStringLiteral("pid"), int(k.pid())},
+                       {QStringLiteral("mi"), k.model().interfaceNumber},
+                       {QStringLiteral("like"), k.model().likeName},
+                       {QStringLiteral("dongle"), k.dongle()},
+                       {QStringLiteral("fw"), k.firmware()}};
+}
+
+void SimServer::broadcast(char type, const QJsonObject &e)
+{
+    const QByteArray payload = QJsonDocument(e).toJson(QJsonDocument::Compact);
+    for (Conn *c : m_conns) {
+        if (c->role == 'W')
+            writeFrame(c->socket, type, payload);
+    }
+}
+
+void SimServer::dispatch(Conn *c, char type, const QByteArray &payload)
+{
+    if (c->role == 'R') {
+        if (type == 'R')
+            receiveReport(c, payload);
+        else
+            warn(QStringLiteral("%1: unexpected frame '%2' on a device connection").arg(c->node).arg(QChar(type)));
+        return;
+    }
+    switch (type) {
+    case 'E': {
+        QJsonArray list;
+        for (const Dev &d : m_devs)
+            list.append(entry(d));
+        writeFrame(c->socket, 'L', QJsonDocument(list).toJson(QJsonDocument::Compact));
+        break;
+    }
+    case 'O': {
+        const QString node = QString::fromUtf8(payload);
+        if (!m_devs.contains(node)) {
+            writeFrame(c->socket, 'X', "no such device");
+            break;
+        }
+        c->role = 'R';
+        c->node = node;
+        writeFrame(c->socket, 'K', QByteArray());
+        break;
+    }
+    case 'W':
+        c->role = 'W';
+        break;
+    case 'C': {
+        const QJsonDocument doc = QJsonDocument::fromJson(payload);
+        QJsonObject answer;
+        if (!doc.isObject())
+            answer = QJsonObject{{QStringLiteral("ok"), false}, {QStringLiteral("error"), QStringLiteral("not a JSON object")}};
+        else
+            answer = control(doc.object());
+        writeFrame(c->socket, 'C', QJsonDocument(answer).toJson(QJsonDocument::Compact));
+        break;
+    }
+    default:
+        warn(QStringLiteral("unknown frame '%1' from a client; ignored").arg(QChar(type)));
+        break;
+    }
+}
+
+void SimServer::logReport(const QString &node, const char *dir, const QByteArray &report)
+{
+    auto it = m_devs.find(node);
+    if (it != m_devs.end()) {
+        QList<QByteArray> &l = qstrcmp(dir, "RX") == 0 ? it->rx : it->tx;
+        if (l.size() >= kMaxLog)
+            l.removeFirst();
+        l.append(report);
+    }
+    if (m_log) {
+        const QByteArray line = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).toLatin1() +
+                                QByteArray(" ") + node.toLatin1() + " " + dir + " " + hexSpaced(report) + "\n";
+        m_log->write(line);
+        m_log->flush();
+    }
+}
+
+void SimServer::receiveReport(Conn *c, const QByteArray &report)
+{
+    if (report.size() != 64) {
+        warn(QStringLiteral("%1: report of %2 bytes refused (a report is 64 bytes)").arg(c->node).arg(report.size()));
+        return;
+    }
+    auto it = m_devs.find(c->node);
+    if (it == m_devs.end())
+        return;
+    logReport(c->node, "RX", report);
+    Faults &f = it->kb->faults;
+    if (f.disconnectAfter >= 0) {
+        if (f.disconnectAfter == 0) {
+            unplug(c->node);
+            return;
+        }
+        if (--f.disconnectAfter == 0) {
+            const QString node = c->node;
+            QTimer::singleShot(0, this, [this, node] { unplug(node); });
+            return;
+        }
+    }
+    if (!m_pacing) {
+        processReport(c, report);
+        return;
+    }
+    const qint64 due = qMax(now() + kFrameNs, c->lastInDue + kFrameNs);
+    c->lastInDue = due;
+    c->in.push_back(Pending{due, report});
+    schedule();
+}
+
+void SimServer::processReport(Conn *c, const QByteArray &report)
+{
+    auto it = m_devs.find(c->node);
+    if (it == m_devs.end())
+        return;
+    SimKeyboard &k = *it->kb;
+    const QString serialBefore = k.serial();
+    const QList<Reply> replies = k.handle(report);
+    if (k.serial() != serialBefore)
+        saveState();
+    for (const Reply &r : replies) {
+        if (k.faults.silent)
+            break;
+        int delay = k.faults.replyDelayMs;
+        if (r.ack) {
+            if (k.faults.noAck)
+                continue;
+            if (k.faults.dropAcks > 0) {
+                --k.faults.dropAcks;
+                continue;
+            }
+            delay += k.faults.ackDelayMs;
+        }
+        queueOut(c, r.report, delay);
+    }
+    if (k.pendingRestart >= 0) {
+        const int mode = k.pendingRestart;
+        k.pendingRestart = -1;
+        if (mode < 100) {
+            const QString node = c->node;
+            QTimer::singleShot(200, this, [this, node, mode] { restartDevice(node, mode); });
+        }
+    }
+}
+
+void SimServer::queueOut(Conn *c, const QByteArray &report, int delayMs)
+{
+    const qint64 t = now() + qint64(delayMs) * 1000000;
+    if (!m_pacing && delayMs <= 0 && c->out.empty()) {
+        logReport(c->node, "TX", report);
+        writeFrame(c->socket, 'R', report);
+        return;
+    }
+    qint64 due = m_pacing ? qMax(t + kFrameNs, c->lastOutDue + kFrameNs) : qMax(t, c->lastOutDue);
+    c->lastOutDue = due;
+    c->out.push_back(Pending{due, report});
+    schedule();
+}
+
+void SimServer::sendUnsolicited(const QString &node, const QByteArray &report)
+{
+    for (Conn *c : m_conns) {
+        if (c->role == 'R' && c->node == node)
+            queueOut(c, report, 0);
+    }
+}
+
+void SimServer::schedule()
+{
+    qint64 next = -1;
+    for (Conn *c : m_conns) {
+        if (!c->in.empty() && (next < 0 || c->in.front().due < next))
+            next = c->in.front().due;
+        if (!c->out.empty() && (next < 0 || c->out.front().due < next))
+            next = c->out.front().due;
+    }
+    if (next < 0) {
+        m_timer.stop();
+        return;
+    }
+    const qint64 waitNs = next - now();
+    // Qt timers count whole milliseconds; round up so that nothing goes early.
+    const int ms = waitNs <= 0 ? 0 : int((waitNs + 999999) / 1000000);
+    if (!m_timer.isActive() || m_timer.remainingTime() > ms)
+        m_timer.start(ms);
+}
+
+void SimServer::onTick()
+{
+    const qint64 t = now();
+    // Copy: processing may unplug devices and close connections.
+    const QList<Conn *> conns = m_conns;
+    for (Conn *c : conns) {
+        if (!m_conns.contains(c))
+            continue;
+        while (!c->in.empty() && c->in.front().due <= t) {
+            const QByteArray r = c->in.front().report;
+            c->in.pop_front();
+            processReport(c, r);
+            if (!m_conns.contains(c))
+                break;
+        }
+        if (!m_conns.contains(c))
+            continue;
+        while (!c->out.empty() && c->out.front().due <= t) {
+            const QByteArray r = c->out.front().report;
+            c->out.pop_front();
+            logReport(c->node, "TX", r);
+            writeFrame(c->socket, 'R', r);
+        }
+    }
+    schedule();
+}
+
+QJsonObject SimServer::savedFor(const QString &identity) const
+{
+    return m_saved.value(identity).toObject();
+}
+
+void SimServer::saveState()
+{
+    for (const Dev &d : m_devs)
+        m_saved.insert(d.identity, d.kb->persistent());
+    if (m_stateDir.isEmpty())
+        return;
+    QSaveFile f(QDir(m_stateDir).filePath(QStringLiteral("devices.json")));
+    if (!f.open(QIODevice::WriteOnly) || f.write(QJsonDocument(m_saved).toJson()) < 0 || !f.commit())
+        warn(QStringLiteral("cannot write the state file in %1").arg(m_stateDir));
+}
+
+QString SimServer::plug(const QString &likeName, const QJsonObject &options, QString *error)
+{
+    const SimModel *model = nullptr;
+    for (const SimModel &m : m_models) {
+        if (m.likeName == likeName)
+            model = &m;
+    }
+    if (!model) {
+        *error = QStringLiteral("unknown model %1").arg(likeName);
+        return QString();
+    }
+    const bool dongle = options.value(QStringLiteral("dongle")).toBool();
+    if (dongle && !model->donglePid) {
+        *error = QStringLiteral("model %1 has no dongle").arg(likeName);
+        return QString();
+    }
+    const int mode = options.value(QStringLiteral("mode")).toInt();
+    if (mode < 0 || mode >= model->pids.size()) {
+        *error = QStringLiteral("model %1 has no mode %2").arg(likeName).arg(mode);
+        return QString();
+    }
+    // Identity: the lowest ordinal of this model not plugged now, so that
+    // unplugging and plugging again finds the same keyboard.
+    int ordinal = 0;
+    for (;; ++ordinal) {
+        const QString id = QStringLiteral("%1#%2").arg(likeName).arg(ordinal);
+        bool used = false;
+        for (const Dev &d : m_devs)
+            used = used || d.identity == id;
+        if (!used)
+            break;
+    }
+    const QString node = QStringLiteral("kbsim%1").arg(m_nextNode++);
+    Dev d;
+    d.identity = QStringLiteral("%1#%2").arg(likeName).arg(ordinal);
+    d.kb.reset(new SimKeyboard(*model, node, mode, dongle));
+    d.kb->restore(savedFor(d.identity));
+    if (options.value(QStringLiteral("blankSerial")).toBool())
+        d.kb->setSerial(QString());
+    if (options.contains(QStringLiteral("serial")))
+        d.kb->setSerial(options.value(QStringLiteral("serial")).toString());
+    if (options.contains(QStringLiteral("firmwareVersion")))
+        d.kb->setFirmwareVersion(options.value(QStringLiteral("firmwareVersion")).toString());
+    if (options.contains(QStringLiteral("reachable")))
+        d.kb->setReachable(options.value(QStringLiteral("reachable")).toBool());
+    const QJsonObject e = entry(d);
+    m_devs.insert(node, d);
+    saveState();
+    broadcast('P', e);
+    return node;
+}
+
+bool SimServer::unplug(const QString &node)
+{
+    auto it = m_devs.find(node);
+    if (it == m_devs.end())
+        return false;
+    const QJsonObject e = entry(*it);
+    m_saved.insert(it->identity, it->kb->persistent());
+    saveState();
+    m_devs.erase(it);
+    const QList<Conn *> conns = m_conns;
+    for (Conn *c : conns) {
+        if (c->role == 'R' && c->node == node) {
+            c->in.clear();
+            c->out.clear();
+            c->socket->abort();
+        }
+    }
+    broadcast('U', e);
+    return true;
+}
+
+void SimServer::restartDevice(const QString &node, int newMode)
+{
+    auto it = m_devs.find(node);
+    if (it == m_devs.end())
+        return;
+    const QString like = it->kb->model().likeName;
+    const QString serial = it->kb->serial();
+    unplug(node);
+    QString error;
+    plug(like, QJsonObject{{QStringLiteral("mode"), newMode}, {QStringLiteral("serial"), serial}}, &error);
+}
+
+QJsonObject SimServer::control(const QJsonObject &cmd)
+{
+    const QString name = cmd.value(QStringLiteral("cmd")).toString();
+    const QString node = cmd.value(QStringLiteral("node")).toString();
+    auto fail = [](const QString &why) {
+        return QJsonObject{{QStringLiteral("ok"), false}, {QStringLiteral("error"), why}};
+    };
+    const QJsonObject ok{{QStringLiteral("ok"), true}};
+    auto dev = [&]() -> Dev * {
+        auto it = m_devs.find(node);
+        return it == m_devs.end() ? nullptr : &*it;
+    };
+    auto hexReport = [](const QString &text) {
+        QByteArray r = QByteArray::fromHex(text.toLatin1()).left(64);
+        r.append(QByteArray(64 - r.size(), 0));
+        return r;
+    };
+
+    if (name == QLatin1String("list")) {
+        QJsonArray list;
+        for (const Dev &d : m_devs)
+            list.append(entry(d));
+        return QJsonObject{{QStringLiteral("ok"), true}, {QStringLiteral("devices"), list}};
+    }
+    if (name == QLatin1String("plug")) {
+        QString error;
+        const QString n = plug(cmd.value(QStringLiteral("like")).toString(), cmd, &error);
+        if (n.isEmpty())
+            return fail(error);
+        return QJsonObject{{QStringLiteral("ok"), true}, {QStringLiteral("node"), n}};
+    }
+    if (name == QLatin1String("pacing")) {
+        m_pacing = cmd.value(QStringLiteral("on")).toBool(true);
+        return ok;
+    }
+    if (name == QLatin1String("quit")) {
+        saveState();
+        QTimer::singleShot(0, this, &SimServer::quitRequested);
+        return ok;
+    }
+    if (name == QLatin1String("clearLog")) {
+        for (auto it = m_devs.begin(); it != m_devs.end(); ++it) {
+            if (node.isEmpty() || it.key() == node) {
+                it->rx.clear();
+                it->tx.clear();
+            }
+        }
+        return ok;
+    }
+    Dev *d = dev();
+    if (!d)
+        return fail(QStringLiteral("no such device: %1").arg(node));
+    SimKeyboard &k = *d->kb;
+    if (name == QLatin1String("unplug")) {
+        unplug(node);
+        return ok;
+    }
+    if (name == QLatin1String("state"))
+        return QJsonObject{{QStringLiteral("ok"), true}, {QStringLiteral("state"), k.toJson()}};
+    if (name == QLatin1String("received") || name == QLatin1String("sent")) {
+        QJsonArray list;
+        for (const QByteArray &r : name == QLatin1String("received") ? d->rx : d->tx)
+            list.append(QString::fromLatin1(r.toHex()));
+        return QJsonObject{{QStringLiteral("ok"), true}, {QStringLiteral("reports"), list}};
+    }
+    if (name == QLatin1String("fault")) {
+        Faults &f = k.faults;
+        if (cmd.contains(QStringLiteral("noAck")))
+            f.noAck = cmd.value(QStringLiteral("noAck")).toBool();
+        if (cmd.contains(QStringLiteral("dropAcks")))
+            f.dropAcks = cmd.value(QStringLiteral("dropAcks")).toInt();
+        if (cmd.contains(QStringLiteral("ackDelayMs")))
+            f.ackDelayMs = cmd.value(QStringLiteral("ackDelayMs")).toInt();
+        if (cmd.contains(QStringLiteral("replyDelayMs")))
+            f.replyDelayMs = cmd.value(QStringLiteral("replyDelayMs")).toInt();
+        if (cmd.contains(QStringLiteral("disconnectAfter")))
+            f.disconnectAfter = cmd.value(QStringLiteral("disconnectAfter")).toInt();
+        if (cmd.contains(QStringLiteral("serialLength")))
+            f.serialLength = cmd.value(QStringLiteral("serialLength")).toInt();
+        if (cmd.contains(QStringLiteral("silent")))
+            f.silent = cmd.value(QStringLiteral("silent")).toBool();
+        return ok;
+    }
+    if (name == QLatin1String("send")) {
+        sendUnsolicited(node, hexReport(cmd.value(QStringLiteral("report")).toString()));
+        return ok;
+    }
+    if (name == QLatin1String("status") || name == QLatin1String("reachable")) {
+        if (name == QLatin1String("reachable"))
+            k.setReachable(cmd.value(QStringLiteral("on")).toBool());
+        else
+            k.setStatusFields(cmd);
+        sendUnsolicited(node, k.statusReport());
+        return ok;
+    }
+    if (name == QLatin1String("keys")) {
+        sendUnsolicited(node, k.keyReport(QByteArray::fromHex(cmd.value(QStringLiteral("report")).toString().toLatin1())));
+        return ok;
+    }
+    if (name == QLatin1String("fullKeys")) {
+        sendUnsolicited(node, k.fullKeyReport(QByteArray::fromHex(cmd.value(QStringLiteral("report")).toString().toLatin1())));
+        return ok;
+    }
+    if (name == QLatin1String("keyEvent")) {
+        sendUnsolicited(node, k.keyEvent(cmd.value(QStringLiteral("code")).toInt(), cmd.value(QStringLiteral("pressed")).toBool()));
+        return ok;
+    }
+    if (name == QLatin1String("lightChange")) {
+        sendUnsolicited(node, k.lightConfigReport(cmd.value(QStringLiteral("zone")).toInt()));
+        return ok;
+    }
+    if (name == QLatin1String("travel")) {
+        sendUnsolicited(node, k.liveTravel(cmd.value(QStringLiteral("row")).toInt(), cmd.value(QStringLiteral("column")).toInt(),
+                                           cmd.value(QStringLiteral("value")).toInt()));
+        return ok;
+    }
+    return fail(QStringLiteral("unknown command: %1").arg(name));
+}
+
+} // namespace kbsim

@@ -1,0 +1,104 @@
+#pragma once
+// The simulator's process side: a local socket server that lists its devices,
+// lets clients open them and exchange 64-byte reports, streams plug events,
+// and takes control commands. Paces reports like a full-speed USB device (one
+// report per millisecond each way, each taking one frame), queues answers and
+// never drops them, and logs every report in hex with a time stamp.
+//
+// Transport frames: [type:1][length:4, little endian][payload].
+//   'E' -> 'L' device list (JSON array); 'O' node -> 'K' | 'X' error, then 'R'
+//   64-byte reports both ways; 'W' -> 'P'/'U' plug events; 'C' JSON -> 'C' JSON.
+#include "SimKeyboard.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonObject>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+
+#include <deque>
+#include <memory>
+
+class QLocalServer;
+class QLocalSocket;
+
+namespace kbsim {
+
+class SimServer : public QObject
+{
+    Q_OBJECT
+public:
+    explicit SimServer(QObject *parent = nullptr);
+    ~SimServer() override;
+
+    void setModels(const QList<SimModel> &models) { m_models = models; }
+    void setStateDir(const QString &dir);
+    void setLogFile(const QString &path);
+    void setPacing(bool on) { m_pacing = on; }
+    bool listen(const QString &socketPath, QString *error);
+
+    // Returns the node, or an empty text and *error.
+    QString plug(const QString &likeName, const QJsonObject &options, QString *error);
+    bool unplug(const QString &node);
+    QJsonObject control(const QJsonObject &command);
+
+signals:
+    void quitRequested();
+
+private:
+    struct Pending {
+        qint64 due;
+        QByteArray report;
+    };
+    struct Conn {
+        QLocalSocket *socket = nullptr;
+        QByteArray buf;
+        char role = 0; // 0 undecided, 'R' device, 'W' watch, 'C' control
+        QString node;
+        std::deque<Pending> in, out;
+        qint64 lastInDue = 0, lastOutDue = 0;
+    };
+    struct Dev {
+        std::shared_ptr<SimKeyboard> kb;
+        QString identity; // like#ordinal, key of the state file
+        QList<QByteArray> rx, tx;
+    };
+
+    void onNewConnection();
+    void onReadyRead(Conn *c);
+    void onDisconnected(Conn *c);
+    void dispatch(Conn *c, char type, const QByteArray &payload);
+    void receiveReport(Conn *c, const QByteArray &report);
+    void processReport(Conn *c, const QByteArray &report);
+    void queueOut(Conn *c, const QByteArray &report, int delayMs);
+    void sendUnsolicited(const QString &node, const QByteArray &report);
+    void schedule();
+    void onTick();
+    void writeFrame(QLocalSocket *s, char type, const QByteArray &payload);
+    void logReport(const QString &node, const char *dir, const QByteArray &report);
+    QJsonObject entry(const Dev &d) const;
+    void broadcast(char type, const QJsonObject &entry);
+    void restartDevice(const QString &node, int newMode);
+    void saveState();
+    QJsonObject savedFor(const QString &identity) const;
+    qint64 now() const { return m_clock.nsecsElapsed(); }
+    Conn *connFor(QLocalSocket *s);
+
+    QList<SimModel> m_models;
+    QLocalServer *m_server = nullptr;
+    QList<Conn *> m_conns;
+    QMap<QString, Dev> m_devs;
+    int m_nextNode = 1;
+    bool m_pacing = true;
+    QElapsedTimer m_clock;
+    QTimer m_timer;
+    QString m_stateDir;
+    QJsonObject m_saved;
+    std::unique_ptr<QFile> m_log;
+};
+
+} // namespace kbsim
