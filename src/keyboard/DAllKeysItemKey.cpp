@@ -1,0 +1,10 @@
+#include "DAllKeysItemKey.h"
+
+DAllKeysItemKey::DAllKeysItemKey() : QPushButton(nullptr) {}
+
+void DAllKeysItemKey::setKeyInfo(int keyDec, QString text)
+{
+    m_keyDec = keyDec;
+    m_keyText = text;
+    setText(text);
+}

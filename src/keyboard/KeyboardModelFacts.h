@@ -1,0 +1,22 @@
+#pragma once
+// What the keyboard picture needs to know per model, read from the model
+// table through the SDK: the photo size, the notch of an L-shaped Enter key
+// (at load and at zoom) and the corner radius of round caps. Fields the table
+// does not carry take the usual values.
+#include <QPoint>
+#include <QString>
+
+struct KeyboardModelFacts
+{
+    bool known = false;          // the model is in the table
+    int pictureWidth = 0;
+    int pictureHeight = 0;
+    QPoint enterNotchLoad{10, 30}; // "enterNotchLoad": [x, y]
+    QPoint enterNotchZoom{10, 30}; // "enterNotchZoom": [x, y], scaled by the zoom ratio
+    int capRadius = 0;             // "capRadius": round caps drawn with this radius
+
+    static KeyboardModelFacts forModel(const QString &likeName);
+    // A like name becomes part of resource and file paths: only letters,
+    // digits, '_', '-' and '.' (not leading) are accepted.
+    static bool isPlainModelName(const QString &likeName);
+};
