@@ -1,10 +1,73 @@
-#include <QApplication>
+// The executable: process start before the application object exists, then the
+// application's start-up and event loop.
+#include "DAppllication.h"
+#include "DCrashNotice.h"
+#include "DSysUtils.h"
+#include "crash/CrashHandler.h"
+
+#include <QDebug>
+#include <QFileInfo>
+#include <QSharedMemory>
+#include <QTimer>
 #include <QWidget>
+
+namespace {
+const char kInstanceKey[] = "TAVEROV2.0_1.2.0.1";
+
+// The main window. Stand-in until the main window of src/ui exists; replace the
+// body of this function (and add updateResizeCursor) when it does.
+QWidget *createMainWindow()
+{
+    auto *w = new QWidget(nullptr);
+    w->setObjectName(QStringLiteral("DMainWidget"));
+    w->setWindowTitle(QStringLiteral("Velkan"));
+    w->resize(1200, 800);
+    return w;
+}
+
+// A segment left behind by a crashed first instance has no process attached;
+// attaching and detaching removes it, so that this start is a first start.
+bool claimInstanceSegment(QSharedMemory &shm)
+{
+    {
+        QSharedMemory stale(shm.key());
+        if (stale.attach())
+            stale.detach();
+    }
+    return shm.create(1, QSharedMemory::ReadWrite);
+}
+} // namespace
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    QWidget w;
-    w.show();
+    if (DCrashNotice::isNoticeInvocation(argc, argv))
+        return DCrashNotice::run(argc, argv);
+
+    // The data folders are named after the executable, before the application exists.
+    QCoreApplication::setApplicationName(QFileInfo(QString::fromLocal8Bit(argv[0])).baseName());
+    DCrashNotice::installHandler(argv[0]);
+
+    QSharedMemory shared(QString::fromLatin1(kInstanceKey));
+    bool secondInstance = false;
+    if (!claimInstanceSegment(shared)) {
+        qDebug() << "--------------- EXE already runing -----------------";
+        secondInstance = true;
+    }
+
+    if (getWindowsVersionClass() != 1)
+        QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+
+    DAppllication::setMainWindowHooks({createMainWindow, {}});
+    DAppllication app(QString::fromLatin1(kInstanceKey), argc, argv, secondInstance);
+    if (app.isOtherInstanceRunning())
+        return 1;
+
+    // Test-only switches: crash on purpose, or end after the first event-loop
+    // turn (start-up benchmark and process tests).
+    QTimer::singleShot(0, &app, [] {
+        velkan::sys::crashIfRequestedForTest();
+        if (qEnvironmentVariableIsSet("VELKAN_QUIT_AFTER_START"))
+            QCoreApplication::quit();
+    });
     return app.exec();
 }

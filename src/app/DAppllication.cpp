@@ -1,0 +1,264 @@
+#include "DAppllication.h"
+
+#include "DDataManager.h"
+#include "DLoginWidget.h"
+#include "QtLinguist.h"
+
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QFont>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTextEdit>
+#include <QTextStream>
+#include <QThread>
+
+#include <cstdlib>
+
+namespace {
+DMainWindowHooks &hooks()
+{
+    static DMainWindowHooks h;
+    return h;
+}
+
+QString userSettingsPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+           QStringLiteral("/UserConfig/VelkanConfig.ini");
+}
+
+constexpr int kProbeTimeoutMs = 500;
+// A segment without a listening server means the first instance is still
+// starting; it is asked again this many times before this copy gives up.
+constexpr int kProbeAttempts = 6;
+} // namespace
+
+void DAppllication::setMainWindowHooks(const DMainWindowHooks &h)
+{
+    hooks() = h;
+}
+
+DAppllication *DAppllication::instance()
+{
+    return qobject_cast<DAppllication *>(QCoreApplication::instance());
+}
+
+DAppllication::DAppllication(const QString &appId, int &argc, char **argv, bool secondInstance)
+    : QtSingleApplication(appId, argc, argv), m_secondInstance(secondInstance)
+{
+    std::srand(unsigned(QDateTime::currentMSecsSinceEpoch()));
+
+    // The UI font of the design; on Linux WenQuanYi Micro Hei stands in for it.
+    QFont::insertSubstitutions(QStringLiteral("Microsoft YaHei"),
+                               {QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC"),
+                                QStringLiteral("DejaVu Sans")});
+    QFont font = QApplication::font();
+    font.setFamily(QStringLiteral("Microsoft YaHei"));
+    font.setPixelSize(12);
+    QApplication::setFont(font);
+
+    if (!secondInstance)
+        setupSettingsAndLanguage();
+    setupLocalChannel();
+    if (!secondInstance && !m_running)
+        startLogin();
+
+    const QStringList args = arguments();
+    if (args.size() > 1)
+        handleUpgradeArguments(args.at(1), args.size() > 2 ? args.at(2) : QString());
+}
+
+DAppllication::~DAppllication()
+{
+    delete m_mainWidget;
+    delete m_loginWidget;
+    delete m_linguist;
+}
+
+void DAppllication::setupSettingsAndLanguage()
+{
+    setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+    setApplicationVersion(QStringLiteral("1.0.0.0"));
+    setQuitOnLastWindowClosed(true);
+
+    DDataManager::instance()->logStartupBanner();
+
+    const int systemIndex = linguist()->systemLanguageIndex();
+    int chosen = systemIndex;
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+                        QStringLiteral("/UserConfig");
+    QSettings user(userSettingsPath(), QSettings::IniFormat);
+    if (QDir(dir).exists() && user.contains(QStringLiteral("Language/selectLanguageIndex"))) {
+        const int stored = user.value(QStringLiteral("Language/selectLanguageIndex")).toInt();
+        if (stored != -1)
+            chosen = stored;
+    }
+    if (!linguist()->loadLanguage(chosen))
+        qDebug() << "Language not loaded, index" << chosen;
+    user.beginGroup(QStringLiteral("Language"));
+    user.setValue(QStringLiteral("selectLanguageIndex"), chosen);
+    user.endGroup();
+    user.sync();
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+}
+
+void DAppllication::setupLocalChannel()
+{
+    m_serverName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+
+    const QStringList args = arguments();
+    // Only a copy that already knows it is second keeps asking: the first copy
+    // may not be listening yet. A first start asks once.
+    const int attempts = m_secondInstance ? kProbeAttempts : 1;
+    for (int i = 0; i < attempts && !m_running; ++i) {
+        QLocalSocket socket;
+        socket.connectToServer(m_serverName, QIODevice::ReadWrite);
+        if (socket.waitForConnected(kProbeTimeoutMs)) {
+            m_running = true;
+            QTextStream stream(&socket);
+            stream << (args.size() > 1 ? args.last() : QString());
+            stream.flush();
+            socket.waitForBytesWritten(30000);
+            socket.close();
+        } else if (i + 1 < attempts) {
+            QThread::msleep(kProbeTimeoutMs);
+        }
+    }
+    if (m_running)
+        return;
+    if (m_secondInstance) {
+        // Another copy holds the instance segment but answers nobody: rather
+        // than run a second, windowless copy, this one ends.
+        qDebug() << "--------------- first instance not answering, exit -----------------";
+        m_running = true;
+        return;
+    }
+
+    m_localServer = new QLocalServer(this);
+    connect(m_localServer, &QLocalServer::newConnection, this, &DAppllication::newLocalConnection);
+    if (!m_localServer->listen(m_serverName)) {
+        if (m_localServer->serverError() == QAbstractSocket::AddressInUseError) {
+            QLocalServer::removeServer(m_serverName);
+            m_localServer->listen(m_serverName);
+        }
+    }
+}
+
+void DAppllication::newLocalConnection()
+{
+    QLocalSocket *socket = m_localServer ? m_localServer->nextPendingConnection() : nullptr;
+    if (!socket)
+        return;
+    // The text a second copy sends has no effect.
+    socket->waitForReadyRead(1000);
+    delete socket;
+    if (m_windowToRaise) {
+        m_windowToRaise->raise();
+        m_windowToRaise->activateWindow();
+        m_windowToRaise->setWindowState((m_windowToRaise->windowState() & ~Qt::WindowMinimized) |
+                                        Qt::WindowActive);
+        m_windowToRaise->show();
+    }
+}
+
+void DAppllication::startLogin()
+{
+    m_loginWidget = new DLoginWidget(nullptr);
+    registerActivationWindow(m_loginWidget, true);
+    connect(m_loginWidget, &DLoginWidget::sigLoginFinished, this, &DAppllication::onLoginFinished);
+    m_loginWidget->on_pushButton_Login_clicked();
+}
+
+void DAppllication::onLoginFinished(bool bok)
+{
+    if (!bok)
+        return;
+    m_loginWidget->startHideAnimation();
+
+    m_mainWidget = hooks().create ? hooks().create() : new QWidget(nullptr);
+    m_mainWidget->activateWindow();
+    m_mainWidget->show();
+    m_windowToRaise = m_mainWidget;
+    registerActivationWindow(m_mainWidget, true);
+
+    QSettings user(userSettingsPath(), QSettings::IniFormat);
+    const bool autoStart = user.value(QStringLiteral("AutoStart/isAutoStart"), false).toBool();
+    const QString commandLine = arguments().join(QLatin1Char(' '));
+    if (autoStart && commandLine.contains(QStringLiteral("AutoUp"), Qt::CaseSensitive))
+        m_mainWidget->hide();
+}
+
+void DAppllication::handleUpgradeArguments(const QString &first, const QString &second)
+{
+    if (first != QLatin1String("UpgradeAppOK"))
+        return;
+    DDataManager *dm = DDataManager::instance();
+    QSettings user(dm->getUserSettingsFilePath(), QSettings::IniFormat);
+    user.setValue(QStringLiteral("SkipAppVersion/Version"), second);
+    user.setValue(QStringLiteral("oldVersion/VersionInfo"), second);
+    user.sync();
+    dm->setAppVersion(second);
+}
+
+bool DAppllication::isOtherInstanceRunning() const { return m_running; }
+
+QtLinguist *DAppllication::linguist()
+{
+    if (!m_linguist)
+        m_linguist = new QtLinguist();
+    return m_linguist;
+}
+
+bool DAppllication::loadLanguage(int language) { return linguist()->loadLanguage(language); }
+
+QWidget *DAppllication::mainWidget() const { return m_mainWidget; }
+
+bool DAppllication::isSwallowedKey(int key)
+{
+    return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+bool DAppllication::isTextInput(QObject *receiver)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(receiver))
+        return !edit->isReadOnly();
+    if (auto *edit = qobject_cast<QTextEdit *>(receiver))
+        return !edit->isReadOnly();
+    if (auto *edit = qobject_cast<QPlainTextEdit *>(receiver))
+        return !edit->isReadOnly();
+    // Text edits receive keys on their viewport's parent; spin boxes and combos
+    // forward to an inner line edit, which the cases above already cover.
+    if (auto *spin = qobject_cast<QAbstractSpinBox *>(receiver))
+        return !spin->isReadOnly();
+    if (auto *combo = qobject_cast<QComboBox *>(receiver))
+        return combo->isEditable();
+    return false;
+}
+
+bool DAppllication::notify(QObject *receiver, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type == QEvent::MouseMove) {
+        if (m_mainWidget && hooks().updateResizeCursor) {
+            const QPoint p = static_cast<QMouseEvent *>(event)->globalPos();
+            hooks().updateResizeCursor(m_mainWidget, p.x(), p.y());
+        }
+    } else if (type == QEvent::KeyPress) {
+        // Buttons must not fire on Space or Enter; text fields still take blanks
+        // and line breaks.
+        if (isSwallowedKey(static_cast<QKeyEvent *>(event)->key()) && !isTextInput(receiver))
+            return false;
+    }
+    return QtSingleApplication::notify(receiver, event);
+}

@@ -1,0 +1,69 @@
+#pragma once
+// The application object: start-up sequence (font, settings and language, the
+// single-instance channel, login and main window, upgrade bookkeeping) and the
+// process-wide event filter.
+//
+// The main window lives in a higher layer (src/ui), which this library must not
+// include; the executable hands in how to build it through setMainWindowHooks()
+// before constructing the application.
+#include "QtSingleApplication.h"
+
+#include <functional>
+
+class DLoginWidget;
+class QLocalServer;
+class QtLinguist;
+
+struct DMainWindowHooks
+{
+    // Builds the main window without a parent; its constructor does the window's set-up.
+    std::function<QWidget *()> create;
+    // Optional: the main window's resize-cursor update for a mouse move at (x, y).
+    std::function<void(QWidget *window, int globalX, int globalY)> updateResizeCursor;
+};
+
+class DAppllication : public QtSingleApplication
+{
+    Q_OBJECT
+
+public:
+    DAppllication(const QString &appId, int &argc, char **argv, bool secondInstance);
+    ~DAppllication() override;
+
+    static void setMainWindowHooks(const DMainWindowHooks &hooks);
+    static DAppllication *instance();
+
+    bool isOtherInstanceRunning() const;
+    QtLinguist *linguist();
+    bool loadLanguage(int language);
+    QWidget *mainWidget() const;
+    QString serverName() const { return m_serverName; }
+
+    bool notify(QObject *receiver, QEvent *event) override;
+
+    // Keys withheld from every receiver that is not a text input.
+    static bool isSwallowedKey(int key);
+    // A widget that takes typed text (line and text edits, spin boxes, editable combos).
+    static bool isTextInput(QObject *receiver);
+
+    // "UpgradeAppOK <version>": records the version as installed and running.
+    static void handleUpgradeArguments(const QString &first, const QString &second);
+
+public slots:
+    void onLoginFinished(bool bok);
+    void newLocalConnection();
+
+private:
+    void setupSettingsAndLanguage();
+    void setupLocalChannel();
+    void startLogin();
+
+    DLoginWidget *m_loginWidget = nullptr;
+    QWidget *m_mainWidget = nullptr;
+    QtLinguist *m_linguist = nullptr;
+    bool m_running = false;
+    QLocalServer *m_localServer = nullptr;
+    QString m_serverName;
+    QWidget *m_windowToRaise = nullptr;
+    bool m_secondInstance = false;
+};

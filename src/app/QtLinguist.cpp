@@ -1,0 +1,60 @@
+#include "QtLinguist.h"
+
+
+#include <QCoreApplication>
+#include <QMetaEnum>
+
+QtLinguist::QtLinguist() : QObject(nullptr)
+{
+    const QMetaEnum e = QMetaEnum::fromType<Language>();
+    for (int i = 0; i < e.keyCount(); ++i)
+        m_fileNames.insert(e.value(i), QStringLiteral("%1.qm").arg(QLatin1String(e.key(i))));
+}
+
+int QtLinguist::systemLanguageIndex() const
+{
+    return languageIndexForLocale(QLocale::system());
+}
+
+int QtLinguist::languageIndexForLocale(const QLocale &locale)
+{
+    switch (locale.language()) {
+    case QLocale::Chinese: return locale.country() == QLocale::China ? Zh_SM : Zh_TR;
+    case QLocale::English: return English;
+    case QLocale::Japanese: return Japanese;
+    case QLocale::Korean: return Korean;
+    case QLocale::Russian: return Russian;
+    case QLocale::Arabic: return Arabic;
+    case QLocale::Spanish: return Spanish;
+    case QLocale::Portuguese: return Portugal;
+    case QLocale::German: return German;
+    case QLocale::Italian: return Italian;
+    case QLocale::Polish: return Polish;
+    case QLocale::French: return French;
+    case QLocale::Ukrainian: return Ukrainian;
+    case QLocale::Czech: return Czech;
+    case QLocale::Turkish: return Turkish;
+    default: return English;
+    }
+}
+
+QString QtLinguist::fileName(int language) const
+{
+    return m_fileNames.value(language);
+}
+
+QString QtLinguist::translationDirPath() const
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/translation/");
+}
+
+bool QtLinguist::loadLanguage(int language)
+{
+    if (!m_fileNames.contains(language))
+        return false;
+    const QString file = translationDirPath() + m_fileNames.value(language);
+    if (!m_translator.load(file, QString(), QString(), QString()))
+        return false;
+    QCoreApplication::installTranslator(&m_translator);
+    return true;
+}
