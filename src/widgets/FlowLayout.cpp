@@ -81,7 +81,7 @@ QSize FlowLayout::sizeHint() const
 
 QSize FlowLayout::minimumSize() const
 {
-    QSize size;
+    QSize size(0, 0);
     for (QLayoutItem *item : m_items)
         size = size.expandedTo(item->minimumSize());
     // The layout's single margin, as QLayout::margin() reports it (-1 when the
