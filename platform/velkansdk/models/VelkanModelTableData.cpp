@@ -118,6 +118,7 @@ const char *builtinTableJson()
     },
     {
       "likeName": "VK61SRV",
+      "capRadius": 22,
       "productName": "VK61 Server",
       "deviceName": "RGB Keyboard",
       "deviceType": "keyboard",
@@ -143,6 +144,8 @@ const char *builtinTableJson()
     },
     {
       "likeName": "VK61JL",
+      "enterNotchLoad": [14, 55],
+      "enterNotchZoom": [14, 55],
       "productName": "VK61 JL",
       "deviceName": "RGB Keyboard",
       "deviceType": "keyboard",
