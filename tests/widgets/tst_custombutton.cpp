@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include <QApplication>
+#include <QFile>
 #include <QGraphicsDropShadowEffect>
 #include <QPropertyAnimation>
 
@@ -54,6 +55,7 @@ private slots:
     void deselectWhileHoveredShowsNormalFill();
     void themeColoursReachShadowAndFill();
     void captionIsCutNotWrapped();
+    void paintsNormalAndSelectedIcon();
 };
 
 void TstCustomButton::defaults()
@@ -199,6 +201,26 @@ void TstCustomButton::captionIsCutNotWrapped()
     QVERIFY(regionHasOnlyFill(201, 1, 318, 68)); // nothing right of its rectangle
     QVERIFY(regionHasOnlyFill(1, 36, 318, 68));  // and no second line
     QVERIFY(regionHasOnlyFill(10, 8, 25, 23));   // a missing icon draws nothing
+}
+
+// The fallback icon pair is a resource: the normal one while not selected, the
+// orange "Sel" one while selected, at x 10, y 8.
+void TstCustomButton::paintsNormalAndSelectedIcon()
+{
+    QVERIFY(QFile::exists(QStringLiteral(":/images/device/defaultDef.png")));
+    QVERIFY(QFile::exists(QStringLiteral(":/images/device/defaultSel.png")));
+    CustomButton b;
+    b.resize(200, 40);
+    const QColor normalFill(42, 42, 65);
+    const QImage normal = paint(b);
+    QVERIFY(QColor(normal.pixel(17, 15)) != normalFill);
+    QCOMPARE(QColor(normal.pixel(40, 35)), normalFill);
+
+    b.setSelected(true);
+    const QImage selected = paint(b);
+    const QColor centre(selected.pixel(18, 16));
+    QVERIFY2(centre.red() > 200 && centre.green() > 100 && centre.blue() < 100, qPrintable(centre.name()));
+    QVERIFY(QColor(normal.pixel(18, 16)).red() < 230 || QColor(normal.pixel(18, 16)).blue() > 100);
 }
 
 QTEST_MAIN(TstCustomButton)
