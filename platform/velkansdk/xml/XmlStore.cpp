@@ -2,6 +2,7 @@
 
 #include "common/VelkanText.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -20,19 +21,60 @@ namespace {
 
 std::atomic<CVelkanXMLLogCallback> g_logCallback{nullptr};
 std::atomic<bool> g_syncOnSave{true};
+std::atomic<bool> g_serializeOnly{false};
+
+struct DiscardWriter : pugi::xml_writer
+{
+    size_t bytes = 0;
+    void write(const void *, size_t size) override { bytes += size; }
+};
 
 // Parse options: no whitespace conversion inside attributes, so texts with
 // tabs or line breaks read back as written (the writer escapes them).
 constexpr unsigned ParseFlags = pugi::parse_cdata | pugi::parse_escapes | pugi::parse_eol;
+// Every file states its encoding; declarations read from files are dropped.
+const char *const Declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+constexpr unsigned SaveFlags = pugi::format_indent | pugi::format_no_declaration;
 // Store files are small; anything far larger is not ours.
 constexpr long MaxStoreFileBytes = 64L * 1024 * 1024;
 
-struct StringWriter : pugi::xml_writer
+// Streams the serialised document into the temporary file through one reused
+// buffer (no whole-file string, no allocation per save).
+struct FdWriter : pugi::xml_writer
 {
-    std::string out;
+    int fd;
+    std::vector<char> &buf;
+    size_t used = 0;
+    bool ok = true;
+    FdWriter(int f, std::vector<char> &b) : fd(f), buf(b) {}
+    bool drain()
+    {
+        size_t done = 0;
+        while (ok && done < used) {
+            const ssize_t n = ::write(fd, buf.data() + done, used - done);
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                ok = false;
+                break;
+            }
+            done += static_cast<size_t>(n);
+        }
+        used = 0;
+        return ok;
+    }
     void write(const void *data, size_t size) override
     {
-        out.append(static_cast<const char *>(data), size);
+        const char *p = static_cast<const char *>(data);
+        while (ok && size > 0) {
+            if (used == buf.size() && !drain())
+                return;
+            const size_t n = std::min(size, buf.size() - used);
+            std::memcpy(buf.data() + used, p, n);
+            used += n;
+            p += n;
+            size -= n;
+        }
     }
 };
 
@@ -58,21 +100,6 @@ bool readWholeFile(int fd, long limit, std::string *out)
         out->append(buf, static_cast<size_t>(n));
         if (static_cast<long>(out->size()) > limit)
             return false;
-    }
-    return true;
-}
-
-bool writeAll(int fd, const std::string &data)
-{
-    size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        done += static_cast<size_t>(n);
     }
     return true;
 }
@@ -165,6 +192,11 @@ void logf(int level, const char *fmt, ...)
 void setSyncOnSave(bool enabled)
 {
     g_syncOnSave.store(enabled);
+}
+
+void setSerializeOnlyForBenchmark(bool enabled)
+{
+    g_serializeOnly.store(enabled);
 }
 
 XmlStore &XmlStore::instance()
@@ -316,16 +348,24 @@ bool XmlStore::save(const char *path, pugi::xml_document &doc, const char *what)
         return false;
     };
 
-    StringWriter w;
-    w.out.reserve(64 * 1024);
-    doc.save(w, "  ", pugi::format_indent, pugi::encoding_utf8);
+    if (g_serializeOnly.load()) {
+        DiscardWriter d;
+        d.write(Declaration, std::strlen(Declaration));
+        doc.save(d, "  ", SaveFlags, pugi::encoding_utf8);
+        return d.bytes > 0;
+    }
 
     std::string tmp = key + ".tmp-XXXXXX";
     const int fd = ::mkostemp(&tmp[0], O_CLOEXEC);
     if (fd < 0)
         return fail("create temporary file");
     const bool sync = g_syncOnSave.load();
-    if (::fchmod(fd, 0644) != 0 || !writeAll(fd, w.out) || (sync && ::fsync(fd) != 0)) {
+    if (m_writeBuffer.empty())
+        m_writeBuffer.resize(256 * 1024);
+    FdWriter w(fd, m_writeBuffer);
+    w.write(Declaration, std::strlen(Declaration));
+    doc.save(w, "  ", SaveFlags, pugi::encoding_utf8);
+    if (::fchmod(fd, 0644) != 0 || !w.drain() || (sync && ::fsync(fd) != 0)) {
         const int err = errno;
         ::close(fd);
         ::unlink(tmp.c_str());
@@ -372,9 +412,6 @@ void XmlStore::forget(const char *path)
 void XmlStore::makeEmpty(pugi::xml_document &doc)
 {
     doc.reset();
-    pugi::xml_node decl = doc.append_child(pugi::node_declaration);
-    decl.append_attribute("version") = "1.0";
-    decl.append_attribute("encoding") = "UTF-8";
     pugi::xml_node r = doc.append_child(RootName);
     r.append_attribute("version") = FormatVersion;
 }

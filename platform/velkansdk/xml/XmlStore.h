@@ -16,6 +16,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "velkansdk/VelkanXml.h"
 
@@ -36,6 +37,9 @@ void setLogCallback(CVelkanXMLLogCallback callback);
 
 // Test and benchmark switch: when false, saves skip fsync (still atomic rename).
 VELKANSDK_API void setSyncOnSave(bool enabled);
+// Benchmark switch: saves serialise the document and write nothing, so the
+// cost of an edit can be measured apart from the file system.
+VELKANSDK_API void setSerializeOnlyForBenchmark(bool enabled);
 
 class XmlStore
 {
@@ -94,6 +98,7 @@ private:
 
     std::mutex m_mutex;
     std::map<std::string, Entry> m_cache;
+    std::vector<char> m_writeBuffer;
 };
 
 // --- helpers for nodes and records ------------------------------------------------

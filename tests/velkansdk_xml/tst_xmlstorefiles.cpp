@@ -1,0 +1,424 @@
+// The store's files: format, atomic writes, unreadable files kept aside, long
+// paths, outside changes, profile export and import, and two threads at once.
+#include <QtTest>
+
+#include <atomic>
+#include <list>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "xmltesthelpers.h"
+
+using namespace xmltest;
+
+namespace {
+std::mutex g_logMutex;
+QStringList g_log;
+void captureLog(int, const char *message)
+{
+    std::lock_guard<std::mutex> lock(g_logMutex);
+    g_log << QString::fromUtf8(message);
+}
+QString logText()
+{
+    std::lock_guard<std::mutex> lock(g_logMutex);
+    return g_log.join('\n');
+}
+} // namespace
+
+class tst_XmlStoreFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void fileFormat();
+    void noTemporaryFilesLeft();
+    void unreadableFileKeptAside_data();
+    void unreadableFileKeptAside();
+    void foreignFileLeftAlone();
+    void tooLongPathRefused();
+    void outsideChangeIsSeen();
+
+    void exportThenImport();
+    void importRefusesBadFiles_data();
+    void importRefusesBadFiles();
+    void exportNeverOntoTheStore();
+
+    void twoThreads();
+
+private:
+    QByteArray path(const char *name) const { return QFile::encodeName(m_dir->filePath(name)); }
+    QByteArray filledProfileFile();
+    QScopedPointer<QTemporaryDir> m_dir;
+};
+
+void tst_XmlStoreFiles::initTestCase()
+{
+    CVelkanXML_SetLogCallback(captureLog);
+}
+
+void tst_XmlStoreFiles::init()
+{
+    m_dir.reset(new QTemporaryDir);
+    QVERIFY(m_dir->isValid());
+    QCOMPARE(CVelkanXML_Init(), 0);
+    std::lock_guard<std::mutex> lock(g_logMutex);
+    g_log.clear();
+}
+
+// A default-layer file whose profile 2 uses every family of the profile file.
+QByteArray tst_XmlStoreFiles::filledProfileFile()
+{
+    const QByteArray p = makeProfileFile(*m_dir, "appProfile_Default.xml");
+    CVelkanXML_CreateProFileXmlParentNode(p, "2", "Gäming <\"2\">", 0);
+    CVelkanXML_AddProFileMacroWithKeyInfoItem(p, "2", "4", "A", "0", "1", "1", "5");
+    CVelkanXML_AddProFileMacroWithKeyInfoItem(p, "2", "5", "B", "1", "3", "2", "7");
+    CVelkanXML_AddProFileMacroWithKeyInfoItem(p, "2", "6", "Ç", "6", "1", "1",
+                                              std::string(5119, 'v').c_str());
+    CVelkanXML_AddProFileMacroWithKeyInfoItem(p, "2", "7", "\xa7", "6", "1", "1", "a\nb<c>&\"d\"");
+    for (int z = 0; z < 3; ++z)
+        CVelkanXML_AddProFileLightInfoItem(p, "2", colorInfoData{z, 2, 3, 3, 255, 0, 0, 0, 0, 0, 0, 1, 0, 0});
+    CVelkanXML_AddProFileLightInfoItem(p, "2", colorInfoData{0, 10, 1, 5, 1, 2, 3, 4, 5, 6, 7, 0, 9, 10});
+    CVelkanXML_ModifyProFileMouseLightUsingIndex(p, "2", 0, 10);
+    CVelkanXML_ModifyProFileLightSynchronizeStatus(p, "2", 1);
+    CVelkanXML_AddProFileFunctionInfo(p, "2", "1", "0", "0", "1");
+    CVelkanXML_SetProFileIntoSleepTimeInfo(p, "2", 120, 10);
+    CVelkanXML_AddProFileCustomLightNode(p, "2", "0", "Alphabets", "Using", 0);
+    CVelkanXML_AddProFileCustomLightNode(p, "2", "1", "WASD+Arrows", "UnUsing", -1);
+    customLightDataInfo d;
+    std::memset(&d, 0, sizeof d);
+    setField(d.keyCode, "26");
+    setField(d.codeName, "W");
+    d.indexX = 2;
+    d.indexY = 2;
+    d.colorB = 255;
+    d.transparentNum = 128;
+    CVelkanXML_AddProFileCustomLightDataInfo(p, "2", "0", d);
+    CVelkanXML_AddProFileBindMacroItem(p, "2",
+                                       {macroEvent("0", "0", "key", "4", "A", "down"),
+                                        macroEvent("0", "12", "key", "4", "A", "up")},
+                                       "7", "Macro7");
+    return p;
+}
+
+void tst_XmlStoreFiles::fileFormat()
+{
+    const QByteArray p = filledProfileFile();
+    const QByteArray data = readAll(p);
+    QVERIFY(data.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
+    QVERIFY(data.contains("<velkanStore version=\"1\""));
+    // The file is UTF-8 even where a caller passed Latin-1 text.
+    QVERIFY(!QString::fromUtf8(data).contains(QChar::ReplacementCharacter));
+    QVERIFY(data.contains("Gäming"));
+}
+
+void tst_XmlStoreFiles::noTemporaryFilesLeft()
+{
+    const QByteArray p = filledProfileFile();
+    for (int i = 0; i < 20; ++i)
+        CVelkanXML_AddProFileMacroWithKeyInfoItem(p, "1", QByteArray::number(i), "k", "0", "1",
+                                                  "1", "1");
+    const QStringList files = QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(files, QStringList{"appProfile_Default.xml"});
+}
+
+void tst_XmlStoreFiles::unreadableFileKeptAside_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("garbage") << QByteArray("\x01\x02 this is not xml \xff\xfe", 22);
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("truncated")
+        << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<velkanStore version=\"1\" "
+                      "current=\"1\">\n  <profile index=\"1\" name=\"Profile1\">\n    <key code=\"4\" na");
+}
+
+void tst_XmlStoreFiles::unreadableFileKeptAside()
+{
+    QFETCH(QByteArray, content);
+    const QByteArray p = path("appProfile_Default.xml");
+    QVERIFY(writeAll(p, content));
+
+    // A write is refused and does not replace the file with an empty one.
+    QVERIFY(!CVelkanXML_AddProFileMacroWithKeyInfoItem(p, "1", "4", "A", "0", "1", "1", "5"));
+    const QStringList aside = entries(m_dir->path(), "appProfile_Default.xml.corrupt-");
+    QCOMPARE(aside.size(), 1);
+    QCOMPARE(readAll(QFile::encodeName(m_dir->filePath(aside.first()))), content);
+    QVERIFY(logText().contains("does not parse"));
+    QVERIFY(logText().contains(aside.first()));
+
+    // Nothing is at the path now: reads fail, creating starts a fresh file.
+    VelkanXmlNodeList list;
+    QVERIFY(!CVelkanXML_SelectProFileAllNodes(p, &list));
+    QVERIFY(!QFile::exists(QString::fromLocal8Bit(p)));
+    QVERIFY(CVelkanXML_CreateXMLFile(p));
+    QVERIFY(CVelkanXML_SelectProFileAllNodes(p, &list));
+    QVERIFY(list.empty());
+    // A second bad file goes aside under another name.
+    QVERIFY(writeAll(p, content + "x"));
+    QVERIFY(!CVelkanXML_SelectProFileAllNodes(p, &list));
+    QCOMPARE(entries(m_dir->path(), "appProfile_Default.xml.corrupt-").size(), 2);
+}
+
+void tst_XmlStoreFiles::foreignFileLeftAlone()
+{
+    const QByteArray p = path("appMacro.xml");
+    const QByteArray foreign = "<?xml version=\"1.0\"?><other><macro index=\"1\"/></other>";
+    QVERIFY(writeAll(p, foreign));
+    VelkanXmlNodeList list;
+    QVERIFY(!CVelkanXML_SelectMacroAllNodes(p, &list));
+    QVERIFY(!CVelkanXML_CreateMacroXmlParentNode(p, "2", "m"));
+    QVERIFY(!CVelkanXML_CreateXMLFile(p));
+    QCOMPARE(readAll(p), foreign);
+    // A newer format is not written over either.
+    const QByteArray newer = "<?xml version=\"1.0\"?><velkanStore version=\"2\"/>";
+    QVERIFY(writeAll(p, newer));
+    QVERIFY(!CVelkanXML_CreateMacroXmlParentNode(p, "2", "m"));
+    QCOMPARE(readAll(p), newer);
+    QVERIFY(entries(m_dir->path(), "appMacro.xml.corrupt-").isEmpty());
+}
+
+void tst_XmlStoreFiles::tooLongPathRefused()
+{
+    QByteArray p = QFile::encodeName(m_dir->path()) + "/";
+    while (p.size() < 256)
+        p += "d";
+    p += ".xml";
+    QVERIFY(!CVelkanXML_CreateXMLFile(p));
+    QVERIFY(!QFile::exists(QString::fromLocal8Bit(p)));
+    QVERIFY(logText().contains("path longer than 255 bytes refused"));
+    VelkanXmlNodeList list;
+    QVERIFY(!CVelkanXML_SelectMacroAllNodes(p, &list));
+    QVERIFY(!CVelkanXML_SelectMacroAllNodes(nullptr, &list));
+    // 255 bytes is still a path.
+    QByteArray ok = QFile::encodeName(m_dir->path()) + "/";
+    ok += QByteArray(255 - ok.size() - 4, 'e') + ".xml";
+    QCOMPARE(ok.size(), 255);
+    QVERIFY(CVelkanXML_CreateXMLFile(ok));
+}
+
+void tst_XmlStoreFiles::outsideChangeIsSeen()
+{
+    const QByteArray p = path("appMacro.xml");
+    QVERIFY(CVelkanXML_CreateXMLFile(p));
+    QVERIFY(CVelkanXML_CreateMacroXmlParentNode(p, "1", "cached"));
+    VelkanXmlNodeList list;
+    QVERIFY(CVelkanXML_SelectMacroAllNodes(p, &list));
+    QCOMPARE(list.front().second, std::string("cached"));
+    // Another program replaces the file: the next call reads the new one.
+    QVERIFY(writeAll(p, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<velkanStore version=\"1\">"
+                        "<macro index=\"3\" name=\"outside\"/></velkanStore>\n"));
+    list.clear();
+    QVERIFY(CVelkanXML_SelectMacroAllNodes(p, &list));
+    QCOMPARE(list, (VelkanXmlNodeList{{"3", "outside"}}));
+}
+
+// --- export and import ----------------------------------------------------------------
+
+void tst_XmlStoreFiles::exportThenImport()
+{
+    const QByteArray src = filledProfileFile();
+    const QByteArray target = path("Gäming.xml");
+    QVERIFY(CVelkanXML_CreateXMLFile(target));
+    QVERIFY(CVelkanXML_ProFileExport(src, target, "2", 0));
+    QVERIFY(!CVelkanXML_ProFileExport(src, target, "9", 0));
+
+    // Another keyboard's file with profiles 1 and 4.
+    const QByteArray dst = path("other.xml");
+    QVERIFY(CVelkanXML_CreateXMLFile(dst));
+    QVERIFY(CVelkanXML_CreateProFileXmlParentNode(dst, "1", "Profile1", 0));
+    QVERIFY(CVelkanXML_CreateProFileXmlParentNode(dst, "4", "Profile4", 0));
+    VelkanXmlNodeList exported;
+    QVERIFY(CVelkanXML_SelectProFileAllNodes(target, &exported));
+    QCOMPARE(exported, (VelkanXmlNodeList{{"2", "Gäming <\"2\">"}}));
+    QVERIFY(CVelkanXML_ProFileImport(dst, target, exported.back().first.c_str()));
+
+    VelkanXmlNodeList list;
+    QVERIFY(CVelkanXML_SelectProFileAllNodes(dst, &list));
+    QCOMPARE(list.back(), (std::pair<std::string, std::string>{"5", "Gäming <\"2\">"}));
+
+    // The imported profile 5 equals the source profile 2, family by family.
+    std::vector<std::string> keysA, keysB;
+    QVERIFY(CVelkanXML_ProFileKeyInfoSelectAll(src, "2", &keysA));
+    QVERIFY(CVelkanXML_ProFileKeyInfoSelectAll(dst, "5", &keysB));
+    QCOMPARE(keysB, keysA);
+    for (const std::string &k : keysA) {
+        keyOperateInfo a, b;
+        std::memset(&a, 0, sizeof a);
+        std::memset(&b, 0, sizeof b);
+        QVERIFY(CVelkanXML_SelectProFileKeyOperateInfo(src, "2", k.c_str(), &a));
+        QVERIFY(CVelkanXML_SelectProFileKeyOperateInfo(dst, "5", k.c_str(), &b));
+        QVERIFY2(std::memcmp(&a, &b, sizeof a) == 0, k.c_str());
+    }
+    for (int zone = 0; zone < 3; ++zone) {
+        for (int mode : {2, 10}) {
+            colorInfoData a, b;
+            std::memset(&a, 0, sizeof a);
+            std::memset(&b, 0, sizeof b);
+            const bool hasA = CVelkanXML_SelectProfileColorDataInfo(src, "2", zone, mode, &a);
+            QCOMPARE(CVelkanXML_SelectProfileColorDataInfo(dst, "5", zone, mode, &b), hasA);
+            QVERIFY(std::memcmp(&a, &b, sizeof a) == 0);
+        }
+        QCOMPARE(CVelkanXML_SelectProFileMouseLightTypeUsingIndex(dst, "5", zone),
+                 CVelkanXML_SelectProFileMouseLightTypeUsingIndex(src, "2", zone));
+    }
+    QCOMPARE(CVelkanXML_SelectProFileLightSynchronizeStatus(dst, "5"), 1);
+    profileFunctionInfo fa, fb;
+    std::memset(&fa, 0, sizeof fa);
+    std::memset(&fb, 0, sizeof fb);
+    QVERIFY(CVelkanXML_GetProFileFunctionInfo(src, "2", &fa));
+    QVERIFY(CVelkanXML_GetProFileFunctionInfo(dst, "5", &fb));
+    QVERIFY(std::memcmp(&fa, &fb, sizeof fa) == 0);
+    sleepTimeInfo s{0, 0};
+    QVERIFY(CVelkanXML_GetProFileIntoSleepTimeInfo(dst, "5", &s));
+    QCOMPARE(s.lightSleepTime, 120);
+    QCOMPARE(s.keyboardSleepTime, 10);
+    std::list<customLightNodeInfo> setsA, setsB;
+    QVERIFY(CVelkanXML_SelectProFileCustomLightAllNodes(src, "2", &setsA));
+    QVERIFY(CVelkanXML_SelectProFileCustomLightAllNodes(dst, "5", &setsB));
+    QCOMPARE(setsB.size(), setsA.size());
+    QVERIFY(std::equal(setsA.begin(), setsA.end(), setsB.begin(),
+                       [](const auto &x, const auto &y) { return !std::memcmp(&x, &y, sizeof x); }));
+    std::list<customLightDataInfo> itemsA, itemsB;
+    QVERIFY(CVelkanXML_ProFileCustomLightInfoSelectAll(src, "2", "0", &itemsA));
+    QVERIFY(CVelkanXML_ProFileCustomLightInfoSelectAll(dst, "5", "0", &itemsB));
+    QCOMPARE(itemsB.size(), size_t(1));
+    QVERIFY(std::memcmp(&itemsA.front(), &itemsB.front(), sizeof itemsA.front()) == 0);
+    std::list<macroEventInfo> eventsA, eventsB;
+    QVERIFY(CVelkanXML_ProFileMacroWithKeyInfoSelectAll(src, "2", "7", "", &eventsA));
+    QVERIFY(CVelkanXML_ProFileMacroWithKeyInfoSelectAll(dst, "5", "7", "", &eventsB));
+    QVERIFY(std::equal(eventsA.begin(), eventsA.end(), eventsB.begin(), eventsB.end(), sameEvent));
+}
+
+void tst_XmlStoreFiles::importRefusesBadFiles_data()
+{
+    QTest::addColumn<QByteArray>("from");
+    QTest::addColumn<QByteArray>("to");
+    QTest::addColumn<QByteArray>("profile");
+
+    QTest::newRow("valid file, other profile") << QByteArray() << QByteArray() << QByteArray("3");
+    QTest::newRow("profile not a number") << QByteArray() << QByteArray() << QByteArray("two");
+    QTest::newRow("garbage") << QByteArray("<velkanStore") << QByteArray("\x01<<garbage") << QByteArray("2");
+    QTest::newRow("truncated") << QByteArray("</profile>") << QByteArray("") << QByteArray("2");
+    QTest::newRow("other root") << QByteArray("velkanStore") << QByteArray("profiles") << QByteArray("2");
+    QTest::newRow("newer version") << QByteArray("version=\"1\"") << QByteArray("version=\"9\"") << QByteArray("2");
+    QTest::newRow("key code not a number") << QByteArray("code=\"5\"") << QByteArray("code=\"x5\"") << QByteArray("2");
+    QTest::newRow("two entries for one key") << QByteArray("code=\"5\"") << QByteArray("code=\"4\"") << QByteArray("2");
+    QTest::newRow("colour out of range") << QByteArray("colorR1=\"255\"") << QByteArray("colorR1=\"256\"") << QByteArray("2");
+    QTest::newRow("zone out of range") << QByteArray("hidType=\"2\"") << QByteArray("hidType=\"7\"") << QByteArray("2");
+    QTest::newRow("value too long") << QByteArray("value=\"7\"") << QByteArray("value=\"" + QByteArray(5200, 'z') + "\"") << QByteArray("2");
+    QTest::newRow("Win-lock flag") << QByteArray("altTab=\"1\"") << QByteArray("altTab=\"yes\"") << QByteArray("2");
+    QTest::newRow("custom-light row") << QByteArray("indexX=\"2\"") << QByteArray("indexX=\"6\"") << QByteArray("2");
+    QTest::newRow("macro event kind") << QByteArray("type=\"key\"") << QByteArray("type=\"pen\"") << QByteArray("2");
+    QTest::newRow("negative sleep") << QByteArray("light=\"120\"") << QByteArray("light=\"-1\"") << QByteArray("2");
+}
+
+void tst_XmlStoreFiles::importRefusesBadFiles()
+{
+    QFETCH(QByteArray, from);
+    QFETCH(QByteArray, to);
+    QFETCH(QByteArray, profile);
+    const QByteArray src = filledProfileFile();
+    const QByteArray good = path("good.xml");
+    QVERIFY(CVelkanXML_ProFileExport(src, good, "2", 0));
+    QByteArray content = readAll(good);
+    if (!from.isEmpty()) {
+        const int at = content.indexOf(from);
+        QVERIFY2(at >= 0, from.constData());
+        if (QByteArray(QTest::currentDataTag()) == "truncated")
+            content.truncate(at);
+        else if (QByteArray(QTest::currentDataTag()) == "garbage")
+            content = to;
+        else
+            content.replace(at, from.size(), to);
+    }
+    const QByteArray bad = path("bad.xml");
+    QVERIFY(writeAll(bad, content));
+
+    const QByteArray before = readAll(src);
+    QVERIFY(!CVelkanXML_ProFileImport(src, bad, profile));
+    QCOMPARE(readAll(src), before);
+    QCOMPARE(readAll(bad), content); // an outside file is never moved or changed
+    VelkanXmlNodeList list;
+    QVERIFY(CVelkanXML_SelectProFileAllNodes(src, &list));
+    QCOMPARE(list.size(), size_t(2));
+}
+
+void tst_XmlStoreFiles::exportNeverOntoTheStore()
+{
+    const QByteArray src = filledProfileFile();
+    const QByteArray before = readAll(src);
+    QVERIFY(!CVelkanXML_ProFileExport(src, src, "2", 0));
+    const QByteArray viaDot = QFile::encodeName(m_dir->path()) + "/./appProfile_Default.xml";
+    QVERIFY(!CVelkanXML_ProFileExport(src, viaDot, "2", 0));
+    QCOMPARE(readAll(src), before);
+}
+
+// --- two threads ---------------------------------------------------------------------
+
+void tst_XmlStoreFiles::twoThreads()
+{
+    // The GUI thread and the download thread use one file at once: each
+    // thread replaces key entries of its own profile, and reads the other's.
+    const QByteArray p = makeProfileFile(*m_dir, "appProfile_Default.xml");
+    QVERIFY(CVelkanXML_CreateProFileXmlParentNode(p, "2", "Profile2", 0));
+    const QByteArray snap = path("SnapTapConfig.xml");
+    QVERIFY(CVelkanXML_SnapTap_CreateXMLFile(snap));
+    constexpr int Rounds = 60;
+    constexpr int Keys = 12;
+    std::atomic<int> failures{0};
+
+    auto worker = [&](const char *profile, const char *other, int idBase) {
+        for (int i = 0; i < Rounds; ++i) {
+            const std::string key = std::to_string(4 + i % Keys);
+            const std::string value = std::string(profile) + ":" + std::to_string(i);
+            CVelkanXML_DeleteProFileMacroWithKeyInfoItem(p, profile, key.c_str(), "k");
+            if (!CVelkanXML_AddProFileMacroWithKeyInfoItem(p, profile, key.c_str(), "k", "0", "1",
+                                                           "1", value.c_str()))
+                ++failures;
+            keyOperateInfo k;
+            std::memset(&k, 0, sizeof k);
+            CVelkanXML_SelectProFileKeyOperateInfo(p, other, key.c_str(), &k);
+            snapTapInfo s;
+            std::memset(&s, 0, sizeof s);
+            s.id = idBase + i;
+            s.inUse = 1;
+            if (!CVelkanXML_SnapTap_CreateNode(snap, s))
+                ++failures;
+            std::list<snapTapInfo> pairs;
+            if (!CVelkanXML_SnapTap_SelectAllNodes(snap, &pairs))
+                ++failures;
+        }
+    };
+    std::thread a(worker, "1", "2", 1000);
+    std::thread b(worker, "2", "1", 2000);
+    a.join();
+    b.join();
+    QCOMPARE(failures.load(), 0);
+
+    // No update was lost: read back from disk.
+    CVelkanXML_Init();
+    for (const char *profile : {"1", "2"}) {
+        std::vector<std::string> keys;
+        QVERIFY(CVelkanXML_ProFileKeyInfoSelectAll(p, profile, &keys));
+        QCOMPARE(int(keys.size()), Keys);
+        for (int k = 0; k < Keys; ++k) {
+            keyOperateInfo info;
+            std::memset(&info, 0, sizeof info);
+            const std::string key = std::to_string(4 + k);
+            QVERIFY(CVelkanXML_SelectProFileKeyOperateInfo(p, profile, key.c_str(), &info));
+            const int last = Rounds - Keys + k; // last round that wrote this key
+            QCOMPARE(field(info.value), std::string(profile) + ":" + std::to_string(last));
+        }
+    }
+    std::list<snapTapInfo> pairs;
+    QVERIFY(CVelkanXML_SnapTap_SelectAllNodes(snap, &pairs));
+    QCOMPARE(int(pairs.size()), 2 * Rounds);
+    QVERIFY(entries(m_dir->path(), "").filter(".tmp-").isEmpty());
+}
+
+QTEST_APPLESS_MAIN(tst_XmlStoreFiles)
+#include "tst_xmlstorefiles.moc"
