@@ -8,6 +8,21 @@
 // Lifetime: the thread is owned and joined. cancel() (device removed, another
 // device opened, page going away) wakes every wait, cuts the report sink off
 // and joins; the running download then reports 0. The destructor cancels.
+//
+// Wiring in the device page (GUI thread):
+//   startOnboardDownload(int from): collect the key codes of
+//     DDataManager::getKeyButtonList() (getKeyDec, list order) into a
+//     DOnboardDownloadRequest with the profile folder and the magnetic and
+//     SnapTap flags, then
+//     m_onboard->start(req, std::make_shared<DOnboardSdkSource>(seniorPath, snapTapPath),
+//                      [w](const QByteArray &r) { return w->pushCmdData(
+//                          reinterpret_cast<const unsigned char *>(r.constData())); });
+//     (w = the open link's MainHidInterFace; start() logs "[Download start]").
+//   sigFinished(requester, result): requester 0 -> the key page's status
+//     slot/toast, 1 -> sigTheKeyboardDownloadingStatusBack_QMRX.
+//   onRuningOnboard0x19Cmd / 0x18 / 0x24 / onRuningOnboardDownloadStatus ->
+//     onMacroAck / onKeyTableAck / onSnapTapAck / onOnboardStatus.
+//   Before the link (and its worker) is closed or replaced: m_onboard->cancel().
 
 #include "DOnboardTypes.h"
 
