@@ -289,7 +289,8 @@ bool DDeviceKeyboardLink::isValidSerialNumber(const QByteArray& sn)
 
 QByteArray DDeviceKeyboardLink::serialNumberOfReply(const unsigned char* r)
 {
-    return fieldBytes(reinterpret_cast<const char*>(r + 6), 32);
+    // One byte past the 32 so that a longer serial number shows as too long.
+    return fieldBytes(reinterpret_cast<const char*>(r + 6), 33);
 }
 
 QString DDeviceKeyboardLink::layoutInfoField(const unsigned char* r)

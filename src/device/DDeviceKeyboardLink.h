@@ -95,7 +95,8 @@ public:
     static lightCapabilityHalf scanModeList(const unsigned char* reply64);
     // 32 characters of [0-9A-Za-z]: a serial number that is safe as a folder name.
     static bool isValidSerialNumber(const QByteArray& sn);
-    // Serial number text of a 64-byte reply 0x15: bytes 6-37 up to the first zero.
+    // Serial number text of a 64-byte reply 0x15: bytes 6-37 up to the first zero,
+    // plus byte 38 when it is not zero (a serial number longer than 32).
     static QByteArray serialNumberOfReply(const unsigned char* reply64);
     // Fifth comma-separated field of the layout text of a 64-byte reply 0x0D.
     static QString layoutInfoField(const unsigned char* reply64);

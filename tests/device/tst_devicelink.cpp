@@ -1,0 +1,258 @@
+// The device link against the simulator: the opening exchange in order, the
+// serial-number rule, key echoes and the Win-lock filter as the keyboard receives
+// them, and the link's lifetime.
+#include <QtTest>
+
+#include <velkansdk/VelkanHid.h>
+#include <velkansdk/VelkanXml.h>
+
+#include "DDataManager.h"
+#include "DDeviceKeyboardLink.h"
+#include "KbSimFixture.h"
+#include "MainHidInterFace.h"
+
+namespace {
+
+QByteArray head(std::initializer_list<int> bytes)
+{
+    QByteArray r(64, '\0');
+    int i = 0;
+    for (int b : bytes)
+        r[i++] = static_cast<char>(b);
+    return r;
+}
+
+// (command, sub) of a received report; the sub of 0x29 is byte 6, of 0x06/0x07 byte 2.
+QString tag(const QByteArray& r)
+{
+    const int cmd = static_cast<unsigned char>(r.at(1));
+    if (cmd == 0x29)
+        return QString("29/%1").arg(static_cast<unsigned char>(r.at(6)), 2, 16, QChar('0')).toUpper();
+    if (cmd == 0x06 || cmd == 0x07 || cmd == 0x13)
+        return QString("%1/%2").arg(cmd, 2, 16, QChar('0')).arg(static_cast<unsigned char>(r.at(2)), 2, 16, QChar('0')).toUpper();
+    return QString("%1").arg(cmd, 2, 16, QChar('0')).toUpper();
+}
+
+hidStructInfoAll record(const QString& likeName, const QString& path)
+{
+    hidStructInfoAll d{};
+    qstrncpy(d.likeName, likeName.toUtf8().constData(), sizeof(d.likeName));
+    qstrncpy(d.hidPath, path.toLatin1().constData(), sizeof(d.hidPath));
+    qstrncpy(d.deviceType, "keyboard", sizeof(d.deviceType));
+    return d;
+}
+
+} // namespace
+
+class tst_DeviceLink : public QObject
+{
+    Q_OBJECT
+
+private:
+    KbSimFixture* m_sim = nullptr;
+    QTemporaryDir m_dir;
+
+    // Received reports as tags, handshakes left out.
+    QStringList tags(const QString& node)
+    {
+        QStringList out;
+        for (const QByteArray& r : m_sim->received(node)) {
+            if (r != head({0x00, 0x00, 0x00, 0x00, 0x00, 0x01}))
+                out << tag(r);
+        }
+        return out;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        DDataManager::instance();
+        CVelkanXML_Init();
+    }
+    void init()
+    {
+        m_sim = new KbSimFixture;
+        QVERIFY2(m_sim->start(), qPrintable(m_sim->lastError()));
+        QCOMPARE(CVelkanHid_Init(), 0);
+    }
+    void cleanup()
+    {
+        delete m_sim;
+        m_sim = nullptr;
+    }
+
+    void openingExchange_data();
+    void openingExchange();
+    void wrongSerialReplacedAndKept_data();
+    void wrongSerialReplacedAndKept();
+    void keyEchoes();
+    void winLockFilterOnTheWire();
+    void failedOpenLeavesNoWorker();
+    void destroyedLinkStopsItsWorker();
+};
+
+void tst_DeviceLink::openingExchange_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("RGB keyboard") << "VK87RGB"
+                                  << QStringList{"14", "06/01", "07/01", "09", "01", "0D"};
+    QTest::newRow("magnetic keyboard")
+        << "VK75HE" << QStringList{"14", "06/01", "07/01", "09", "29/04", "29/0A", "29/09", "01", "0D"};
+}
+
+void tst_DeviceLink::openingExchange()
+{
+    QFETCH(QString, model);
+    QFETCH(QStringList, expected);
+    const QString node = m_sim->plug(model);
+    QVERIFY(!node.isEmpty());
+
+    DDeviceKeyboardLink link;
+    QSignalSpy layout(&link, &DDeviceKeyboardLink::sigWaitForDataReturn_0x0d);
+    link.init(1, record(model, m_sim->pathOf(node)));
+    QVERIFY(link.getMainHidInterFace());
+    QVERIFY(link.getMainHidInterFace()->isHidOpen());
+    QTRY_VERIFY(link.isDeviceInfoReady());
+    QTRY_COMPARE(layout.size(), 1);
+    QCOMPARE(layout.at(0).at(0).toString(), m_sim->pathOf(node));
+    QCOMPARE(tags(node), expected);
+    QCOMPARE(m_sim->received(node).first(), head({0x00, 0x00, 0x00, 0x00, 0x00, 0x01}));
+
+    const QJsonObject state = m_sim->state(node);
+    QCOMPARE(link.getSN(), state.value("serial").toString());
+    QVERIFY(!link.getKeyboardLightCapabilityInfo().modeList.isEmpty());
+    QVERIFY(link.getKeyboardLightConfig().brightness >= 1);
+    if (model == "VK75HE") {
+        QTRY_VERIFY(link.getMaxJourneyNum() > 0);
+        QVERIFY(link.getJourneyUnit() > 0);
+    } else {
+        QCOMPARE(link.getMaxJourneyNum(), 0);
+    }
+    // The opening exchange stores light settings without announcing them.
+    QSignalSpy changed(&link, &DDeviceKeyboardLink::sigLightConfigHaveChanged_HidSend);
+    QTest::qWait(20);
+    QCOMPARE(changed.size(), 0);
+}
+
+void tst_DeviceLink::wrongSerialReplacedAndKept_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::newRow("31 characters") << 31;
+    QTest::newRow("40 characters") << 40;
+    QTest::newRow("blank") << 0;
+}
+
+void tst_DeviceLink::wrongSerialReplacedAndKept()
+{
+    QFETCH(int, length);
+    const QString node = m_sim->plug("VK87RGB");
+    QVERIFY(m_sim->fault(node, {{"serialLength", length}}));
+    DDeviceKeyboardLink link;
+    link.init(1, record("VK87RGB", m_sim->pathOf(node)));
+    QTRY_COMPARE(m_sim->receivedWithCommand(node, 0x15).size(), 1);
+    const QByteArray written = m_sim->receivedWithCommand(node, 0x15).first();
+    QCOMPARE(static_cast<int>(written.at(0)), 1);
+    QCOMPARE(static_cast<int>(written.at(5)), 0x20);
+    QCOMPARE(QString::fromLatin1(written.mid(6, 32)), link.getSN());
+    QVERIFY(QRegularExpression("^[0-9a-f]{32}$").match(link.getSN()).hasMatch());
+    QVERIFY(written.mid(38).count('\0') == 26);
+    QTRY_COMPARE(m_sim->state(node).value("serial").toString(), link.getSN());
+    // Written before the light inquiries.
+    QCOMPARE(tags(node).mid(0, 3), (QStringList{"14", "15", "06/01"}));
+
+    // A serial number that is no folder name is replaced as well.
+    m_sim->clearLog(node);
+    QByteArray bad = head({0x01, 0x15, 0, 0, 0, 0x20});
+    bad.replace(6, 32, "../../../../etc/passwd/xxxxxxxxx");
+    QVERIFY(m_sim->sendRaw(node, bad));
+    QTRY_COMPARE(m_sim->receivedWithCommand(node, 0x15).size(), 1);
+    QVERIFY(DDeviceKeyboardLink::isValidSerialNumber(link.getSN().toLatin1()));
+}
+
+void tst_DeviceLink::keyEchoes()
+{
+    const QString node = m_sim->plug("VK87RGB");
+    DDeviceKeyboardLink link;
+    link.init(1, record("VK87RGB", m_sim->pathOf(node)));
+    QTRY_VERIFY(link.isDeviceInfoReady());
+    m_sim->clearLog(node);
+
+    QVERIFY(m_sim->sendKeys(node, QByteArray::fromHex("0200040500000000")));
+    QTRY_COMPARE(m_sim->receivedWithCommand(node, 0x03).size(), 1);
+    QCOMPARE(m_sim->receivedWithCommand(node, 0x03).first(),
+             head({0x01, 0x03, 0, 0, 0, 9, 0x02, 0x00, 0x04, 0x05}));
+    QVERIFY(m_sim->sendKeys(node, QByteArray::fromHex("0000050000000000")));
+    QTRY_COMPARE(m_sim->receivedWithCommand(node, 0x03).size(), 2);
+    QCOMPARE(m_sim->receivedWithCommand(node, 0x03).at(1), head({0x01, 0x03, 0, 0, 0, 9, 0, 0, 0x05}));
+
+    QByteArray full = head({0x01, 0x05, 0, 0, 0, 13});
+    for (int i = 6; i < 64; ++i)
+        full[i] = static_cast<char>(i);
+    QVERIFY(m_sim->sendRaw(node, full));
+    QTRY_COMPARE(m_sim->receivedWithCommand(node, 0x04).size(), 1);
+    QByteArray expected = head({0x01, 0x04, 0, 0, 0, 0x15});
+    expected.replace(6, 13, full.mid(6, 13));
+    QCOMPARE(m_sim->receivedWithCommand(node, 0x04).first(), expected);
+}
+
+void tst_DeviceLink::winLockFilterOnTheWire()
+{
+    const QByteArray path = m_dir.filePath("winlock.xml").toLocal8Bit();
+    QVERIFY(CVelkanXML_CreateXMLFile(path.constData()));
+    QVERIFY(CVelkanXML_CreateProFileXmlParentNode(path.constData(), "1", "One", 0));
+    QVERIFY(CVelkanXML_AddProFileFunctionInfo(path.constData(), "1", "1", "0", "0", "1"));
+
+    const QString node = m_sim->plug("VK87RGB");
+    DDeviceKeyboardLink link;
+    link.setXmlProfilePath(path.constData());
+    link.init(1, record("VK87RGB", m_sim->pathOf(node)));
+    QTRY_VERIFY(link.isDeviceInfoReady());
+    QVERIFY(m_sim->sendStatus(node, {{"winLock", true}}));
+    QTRY_VERIFY(link.isWinLockOn());
+    m_sim->clearLog(node);
+
+    QVERIFY(m_sim->sendKeys(node, QByteArray::fromHex("0800040000000000"))); // Left GUI + A
+    QTRY_COMPARE(m_sim->receivedWithCommand(node, 0x03).size(), 1);
+    QCOMPARE(m_sim->receivedWithCommand(node, 0x03).at(0), head({0x01, 0x03, 0, 0, 0, 9, 0, 0, 0x04}));
+    QVERIFY(m_sim->sendKeys(node, QByteArray::fromHex("0400042B00000000"))); // Alt + A + Tab
+    QTRY_COMPARE(m_sim->receivedWithCommand(node, 0x03).size(), 2);
+    QCOMPARE(m_sim->receivedWithCommand(node, 0x03).at(1), head({0x01, 0x03, 0, 0, 0, 9, 0x04, 0, 0x04}));
+}
+
+void tst_DeviceLink::failedOpenLeavesNoWorker()
+{
+    DDeviceKeyboardLink link;
+    link.init(1, record("VK87RGB", "\\\\?\\hid#vid_3d5c&pid_8701&mi_01#kbsim404"));
+    QVERIFY(link.getMainHidInterFace());
+    QVERIFY(!link.getMainHidInterFace()->isHidOpen());
+    QVERIFY(!link.getMainHidInterFace()->isRunning());
+    QVERIFY(!link.getHidCmdSend());
+    QCOMPARE(link.setGamePadMode(1), -1);
+    QCOMPARE(link.setLockWin(1, 0, 0, 0), -1);
+    link.resetDevice();
+}
+
+void tst_DeviceLink::destroyedLinkStopsItsWorker()
+{
+    const QString node = m_sim->plug("VK87RGB");
+    auto* link = new DDeviceKeyboardLink;
+    link->init(1, record("VK87RGB", m_sim->pathOf(node)));
+    QPointer<MainHidInterFace> worker = link->getMainHidInterFace();
+    QTRY_VERIFY(link->isDeviceInfoReady());
+    QVERIFY(worker->isRunning());
+    delete link;
+    QVERIFY(worker.isNull());
+    const int seen = m_sim->received(node).size();
+    QTest::qWait(1200); // past one handshake period
+    QCOMPARE(m_sim->received(node).size(), seen);
+
+    // The keyboard can be opened again by a new link.
+    DDeviceKeyboardLink again;
+    again.init(2, record("VK87RGB", m_sim->pathOf(node)));
+    QTRY_VERIFY(again.isDeviceInfoReady());
+}
+
+QTEST_MAIN(tst_DeviceLink)
+#include "tst_devicelink.moc"
