@@ -268,20 +268,19 @@ void TstArrowWidget::colourFromTheme()
 void TstArrowWidget::bubbleTakesThemeBackground()
 {
     DDataManager *dm = DDataManager::instance();
-    for (int theme : {1, 2, 0}) {
-        dm->loadThemeColors(theme);
-        const QString entry = dm->getThemeColorSet().AllBgColor;
+    const QList<QPair<int, QColor>> themes = {
+        {1, QColor(220, 220, 220)}, // Light
+        {2, QColor(45, 85, 205)},   // Blue
+        {0, QColor(224, 224, 224)}, // Dark
+    };
+    for (const auto &theme : themes) {
+        dm->loadThemeColors(theme.first);
         ArrowWidget bubble(0);
-        QCOMPARE(bubble.backgroundColor(), ArrowWidget::colorFromThemeEntry(entry));
-        QCOMPARE(bubble.backgroundColor().alpha(), 255);
+        QCOMPARE(bubble.backgroundColor(), theme.second);
         // Later theme changes reach only bubbles built afterwards; the owner may override.
         bubble.setBackgroundColor(1, 2, 3);
         QCOMPARE(bubble.backgroundColor(), QColor(1, 2, 3, 255));
     }
-    // Dark theme: 224.224.224 in the file.
-    const QString dark = dm->getThemeColorSet().AllBgColor;
-    if (!dark.isEmpty())
-        QCOMPARE(dark, QStringLiteral("224,224,224"));
 }
 
 void TstArrowWidget::toolTipExplain()

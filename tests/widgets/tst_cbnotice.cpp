@@ -2,9 +2,13 @@
 
 #include <QFontMetrics>
 #include <QGraphicsOpacityEffect>
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
 #include <QMouseEvent>
 #include <QPropertyAnimation>
 
+#include "CbGraphicsNotice.h"
 #include "CbNotice.h"
 
 namespace {
@@ -55,6 +59,7 @@ private slots:
     void cornerRadius_data();
     void cornerRadius();
     void showStoredTextAgain();
+    void graphicsSceneNotice();
 };
 
 void TstCbNotice::hiddenAfterConstructionWithDefaults()
@@ -234,9 +239,14 @@ void TstCbNotice::clickHidesButAnimationStillFinishes()
     notice.showNotice(QStringLiteral("click me"), QPoint(200, 150));
     QTest::mouseClick(&notice, Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
     QVERIFY(notice.isHidden());
-    QCOMPARE(animationOf(notice)->state(), QAbstractAnimation::Running);
-    QVERIFY(finished.wait(5000));
+    QPropertyAnimation *anim = animationOf(notice);
+    QCOMPARE(anim->state(), QAbstractAnimation::Running);
+    QCOMPARE(finished.count(), 0);
+    // Its life still ends on time (driven by hand; the real-time run is tested above).
+    anim->pause();
+    anim->setCurrentTime(2300);
     QCOMPARE(finished.count(), 1);
+    QVERIFY(notice.isHidden());
 }
 
 void TstCbNotice::pressNearLeftEdgeIsConsumed_data()
@@ -328,6 +338,41 @@ void TstCbNotice::showStoredTextAgain()
     notice.showNotice(QStringLiteral("anchor text"));
     QCOMPARE(notice.text(), QStringLiteral("anchor text"));
     QCOMPARE(notice.y(), 200 - 20);
+}
+
+void TstCbNotice::graphicsSceneNotice()
+{
+    QGraphicsScene scene;
+    auto *page = scene.addRect(0, 0, 400, 300);
+    auto *notice = new CbGraphicsNotice(page);
+    QVERIFY(!notice->isVisible());
+    QCOMPARE(notice->anchor(), QPointF(200, 200));
+    QSignalSpy finished(notice, &CbGraphicsNotice::sigFinished);
+
+    notice->showNotice(QStringLiteral("scene text"), QPoint());
+    QVERIFY(notice->isVisible());
+    const int width = QFontMetrics(notice->font()).horizontalAdvance(QStringLiteral("scene text")) + 36;
+    QCOMPARE(notice->size(), QSizeF(width, 40));
+    QCOMPARE(notice->pos(), QPointF(200 - width / 2, 200 - 20));
+
+    auto *anim = notice->findChild<QPropertyAnimation *>();
+    QVERIFY(anim);
+    QCOMPARE(anim->duration(), 2300);
+    QCOMPARE(anim->startValue().toReal(), 2.3);
+    anim->pause();
+    anim->setCurrentTime(1800);
+    auto *effect = qobject_cast<QGraphicsOpacityEffect *>(notice->graphicsEffect());
+    QVERIFY(qAbs(effect->opacity() - 0.5) < 1e-6);
+    anim->setCurrentTime(2300);
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(!notice->isVisible());
+
+    notice->showNotice(QStringLiteral("again"), QPoint(100, 100));
+    QGraphicsSceneMouseEvent press(QEvent::GraphicsSceneMousePress);
+    press.setButton(Qt::LeftButton);
+    scene.sendEvent(notice, &press);
+    QVERIFY(press.isAccepted());
+    QVERIFY(!notice->isVisible());
 }
 
 QTEST_MAIN(TstCbNotice)

@@ -6,6 +6,7 @@
 #include <QPropertyAnimation>
 
 #include "CustomButton.h"
+#include "QtCustomShadowEffect.h"
 
 namespace {
 void sendEnter(QWidget *w)
@@ -56,6 +57,7 @@ private slots:
     void themeColoursReachShadowAndFill();
     void captionIsCutNotWrapped();
     void paintsNormalAndSelectedIcon();
+    void customShadowEffect();
 };
 
 void TstCustomButton::defaults()
@@ -221,6 +223,38 @@ void TstCustomButton::paintsNormalAndSelectedIcon()
     const QColor centre(selected.pixel(18, 16));
     QVERIFY2(centre.red() > 200 && centre.green() > 100 && centre.blue() < 100, qPrintable(centre.name()));
     QVERIFY(QColor(normal.pixel(18, 16)).red() < 230 || QColor(normal.pixel(18, 16)).blue() > 100);
+}
+
+void TstCustomButton::customShadowEffect()
+{
+    QtCustomShadowEffect effect;
+    QCOMPARE(effect.distance(), 4.0);
+    QCOMPARE(effect.blurRadius(), 10.0);
+    QCOMPARE(effect.color(), QColor(0, 0, 0, 80));
+    QCOMPARE(effect.boundingRectFor(QRectF(0, 0, 100, 50)), QRectF(-14, -14, 128, 78));
+
+    // A shadow shows around an opaque child on a white page, and not far away from it.
+    QWidget page;
+    page.resize(120, 120);
+    page.setAutoFillBackground(true);
+    QPalette pal = page.palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    page.setPalette(pal);
+    auto *card = new QWidget(&page);
+    card->setGeometry(40, 40, 40, 40);
+    card->setAutoFillBackground(true);
+    QPalette cardPal = card->palette();
+    cardPal.setColor(QPalette::Window, Qt::red);
+    card->setPalette(cardPal);
+    auto *shadow = new QtCustomShadowEffect;
+    shadow->setColor(QColor(0, 0, 0, 200));
+    card->setGraphicsEffect(shadow);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    const QImage img = page.grab().toImage();
+    QCOMPARE(QColor(img.pixel(60, 60)), QColor(Qt::red)); // the source on top
+    QVERIFY(QColor(img.pixel(38, 60)).lightness() < 250);  // shadow just outside
+    QCOMPARE(QColor(img.pixel(5, 5)), QColor(Qt::white));  // untouched far away
 }
 
 QTEST_MAIN(TstCustomButton)
