@@ -1,0 +1,182 @@
+// The simulator process through its socket: bad transport input, the hex log,
+// the state dump and the control channel's refusals.
+#include "KbSimFixture.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QLocalSocket>
+#include <QRegularExpression>
+#include <QtTest>
+
+namespace {
+
+QByteArray frame(char type, const QByteArray &payload, quint32 declared)
+{
+    QByteArray f(1, type);
+    for (int i = 0; i < 4; ++i)
+        f.append(char((declared >> (8 * i)) & 0xFF));
+    return f + payload;
+}
+
+QByteArray frame(char type, const QByteArray &payload)
+{
+    return frame(type, payload, quint32(payload.size()));
+}
+
+// Opens a device over a raw connection (as the SDK does) and returns the socket.
+bool openRaw(QLocalSocket &s, const QString &socket, const QString &node)
+{
+    s.connectToServer(socket);
+    if (!s.waitForConnected(5000))
+        return false;
+    s.write(frame('O', node.toUtf8()));
+    s.flush();
+    if (!s.waitForReadyRead(5000))
+        return false;
+    return s.read(5) == frame('K', QByteArray());
+}
+
+} // namespace
+
+class TstKbSimServer : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void socketClosingMidReport();
+    void wrongReportLengthRefused_data();
+    void wrongReportLengthRefused();
+    void oversizedFrameClosesConnection();
+    void logHasEveryReportInHex();
+    void controlRefusals();
+    void defaultKeyboards();
+
+private:
+    KbSimFixture *m_sim = nullptr;
+};
+
+void TstKbSimServer::init()
+{
+    m_sim = new KbSimFixture;
+    QVERIFY2(m_sim->start({"--no-pacing"}), qPrintable(m_sim->lastError()));
+}
+
+void TstKbSimServer::cleanup()
+{
+    delete m_sim;
+}
+
+void TstKbSimServer::socketClosingMidReport()
+{
+    const QString node = m_sim->plug("VK87RGB");
+    {
+        QLocalSocket s;
+        QVERIFY(openRaw(s, m_sim->socketPath(), node));
+        QByteArray half = frame('R', QByteArray(64, 0)).left(30);
+        s.write(half);
+        s.flush();
+        s.disconnectFromServer();
+    }
+    // The simulator lives on, has kept nothing half, and serves a new client.
+    QTRY_VERIFY(m_sim->simulatorOutput().contains("closed mid-report"));
+    QCOMPARE(m_sim->devices().size(), 1);
+    QVERIFY(m_sim->received(node).isEmpty());
+    QLocalSocket s2;
+    QVERIFY(openRaw(s2, m_sim->socketPath(), node));
+}
+
+void TstKbSimServer::wrongReportLengthRefused_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::newRow("short") << 10;
+    QTest::newRow("long") << 65;
+}
+
+void TstKbSimServer::wrongReportLengthRefused()
+{
+    QFETCH(int, length);
+    const QString node = m_sim->plug("VK87RGB");
+    QLocalSocket s;
+    QVERIFY(openRaw(s, m_sim->socketPath(), node));
+    QByteArray r(length, 0);
+    r[1] = 0x14;
+    s.write(frame('R', r));
+    s.flush();
+    QTRY_VERIFY(m_sim->simulatorOutput().contains("refused"));
+    QVERIFY(m_sim->received(node).isEmpty());
+    QVERIFY(m_sim->sent(node).isEmpty());
+    // The connection still works for a proper report.
+    QByteArray ok(64, 0);
+    ok[1] = 0x14;
+    s.write(frame('R', ok));
+    s.flush();
+    QTRY_COMPARE(m_sim->received(node).size(), 1);
+    QTRY_COMPARE(m_sim->sent(node).size(), 1);
+}
+
+void TstKbSimServer::oversizedFrameClosesConnection()
+{
+    QLocalSocket s;
+    s.connectToServer(m_sim->socketPath());
+    QVERIFY(s.waitForConnected(5000));
+    s.write(frame('C', QByteArray("{}"), 0x7fffffffu));
+    s.flush();
+    QVERIFY(s.state() == QLocalSocket::UnconnectedState || s.waitForDisconnected(5000));
+    QVERIFY(m_sim->control({{"cmd", "list"}})["ok"].toBool());
+}
+
+void TstKbSimServer::logHasEveryReportInHex()
+{
+    const QString node = m_sim->plug("VK87RGB");
+    QLocalSocket s;
+    QVERIFY(openRaw(s, m_sim->socketPath(), node));
+    QByteArray q(64, 0);
+    q[1] = 0x14;
+    s.write(frame('R', q));
+    s.flush();
+    QTRY_COMPARE(m_sim->sent(node).size(), 1);
+    QFile log(m_sim->logFile());
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = log.readAll().split('\n');
+    QByteArray rx, tx;
+    for (const QByteArray &l : lines) {
+        if (l.contains(" RX "))
+            rx = l;
+        if (l.contains(" TX "))
+            tx = l;
+    }
+    QVERIFY(rx.contains(QByteArray(" ") + node.toLatin1() + " RX 00 14 00"));
+    QVERIFY(tx.contains(" TX 01 15 00 00 00 20 "));
+    QVERIFY(QRegularExpression("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3} ").match(QString::fromLatin1(rx)).hasMatch());
+    QCOMPARE(rx.count(QLatin1Char(' ').toLatin1()), 4 + 63); // date, time, node, direction, then 64 bytes
+}
+
+void TstKbSimServer::controlRefusals()
+{
+    QVERIFY(!m_sim->control({{"cmd", "nonsense"}, {"node", "kbsim1"}})["ok"].toBool());
+    QVERIFY(!m_sim->control({{"cmd", "state"}, {"node", "kbsim404"}})["ok"].toBool());
+    QVERIFY(m_sim->plug("VK87RGB", {{"dongle", true}}).isEmpty()); // that model has no dongle
+    QVERIFY(m_sim->plug("VK87RGB", {{"mode", 2}}).isEmpty());      // nor gamepad modes
+    QVERIFY(m_sim->plug("VK75HE", {{"mode", 2}}).size() > 0);
+    QLocalSocket s;
+    s.connectToServer(m_sim->socketPath());
+    QVERIFY(s.waitForConnected(5000));
+    s.write(frame('C', "not json"));
+    s.flush();
+    QVERIFY(s.waitForReadyRead(5000));
+    QVERIFY(s.readAll().contains("not a JSON object"));
+}
+
+void TstKbSimServer::defaultKeyboards()
+{
+    QVERIFY(m_sim->restart({"--no-pacing", "--default-keyboards", "--plug", "VK61EMB"}));
+    QStringList likes;
+    for (const QJsonValue &v : m_sim->devices())
+        likes << v.toObject()["like"].toString() + (v.toObject()["dongle"].toBool() ? ":dongle" : "");
+    likes.sort();
+    QCOMPARE(likes, (QStringList{"VK61EMB", "VK68W:dongle", "VK75HE", "VK87RGB"}));
+}
+
+QTEST_GUILESS_MAIN(TstKbSimServer)
+#include "tst_kbsimserver.moc"
