@@ -8,7 +8,7 @@ top=$(pwd)
 bash scripts/setup-deps.sh
 build=${VELKAN_RUN_BUILD:-$top/build-release}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELKAN_TESTS=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)" --target velkan
+cmake --build "$build" -j "$(nproc)" --target velkan velkan-kbsim
 bin="$build/bin"
 if [ -x "$bin/velkan-kbsim" ] && [ -z "${VELKAN_SIM_SOCKET:-}" ]; then
   export VELKAN_SIM_SOCKET="${XDG_RUNTIME_DIR:-/tmp}/velkan-kbsim-$$.sock"
