@@ -1,0 +1,2634 @@
+#include "DDevicePage.h"
+#include "ui_DDevicePage.h"
+
+#include "DDataManager.h"
+#include "DDeviceDiscovery.h"
+#include "DDeviceHidCmdSend.h"
+#include "DDeviceKeyboardLink.h"
+#include "DDeviceListItem.h"
+#include "DMagneticReports.h"
+#include "DMagneticSdkTriggerStore.h"
+#include "DMagneticSettings.h"
+#include "DOnboardDownloader.h"
+#include "DOnboardSdkSource.h"
+#include "DProfileMenuToolWidget.h"
+#include "MainHidInterFace.h"
+
+#include "ArrowWidget.h"
+#include "BatteryItem.h"
+#include "CbNotice.h"
+#include "CustomButton.h"
+#include "DToolTipExplain.h"
+#include "TextMoveWidget.h"
+#include "customButtonColorInfo.h"
+
+#include "dragShowArea.h"
+#include "hidDeviceJoinFrame.h"
+#include "keySelectFrame.h"
+#include "keyboardButCustom.h"
+#include "sideLightButtonCustom.h"
+
+#include "customKeys/DCustomKeysPage.h"
+#include "lightDeal/lightDealMain.h"
+#include "lights/DLightsConfigPage.h"
+#include "trigger/DPerformancePage.h"
+#include "trigger/DTriggerSettingPage.h"
+
+#include <QButtonGroup>
+#include <QDebug>
+#include <QDesktopServices>
+#include <QDir>
+#include <QEvent>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QStackedLayout>
+#include <QStandardPaths>
+#include <QThread>
+#include <QTimer>
+#include <QUrl>
+
+#include <cstring>
+#include <list>
+#include <memory>
+
+namespace {
+
+const char *const kBuiltinCompanyLink = "https://www.velkan.example";
+
+// "r,g,b[,a]" of a theme entry; a missing field reads as 0.
+QColor themeColor(const QString &entry, int alpha = 255)
+{
+    const QStringList f = entry.split(QLatin1Char(','));
+    auto field = [&f](int i) { return i < f.size() ? f.at(i).trimmed().toInt() : 0; };
+    return QColor(field(0), field(1), field(2), alpha);
+}
+
+QString latin1(const char *text, size_t size)
+{
+    return QString::fromLocal8Bit(text, static_cast<int>(strnlen(text, size)));
+}
+
+template <size_t N>
+QString fieldText(const char (&text)[N])
+{
+    return latin1(text, N);
+}
+
+QByteArray numText(int n)
+{
+    return QByteArray::number(n);
+}
+
+} // namespace
+
+DDevicePage::DDevicePage(QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::DDevicePage)
+{
+    qRegisterMetaType<hidStructInfoAll>("hidStructInfoAll");
+    qRegisterMetaType<colorInfoData>("colorInfoData");
+    ui->setupUi(this);
+
+    chooseDirectory = [](QWidget *w, const QString &title, const QString &dir) {
+        return QFileDialog::getExistingDirectory(w, title, dir,
+                                                 QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    };
+    chooseOpenFile = [](QWidget *w, const QString &title, const QString &dir, const QString &filter) {
+        return QFileDialog::getOpenFileName(w, title, dir, filter);
+    };
+    askYesNo = [](QWidget *w, const QString &title, const QString &text) {
+        QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, w);
+        QPushButton *yes = box.addButton(tr("Yes"), QMessageBox::YesRole);
+        box.addButton(tr("No"), QMessageBox::NoRole);
+        box.setDefaultButton(yes);
+        box.exec();
+        return box.clickedButton() == yes;
+    };
+
+    ui->pushButton_Test->hide();
+    ui->pushButton_ChangModeTest->hide();
+    ui->label_ChangModeTest->hide();
+    ui->label_Multiple->hide();
+    ui->pushButton_MoreBig->hide();
+    ui->pushButton_MoreSmall->hide();
+    ui->frame_9->hide();
+
+    m_strDesktopPath = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+
+    ui->label->setText(tr("Device List"));
+    ui->label_Tip->setText(tr("Device not connected"));
+    ui->pushButton_Reset->setText(tr("Reset"));
+    ui->frame_4->setFixedWidth(145);
+    ui->frame_5->setFixedWidth(30);
+
+    QSettings defaults(DDataManager::defaultSettingsFilePath(), QSettings::IniFormat);
+    defaults.setIniCodec("UTF_8");
+    m_strCompanyLink = QString::fromLatin1(kBuiltinCompanyLink);
+    if (defaults.contains(QStringLiteral("CompanyLink/ComLink")))
+        m_strCompanyLink = defaults.value(QStringLiteral("CompanyLink/ComLink")).toString();
+    ui->label_Url->setAlignment(Qt::AlignCenter);
+    ui->label_Url->setText(companyLinkHtml(QStringLiteral("255,143,31")));
+    if (defaults.contains(QStringLiteral("MainPageCompanyLinkFrame/showStatus"))
+        && defaults.value(QStringLiteral("MainPageCompanyLinkFrame/showStatus")).toBool()) {
+        ui->frame_Url->show();
+        ui->frame_11->setFixedHeight(295);
+    } else {
+        ui->frame_Url->hide();
+        ui->frame_11->setFixedHeight(325);
+    }
+    connect(ui->label_Url, &QLabel::linkActivated, this, &DDevicePage::onLickActivited);
+
+    ui->label_ElectricityNum->setBatteryLevel(60);
+    ui->label_ElectricityNum->setSecondColor(QColor(255, 128, 0));
+
+    m_notice = new CbNotice(this);
+    m_notice->setFontPixelSize(24);
+
+    ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
+
+    m_lightDeal = new lightDealMain(nullptr);
+    m_magnetic = new DMagneticSettings(this);
+    m_downloader = new DOnboardDownloader(this);
+    connect(m_downloader, &DOnboardDownloader::sigFinished, this, [this](int requester, int result) {
+        qDebug() << (result == 1 ? "[Download over] status -> Successful" : "[Download over] status -> Failed");
+        if (requester == 0)
+            emit sigTheKeyboardDownloadingStatusBack_CustomKeysPage(result);
+        else
+            emit sigTheKeyboardDownloadingStatusBack_QMRX(result);
+    });
+
+    createChildPages();
+
+    m_tabGroup = new QButtonGroup(this);
+    m_tabGroup->setExclusive(false);
+    m_tabGroup->addButton(ui->toolButton_CustomKey, 0);
+    m_tabGroup->addButton(ui->toolButton_LightConfig, 1);
+    m_tabGroup->addButton(ui->toolButton_Performance, 2);
+    m_tabGroup->addButton(ui->toolButton_TriggerSetting, 4);
+    connect(m_tabGroup, &QButtonGroup::idClicked, this,
+            &DDevicePage::onCurIndexChangedMainPage);
+
+    resetTabButtons();
+    ui->toolButton_CustomKey->setSelected(true);
+    ui->label_Charging->hide();
+
+    m_batteryTimer = new QTimer(this);
+    m_batteryTimer->setInterval(50);
+    connect(m_batteryTimer, &QTimer::timeout, this, &DDevicePage::onTimerChangingBatteryNum);
+
+    connect(this, &DDevicePage::sigMacroListHaveChangedSendToDevice, this,
+            &DDevicePage::onMacroListHaveChangedSendToDevice);
+    connect(this, &DDevicePage::sigTheKeyboardDownloadingStatusBack_CustomKeysPage, this,
+            &DDevicePage::onTheKeyboardDownloadingStatusBack_CustomKeysPage);
+    DDataManager *dm = DDataManager::instance();
+    connect(dm, &DDataManager::sigQueryDynamicDisplaySensitivityNum, this,
+            &DDevicePage::onQueryDynamicDisplaySensitivityNum);
+    connect(dm, &DDataManager::sigTheMagneticKeyboardCalibrationPoint, this,
+            &DDevicePage::onTheMagneticKeyboardCalibrationPoint);
+    connect(dm, &DDataManager::sigTheMagneticKeyboardCalibrationStatusBack, this,
+            &DDevicePage::onTheMagneticKeyboardCalibrationStatusBack);
+    connect(dm, &DDataManager::sigMagneticKeyboardAllKeysCalibrationStatusBack, this,
+            &DDevicePage::onMagneticKeyboardAllKeysCalibrationStatusBack);
+    connect(dm, &DDataManager::sigQuerySnaptapBindingKeyStatus, this, &DDevicePage::onQuerySnaptapBindingKeyStatus);
+    connect(dm, &DDataManager::sigSetSnaptapBindingKeyStatus, this, &DDevicePage::onSetSnaptapBindingKeyStatus);
+
+    const QList<CustomButton *> tipButtons = {ui->toolButton_CustomKey, ui->toolButton_LightConfig,
+                                              ui->toolButton_MacroDialog, ui->toolButton_Performance,
+                                              ui->toolButton_TriggerSetting, ui->toolButton_SeniorKey};
+    for (CustomButton *b : tipButtons)
+        b->installEventFilter(this);
+
+    QTimer::singleShot(200, this, &DDevicePage::onLoadDeviceList);
+}
+
+DDevicePage::~DDevicePage()
+{
+    m_downloader->cancel();
+    if (m_waitLoop)
+        m_waitLoop->quit();
+    const QList<DDeviceKeyboardLink *> links = KeyboardLinkListMap.values();
+    KeyboardLinkListMap.clear();
+    for (DDeviceKeyboardLink *link : links)
+        delete link;
+    delete m_lightDeal;
+    if (m_popup)
+        delete m_popup.data();
+    delete ui;
+}
+
+QString DDevicePage::companyLinkHtml(const QString &color) const
+{
+    return QStringLiteral("<span style=\"font-family:\"%3\";font-size:12pt; color:#ff6666;\"></span>"
+                          "<a href=\"Company|%1|\"><span style=\"font-size:10pt; text-decoration:underline; "
+                          "color:rgb(%2);\">%1</span>")
+        .arg(m_strCompanyLink, 0, QLatin1Char(' '))
+        .arg(color, 0, QLatin1Char(' '))
+        .arg(QStringLiteral("Microsoft YaHei"), 0, QLatin1Char(' '));
+}
+
+void DDevicePage::createChildPages()
+{
+    m_customKeysPage = new DCustomKeysPage(ui->page_CustomKeys);
+    ui->page_CustomKeys->layout()->addWidget(m_customKeysPage);
+    connect(m_customKeysPage, &DCustomKeysPage::sigDefaultLayerAndFnLayerSwitch, this,
+            &DDevicePage::onDefaultLayerAndFnLayerSwitch);
+    connect(m_customKeysPage, &DCustomKeysPage::sigSomeMessageTip_CustomKeysPage, this,
+            &DDevicePage::onEveryPageBackTip);
+    connect(m_customKeysPage, &DCustomKeysPage::sigTheKeyboardIntoDownloading, this,
+            &DDevicePage::onTheKeyboardIntoDownloading_DCustomKeysPage);
+    connect(m_customKeysPage, &DCustomKeysPage::sigAutoIntoCustomKeysPage, this,
+            &DDevicePage::onAutoIntoCustomKeysPage);
+    connect(m_customKeysPage, &DCustomKeysPage::sigInteractLightsPointXY, this, &DDevicePage::onInteractLightsPointXY);
+
+    m_lightsConfigPage = new DLightsConfigPage(ui->page_LightsConfig);
+    ui->page_LightsConfig->layout()->addWidget(m_lightsConfigPage);
+    connect(m_lightsConfigPage, &DLightsConfigPage::sigSomeMessageTip_LightsConfigPage, this,
+            &DDevicePage::onEveryPageBackTip);
+    connect(m_lightsConfigPage, &DLightsConfigPage::sigSelectCurrentLightTypeIndex_KB, this,
+            &DDevicePage::onSelectCurrentLightTypeIndex_KB);
+    connect(m_lightsConfigPage, &DLightsConfigPage::sigSelectCurrentLightTypeIndex_Side, this,
+            &DDevicePage::onSelectCurrentLightTypeIndex_Side);
+    connect(m_lightsConfigPage, &DLightsConfigPage::sigLightConfigHaveChanged, this,
+            &DDevicePage::onLightConfigHaveChanged);
+    connect(m_lightsConfigPage, &DLightsConfigPage::sigCustomLightItemHaveChanged, this,
+            &DDevicePage::onCustomLightItemHaveChanged);
+    connect(m_lightsConfigPage, &DLightsConfigPage::sigLightConfigHaveChanged_Custom, this,
+            &DDevicePage::onLightConfigHaveChanged_Custom);
+
+    m_performancePage = new DPerformancePage(ui->page_Performance);
+    ui->page_Performance->layout()->addWidget(m_performancePage);
+    connect(m_performancePage, &DPerformancePage::sigResetoreCurrentProfile, this,
+            &DDevicePage::onResetoreCurrentProfile);
+    connect(m_performancePage, &DPerformancePage::sigLightAndKeyboardSleepTime, this,
+            &DDevicePage::onLightAndKeyboardSleepTime);
+    connect(m_performancePage, &DPerformancePage::sigLockWinKeyAbout, this, &DDevicePage::onLockWinKeyAbout);
+    connect(m_performancePage, &DPerformancePage::sigSetCurrentGamePadModeIndex, this,
+            &DDevicePage::onSetCurrentGamePadModeIndex);
+
+    m_triggerSettingPage = new DTriggerSettingPage(ui->page_TriggerSetting);
+    ui->page_TriggerSetting->layout()->addWidget(m_triggerSettingPage);
+    connect(m_triggerSettingPage, &DTriggerSettingPage::sigMagnetsKeysApplyConfig, this,
+            &DDevicePage::onMagnetsKeysApplyConfig);
+    connect(m_triggerSettingPage, &DTriggerSettingPage::sigMagnetsKeyboardDefaultSensitivity, this,
+            &DDevicePage::onMagnetsKeyboardDefaultSensitivity);
+    connect(m_triggerSettingPage, &DTriggerSettingPage::sigKeyAntiShakeCurrentNum, this,
+            &DDevicePage::onKeyAntiShakeCurrentNum);
+    connect(m_triggerSettingPage, &DTriggerSettingPage::sigKeyRateOfReturnCurrentNum, this,
+            &DDevicePage::onKeyRateOfReturnCurrentNum);
+    connect(m_triggerSettingPage, &DTriggerSettingPage::sigCalibrationMode, this, &DDevicePage::onCalibrationMode);
+    connect(m_triggerSettingPage, &DTriggerSettingPage::sigKeyCalibrationStartRuning, this,
+            &DDevicePage::onKeyCalibrationStartRuning);
+    connect(m_triggerSettingPage, &DTriggerSettingPage::sigAllKeysCalibrationMode, this,
+            &DDevicePage::onAllKeysCalibrationMode);
+    connect(m_triggerSettingPage, &DTriggerSettingPage::sigIntensityTrackingListenStatus, this,
+            &DDevicePage::onIntensityTrackingListenStatus);
+}
+
+// --- small helpers ------------------------------------------------------------------------------
+
+void DDevicePage::showNotice(const QString &text)
+{
+    m_notice->showNotice(text, getNoticePoint());
+}
+
+QString DDevicePage::noticeText() const
+{
+    return m_notice->text();
+}
+
+QPoint DDevicePage::getNoticePoint() const
+{
+    return QPoint(width() / 2, ui->frame_Right->height() - ui->widget_RightBottom->height() - 60);
+}
+
+bool DDevicePage::waitFor(const std::function<bool()> &done, int ms)
+{
+    if (done())
+        return true;
+    QEventLoop loop;
+    QEventLoop *outer = m_waitLoop;
+    m_waitLoop = &loop;
+    QTimer poll;
+    poll.setInterval(5);
+    connect(&poll, &QTimer::timeout, &loop, [&loop, &done] {
+        if (done())
+            loop.quit();
+    });
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+    // A slot that sets a flag wakes the loop at once through wakeWait().
+    connect(this, &DDevicePage::destroyed, &loop, &QEventLoop::quit);
+    const std::function<bool()> *outerDone = m_waitDone;
+    m_waitDone = &done;
+    poll.start();
+    deadline.start(ms);
+    loop.exec();
+    m_waitLoop = outer;
+    m_waitDone = outerDone;
+    return done();
+}
+
+void DDevicePage::wakeWait()
+{
+    if (m_waitLoop && m_waitDone && (*m_waitDone)())
+        m_waitLoop->quit();
+}
+
+int DDevicePage::sendReport(const QByteArray &report, const char *failText)
+{
+    if (!m_currentHidInterFace) {
+        qDebug() << failText;
+        return -1;
+    }
+    QByteArray r = report.left(64);
+    if (r.size() < 64)
+        r.append(QByteArray(64 - r.size(), '\0'));
+    const int rc = m_currentHidInterFace->pushCmdData(reinterpret_cast<const unsigned char *>(r.constData()));
+    if (rc < 0)
+        qDebug() << failText;
+    return rc;
+}
+
+keyboardButCustom *DDevicePage::keyButtonAt(int row, int column) const
+{
+    if (row < 0 || row >= kRows || column < 0 || column >= kColumns)
+        return nullptr;
+    return m_keyButtonGrid[row][column];
+}
+
+QList<DProfileStore::Key> DDevicePage::layoutKeys() const
+{
+    QList<DProfileStore::Key> out;
+    for (keyboardButCustom *k : DDataManager::instance()->getKeyButtonList())
+        out.append(DProfileStore::Key{k->getKeyDec(), k->getIndexX(), k->getIndexY()});
+    return out;
+}
+
+DProfileStore::Defaults DDevicePage::profileDefaults() const
+{
+    DProfileStore::Defaults d;
+    d.layoutCode = m_hidStructInfo.layoutCode;
+    d.likeName = fieldText(m_hidStructInfo.likeName);
+    d.lightSynchronize = DDataManager::instance()->isLightSynchronize();
+    return d;
+}
+
+QByteArray DDevicePage::triggerDataPath() const
+{
+    char buffer[DDataManager::PathBufferSize] = {};
+    DDataManager::instance()->getXmlAxisTriggerDataPath(buffer);
+    return QByteArray(buffer);
+}
+
+QString DDevicePage::layerFilePath(int layer) const
+{
+    return m_strDeviceFolder + (layer != 0 ? QStringLiteral("/appProfile_FN.xml") : QStringLiteral("/appProfile_Default.xml"));
+}
+
+void DDevicePage::toastForResult(DProfileStore::Result result, const QString &ok, const QString &failed)
+{
+    showNotice(result == DProfileStore::Result::Ok ? ok : failed);
+}
+
+// --- theme and language -----------------------------------------------------------------------------
+
+QString DDevicePage::moveTipText() const
+{
+    return QStringLiteral("(") + tr("Please press all keys") + QStringLiteral(")")
+        + tr("All keys calibration in progress ...");
+}
+
+void DDevicePage::applyGamePadLabel(int mode)
+{
+    if (mode == -1) {
+        ui->frame_10->hide();
+        return;
+    }
+    ui->frame_10->show();
+    switch (mode) {
+    case 0:
+        ui->label_GamePadMode->setText(tr("GamePad Disable"));
+        ui->frame_10->hide();
+        break;
+    case 1:
+        ui->label_GamePadMode->setText(tr("GamePad Xbox360"));
+        break;
+    case 2:
+        ui->label_GamePadMode->setText(tr("GamePad Classical"));
+        break;
+    default:
+        ui->label_GamePadMode->setText(QString());
+        break;
+    }
+}
+
+void DDevicePage::retranslatePage()
+{
+    ui->retranslateUi(this);
+    const themeColorSet theme = DDataManager::instance()->getThemeColorSet();
+    ui->label_Url->setText(companyLinkHtml(theme.TextCheckedColor));
+    ui->label_Url->setAlignment(Qt::AlignCenter);
+    ui->label->setText(tr("Device List"));
+    ui->label_Tip->setText(tr("Device not connected"));
+    ui->pushButton_Reset->setText(tr("Reset"));
+    ui->widget_MoveTip->setMaximumWidth(750);
+    ui->widget_MoveTip->setText(moveTipText());
+    if (m_currentKeyboardLink) {
+        m_customKeysPage->updateLanguage();
+        m_lightsConfigPage->retranslatePage();
+        m_performancePage->retranslatePage();
+        m_triggerSettingPage->retranslatePage();
+    }
+    applyGamePadLabel(DDataManager::instance()->getGamePadMode());
+    resetTabButtons();
+    switch (m_currentPageIndex) {
+    case 0:
+        ui->toolButton_CustomKey->setSelected(true);
+        break;
+    case 1:
+        ui->toolButton_LightConfig->setSelected(true);
+        break;
+    case 2:
+        ui->toolButton_Performance->setSelected(true);
+        break;
+    case 4:
+        ui->toolButton_TriggerSetting->setSelected(true);
+        break;
+    default:
+        break;
+    }
+}
+
+void DDevicePage::updateThemeStyle()
+{
+    DDataManager *dm = DDataManager::instance();
+    QFont bold = dm->getFont(0);
+    QFont normal = dm->getFont(1);
+    const themeColorSet t = dm->getThemeColorSet();
+
+    ui->label_Url->setText(companyLinkHtml(t.TextCheckedColor));
+    ui->label_Url->setAlignment(Qt::AlignCenter);
+
+    const QColor allBg = themeColor(t.AllBgColor, 200);
+    m_notice->setBackgroundColor(allBg);
+    m_notice->setTextColor(themeColor(t.TextCheckedColor));
+    QFont noticeFont(t.TextFont);
+    noticeFont.setPixelSize(24);
+    m_notice->setTextFont(noticeFont);
+
+    if (m_dragArea) {
+        const QColor c = themeColor(t.TextCheckedColor);
+        m_dragArea->setDragAreaColor(c.red(), c.green(), c.blue());
+    }
+
+    ui->widget_MoveTip->setTextFont(QStringLiteral("Microsoft Yahei"), 12);
+    ui->widget_MoveTip->setBackground(QColor(0, 0, 0, 1));
+    ui->widget_MoveTip->setForeground(themeColor(t.TextCheckedColor));
+    ui->widget_MoveTip->setText(moveTipText());
+    ui->widget_MoveTip->hide();
+
+    ui->frame->setStyleSheet(QStringLiteral("QFrame#frame{ background-color: rgb(%1);}").arg(t.DeviceLeftBgColor));
+    ui->label->setStyleSheet(QStringLiteral("QLabel#label{color: rgb(%1);}").arg(t.TextDefaultColor));
+    ui->frame_Url->setStyleSheet(
+        QStringLiteral("QFrame#frame_Url{ background-color: rgb(%2); border:none; border-top: 3px solid rgb(%1); "
+                       "border-right: 3px solid rgb(%1);}")
+            .arg(t.DeviceBorderColor, t.DeviceRightBottomBgColor));
+    ui->frame_11->setStyleSheet(
+        QStringLiteral("QFrame#frame_11{ background-color: rgb(%2); border:none; border-top: 3px solid rgb(%1); "
+                       "border-right: 3px solid rgb(%1);}")
+            .arg(t.DeviceBorderColor, t.DeviceRightBgColor));
+    ui->label_Url->setStyleSheet(QStringLiteral("QLabel#label_Url{color: rgb(%1);}").arg(t.TextCheckedColor));
+    ui->scrollAreaWidgetContents_2->setStyleSheet(
+        QStringLiteral("QWidget#scrollAreaWidgetContents_2{ background-color: rgb(%1);}").arg(t.DeviceLeftBgColor));
+
+    m_scrollSheet = QStringLiteral(
+                        "QScrollBar:vertical{ background: transparent; width: 4px; margin: 3px 0px 3px 0px; }"
+                        "QScrollBar::handle:vertical{ background: rgba(%2); min-height: 20px; border-radius: 2px; }"
+                        "QScrollBar::handle:vertical:hover{ background: rgba(%3); }"
+                        "QScrollBar::add-line:vertical{ height: 0px; }"
+                        "QScrollBar::sub-line:vertical{ height: 0px; }"
+                        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical{ background: rgb(%1); "
+                        "border-radius: 3px; }")
+                        .arg(t.AllScrollBgColor, t.AllScrollBarColorDef, t.AllScrollBarColorHover);
+    for (DDeviceListItem *card : m_deviceListItemMap)
+        card->updateThemeStyle();
+
+    ui->frame_Right->setStyleSheet(
+        QStringLiteral("QFrame#frame_Right{ background-color: rgb(%1); }").arg(t.DeviceRightBgColor));
+    ui->comboBox_profileList->setStyleSheet(
+        QStringLiteral("QComboBox{ background-color: rgb(%1); padding-left: 5px; border: 1px solid rgb(%2); "
+                       "font: 75 10pt \"%5\"; color: rgb(%3); border-radius: 4px; }"
+                       "QComboBox:hover{ border: 1px solid rgb(%4); }"
+                       "QComboBox QAbstractItemView::item{ height: 40px; left: 10px; }"
+                       "QComboBox::down-arrow{ width: 10px; height: 10px; "
+                       "border-image: url(:/images/publicIco/comboxDef.png); }"
+                       "QComboBox::down-arrow:hover{ border-image: url(:/images/publicIco/comboxDef.png); }"
+                       "QComboBox::down-arrow:on{ border-image: url(:/images/publicIco/comboxSel.png); }"
+                       "QComboBox QAbstractItemView{ selection-background-color: rgb(255, 35, 76); outline: 0px; }"
+                       "QComboBox::drop-down{ width: 20px; padding-right: 3px; background: transparent; }")
+            .arg(t.DeviceRightBgColor, t.DeviceBorderColor, t.TextDefaultColor, t.TextCheckedColor, t.TextFont));
+    ui->lineEdit_profileName->setStyleSheet(
+        QStringLiteral("QLineEdit{ color: rgb(%2); font: 75 10pt \"%4\"; background-color: rgb(%1); "
+                       "border: 1px solid rgb(%5); border-radius: 4px; }"
+                       "QLineEdit:hover, QLineEdit:pressed{ border: 1px solid rgb(%3); }")
+            .arg(t.DeviceRightBgColor, t.TextDefaultColor, t.TextCheckedColor, t.TextFont, t.DeviceBorderColor));
+    ui->label_Tip->setStyleSheet(QStringLiteral("QLabel#label_Tip{ color: rgb(%1);}").arg(t.TextCheckedColor));
+    bold.setPointSize(20);
+    ui->label_Tip->setFont(bold);
+    ui->label_Mode->setStyleSheet(QStringLiteral("QLabel#label_Mode{ color: rgb(%1);}").arg(t.TextCheckedColor));
+    normal.setPointSize(13);
+    ui->label_Mode->setFont(normal);
+    ui->label_GamePadMode->setStyleSheet(
+        QStringLiteral("QLabel#label_GamePadMode{ color: rgb(%1);}").arg(t.TextCheckedColor));
+    ui->label_GamePadMode->setFont(normal);
+    ui->widget_RightBottom->setStyleSheet(
+        QStringLiteral("QWidget#widget_RightBottom{ background-color: rgb(%2); border:none; "
+                       "border-top: 3px solid rgb(%1);}")
+            .arg(t.DeviceBorderColor, t.DeviceRightBottomBgColor));
+    normal.setPointSize(12);
+    ui->label->setFont(normal);
+    ui->pushButton_Reset->setStyleSheet(
+        QStringLiteral("QPushButton{ border-radius: 8px; border: 2px solid rgb(%1); background-color: rgb(%2); "
+                       "color: rgb(%3); }"
+                       "QPushButton:hover{ background-color: rgb(%4); border: 2px solid rgb(%6); }"
+                       "QPushButton:pressed{ color: rgb(%6); background-color: rgb(%5); border: 2px solid rgb(%6); }")
+            .arg(t.DeviceBorderColor, t.DeviceRightBgColor, t.TextDefaultColor, t.DeviceRightBgColor,
+                 t.DeviceRightBgColor, t.TextCheckedColor));
+    normal.setPointSize(11);
+    ui->pushButton_Reset->setFont(normal);
+    QTimer::singleShot(200, this, &DDevicePage::onScrollSheetSet);
+
+    m_performancePage->updateThemeStyle();
+    m_lightsConfigPage->updateThemeStyle();
+    m_customKeysPage->updateThemeStyle();
+    m_triggerSettingPage->updateThemeStyle();
+    if (m_picture)
+        m_picture->updateTipThemeColors();
+
+    for (keyboardButCustom *k : dm->getKeyButtonList()) {
+        k->setThemeColors(themeColor(t.MagneticAxisTravelValueColor), themeColor(t.QuickTriggerPressColor),
+                          themeColor(t.QuickTriggerReleaseColor), themeColor(t.QuickTriggerPressAndReleaseColor),
+                          themeColor(t.QuickTriggerPressAndReleaseBgColor), t.TextFont);
+        k->setKeyStatusColors(QColor(220, 40, 45, 255), themeColor(t.TextCheckedColor));
+        k->setLightColorEnabled(true);
+    }
+
+    customButtonColorInfo colors;
+    colors.selectedFill = themeColor(t.CustomButtonSelectBgColor);
+    colors.hoverFill = themeColor(t.CustomButtonHoverBgColor);
+    colors.normalFill = themeColor(t.CustomButtonLeaveBgColor);
+    colors.textColor = themeColor(t.TextDefaultColor);
+    colors.selectedTextColor = themeColor(t.TextCheckedColor);
+    colors.shadowColor = themeColor(t.CustomButtonEffectColor);
+    colors.borderColor = themeColor(t.CustomButtonEffectBorderColor);
+    colors.fontFamily = t.TextFont;
+    for (CustomButton *b : {ui->toolButton_CustomKey, ui->toolButton_TriggerSetting, ui->toolButton_SeniorKey,
+                            ui->toolButton_LightConfig, ui->toolButton_Performance, ui->toolButton_MacroDialog,
+                            ui->toolButton_SnapTap})
+        b->setButtonColors(colors);
+}
+
+void DDevicePage::onScrollSheetSet()
+{
+    ui->widget_4->setStyleSheet(m_scrollSheet);
+}
+
+void DDevicePage::resetTabButtons()
+{
+    ui->toolButton_CustomKey->setIconAndText(QStringLiteral(":/images/customMadeDef.png"), tr("Key Custom"));
+    ui->toolButton_TriggerSetting->setIconAndText(QStringLiteral(":/images/triggerSettingDef.png"),
+                                                  tr("Trigger Setting"));
+    ui->toolButton_SeniorKey->setIconAndText(QStringLiteral(":/images/SeniorKeyDef.png"), tr("Senior Keys"));
+    ui->toolButton_LightConfig->setIconAndText(QStringLiteral(":/images/ledDef.png"), tr("Light Setting"));
+    ui->toolButton_Performance->setIconAndText(QStringLiteral(":/images/performanceDef.png"), tr("Performance"));
+    ui->toolButton_MacroDialog->setIconAndText(QStringLiteral(":/images/macroDef.png"), tr("Macro"));
+    ui->toolButton_SnapTap->setIconAndText(QStringLiteral(":/images/SnapTapDef.png"), tr("QMRX"));
+    for (CustomButton *b : {ui->toolButton_CustomKey, ui->toolButton_TriggerSetting, ui->toolButton_SeniorKey,
+                            ui->toolButton_LightConfig, ui->toolButton_Performance, ui->toolButton_MacroDialog,
+                            ui->toolButton_SnapTap})
+        b->setSelected(false);
+}
+
+// --- tabs, editors, tips, zoom ------------------------------------------------------------------------
+
+bool DDevicePage::isCalibrationGuarded()
+{
+    if (m_currentPageIndex == 4 && DDataManager::instance()->getCalibrationMode()) {
+        ui->toolButton_TriggerSetting->setSelected(true);
+        showNotice(tr("Key calibration in progress, please wait a moment"));
+        return true;
+    }
+    return false;
+}
+
+void DDevicePage::onCurIndexChangedMainPage(int selIndex)
+{
+    if (!m_currentKeyboardLink) {
+        showNotice(tr("Device not connected"));
+        // The button group toggles the check state; the selection mark is ours.
+        if (QAbstractButton *b = m_tabGroup->button(selIndex))
+            b->setChecked(false);
+        return;
+    }
+    if (isCalibrationGuarded())
+        return;
+    if (m_currentLayer == 1 && selIndex != 0) {
+        ui->toolButton_CustomKey->setSelected(false);
+        onDefaultLayerAndFnLayerSwitch(0);
+    }
+    ui->frame_4->show();
+    ui->frame_5->show();
+    ui->frame_2->setContentsMargins(9, 0, 0, 0);
+    if (m_currentPageIndex == 4 && selIndex != 4 && m_currentHidInterFace)
+        sendReport(DMagneticReports::stopTracking(), "USB serial port [Write Sensitivity-data] Failed ... 11");
+    m_lastKeyboardLightType = -1;
+    m_currentPageIndex = selIndex;
+
+    keySelectFrame *keys = DDataManager::instance()->getKeySelectFrame();
+    if (keys)
+        keys->setAllKeysCalibrationMode(false);
+    m_magnetic->clearCalibrationPoint();
+
+    if (m_picture && m_dragArea) {
+        if (selIndex == 1) {
+            m_picture->lower();
+            m_dragArea->raise();
+            m_dragArea->show();
+            m_picture->setLightShowMode(true);
+            if (keys)
+                keys->setSideLightShowStatus(true);
+        } else {
+            m_dragArea->lower();
+            m_picture->raise();
+            m_picture->show();
+            m_picture->setLightShowMode(false);
+            if (keys) {
+                keys->setSideLightShowStatus(false);
+                keys->setAllKeysHighlightStatus(true);
+            }
+        }
+        if (selIndex == 4) {
+            m_picture->lower();
+            m_dragArea->raise();
+            m_dragArea->show();
+            m_picture->setLightShowMode(true);
+            if (keys) {
+                keys->setSideLightShowStatus(false);
+                keys->setAllKeysHighlightStatus(true);
+            }
+            m_dragArea->setDragEnabled(true);
+        }
+    }
+    for (keyboardButCustom *k : DDataManager::instance()->getKeyButtonList()) {
+        if (selIndex == 4) {
+            k->setTravelShowStatus(true);
+            k->setLightColorEnabled(false);
+            k->setLightColor(QColor(0, 0, 0, 0));
+        } else {
+            k->setTravelShowStatus(false);
+        }
+    }
+    m_triggerSettingPage->resetCalibrationModeStatus();
+    resetTabButtons();
+    switch (selIndex) {
+    case 0:
+        ui->stackedWidget->setCurrentWidget(ui->page_CustomKeys);
+        m_customKeysPage->resetCustomKeysPage(m_currentLayer);
+        ui->label_ChangModeTest->setText(QStringLiteral("CustomKeys"));
+        ui->toolButton_CustomKey->setSelected(true);
+        break;
+    case 1:
+        ui->stackedWidget->setCurrentWidget(ui->page_LightsConfig);
+        m_lightsConfigPage->loadKeyboardLightFromProfile();
+        ui->label_ChangModeTest->setText(QStringLiteral("LightsConfig"));
+        ui->toolButton_LightConfig->setSelected(true);
+        break;
+    case 2:
+        ui->stackedWidget->setCurrentWidget(ui->page_Performance);
+        m_performancePage->loadProfileConfig();
+        ui->label_ChangModeTest->setText(QStringLiteral("Performance"));
+        ui->toolButton_Performance->setSelected(true);
+        break;
+    case 4:
+        ui->stackedWidget->setCurrentWidget(ui->page_TriggerSetting);
+        m_triggerSettingPage->loadInitData();
+        ui->label_ChangModeTest->setText(QStringLiteral("TriggerSetting"));
+        ui->toolButton_TriggerSetting->setSelected(true);
+        break;
+    default:
+        break;
+    }
+    qDebug() << "Operate changed:" << ui->label_ChangModeTest->text();
+}
+
+void DDevicePage::onAutoIntoCustomKeysPage()
+{
+    resetTabButtons();
+    ui->toolButton_CustomKey->setSelected(true);
+    ui->stackedWidget->setCurrentWidget(ui->page_CustomKeys);
+}
+
+void DDevicePage::onInteractLightsPointXY(int indexX, int indexY)
+{
+    m_lightDeal->setInteractLightsPointXY(indexX, indexY);
+}
+
+void DDevicePage::onEveryPageBackTip(QString strTip)
+{
+    showNotice(strTip);
+}
+
+void DDevicePage::onCloseMenuWidow()
+{
+    if (m_popup)
+        m_popup->hide();
+}
+
+void DDevicePage::onLickActivited(QString str)
+{
+    Q_UNUSED(str);
+    QDesktopServices::openUrl(QUrl(m_strCompanyLink));
+}
+
+void DDevicePage::on_toolButton_MacroDialog_clicked()
+{
+    if (isCalibrationGuarded())
+        return;
+    qDebug() << "Operate changed:" << "MacroDialog";
+    m_customKeysPage->setInteractLightsHookStatus(false, 3);
+    emit sigShowMacroPage();
+}
+
+void DDevicePage::on_toolButton_SeniorKey_clicked()
+{
+    if (!m_currentKeyboardLink) {
+        showNotice(tr("Device not connected"));
+        return;
+    }
+    if (isCalibrationGuarded())
+        return;
+    qDebug() << "Operate changed:" << "SeniorKeyDialog";
+    emit sigShowSeniorKeysPage();
+}
+
+void DDevicePage::on_toolButton_SnapTap_clicked()
+{
+    if (!m_currentKeyboardLink) {
+        showNotice(tr("Device not connected"));
+        return;
+    }
+    if (isCalibrationGuarded())
+        return;
+    qDebug() << "Operate changed:" << "SnapTapDialog";
+    emit sigShowSnapTapPage();
+}
+
+void DDevicePage::showTabButtonTip(int index)
+{
+    static const char *const texts[] = {"Key Custom", "Light Setting", "Macro", "Performance", "Trigger Setting",
+                                        "Senior Keys"};
+    const QList<CustomButton *> buttons = {ui->toolButton_CustomKey, ui->toolButton_LightConfig,
+                                           ui->toolButton_MacroDialog, ui->toolButton_Performance,
+                                           ui->toolButton_TriggerSetting, ui->toolButton_SeniorKey};
+    if (index < 0 || index >= buttons.size())
+        return;
+    if (m_popup)
+        m_popup->deleteLater();
+    auto *content = new DToolTipExplain();
+    auto *bubble = new ArrowWidget(1, nullptr);
+    bubble->setBubbleSize(250, 70);
+    bubble->setArrowStartX(30);
+    bubble->setContentWidget(content);
+    m_popup = bubble;
+    CustomButton *b = buttons.at(index);
+    const QPoint p = b->mapToGlobal(QPoint(b->width() / 2, b->height())) - QPoint(38, b->height() + 74);
+    bubble->move(p);
+    content->setText(tr(texts[index]));
+    bubble->show();
+}
+
+bool DDevicePage::eventFilter(QObject *watched, QEvent *event)
+{
+    const QList<QObject *> buttons = {ui->toolButton_CustomKey, ui->toolButton_LightConfig,
+                                      ui->toolButton_MacroDialog, ui->toolButton_Performance,
+                                      ui->toolButton_TriggerSetting, ui->toolButton_SeniorKey};
+    const int index = buttons.indexOf(watched);
+    if (index >= 0) {
+        if (event->type() == QEvent::Enter)
+            showTabButtonTip(index);
+        else if (event->type() == QEvent::Leave && m_popup)
+            m_popup->hide();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void DDevicePage::on_pushButton_MoreBig_clicked()
+{
+    if (ui->label_Multiple->text() == QLatin1String("2.0"))
+        return;
+    m_zoomRatio += 0.1f;
+    ui->label_Multiple->setText(QString::number(m_zoomRatio, 'f', 1));
+    if (m_picture)
+        m_picture->setZoomRatio(m_zoomRatio);
+}
+
+void DDevicePage::on_pushButton_MoreSmall_clicked()
+{
+    if (ui->label_Multiple->text() == QLatin1String("1.0"))
+        return;
+    m_zoomRatio -= 0.1f;
+    ui->label_Multiple->setText(QString::number(m_zoomRatio, 'f', 1));
+    if (m_picture)
+        m_picture->setZoomRatio(m_zoomRatio);
+}
+
+void DDevicePage::on_pushButton_Test_clicked()
+{
+}
+
+void DDevicePage::on_pushButton_ChangModeTest_clicked()
+{
+    if (!m_picture || !m_dragArea)
+        return;
+    m_isLightTestMode = !m_isLightTestMode;
+    if (m_isLightTestMode) {
+        m_picture->lower();
+        m_dragArea->raise();
+        m_dragArea->show();
+        m_picture->setLightShowMode(true);
+        ui->label_ChangModeTest->setText(QStringLiteral("Light"));
+    } else {
+        m_dragArea->lower();
+        m_picture->raise();
+        m_picture->show();
+        m_picture->setLightShowMode(false);
+        ui->label_ChangModeTest->setText(QStringLiteral("Keyboard"));
+    }
+}
+
+void DDevicePage::setHidListVisible(bool visible)
+{
+    ui->frame_left->setVisible(visible);
+}
+
+// --- device list --------------------------------------------------------------------------------------
+
+QList<DDeviceListItem *> DDevicePage::deviceCards() const
+{
+    QList<DDeviceListItem *> out;
+    for (int i = 0; i < ui->verticalLayout_17->count(); ++i) {
+        if (auto *card = qobject_cast<DDeviceListItem *>(ui->verticalLayout_17->itemAt(i)->widget()))
+            out.append(card);
+    }
+    return out;
+}
+
+DDeviceListItem *DDevicePage::currentDeviceListItem() const
+{
+    return m_currentDeviceListItem.data();
+}
+
+DDeviceKeyboardLink *DDevicePage::currentKeyboardLink() const
+{
+    return m_currentKeyboardLink.data();
+}
+
+QStringList DDevicePage::linkPaths() const
+{
+    return KeyboardLinkListMap.keys();
+}
+
+void DDevicePage::clearDeviceList()
+{
+    const int n = ui->verticalLayout_17->count() - 1;
+    for (int i = 0; i < n; ++i) {
+        QLayoutItem *item = ui->verticalLayout_17->takeAt(0);
+        if (!item)
+            break;
+        if (QWidget *w = item->widget()) {
+            w->hide();
+            w->setParent(nullptr);
+            w->deleteLater();
+        }
+        delete item;
+    }
+}
+
+DDeviceListItem *DDevicePage::createCard(const hidStructInfoAll &record)
+{
+    auto *card = new DDeviceListItem(ui->scrollAreaWidgetContents_2);
+    connect(card, &DDeviceListItem::sigHidItemMouseClicked, this, [this, card](hidStructInfoAll info) {
+        if (info.onlineStatus != 1) {
+            onHidItemMouseClicked(info);
+            return;
+        }
+        if (m_deviceOpening)
+            return;
+        if (card == m_currentDeviceListItem) {
+            showNotice(tr("The device has been turned on"));
+            return;
+        }
+        onHidItemMouseClicked(info);
+    });
+    ui->verticalLayout_17->insertWidget(ui->verticalLayout_17->count() - 1, card);
+    card->setHidStructInfo(record);
+    card->show();
+    return card;
+}
+
+void DDevicePage::selectCardOnly(DDeviceListItem *card)
+{
+    for (DDeviceListItem *c : m_deviceListItemMap)
+        c->setSelected(c == card);
+    m_currentDeviceListItem = card;
+}
+
+void DDevicePage::showNoDevice()
+{
+    ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
+    emit sigReturnHidLikeName(QStringLiteral("HID"), QStringLiteral("RGB"));
+}
+
+void DDevicePage::onLoadDeviceList()
+{
+    ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
+    const DDeviceDiscovery::Listing listing = DDeviceDiscovery::loadAll();
+    m_hidStructInfoMap = listing.present;
+    // Every dongle starts as unreachable until it reports its keyboard.
+    for (const hidStructInfoAll &r : listing.present)
+        if (r.isDongle)
+            m_dongleStatusMap[QString::fromLatin1(r.hidPath)] = 1;
+
+    clearDeviceList();
+    ui->verticalLayout_17->setContentsMargins(12, 0, 0, 0);
+    ui->verticalLayout_17->setSpacing(10);
+    m_deviceListItemMap.clear();
+    for (const hidStructInfoAll &r : listing.ordered) {
+        DDeviceListItem *card = createCard(r);
+        const QString key = r.hidPath[0] ? QString::fromLatin1(r.hidPath) : fieldText(r.likeName);
+        m_deviceListItemMap.insert(key, card);
+    }
+    qDebug() << "This App Support HidNum:" << listing.ordered.size();
+
+    if (!listing.anyPresent) {
+        showNoDevice();
+    } else {
+        for (const hidStructInfoAll &r : m_hidStructInfoMap)
+            createDeviceLink(r);
+        bool opened = false;
+        const QString first = QString::fromLatin1(listing.ordered.first().hidPath);
+        for (const hidStructInfoAll &r : m_hidStructInfoMap) {
+            if (r.isDongle == 0 && QString::fromLatin1(r.hidPath) == first) {
+                ui->stackedWidget_3->setCurrentWidget(ui->page_HaveDevice);
+                qDebug() << "Start open first device, HidName:" << fieldText(r.likeName)
+                         << " LikeName:" << fieldText(r.productName) << fieldText(r.deviceName);
+                openTheUsingDevice(r);
+                qDebug() << "Over open first device";
+                opened = true;
+                break;
+            }
+        }
+        if (!opened)
+            showNoDevice();
+    }
+    emit sigHaveCheckUpgradeFirmwareNUC();
+    schedulePendingHotPlug();
+}
+
+void DDevicePage::createDeviceLink(hidStructInfoAll device)
+{
+    auto *link = new DDeviceKeyboardLink(nullptr);
+    connect(link, &DDeviceKeyboardLink::sigCustomEventChangProfile, this, &DDevicePage::onCustomEventChangProfile);
+    connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, this, &DDevicePage::onRuningOnboard0x19Cmd);
+    connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x18Cmd, this, &DDevicePage::onRuningOnboard0x18Cmd);
+    connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x24Cmd, this, &DDevicePage::onRuningOnboard0x24Cmd);
+    connect(link, &DDeviceKeyboardLink::sigQN9080Recv0x0bCmd, this, &DDevicePage::onQN9080Recv0x0bCmd);
+    connect(link, &DDeviceKeyboardLink::sigRuningOnboardDownloadStatus, this,
+            &DDevicePage::onRuningOnboardDownloadStatus);
+    connect(link, &DDeviceKeyboardLink::sigSendChargingStatusAndElectricity, this,
+            &DDevicePage::onSendChargingStatusAndElectricity);
+    connect(link, &DDeviceKeyboardLink::sigDongleStatus, this, &DDevicePage::onDongleStatus);
+    connect(link, &DDeviceKeyboardLink::sigWaitForDataReturn_0x0d, this, &DDevicePage::onWaitForDataReturn_0x0d);
+    connect(link, &DDeviceKeyboardLink::sigSleepTimeSetSuccessful, this, &DDevicePage::onSleepTimeSetSuccessful);
+    connect(link, &DDeviceKeyboardLink::sigLightConfigHaveChanged_HidSend, this,
+            &DDevicePage::onLightConfigHaveChanged_HidSend);
+    connect(link, &DDeviceKeyboardLink::sigCustomLight_ConfigHaveChanged_HidSend0x09, this,
+            &DDevicePage::onCustomLight_ConfigHaveChanged_HidSend0x09);
+    connect(link, &DDeviceKeyboardLink::sigTheKeyboardModeChanged, this, &DDevicePage::onTheKeyboardModeChanged);
+    connect(link, &DDeviceKeyboardLink::sigQueryMagneticAxisOneKeyDataBack, this,
+            &DDevicePage::onQueryMagneticAxisOneKeyDataBack);
+
+    const QString path = QString::fromLatin1(device.hidPath);
+    if (DDeviceKeyboardLink *old = KeyboardLinkListMap.value(path)) {
+        if (old == m_currentKeyboardLink)
+            leaveCurrentDevice();
+        old->deleteLater();
+    }
+    KeyboardLinkListMap.insert(path, link);
+    ++m_keyboardLinkCount;
+    link->init(m_keyboardLinkCount, device);
+    QPointer<DDeviceKeyboardLink> guard(link);
+    if (!link->isDeviceInfoReady())
+        waitFor([guard] { return !guard || guard->isDeviceInfoReady(); }, kLinkInfoWaitMs);
+    if (guard)
+        guard->setDongleStatusWatch(true);
+}
+
+void DDevicePage::closeLink(const QString &path)
+{
+    DDeviceKeyboardLink *link = KeyboardLinkListMap.take(path);
+    if (!link)
+        return;
+    if (link == m_currentKeyboardLink)
+        m_downloader->cancel();
+    // The link closes its worker on the worker's thread and joins it.
+    link->deleteLater();
+}
+
+void DDevicePage::leaveCurrentDevice()
+{
+    if (m_picture)
+        m_picture->setLightShowMode(false);
+    if (m_lightDeal->isKeyLightThreadRunning() || m_lightDeal->isSideLightThreadRunning())
+        stopLightDeal();
+    m_downloader->cancel();
+    m_magnetic->setReportSink(DMagneticSettings::ReportSink());
+    m_currentDeviceListItem = nullptr;
+    m_currentKeyboardLink = nullptr;
+    m_currentHidInterFace = nullptr;
+}
+
+void DDevicePage::openFirstUsable()
+{
+    if (m_hidStructInfoMap.isEmpty()) {
+        showNoDevice();
+        return;
+    }
+    for (auto it = m_hidStructInfoMap.cbegin(); it != m_hidStructInfoMap.cend(); ++it) {
+        const hidStructInfoAll &r = it.value();
+        if (r.isDongle == 0 || m_dongleStatusMap.value(it.key(), 0) == 0) {
+            hidStructInfoAll reachable = r;
+            reachable.onlineStatus = 1;
+            onHidItemMouseClicked(reachable);
+            return;
+        }
+    }
+    showNoDevice();
+}
+
+void DDevicePage::schedulePendingHotPlug()
+{
+    if (!m_hotPlugPending || m_hotPlugBusy || m_deviceOpening)
+        return;
+    m_hotPlugPending = false;
+    QTimer::singleShot(0, this, [this] { hidDeviceConnectChanging(0, QStringLiteral("hidPath")); });
+}
+
+void DDevicePage::hidDeviceConnectChanging(int changeType, QString hidPath)
+{
+    Q_UNUSED(hidPath);
+    if (m_hotPlugBusy || m_deviceOpening) {
+        // Looked at again once the page is free, so that no change is lost.
+        m_hotPlugPending = true;
+        return;
+    }
+    m_hotPlugBusy = true;
+    syncDevices(changeType);
+    m_hotPlugBusy = false;
+    schedulePendingHotPlug();
+}
+
+void DDevicePage::syncDevices(int changeType)
+{
+    const QMap<QString, hidStructInfoAll> present = DDeviceDiscovery::enumeratePresent();
+    const QStringList removed = DDeviceDiscovery::removedPaths(m_hidStructInfoMap.keys(), present.keys());
+    const QStringList added = DDeviceDiscovery::addedPaths(m_hidStructInfoMap.keys(), present.keys());
+    if (removed.isEmpty() && added.isEmpty())
+        return;
+
+    for (const QString &gone : removed)
+        handleRemoval(gone);
+    for (const QString &path : added) {
+        if (!present.contains(path))
+            continue;
+        qDebug() << "-------------------- *** [Insert Start] *** --------------------";
+        handleArrival(path, present.value(path), present.size());
+        qDebug() << "-------------------- *** [Insert end] *** --------------------";
+    }
+
+    qDebug() << "-------------------- *** [Update hid list] Start *** -------------------";
+    reorderDeviceList();
+    qDebug() << "-------------------- *** [Update hid list] End *** -------------------";
+    if (!removed.isEmpty() || changeType == 12)
+        emit sigIntoOrRemoveHidOver();
+}
+
+void DDevicePage::handleArrival(const QString &newPath, const hidStructInfoAll &record, int presentCount)
+{
+    hidStructInfoAll rec = record;
+    if (rec.isDongle == 1) {
+        rec.onlineStatus = 0;
+        m_dongleStatusMap[newPath] = 1;
+    }
+    m_hidStructInfoMap.insert(newPath, rec);
+
+    const QString likeName = fieldText(rec.likeName);
+    DDeviceListItem *card = m_deviceListItemMap.take(likeName);
+    if (!card)
+        card = createCard(rec);
+    m_deviceListItemMap.insert(newPath, card);
+    card->setHidStructInfo(rec);
+    if (presentCount == 1)
+        qDebug() << "-------------------- *** [Insert --- Need open hid] *** --------------------";
+    else
+        qDebug() << "-------------------- *** [Insert --- Need open hid (Just create connect)] *** --------------------";
+    createDeviceLink(rec);
+    if (rec.isDongle == 0 && (!m_currentDeviceListItem || !m_currentKeyboardLink) && !m_deviceOpening)
+        onHidItemMouseClicked(rec);
+    if (!m_currentDeviceListItem || !m_currentKeyboardLink)
+        showNoDevice();
+}
+
+void DDevicePage::handleRemoval(const QString &gonePath)
+{
+    qDebug() << "--------------- *** [OutPut Start] *** ---------------";
+    hidStructInfoAll rec = m_hidStructInfoMap.take(gonePath);
+    const QString likeName = fieldText(rec.likeName);
+    DDeviceDiscovery::copyText(rec.hidPath, rec.likeName);
+    rec.onlineStatus = 0;
+    DDeviceListItem *card = m_deviceListItemMap.take(gonePath);
+    const bool wasCurrent = card && card == m_currentDeviceListItem;
+    if (card) {
+        if (m_deviceListItemMap.contains(likeName)) {
+            // The model already has its not-connected card: this one goes, so
+            // that no card is left outside the maps.
+            ui->verticalLayout_17->removeWidget(card);
+            card->hide();
+            card->deleteLater();
+        } else {
+            card->setHidStructInfo(rec);
+            m_deviceListItemMap.insert(likeName, card);
+        }
+    }
+    if (wasCurrent) {
+        qDebug() << "-------------------- *** [OutPut --- Already opened hid] *** --------------------";
+        leaveCurrentDevice();
+        m_customKeysPage->setInteractLightsHookStatus(false, 3);
+        closeLink(gonePath);
+        openFirstUsable();
+        resetTabButtons();
+        emit sigRemoveCurrentOpenHid();
+    } else {
+        qDebug() << "-------------------- *** [OutPut --- Not open hid] *** --------------------";
+        closeLink(gonePath);
+    }
+    qDebug() << "-------------------- *** [OutPut end] *** --------------------";
+}
+
+void DDevicePage::reorderDeviceList()
+{
+    QList<DDeviceListItem *> a, b, c;
+    DDeviceListItem *current = m_currentDeviceListItem.data();
+    if (current)
+        a.append(current);
+    for (DDeviceListItem *card : m_deviceListItemMap) {
+        if (card == current)
+            continue;
+        const hidStructInfoAll r = card->getHidStructInfo();
+        if (r.onlineStatus == 1)
+            (r.isDongle == 0 ? a : b).append(card);
+        else
+            c.append(card);
+    }
+    // Take every card out (the spacer stays) without destroying it.
+    for (int i = ui->verticalLayout_17->count() - 1; i >= 0; --i) {
+        QLayoutItem *item = ui->verticalLayout_17->itemAt(i);
+        if (item->widget())
+            delete ui->verticalLayout_17->takeAt(i);
+    }
+    ui->verticalLayout_17->setContentsMargins(12, 0, 0, 0);
+    ui->verticalLayout_17->setSpacing(10);
+    for (DDeviceListItem *card : a + b + c)
+        ui->verticalLayout_17->insertWidget(ui->verticalLayout_17->count() - 1, card);
+}
+
+void DDevicePage::onUpdateDeviceListShow()
+{
+    QList<DDeviceListItem *> a, b, c;
+    DDeviceListItem *current = m_currentDeviceListItem.data();
+    const QString currentPath = current ? QString::fromLatin1(current->getHidStructInfo().hidPath) : QString();
+    if (current)
+        a.append(current);
+    for (DDeviceListItem *card : m_deviceListItemMap) {
+        if (card == current)
+            continue;
+        const hidStructInfoAll r = card->getHidStructInfo();
+        if (r.isDongle != 0)
+            b.append(card);
+        else if (card->getOnlineStatus() == 1)
+            a.append(card);
+        else
+            c.append(card);
+    }
+    QList<hidStructInfoAll> records;
+    for (DDeviceListItem *card : a + b + c)
+        records.append(card->getHidStructInfo());
+    clearDeviceList();
+    ui->verticalLayout_17->setContentsMargins(12, 0, 0, 0);
+    ui->verticalLayout_17->setSpacing(10);
+    m_deviceListItemMap.clear();
+    const QMap<QString, hidStructInfoAll> previous = m_hidStructInfoMap;
+    m_hidStructInfoMap.clear();
+    for (const hidStructInfoAll &r : records) {
+        DDeviceListItem *card = createCard(r);
+        const QString path = QString::fromLatin1(r.hidPath);
+        if (r.onlineStatus == 1 || r.isDongle != 0) {
+            m_deviceListItemMap.insert(path, card);
+            // The stored record keeps its own online status.
+            m_hidStructInfoMap.insert(path, previous.value(path, r));
+        } else {
+            m_deviceListItemMap.insert(fieldText(r.likeName), card);
+        }
+    }
+    DDeviceListItem *again = currentPath.isEmpty() ? nullptr : m_deviceListItemMap.value(currentPath);
+    selectCardOnly(again);
+}
+
+// --- battery, dongle and status -------------------------------------------------------------------------
+
+void DDevicePage::onSendChargingStatusAndElectricity(int ChargingStatus, int Electricity, int KeyboardMode,
+                                                     int is24GValid, QString strCurrentSN)
+{
+    if ((KeyboardMode == 1 && is24GValid == 1) || strCurrentSN != m_strSN)
+        return;
+    if (ChargingStatus == 2)
+        Electricity = 100;
+    if (ChargingStatus == 1 || ChargingStatus == 2) {
+        ui->label_Charging->show();
+        ui->label_ElectricityNum->setShowPercentText(false);
+        if (ChargingStatus == 1) {
+            if (!m_batteryTimer->isActive()) {
+                m_chargingStep = 0;
+                m_batteryTimer->start();
+            }
+        } else {
+            if (m_batteryTimer->isActive())
+                m_batteryTimer->stop();
+            ui->label_ElectricityNum->setShowPercentText(true);
+            ui->label_ElectricityNum->setBatteryLevel(Electricity);
+        }
+    } else {
+        ui->label_Charging->hide();
+        ui->label_ElectricityNum->setShowPercentText(true);
+        if (m_batteryTimer->isActive())
+            m_batteryTimer->stop();
+        ui->label_ElectricityNum->setBatteryLevel(Electricity);
+    }
+    ui->label_Mode->setText(KeyboardMode != 0 ? QStringLiteral("2.4G") : QStringLiteral("USB"));
+}
+
+void DDevicePage::onTimerChangingBatteryNum()
+{
+    ui->label_ElectricityNum->setBatteryLevel(m_chargingStep);
+    m_chargingStep = m_chargingStep >= 99 ? 0 : m_chargingStep + 1;
+}
+
+void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QString strCurrentHidName)
+{
+    Q_UNUSED(strCurrentHidName);
+    m_dongleStatusMap[strCurrentHidPath] = is24GValid;
+    DDeviceListItem *card = m_deviceListItemMap.value(strCurrentHidPath);
+    const bool known = m_hidStructInfoMap.contains(strCurrentHidPath);
+    hidStructInfoAll rec = m_hidStructInfoMap.value(strCurrentHidPath);
+    if (is24GValid == 1) {
+        if (card && known) {
+            hidStructInfoAll copy = rec;
+            copy.onlineStatus = 0;
+            card->setHidStructInfo(copy);
+        }
+        if (card && card == m_currentDeviceListItem && !m_deviceOpening) {
+            leaveCurrentDevice();
+            openFirstUsable();
+        }
+    } else if (known) {
+        hidStructInfoAll reachable = rec;
+        reachable.onlineStatus = 1;
+        if (card)
+            card->setHidStructInfo(reachable);
+        if ((!m_currentDeviceListItem || !m_currentKeyboardLink) && !m_deviceOpening
+            && m_dongleStatusMap.value(strCurrentHidPath, 0) == 0) {
+            // Open with the reachable record: the stored one still says offline.
+            onHidItemMouseClicked(reachable);
+            if (DDeviceKeyboardLink *link = KeyboardLinkListMap.value(strCurrentHidPath))
+                link->requeryDeviceConfig();
+            if (m_currentKeyboardLink)
+                ui->stackedWidget_3->setCurrentWidget(ui->page_HaveDevice);
+        }
+    }
+    onUpdateDeviceListShow();
+}
+
+void DDevicePage::onWaitForDataReturn_0x0d(QString strCurrentHidPath, QString strHidName)
+{
+    Q_UNUSED(strCurrentHidPath);
+    Q_UNUSED(strHidName);
+}
+
+void DDevicePage::onSleepTimeSetSuccessful()
+{
+    m_sleepSetAcknowledged = true;
+    wakeWait();
+}
+
+bool DDevicePage::stopLightDealIfRunning()
+{
+    if (m_lightDeal->isKeyLightThreadRunning() || m_lightDeal->isSideLightThreadRunning())
+        stopLightDeal();
+    return false;
+}
+
+void DDevicePage::stopLightDeal()
+{
+    m_lightDeal->setUiColorUpdateEnabled(false);
+    m_lightDeal->setLightPreviewStatus(false);
+}
+
+void DDevicePage::copyGridToLightDeal()
+{
+    for (int r = 0; r < kRows; ++r)
+        for (int c = 0; c < kColumns; ++c)
+            m_lightDeal->setKeyButton(r, c, m_keyButtonGrid[r][c]);
+}
+
+void DDevicePage::startLightDeal()
+{
+    keySelectFrame *keys = DDataManager::instance()->getKeySelectFrame();
+    copyGridToLightDeal();
+    if (keys)
+        m_lightDeal->setSideLightButtons(keys->getSideLightButtons());
+    m_lightDeal->setMusicRhythmLayout(m_hidStructInfo.layoutCode, 11, 30.0f, 930.0f);
+    m_lightDeal->loadProfileLightInfo();
+    m_lightDeal->setUiColorUpdateEnabled(true);
+    m_lightDeal->setLightPreviewStatus(true);
+}
+
+// --- selection and opening --------------------------------------------------------------------------------
+
+void DDevicePage::onHidItemMouseClicked(hidStructInfoAll hidStuInfo)
+{
+    if (hidStuInfo.onlineStatus != 1) {
+        showNotice(tr("The device is offline"));
+        return;
+    }
+    if (m_deviceOpening)
+        return;
+    m_deviceOpening = true;
+    const QString path = QString::fromLatin1(hidStuInfo.hidPath);
+    DDeviceListItem *card = m_deviceListItemMap.value(path);
+    if (m_picture)
+        m_picture->setLightShowMode(false);
+    if (m_lightDeal->isKeyLightThreadRunning() || m_lightDeal->isSideLightThreadRunning())
+        stopLightDeal();
+    m_downloader->cancel();
+    m_magnetic->setReportSink(DMagneticSettings::ReportSink());
+    m_currentDeviceListItem = nullptr;
+    m_currentKeyboardLink = nullptr;
+    m_currentHidInterFace = nullptr;
+
+    waitFor([] { return false; }, kSelectWaitMs);
+
+    DDataManager::instance()->setLikeName(fieldText(hidStuInfo.likeName));
+    emit sigReturnHidLikeName(fieldText(hidStuInfo.productName), fieldText(hidStuInfo.deviceName));
+    card = m_deviceListItemMap.value(path);
+    selectCardOnly(card);
+    qDebug() << "Start chang device, HidName:" << fieldText(hidStuInfo.likeName)
+             << " LikeName:" << fieldText(hidStuInfo.productName) << fieldText(hidStuInfo.deviceName);
+    openTheUsingDevice(hidStuInfo);
+    qDebug() << "Over chang device";
+}
+
+void DDevicePage::failOpening(const char *logText)
+{
+    m_deviceOpening = false;
+    m_magnetic->setReportSink(DMagneticSettings::ReportSink());
+    m_currentDeviceListItem = nullptr;
+    m_currentKeyboardLink = nullptr;
+    m_currentHidInterFace = nullptr;
+    showNoDevice();
+    showNotice(tr("Failed to open the device, please try again"));
+    qDebug() << logText;
+    emit sigDeviceOpened(false);
+    schedulePendingHotPlug();
+}
+
+bool DDevicePage::currentDeviceGone() const
+{
+    if (!m_currentKeyboardLink || !m_currentHidInterFace || !m_currentHidInterFace->isHidOpen())
+        return true;
+    if (m_hotPlugPending) {
+        std::list<std::string> paths;
+        CVelkanHid_GetHidInfoList(paths);
+        const std::string want = m_openingPath.toStdString();
+        for (const std::string &p : paths)
+            if (p == want)
+                return false;
+        return true;
+    }
+    return false;
+}
+
+void DDevicePage::openTheUsingDevice(hidStructInfoAll device)
+{
+    DDataManager *dm = DDataManager::instance();
+    ui->stackedWidget_3->setCurrentWidget(ui->page_HaveDevice);
+    m_deviceOpening = true;
+    const QString path = QString::fromLatin1(device.hidPath);
+    m_openingPath = path;
+    const int gamePadMode = DDeviceDiscovery::gamePadModeFromPath(path);
+    dm->setGamePadMode(gamePadMode);
+    if (m_firstOpen) {
+        m_firstOpen = false;
+        dm->setLikeName(fieldText(device.likeName));
+        emit sigReturnHidLikeName(fieldText(device.productName), fieldText(device.deviceName));
+        selectCardOnly(m_deviceListItemMap.value(path));
+    }
+    qDebug() << "openTheUsingDevice  Step1, hidFirmwareVer:" << fieldText(device.firmwareVersion);
+    DDeviceKeyboardLink *link = KeyboardLinkListMap.value(path);
+    if (!link) {
+        failOpening("openTheUsingDevice  Step1 [KeyboardLinkListMap Find ERROR]");
+        return;
+    }
+    m_currentKeyboardLink = link;
+    m_currentHidInterFace = link->getMainHidInterFace();
+    const QString sn = link->getSN();
+    if (sn.isEmpty() || !m_currentHidInterFace || !m_currentHidInterFace->isHidOpen()) {
+        failOpening("openTheUsingDevice  Step1 [SN == NULL]");
+        return;
+    }
+    if (!DDeviceDiscovery::isValidSerialNumber(sn)) {
+        // The serial number names the device's folder: refuse anything else.
+        failOpening("openTheUsingDevice  Step1 [SN not usable as a folder name]");
+        return;
+    }
+    dm->setJourneyRange(link->getMaxJourneyNum(), link->getJourneyUnit());
+    dm->setCalibrationMode(false);
+    ui->widget_MoveTip->hide();
+    m_zoomRatio = 1.3f;
+    ui->label_Multiple->setText(QString::number(m_zoomRatio, 'f', 1));
+
+    for (int r = 0; r < kRows; ++r)
+        for (int c = 0; c < kColumns; ++c)
+            m_keyButtonGrid[r][c] = nullptr;
+    copyGridToLightDeal();
+    if (m_pictureContainer) {
+        ui->horizontalLayout_17->removeWidget(m_pictureContainer);
+        delete m_pictureContainer.data();
+    }
+    m_pictureContainer = new QWidget(ui->hidDeviceShowFrame);
+
+    qDebug() << "openTheUsingDevice  Step2";
+    m_picture = new hidDeviceJoinFrame(m_pictureContainer);
+    connect(m_picture, &hidDeviceJoinFrame::sigDragAreaMoveOneKey, this, &DDevicePage::onDragAreaMoveOneKey);
+    connect(m_picture, &hidDeviceJoinFrame::sigTheDragAreaHaveChanged, this, &DDevicePage::onTheDragAreaHaveChanged);
+    m_dragArea = new dragShowArea(m_pictureContainer);
+    connect(m_dragArea, &dragShowArea::sigDragArea, this, &DDevicePage::onDragArea_SelectKeys);
+    connect(m_dragArea, &dragShowArea::sigDragShowAreaMouseMovePoint, this,
+            &DDevicePage::onDragShowAreaMouseMovePoint);
+    connect(m_dragArea, &dragShowArea::sigDragAreaMousePressOrRelease, this,
+            &DDevicePage::onDragAreaMousePressOrRelease);
+    const themeColorSet theme = dm->getThemeColorSet();
+    const QColor checked = themeColor(theme.TextCheckedColor);
+    m_dragArea->setDragAreaColor(checked.red(), checked.green(), checked.blue());
+    m_picture->setHidStructInfo(device);
+    auto *stack = new QStackedLayout;
+    stack->setStackingMode(QStackedLayout::StackAll);
+    stack->addWidget(m_picture);
+    stack->addWidget(m_dragArea);
+    m_pictureContainer->setLayout(stack);
+    ui->horizontalLayout_17->addWidget(m_pictureContainer);
+
+    qDebug() << "openTheUsingDevice  Step3";
+    const QList<keyboardButCustom *> keys = dm->getKeyButtonList();
+    for (int n = 0; n < keys.size() && n < kRows * kColumns; ++n)
+        m_keyButtonGrid[n / kColumns][n % kColumns] = keys.at(n);
+
+    qDebug() << "openTheUsingDevice  Step4";
+    m_dragArea->lower();
+    m_picture->raise();
+    m_picture->show();
+    on_pushButton_MoreBig_clicked();
+    velkanModelInfo model;
+    memset(&model, 0, sizeof(model));
+    const bool modelKnown = CVelkanHid_GetModelInfo(device.likeName, &model);
+    const bool snapTap = (modelKnown && model.snapTap == 1) || link->getSnapTapSupport() == 1;
+    dm->setSnapTapSupport(snapTap);
+    ui->toolButton_SnapTap->setVisible(snapTap);
+    ui->toolButton_LightConfig->setVisible(fieldText(device.likeName).contains(QLatin1String("RGB"), Qt::CaseInsensitive));
+    const int deviceType = dm->getHidDeviceType();
+    ui->frame_7->setMinimumWidth(200);
+    const bool magnetic = deviceType == 4;
+    ui->toolButton_TriggerSetting->setVisible(magnetic);
+    ui->toolButton_SeniorKey->setVisible(magnetic);
+    ui->frame_6->setVisible(!magnetic);
+    ui->frame_8->setVisible(!magnetic);
+    ui->frame_Battery->setVisible(!magnetic);
+    dm->setMagneticKeyboard(magnetic);
+    dm->setDefaultLayerActive(true);
+    m_customKeysPage->showPressModeForLayer(magnetic ? 0 : 999);
+    m_customKeysPage->updateFunctionButtonsForDevice();
+
+    qDebug() << "openTheUsingDevice  Step5";
+    if (deviceType == 5) {
+        ui->frame_6->hide();
+        ui->frame_8->hide();
+        ui->frame_Battery->hide();
+    }
+    applyGamePadLabel(gamePadMode);
+    dm->setHasSideLight(!link->getSideLightCapabilityInfo().modeList.isEmpty());
+
+    QPointer<MainHidInterFace> hidGuard(m_currentHidInterFace);
+    m_magnetic->setReportSink([hidGuard](const QByteArray &report) -> int {
+        if (!hidGuard)
+            return -1;
+        QByteArray r = report.left(64);
+        r.append(QByteArray(64 - r.size(), '\0'));
+        return hidGuard->pushCmdData(reinterpret_cast<const unsigned char *>(r.constData()));
+    });
+
+    qDebug() << "openTheUsingDevice  Step6";
+    dm->setLikeName(fieldText(device.likeName));
+    initProfileXmlFiles(device);
+    if (currentDeviceGone()) {
+        qDebug() << "openTheUsingDevice  Step6 [device gone]";
+        m_deviceOpening = false;
+        if (!m_hotPlugPending)
+            failOpening("openTheUsingDevice  Step6 [HID closed]");
+        else
+            schedulePendingHotPlug();
+        return;
+    }
+    if (!m_strDeviceFolder.isEmpty()) {
+        m_magnetic->setTriggerStore(std::make_shared<DMagneticSdkTriggerStore>(
+            m_strDeviceFolder, QString::fromLocal8Bit(triggerDataPath())));
+    }
+
+    qDebug() << "openTheUsingDevice  Step7";
+    if (magnetic) {
+        const bool complete = readBackMagneticData();
+        if (!complete && currentDeviceGone()) {
+            qDebug() << "openTheUsingDevice  Step7 [device gone]";
+            m_deviceOpening = false;
+            if (!m_hotPlugPending)
+                failOpening("openTheUsingDevice  Step7 [HID closed]");
+            else
+                schedulePendingHotPlug();
+            return;
+        }
+        applyReadback(true, m_currentProfileIndex);
+        qDebug() << "openTheUsingDevice  Step7A";
+        for (keyboardButCustom *k : dm->getKeyButtonList()) {
+            k->setThemeColors(themeColor(theme.MagneticAxisTravelValueColor), themeColor(theme.QuickTriggerPressColor),
+                              themeColor(theme.QuickTriggerReleaseColor),
+                              themeColor(theme.QuickTriggerPressAndReleaseColor),
+                              themeColor(theme.QuickTriggerPressAndReleaseBgColor), theme.TextFont);
+            k->setLightColorEnabled(true);
+        }
+    }
+    qDebug() << "openTheUsingDevice  Step7B";
+    startLightDeal();
+    qDebug() << "openTheUsingDevice  Step8";
+    m_deviceOpening = false;
+    emit sigDeviceOpened(true);
+    schedulePendingHotPlug();
+}
+
+// --- magnetic read-back ---------------------------------------------------------------------------------------
+
+void DDevicePage::sendMagneticQuery(int key)
+{
+    const ReadbackKey &k = m_readbackKeys.at(key);
+    m_currentKeyboardLink->setMagneticAxisQueryKey(k.keyDec, k.row, k.column);
+    m_pendingQueries.append(PendingQuery{key, m_readbackClock.elapsed()});
+    ++m_readbackAsked;
+    m_oneKeyDataArrived = false;
+    sendReport(DMagneticReports::queryKeySensitivity(k.row, k.column),
+               "USB serial port [Write Sensitivity-data] Failed ... 5");
+}
+
+bool DDevicePage::readBackMagneticData()
+{
+    m_readbackKeys.clear();
+    m_pendingQueries.clear();
+    m_readbackAsked = m_readbackAnswered = m_readbackStray = 0;
+    for (keyboardButCustom *k : DDataManager::instance()->getKeyButtonList()) {
+        if (k->getKeyDec() == 0)
+            continue;
+        ReadbackKey rk;
+        rk.keyDec = k->getKeyDec();
+        rk.row = k->getIndexX();
+        rk.column = k->getIndexY();
+        m_readbackKeys.append(rk);
+    }
+    if (!m_currentKeyboardLink)
+        return false;
+    QPointer<DDeviceKeyboardLink> link(m_currentKeyboardLink);
+    m_readbackClock.start();
+    m_readbackActive = true;
+    m_oneKeyDataArrived = true;
+    link->setMagneticAxisCollecting(true);
+    int silent = 0;
+    bool complete = true;
+    for (int i = 0; i < m_readbackKeys.size(); ++i) {
+        if (currentDeviceGone()) {
+            complete = false;
+            break;
+        }
+        sendMagneticQuery(i);
+        auto answered = [this, i] { return !m_currentKeyboardLink || m_readbackKeys.at(i).answered; };
+        if (!waitFor(answered, kKeyAnswerWaitMs) && m_currentKeyboardLink) {
+            // No answer in time: ask once more; a late answer to the first
+            // query counts for this key too (answers come in query order).
+            sendMagneticQuery(i);
+            if (!waitFor(answered, kKeyAnswerWaitMs) && m_currentKeyboardLink) {
+                // Give up on this key: let answers still on their way land
+                // here, then forget its queries so none is taken by the next key.
+                waitFor(answered, kKeyAnswerWaitMs);
+                m_pendingQueries.clear();
+            }
+        }
+        if (!m_currentKeyboardLink) {
+            complete = false;
+            break;
+        }
+        if (m_readbackKeys.at(i).answered) {
+            silent = 0;
+        } else if (++silent >= kSilentKeysLimit) {
+            qDebug() << "Magnetic read-back stopped: the keyboard does not answer";
+            complete = false;
+            break;
+        }
+    }
+    m_readbackActive = false;
+    m_pendingQueries.clear();
+    if (link)
+        link->setMagneticAxisCollecting(false);
+    m_oneKeyDataArrived = false;
+    return complete;
+}
+
+void DDevicePage::onQueryMagneticAxisOneKeyDataBack()
+{
+    m_oneKeyDataArrived = true;
+    if (!m_readbackActive || !m_currentKeyboardLink || sender() != m_currentKeyboardLink)
+        return;
+    const QList<magneticAxisKeyInfo> list = m_currentKeyboardLink->getMagneticAxisDataList();
+    if (list.isEmpty())
+        return;
+    // The answer carries no key: answers come in query order, so it belongs
+    // to the oldest query still open. With none open it is a stray: dropped.
+    if (m_pendingQueries.isEmpty()) {
+        ++m_readbackStray;
+        qDebug() << "Magnetic answer without a query dropped";
+        return;
+    }
+    const PendingQuery q = m_pendingQueries.takeFirst();
+    ReadbackKey &k = m_readbackKeys[q.key];
+    if (k.answered)
+        return;
+    const magneticAxisKeyInfo &m = list.last();
+    k.answered = true;
+    ++m_readbackAnswered;
+    k.data.keyCode = k.keyDec;
+    k.data.row = k.row;
+    k.data.column = k.column;
+    k.data.mode = m.mode;
+    k.data.press = m.press;
+    k.data.release = m.release;
+    k.data.quickPress = m.quickPressCopy;
+    k.data.quickRelease = m.quickRelease;
+    wakeWait();
+}
+
+void DDevicePage::applyReadback(bool store, int profile)
+{
+    DDataManager *dm = DDataManager::instance();
+    std::list<axisTriggerDataInfo> answered;
+    for (const ReadbackKey &k : m_readbackKeys) {
+        if (!k.answered)
+            continue;
+        if (keyboardButCustom *cap = keyButtonAt(k.row, k.column))
+            cap->setAxisTriggerData(k.data.mode, dm->getJourneyUnit(), dm->getJourneyDecimals(), k.data.press,
+                                    k.data.release, k.data.quickPress, k.data.quickPress, k.data.quickRelease, false);
+        answered.push_back(k.data);
+    }
+    if (store) {
+        const QByteArray path = triggerDataPath();
+        if (!path.isEmpty())
+            DProfileStore::storeTriggerReadback(path, profile, answered);
+    }
+}
+
+// --- profile files at opening ---------------------------------------------------------------------------------
+
+void DDevicePage::initProfileXmlFiles(hidStructInfoAll device)
+{
+    DDataManager *dm = DDataManager::instance();
+    QPointer<DDeviceKeyboardLink> link(m_currentKeyboardLink);
+    if (link && !link->isDeviceInfoReady())
+        waitFor([link] { return !link || link->isDeviceInfoReady(); }, kDeviceInfoWaitMs);
+    if (!link)
+        return;
+    m_strSN = link->getSN();
+    qDebug() << "openTheUsingDevice  Step6, SN:" << m_strSN;
+    m_hidStructInfo = device;
+    m_currentLayer = 0;
+    m_lightDeal->setHidStructInfo(device);
+    m_lightDeal->setLightLevelInfo(link->getKeyboardLightCapabilityInfo(), link->getSideLightCapabilityInfo());
+    if (fieldText(device.deviceType) != QLatin1String("keyboard"))
+        return;
+
+    qDebug() << "openTheUsingDevice  Step6, XML Init Start...";
+    const QString userDir = dm->getUserConfigDirPath();
+    const QString likeName = fieldText(device.likeName);
+    const int gamePadMode = dm->getGamePadMode();
+    if (!DProfileStore::ensureFolders(userDir, likeName, m_strSN, gamePadMode)) {
+        qDebug() << "openTheUsingDevice  Step6, profile folder refused for serial number" << m_strSN;
+        m_strDeviceFolder.clear();
+        m_strSerialFolder.clear();
+        return;
+    }
+    m_strSerialFolder = DProfileStore::serialFolder(userDir, likeName, m_strSN);
+    m_strDeviceFolder = DProfileStore::profileFolder(userDir, likeName, m_strSN, gamePadMode);
+
+    const bool magnetic = dm->isMagneticKeyboard();
+    const int count = magnetic ? 3 : 2;
+    qDebug() << "openTheUsingDevice  Step6, profileNum:" << count;
+    static const char *const files[] = {"/appProfile_Default.xml", "/appProfile_FN.xml", "/appProfile_Magnetic.xml"};
+    const DProfileStore::Defaults defaults = profileDefaults();
+    for (int i = 0; i < count; ++i) {
+        const QByteArray path = (m_strDeviceFolder + QLatin1String(files[i])).toLocal8Bit();
+        if (i == 2)
+            dm->setXmlMagneticProfilePath(path.constData());
+        if (QFileInfo::exists(QString::fromLocal8Bit(path))
+            && CVelkanXML_GetCreateXMLFileProfileIndex(path.constData()) < 0
+            && !QFileInfo::exists(QString::fromLocal8Bit(path))) {
+            // The store set an unreadable file aside; start this one afresh.
+            qDebug() << "Profile file could not be read and was set aside:" << path;
+        }
+        if (DProfileStore::createLayerFile(path, i, defaults)) {
+            m_currentProfileIndex = 1;
+            m_xmlProfilePath = path;
+        }
+    }
+
+    qDebug() << "openTheUsingDevice  Step6, SnapTap";
+    if (magnetic && dm->isSnapTapSupport()) {
+        const QByteArray snapPath = (m_strSerialFolder + QStringLiteral("/SnapTapConfig.xml")).toLocal8Bit();
+        if (!QFileInfo::exists(QString::fromLocal8Bit(snapPath)))
+            CVelkanXML_SnapTap_CreateXMLFile(snapPath.constData());
+        dm->setXmlSnapTapPath(snapPath.constData());
+    }
+    qDebug() << "openTheUsingDevice  Step6, XML Init End...";
+    m_xmlProfilePath = (m_strDeviceFolder + QStringLiteral("/appProfile_Default.xml")).toLocal8Bit();
+
+    qDebug() << "openTheUsingDevice  Step6, Update data Start...";
+    loadCurrentProfile();
+    qDebug() << "openTheUsingDevice  Step6, Update data End...";
+
+    if (magnetic) {
+        const QByteArray triggerPath = (m_strSerialFolder + QStringLiteral("/MagneticAxisTriggerData.xml")).toLocal8Bit();
+        DProfileStore::createTriggerFile(triggerPath, m_xmlProfilePath, m_currentProfileIndex,
+                                         DProfileStore::defaultTriggerList(layoutKeys(), dm->getMaxJourneyNum()));
+        dm->setXmlAxisTriggerDataPath(triggerPath.constData());
+    }
+
+    if (link && !link->isLightConfigSaved()) {
+        qDebug() << "openTheUsingDevice  Step6D  001";
+        link->saveLightConfigToProfile(0);
+        if (!link->getSideLightCapabilityInfo().modeList.isEmpty())
+            link->saveLightConfigToProfile(1);
+        link->setLightConfigSaved(true);
+        qDebug() << "openTheUsingDevice  Step6D  005";
+    }
+    if (link && dm->getHidDeviceType() == 3)
+        link->checkSleepTime();
+}
+
+void DDevicePage::loadCurrentProfile()
+{
+    DDataManager *dm = DDataManager::instance();
+    dm->clearKeyButtonClicked();
+    resetTabButtons();
+    ui->toolButton_CustomKey->setSelected(true);
+    onCurIndexChangedMainPage(0);
+    if (m_picture)
+        m_picture->closeLightShowMode();
+    m_xmlProfilePath = layerFilePath(m_currentLayer).toLocal8Bit();
+    qDebug() << "openTheUsingDevice  Step6A  001, m_xmlProfilePath:" << m_xmlProfilePath;
+    const int current = CVelkanXML_GetCreateXMLFileProfileIndex(m_xmlProfilePath.constData());
+    if (current > 0)
+        m_currentProfileIndex = current;
+    else
+        qDebug() << "Profile file names no current profile:" << m_xmlProfilePath;
+    if (m_currentKeyboardLink) {
+        m_currentKeyboardLink->setCurrentProfileIndex(m_currentProfileIndex);
+        m_currentKeyboardLink->setXmlProfilePath(m_xmlProfilePath.constData());
+    }
+    dm->setCurrentProfileIndex(m_currentProfileIndex);
+    dm->setXmlProfilePath(m_xmlProfilePath.constData());
+    const QByteArray p = numText(m_currentProfileIndex);
+    m_keyboardLightTypeInUse = CVelkanXML_SelectProFileMouseLightTypeUsingIndex(m_xmlProfilePath.constData(), p.constData(), 0);
+    m_sideLightTypeInUse = CVelkanXML_SelectProFileMouseLightTypeUsingIndex(m_xmlProfilePath.constData(), p.constData(), 1);
+    m_lightRunningStatus = CVelkanXML_SelectProFileLightTypeRuningStatus(m_xmlProfilePath.constData(), p.constData());
+    m_lightSynchronizeStatus = CVelkanXML_SelectProFileLightSynchronizeStatus(m_xmlProfilePath.constData(), p.constData());
+    m_customKeysPage->setCurrentProfileIndex(m_currentProfileIndex);
+    m_customKeysPage->setXmlProfilePath(m_xmlProfilePath.constData());
+    m_lightsConfigPage->setProfileIndex(m_currentProfileIndex);
+    m_lightsConfigPage->setProfilePath(m_xmlProfilePath.constData());
+    m_lightsConfigPage->setHidInterface(m_currentHidInterFace);
+    if (m_currentKeyboardLink)
+        m_lightsConfigPage->setLightCapabilityInfo(lightCapabilityInfo::fromHalves(
+            m_currentKeyboardLink->getKeyboardLightCapabilityInfo(),
+            m_currentKeyboardLink->getSideLightCapabilityInfo()));
+    m_performancePage->setProfileIndex(m_currentProfileIndex);
+    m_performancePage->setProfilePath(m_xmlProfilePath.constData());
+    m_lightDeal->setHidInterface(m_currentHidInterFace);
+    updateProfileList();
+    markHeavyPressKeys();
+}
+
+void DDevicePage::markHeavyPressKeys()
+{
+    DDataManager *dm = DDataManager::instance();
+    if (!dm->isMagneticKeyboard() || m_currentLayer != 0)
+        return;
+    char path[DDataManager::PathBufferSize] = {};
+    dm->getXmlMagneticProfilePath(path);
+    std::vector<std::string> keys;
+    CVelkanXML_ProFileKeyInfoSelectAll(path, "1", &keys);
+    const QMap<int, keyboardButCustom *> map = dm->getKeyDecButtonMap();
+    const QColor mark = dm->getCustomKeyMarkColor();
+    for (const std::string &k : keys) {
+        keyboardButCustom *cap = map.value(atoi(k.c_str()));
+        if (!cap)
+            continue;
+        cap->setMarkFillColor(mark);
+        cap->setMarkBorderColor(mark);
+        cap->setMarkStatus(true);
+    }
+}
+
+void DDevicePage::updateProfileList()
+{
+    const QList<DProfileStore::Node> nodes = DProfileStore::profiles(m_xmlProfilePath);
+    qDebug() << "openTheUsingDevice  Step6B  001, m_currentProfileIndex:" << m_currentProfileIndex
+             << "  ArraySize:" << nodes.size();
+    QString currentName;
+    {
+        const QSignalBlocker block(ui->comboBox_profileList);
+        ui->comboBox_profileList->clear();
+        for (const DProfileStore::Node &n : nodes) {
+            ui->comboBox_profileList->addItem(n.name, n.number);
+            if (n.number == m_currentProfileIndex)
+                currentName = n.name;
+        }
+        const int index = ui->comboBox_profileList->findData(m_currentProfileIndex);
+        if (index >= 0)
+            ui->comboBox_profileList->setCurrentIndex(index);
+        else
+            ui->comboBox_profileList->setCurrentIndex(-1);
+    }
+    DDataManager *dm = DDataManager::instance();
+    const QColor mark = themeColor(dm->getThemeColorSet().TextCheckedColor);
+    std::vector<std::string> keys;
+    CVelkanXML_ProFileKeyInfoSelectAll(m_xmlProfilePath.constData(), numText(m_currentProfileIndex).constData(), &keys);
+    const QMap<int, keyboardButCustom *> map = dm->getKeyDecButtonMap();
+    for (keyboardButCustom *cap : map) {
+        cap->setMarkFillColor(mark);
+        cap->setMarkBorderColor(mark);
+        cap->setMarkStatus(false);
+    }
+    for (const std::string &k : keys)
+        if (keyboardButCustom *cap = map.value(atoi(k.c_str())))
+            cap->setMarkStatus(true);
+}
+
+void DDevicePage::addDefaultLightInfo(int profileIndex)
+{
+    DProfileStore::addDefaultLightInfo(m_xmlProfilePath, profileIndex, DDataManager::instance()->isLightSynchronize());
+}
+
+void DDevicePage::addDefaultCustomLightNodes(int profileIndex)
+{
+    DProfileStore::addDefaultCustomLightNodes(m_xmlProfilePath, profileIndex, profileDefaults());
+}
+
+void DDevicePage::loadDefaultCustomLightData(int profileIndex, int customIndex)
+{
+    DProfileStore::loadDefaultCustomLightData(m_xmlProfilePath, profileIndex, customIndex, profileDefaults());
+}
+
+void DDevicePage::saveCustomLightData()
+{
+    const int set = m_lightsConfigPage->getUsingCustomLightIndex();
+    if (set < 0) {
+        // Without a set in use there is nothing to rewrite, and no other set may be touched.
+        qDebug() << "Custom light: no set in use, nothing stored";
+        return;
+    }
+    const QByteArray c = numText(set);
+    const QByteArray p = numText(m_currentProfileIndex);
+    if (!CVelkanXML_ClearProFileCustomLightNode(m_xmlProfilePath.constData(), p.constData(), c.constData()))
+        return;
+    for (int r = 0; r < kRows; ++r) {
+        for (int col = 0; col < kColumns; ++col) {
+            keyboardButCustom *cap = m_lightDeal->keyButton(r, col);
+            if (!cap)
+                continue;
+            const QColor color = cap->getCustomLightColor();
+            if (color.red() == 0 && color.green() == 0 && color.blue() == 0)
+                continue;
+            customLightDataInfo info;
+            memset(&info, 0, sizeof(info));
+            DDeviceDiscovery::copyText(info.keyCode, QByteArray::number(cap->getKeyDec()).constData());
+            DDeviceDiscovery::copyText(info.codeName, cap->getKeyCharacter().toLatin1().constData());
+            info.indexX = cap->getIndexX();
+            info.indexY = cap->getIndexY();
+            info.colorR = color.red();
+            info.colorG = color.green();
+            info.colorB = color.blue();
+            info.transparentNum = 128;
+            CVelkanXML_AddProFileCustomLightDataInfo(m_xmlProfilePath.constData(), p.constData(), c.constData(), info);
+        }
+    }
+}
+
+void DDevicePage::AxisTriggerDataUpdate()
+{
+    if (!m_currentKeyboardLink)
+        return;
+    DDataManager *dm = DDataManager::instance();
+    const QVector<DMagneticTriggerRecord> records =
+        m_magnetic->resendTriggerData(dm->getHidDeviceType() == 4, m_currentLayer, m_currentProfileIndex);
+    for (const DMagneticTriggerRecord &r : records)
+        if (keyboardButCustom *cap = keyButtonAt(r.row, r.column))
+            cap->setAxisTriggerData(r.mode, dm->getJourneyUnit(), dm->getJourneyDecimals(), r.press, r.release,
+                                    r.quickPress, r.quickPress, r.quickRelease, true);
+}
+
+// --- profile operations -------------------------------------------------------------------------------------------
+
+void DDevicePage::on_pushButton_ProfileOperate_clicked()
+{
+    auto *menu = new DProfileMenuToolWidget(this);
+    menu->setWindowOpacity(1);
+    connect(menu, &DProfileMenuToolWidget::sigCloseMenuWidow, this, &DDevicePage::onCloseMenuWidow);
+    connect(menu, &DProfileMenuToolWidget::sigProfileCreate, this, &DDevicePage::onProfileCreate);
+    connect(menu, &DProfileMenuToolWidget::sigProfileDelete, this, &DDevicePage::onProfileDelete);
+    connect(menu, &DProfileMenuToolWidget::sigProfileExport, this, &DDevicePage::onProfileExport);
+    connect(menu, &DProfileMenuToolWidget::sigProfileImport, this, &DDevicePage::onProfileImport);
+    connect(menu, &DProfileMenuToolWidget::sigProfileModifyName, this, &DDevicePage::onProfileModifyName);
+    if (m_popup)
+        m_popup->deleteLater();
+    auto *bubble = new ArrowWidget(1, this);
+    bubble->setBubbleSize(167, 180);
+    bubble->setArrowStartX(120);
+    bubble->setContentWidget(menu);
+    m_popup = bubble;
+    const QPushButton *b = ui->pushButton_ProfileOperate;
+    bubble->move(b->mapToGlobal(QPoint(b->width() / 2, b->height() - 6)) - QPoint(127, 200));
+    bubble->show();
+    bubble->activateWindow();
+}
+
+void DDevicePage::onProfileCreate()
+{
+    if (m_xmlProfilePath.isEmpty())
+        return;
+    const bool magneticDefault = DDataManager::instance()->getHidDeviceType() == 4 && m_currentLayer == 0;
+    int n = 0;
+    const DProfileStore::Result r = DProfileStore::createProfile(
+        m_xmlProfilePath, m_currentLayer == 1 ? 1 : 0, profileDefaults(), magneticDefault ? triggerDataPath() : QByteArray(),
+        layoutKeys(), DDataManager::instance()->getMaxJourneyNum(), &n);
+    switch (r) {
+    case DProfileStore::Result::LimitReached:
+        showNotice(tr("The number of profile has reached the maximum"));
+        return;
+    case DProfileStore::Result::AlreadyExists:
+        showNotice(tr("Create failed, the index node is already existence, please checked"));
+        return;
+    case DProfileStore::Result::Ok:
+        updateProfileList();
+        showNotice(tr("Create profile successful"));
+        return;
+    default:
+        showNotice(tr("Operate failed"));
+        return;
+    }
+}
+
+void DDevicePage::onProfileDelete()
+{
+    if (m_xmlProfilePath.isEmpty())
+        return;
+    const bool magneticDefault = DDataManager::instance()->getHidDeviceType() == 4 && m_currentLayer == 0;
+    int newCurrent = m_currentProfileIndex;
+    const DProfileStore::Result r = DProfileStore::deleteProfile(
+        m_xmlProfilePath, m_currentProfileIndex, magneticDefault ? triggerDataPath() : QByteArray(), &newCurrent);
+    if (r == DProfileStore::Result::TooFew) {
+        showNotice(tr("Need keep at least one profile"));
+        return;
+    }
+    if (r != DProfileStore::Result::Ok) {
+        showNotice(tr("Operate failed"));
+        return;
+    }
+    m_currentProfileIndex = newCurrent;
+    loadCurrentProfile();
+    AxisTriggerDataUpdate();
+    showNotice(tr("Delete profile successful"));
+}
+
+void DDevicePage::on_comboBox_profileList_currentIndexChanged(const QString &text)
+{
+    Q_UNUSED(text);
+    if (m_xmlProfilePath.isEmpty() || ui->comboBox_profileList->currentIndex() < 0)
+        return;
+    const int page = m_currentPageIndex;
+    const int n = ui->comboBox_profileList->currentData().toInt();
+    qDebug() << "Start profileList_currentIndexChanged index:" << n;
+    m_currentProfileIndex = n;
+    CVelkanXML_ModifyXMLFileProfileIndex(m_xmlProfilePath.constData(), n);
+    loadCurrentProfile();
+    if (m_currentLayer == 0) {
+        copyGridToLightDeal();
+        m_lightsConfigPage->loadKeyboardLightFromProfile();
+        for (keyboardButCustom *k : DDataManager::instance()->getKeyButtonList()) {
+            k->setLightColorEnabled(false);
+            k->setHighlightStatus(true);
+        }
+        if (DDataManager::instance()->hasSideLight()) {
+            colorInfoData side;
+            memset(&side, 0, sizeof(side));
+            if (CVelkanXML_SelectProfileColorDataInfo(m_xmlProfilePath.constData(), numText(n).constData(), 1,
+                                                      m_sideLightTypeInUse, &side)) {
+                m_lightDeal->setSideColorInfoData(side);
+                m_lightsConfigPage->sendSideLedConfig(side);
+            }
+        }
+    }
+    AxisTriggerDataUpdate();
+    if (page != 0 && page != -1)
+        onCurIndexChangedMainPage(page);
+    qDebug() << "Over profileList_currentIndexChanged";
+}
+
+void DDevicePage::onProfileModifyName()
+{
+    bool ok = false;
+    const QString name = DProfileStore::profileName(m_xmlProfilePath, m_currentProfileIndex, &ok);
+    if (!ok)
+        return;
+    ui->lineEdit_profileName->setText(name);
+    ui->stackedWidget_2->setCurrentWidget(ui->page_ModifyName);
+}
+
+void DDevicePage::on_pushButton_Save_clicked()
+{
+    const QString name = ui->lineEdit_profileName->text();
+    if (name.isEmpty()) {
+        showNotice(tr("Profile name can't empty"));
+        return;
+    }
+    DProfileStore::renameProfile(m_xmlProfilePath, m_currentProfileIndex, name);
+    updateProfileList();
+    ui->stackedWidget_2->setCurrentWidget(ui->page_ProfileList);
+    showNotice(tr("Modify profile info successful"));
+}
+
+void DDevicePage::on_pushButton_Cancel_clicked()
+{
+    ui->lineEdit_profileName->clear();
+    ui->stackedWidget_2->setCurrentWidget(ui->page_ProfileList);
+}
+
+void DDevicePage::onProfileExport()
+{
+    const QString dir = chooseDirectory(this, tr("Save directory"), m_strDesktopPath);
+    if (dir.isEmpty()) {
+        showNotice(tr("Please select save directory first"));
+        return;
+    }
+    QString target;
+    const DProfileStore::Result r = DProfileStore::exportProfile(m_xmlProfilePath, m_currentProfileIndex, dir, &target);
+    if (r == DProfileStore::Result::NotFound) {
+        showNotice(tr("This index node non-existent"));
+        return;
+    }
+    toastForResult(r, tr("Export profile successful"), tr("Export profile failed"));
+}
+
+void DDevicePage::onProfileImport()
+{
+    const QString file = chooseOpenFile(this, tr("Open profile file"), m_strDesktopPath, tr("Profile files(*.xml)"));
+    if (file.isEmpty()) {
+        m_notice->showNotice(tr("Please select import file first"), rect().center());
+        return;
+    }
+    const DProfileStore::Result r = DProfileStore::importProfile(m_xmlProfilePath, file);
+    if (r == DProfileStore::Result::LimitReached) {
+        showNotice(tr("The number of profile has reached the maximum"));
+        return;
+    }
+    if (r == DProfileStore::Result::Ok)
+        updateProfileList();
+    else
+        qDebug() << "Profile import refused:" << file;
+    toastForResult(r, tr("Import profile successful"), tr("Import profile failed"));
+}
+
+void DDevicePage::onDefaultLayerAndFnLayerSwitch(int pageIndex)
+{
+    if (pageIndex == m_currentLayer)
+        return;
+    m_currentLayer = pageIndex;
+    qDebug() << "Operate changed Start [CustomKeys->DefaultLayerAndFnLayerSwitch] 0Default 1Fn:" << pageIndex;
+    loadCurrentProfile();
+    if (m_currentKeyboardLink) {
+        for (const QPair<int, int> &pos : m_currentKeyboardLink->getKeyPositionList())
+            if (keyboardButCustom *cap = keyButtonAt(pos.first, pos.second))
+                cap->setValidStatus(pageIndex == 0);
+    }
+    DDataManager *dm = DDataManager::instance();
+    if (dm->isMagneticKeyboard()) {
+        m_customKeysPage->showPressModeForLayer(pageIndex);
+        dm->setDefaultLayerActive(pageIndex == 0);
+    }
+    qDebug() << "Operate changed Over [CustomKeys->DefaultLayerAndFnLayerSwitch]";
+}
+
+void DDevicePage::onResetoreCurrentProfile()
+{
+    if (m_xmlProfilePath.isEmpty())
+        return;
+    DProfileStore::restoreProfile(m_xmlProfilePath, m_currentProfileIndex, m_currentLayer == 1 ? 1 : 0,
+                                  profileDefaults());
+    loadCurrentProfile();
+    const int rc = sendReport(QByteArray(reinterpret_cast<const char *>(DDeviceHidCmdSend::buildReset().data()), 64),
+                              "USB serial port [Write Reset-data] Failed ...");
+    // The profile is restored either way; the keyboard only when it took the report.
+    showNotice(rc < 0 ? tr("Operate failed") : tr("Operate successful"));
+    if (m_currentKeyboardLink)
+        m_currentKeyboardLink->checkSleepTime();
+}
+
+void DDevicePage::on_pushButton_Reset_clicked()
+{
+    if (!askYesNo(this, tr("Tip"), tr("Whether to reset the current profile?")))
+        return;
+    stopLightDeal();
+    qDebug() << "Reset the current hid [Start]";
+    DDataManager *dm = DDataManager::instance();
+    const bool magnetic = dm->isMagneticKeyboard();
+    if (magnetic)
+        onMagnetsKeyboardDefaultSensitivity();
+    QThread::msleep(250);
+    if (magnetic && m_currentKeyboardLink) {
+        readBackMagneticData();
+        const QByteArray defaultFile = (m_strDeviceFolder + QStringLiteral("/appProfile_Default.xml")).toLocal8Bit();
+        const int profile = CVelkanXML_GetCreateXMLFileProfileIndex(defaultFile.constData());
+        applyReadback(profile > 0, profile);
+    }
+    QThread::msleep(250);
+    onResetoreCurrentProfile();
+    startLightDeal();
+    qDebug() << "Reset the current hid [End]";
+}
+
+// --- settings to commands ------------------------------------------------------------------------------------------
+
+namespace {
+bool isInteractiveMode(int ledType)
+{
+    return ledType == 6 || ledType == 7 || ledType == 8 || ledType == 11 || ledType == 12 || ledType == 16;
+}
+} // namespace
+
+void DDevicePage::onSelectCurrentLightTypeIndex_KB(int lightIndex, colorInfoData colorInfoDataStu)
+{
+    keySelectFrame *keys = DDataManager::instance()->getKeySelectFrame();
+    if (m_lastKeyboardLightType == 10 && lightIndex != 10 && m_picture)
+        m_picture->selectKeysInDragArea(0, 0, 0, 0);
+    m_customKeysPage->setInteractLightsHookStatus(isInteractiveMode(colorInfoDataStu.ledType), colorInfoDataStu.ledType);
+    const bool custom = lightIndex == 10;
+    if (m_dragArea)
+        m_dragArea->setDragEnabled(custom);
+    if (keys)
+        keys->setAllKeysHighlightStatus(custom);
+    m_lastKeyboardLightType = lightIndex;
+    m_lightDeal->setKeyboardColorInfoData(colorInfoDataStu);
+    m_lightDeal->setLightSynchronizeStatus(colorInfoDataStu.ledType == 10 || colorInfoDataStu.ledType == 100);
+}
+
+void DDevicePage::onSelectCurrentLightTypeIndex_Side(int lightIndex, colorInfoData colorInfoDataStu)
+{
+    Q_UNUSED(lightIndex);
+    m_lightDeal->setSideColorInfoData(colorInfoDataStu);
+}
+
+void DDevicePage::onLightConfigHaveChanged(int lightConfigChangedFrom, colorInfoData colorInfoDataStu)
+{
+    Q_UNUSED(lightConfigChangedFrom);
+    if (colorInfoDataStu.hidType == 0)
+        m_lightDeal->keyboardColorInfoDataHaveChanged(colorInfoDataStu);
+    else if (colorInfoDataStu.hidType == 1)
+        m_lightDeal->sideColorInfoDataHaveChanged(colorInfoDataStu);
+}
+
+void DDevicePage::onLightConfigHaveChanged_Custom(int lightConfigChangedFrom, colorInfoData colorInfoDataStu)
+{
+    Q_UNUSED(lightConfigChangedFrom);
+    const QColor color(colorInfoDataStu.colorR1, colorInfoDataStu.colorG1, colorInfoDataStu.colorB1, 255);
+    if (m_picture) {
+        for (keyboardButCustom *k : m_picture->getDragSelectedKeys()) {
+            k->setLightColor(color);
+            k->setCustomLightColor(color);
+        }
+    }
+    m_lightDeal->updateCustomKeyColors(1, m_customLightFlagIndex);
+    saveCustomLightData();
+    m_lightsConfigPage->resendCustomLightColors();
+}
+
+void DDevicePage::onCustomLightItemHaveChanged(int flagIndex, QString strCustomLightIndex, QString strCustomLightName)
+{
+    Q_UNUSED(strCustomLightName);
+    const QColor black(0, 0, 0, 255);
+    for (int r = 0; r < kRows; ++r)
+        for (int c = 0; c < kColumns; ++c)
+            if (keyboardButCustom *k = m_lightDeal->keyButton(r, c)) {
+                k->setLightColor(black);
+                k->setCustomLightColor(black);
+            }
+    std::list<customLightDataInfo> list;
+    CVelkanXML_ProFileCustomLightInfoSelectAll(m_xmlProfilePath.constData(), numText(m_currentProfileIndex).constData(),
+                                               strCustomLightIndex.toUtf8().constData(), &list);
+    for (const customLightDataInfo &info : list) {
+        if (keyboardButCustom *k = m_lightDeal->keyButton(info.indexX, info.indexY)) {
+            const QColor color(info.colorR, info.colorG, info.colorB, 255);
+            k->setLightColor(color);
+            k->setCustomLightColor(color);
+        }
+    }
+    m_customLightFlagIndex = flagIndex;
+    m_lightDeal->updateCustomKeyColors(0, flagIndex);
+}
+
+void DDevicePage::onLightConfigHaveChanged_HidSend(int hidType, int ledType)
+{
+    m_lightsConfigPage->updateLightTypeFromDevice(hidType, ledType);
+    keySelectFrame *keys = DDataManager::instance()->getKeySelectFrame();
+    if (hidType == 0) {
+        if (m_currentPageIndex != 4) {
+            if (m_picture)
+                m_picture->selectKeysInDragArea(0, 0, 0, 0);
+            if (m_dragArea)
+                m_dragArea->setDragEnabled(false);
+            if (keys)
+                keys->setAllKeysHighlightStatus(false);
+        }
+        m_customKeysPage->setInteractLightsHookStatus(isInteractiveMode(ledType), ledType);
+    }
+    if (m_currentPageIndex == 0 && keys)
+        keys->setAllKeysHighlightStatus(true);
+}
+
+void DDevicePage::onCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int ledType, int usingCustomIndex)
+{
+    if (m_currentPageIndex != 4) {
+        if (m_picture)
+            m_picture->selectKeysInDragArea(0, 0, 0, 0);
+        if (m_dragArea)
+            m_dragArea->setDragEnabled(true);
+        if (keySelectFrame *keys = DDataManager::instance()->getKeySelectFrame())
+            keys->setAllKeysHighlightStatus(true);
+    }
+    m_lightsConfigPage->updateCustomLightFromDevice(hidType, ledType, usingCustomIndex);
+}
+
+void DDevicePage::onLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSleepTime, int prohibitSleepStatus)
+{
+    if (keyboardSleepTime < lightSleepTime) {
+        showNotice(tr("The time when the light enters sleep cannot be longer than the keyboard enters sleep"));
+        return;
+    }
+    if (keyboardSleepTime < 300) {
+        showNotice(tr("Keyboard enters sleep time is too short"));
+        return;
+    }
+    m_sleepSetAcknowledged = false;
+    const hidReportData report = DDeviceHidCmdSend::buildSleepTime(lightSleepTime, keyboardSleepTime, prohibitSleepStatus);
+    const int rc = sendReport(QByteArray(reinterpret_cast<const char *>(report.data()), 64),
+                              "USB serial port [Write SleepTime-data] Failed ...");
+    // A report the worker refused will never be confirmed: no point waiting.
+    if (rc >= 0)
+        waitFor([this] { return m_sleepSetAcknowledged; }, kSleepAckWaitMs);
+    if (rc >= 0 && m_sleepSetAcknowledged) {
+        DDataManager::instance()->setProhibitSleepStatus(prohibitSleepStatus);
+        CVelkanXML_SetProFileIntoSleepTimeInfo(m_xmlProfilePath.constData(), numText(m_currentProfileIndex).constData(),
+                                               lightSleepTime, keyboardSleepTime / 60);
+        showNotice(tr("Sleep time has been set"));
+    } else {
+        showNotice(tr("Sleep time set failed"));
+    }
+}
+
+void DDevicePage::onSetCurrentGamePadModeIndex(int gamePadIndex)
+{
+    if (!askYesNo(this, tr("Tip"), tr("Note that the device will restart!"))) {
+        m_performancePage->updateGamePadModeShow();
+        return;
+    }
+    if (m_currentKeyboardLink && m_currentKeyboardLink->setGamePadMode(gamePadIndex) < 0)
+        qDebug() << "Gamepad mode not sent";
+}
+
+void DDevicePage::onLockWinKeyAbout(int feature1, int feature2, int feature3, int feature4)
+{
+    if (m_currentKeyboardLink)
+        m_currentKeyboardLink->setLockWin(feature1, feature2, feature3, feature4);
+}
+
+void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
+{
+    if (!m_currentKeyboardLink || m_xmlProfilePath.isEmpty())
+        return;
+    // A switch key may name a profile that was deleted since: then nothing changes.
+    if (!DProfileStore::exists(m_xmlProfilePath, changeProfileIndex)) {
+        qDebug() << "Profile switch key names a missing profile:" << changeProfileIndex;
+        return;
+    }
+    m_currentProfileIndex = changeProfileIndex;
+    CVelkanXML_ModifyXMLFileProfileIndex(m_xmlProfilePath.constData(), changeProfileIndex);
+    loadCurrentProfile();
+}
+
+void DDevicePage::onMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName)
+{
+    Q_UNUSED(strMacroName);
+    if (m_xmlProfilePath.isEmpty())
+        return;
+    const QByteArray profile = numText(m_currentProfileIndex);
+    const QByteArray macro = strMacroIndex.toLatin1();
+    const int n = CVelkanXML_GetProFileValueNum(m_xmlProfilePath.constData(), profile.constData(), "1", macro.constData());
+    if (n <= 0)
+        return;
+    const QByteArray node = QStringLiteral("Macro%1").arg(strMacroIndex).toUtf8();
+    CVelkanXML_DeleteProFileBindMacroNode(m_xmlProfilePath.constData(), profile.constData(), macro.constData(),
+                                          node.constData());
+    char macroPath[DDataManager::PathBufferSize] = {};
+    DDataManager::instance()->getXmlMacroPath(macroPath);
+    std::list<macroEventInfo> events;
+    CVelkanXML_SelectAllKeyOrMouseEvent(macroPath, macro.constData(), &events);
+    CVelkanXML_AddProFileBindMacroItem(m_xmlProfilePath.constData(), profile.constData(), events, macro.constData(),
+                                       node.constData());
+}
+
+// --- magnetic settings (DMagneticSettings does the work) ------------------------------------------------------------
+
+void DDevicePage::onMagnetsKeysApplyConfig(int selMode, int strengthNum_L, int strengthNum_R,
+                                           int strengthNum_QuickTrigger_L, int strengthNum_QuickTrigger_R)
+{
+    if (!m_picture)
+        return;
+    QList<DMagneticKey> selected;
+    for (keyboardButCustom *k : m_picture->getDragSelectedKeys())
+        selected.append(DMagneticKey{k->getKeyDec(), k->getIndexX(), k->getIndexY()});
+    const DMagneticSettings::Outcome o = m_magnetic->applyTrigger(selected, selMode, strengthNum_L, strengthNum_R,
+                                                                  strengthNum_QuickTrigger_L, strengthNum_QuickTrigger_R);
+    if (o == DMagneticSettings::Outcome::Successful) {
+        DDataManager *dm = DDataManager::instance();
+        for (keyboardButCustom *k : m_picture->getDragSelectedKeys())
+            k->setAxisTriggerData(selMode, dm->getJourneyUnit(), dm->getJourneyDecimals(), strengthNum_L, strengthNum_R,
+                                  strengthNum_QuickTrigger_L, strengthNum_QuickTrigger_L, strengthNum_QuickTrigger_R,
+                                  true);
+    }
+    if (o != DMagneticSettings::Outcome::None)
+        showNotice(DMagneticSettings::outcomeText(o));
+}
+
+void DDevicePage::onMagnetsKeyboardDefaultSensitivity()
+{
+    if (!m_magnetic->defaultSensitivity())
+        qDebug() << "Default sensitivity not sent";
+}
+
+void DDevicePage::onKeyAntiShakeCurrentNum(int KeyAntiShakeNum)
+{
+    const DMagneticSettings::Outcome o = m_magnetic->setAntiShake(KeyAntiShakeNum);
+    if (o == DMagneticSettings::Outcome::Successful)
+        DDataManager::instance()->setKeyAntiShakeCurrentNum(KeyAntiShakeNum);
+    if (o != DMagneticSettings::Outcome::None)
+        showNotice(DMagneticSettings::outcomeText(o));
+}
+
+void DDevicePage::onKeyRateOfReturnCurrentNum(int rateOfReturnNumDel)
+{
+    const DMagneticSettings::Outcome o = m_magnetic->setRateOfReturn(rateOfReturnNumDel);
+    if (o == DMagneticSettings::Outcome::Successful)
+        DDataManager::instance()->setKeyRateOfReturnCurrentNum(rateOfReturnNumDel);
+    if (o != DMagneticSettings::Outcome::None)
+        showNotice(DMagneticSettings::outcomeText(o));
+}
+
+void DDevicePage::onCalibrationMode(int selMode)
+{
+    m_magnetic->setCalibrationMode(selMode);
+    DDataManager::instance()->setCalibrationMode(selMode != 0);
+}
+
+void DDevicePage::onKeyCalibrationStartRuning()
+{
+    const DMagneticSettings::Outcome o = m_magnetic->startKeyCalibration();
+    if (o != DMagneticSettings::Outcome::None && o != DMagneticSettings::Outcome::Successful)
+        showNotice(DMagneticSettings::outcomeText(o));
+}
+
+void DDevicePage::onAllKeysCalibrationMode(int type, int selMode)
+{
+    m_magnetic->allKeysCalibration(type, selMode);
+    if (selMode != 0 && type == 0) {
+        ui->widget_MoveTip->setText(moveTipText());
+        ui->widget_MoveTip->show();
+    } else {
+        ui->widget_MoveTip->hide();
+    }
+}
+
+void DDevicePage::onIntensityTrackingListenStatus(bool isOpenTracking)
+{
+    m_magnetic->setTracking(isOpenTracking);
+    if (isOpenTracking && m_picture) {
+        QList<QPoint> keys;
+        for (keyboardButCustom *k : m_picture->getDragSelectedKeys())
+            keys.append(QPoint(k->getIndexX(), k->getIndexY()));
+        if (m_magnetic->selectionChanged(m_currentPageIndex == 4, keys))
+            m_triggerSettingPage->resetDynamicDisplaySensitivity();
+    }
+}
+
+void DDevicePage::onQueryDynamicDisplaySensitivityNum(int indexX, int indexY)
+{
+    m_magnetic->queryKey(indexX, indexY);
+}
+
+void DDevicePage::onTheMagneticKeyboardCalibrationPoint(int keyPointX, int keyPointY)
+{
+    m_magnetic->setCalibrationPoint(keyPointX, keyPointY);
+}
+
+void DDevicePage::onTheMagneticKeyboardCalibrationStatusBack(int keyCalibrationStatus)
+{
+    const QString text = DMagneticSettings::calibrationStatusText(keyCalibrationStatus);
+    if (!text.isEmpty())
+        showNotice(text);
+    m_triggerSettingPage->resetCalibrationRunningStatus();
+}
+
+void DDevicePage::onMagneticKeyboardAllKeysCalibrationStatusBack(int keyCalibrationStatus)
+{
+    const QString text = DMagneticSettings::calibrationStatusText(keyCalibrationStatus);
+    if (!text.isEmpty())
+        showNotice(text);
+    ui->widget_MoveTip->hide();
+}
+
+void DDevicePage::onQuerySnaptapBindingKeyStatus()
+{
+    m_magnetic->querySnapTapStatus();
+}
+
+void DDevicePage::onSetSnaptapBindingKeyStatus(int statusNum)
+{
+    m_magnetic->setSnapTapStatus(statusNum);
+}
+
+void DDevicePage::onDragAreaMoveOneKey(bool isSelectedOneKey)
+{
+    if (m_dragArea)
+        m_dragArea->setSelectedOneKeyStatus(isSelectedOneKey);
+}
+
+void DDevicePage::onTheDragAreaHaveChanged(int operateType, int selectedStatus, int indexX, int indexY)
+{
+    Q_UNUSED(operateType);
+    Q_UNUSED(selectedStatus);
+    Q_UNUSED(indexX);
+    Q_UNUSED(indexY);
+    if (!m_picture)
+        return;
+    QList<QPoint> keys;
+    for (keyboardButCustom *k : m_picture->getDragSelectedKeys())
+        keys.append(QPoint(k->getIndexX(), k->getIndexY()));
+    if (m_magnetic->selectionChanged(m_currentPageIndex == 4, keys))
+        m_triggerSettingPage->resetDynamicDisplaySensitivity();
+}
+
+void DDevicePage::onDragArea_SelectKeys(int startX, int startY, int endX, int endY)
+{
+    if (m_picture)
+        m_picture->selectKeysInDragArea(startX, startY, endX, endY);
+}
+
+void DDevicePage::onDragShowAreaMouseMovePoint(int moveX, int moveY)
+{
+    if (m_picture)
+        m_picture->dealMouseMovePoint(moveX, moveY, m_currentPageIndex);
+}
+
+void DDevicePage::onDragAreaMousePressOrRelease(bool isMousePress)
+{
+    if (m_picture)
+        m_picture->dealMousePressOrRelease(isMousePress);
+}
+
+// --- onboard download (DOnboardDownloader does the work) -------------------------------------------------------------
+
+void DDevicePage::startOnboardDownload(int signalFrom)
+{
+    qDebug() << "[Download start] signalFrom:" << signalFrom;
+    DDataManager *dm = DDataManager::instance();
+    DOnboardDownloadRequest request;
+    request.requester = signalFrom;
+    request.profileFolder = m_strDeviceFolder;
+    for (keyboardButCustom *k : dm->getKeyButtonList())
+        request.keyCodes.append(k->getKeyDec());
+    request.magnetic = dm->getHidDeviceType() == 4;
+    request.snapTapSupported = dm->isSnapTapSupport();
+    char senior[DDataManager::PathBufferSize] = {};
+    char snap[DDataManager::PathBufferSize] = {};
+    dm->getXmlSeniorKeyPath(senior);
+    dm->getXmlSnapTapPath(snap);
+    auto source = std::make_shared<DOnboardSdkSource>(QString::fromLocal8Bit(senior), QString::fromLocal8Bit(snap));
+    QPointer<MainHidInterFace> hid(m_currentHidInterFace);
+    DOnboardDownloader::ReportSink sink;
+    if (hid && !m_strDeviceFolder.isEmpty()) {
+        MainHidInterFace *raw = hid.data();
+        // The downloader is cancelled (and joined) before this worker goes away.
+        sink = [raw](const QByteArray &report) -> int {
+            QByteArray r = report.left(64);
+            r.append(QByteArray(64 - r.size(), '\0'));
+            return raw->pushCmdData(reinterpret_cast<const unsigned char *>(r.constData()));
+        };
+    } else {
+        sink = [](const QByteArray &) { return -1; };
+    }
+    m_downloader->start(request, source, sink);
+}
+
+void DDevicePage::onTheKeyboardIntoDownloading_DCustomKeysPage()
+{
+    startOnboardDownload(0);
+}
+
+void DDevicePage::onTheKeyboardDownloadingStatusBack_CustomKeysPage(int statusNum)
+{
+    m_customKeysPage->stopDownloadAnimation();
+    showNotice(statusNum == 1 ? tr("Download config successful") : tr("Download config failed, Please try again"));
+}
+
+void DDevicePage::onRuningOnboard0x19Cmd()
+{
+    m_downloader->onMacroAck();
+}
+
+void DDevicePage::onRuningOnboard0x18Cmd()
+{
+    m_downloader->onKeyTableAck();
+}
+
+void DDevicePage::onRuningOnboard0x24Cmd()
+{
+    m_downloader->onSnapTapAck();
+}
+
+void DDevicePage::onQN9080Recv0x0bCmd(int recvNum)
+{
+    Q_UNUSED(recvNum);
+}
+
+void DDevicePage::onRuningOnboardDownloadStatus(int statusNun)
+{
+    m_downloader->onOnboardStatus(statusNun);
+}
+
+void DDevicePage::onTheKeyboardModeChanged(int mode)
+{
+    if (m_picture)
+        m_picture->setKeyboardMode(mode);
+}

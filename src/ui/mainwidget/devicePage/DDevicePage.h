@@ -1,0 +1,361 @@
+#pragma once
+// The device hub page: the device list (discovery, hot-plug, cards), the
+// opening of a keyboard (link, picture, model flags, profile files, magnetic
+// read-back, lighting engine), the profile bar and its operations, the tabs
+// with their child pages, and the slots that turn settings into commands.
+#include <velkansdk/VelkanHid.h>
+#include <velkansdk/VelkanXml.h>
+
+#include "DDeviceKeyboardLink.h"
+#include "DDeviceListItem.h"
+#include "DProfileStore.h"
+#include "dragShowArea.h"
+#include "hidDeviceJoinFrame.h"
+#include "lightCapabilityInfo.h"
+
+#include <QElapsedTimer>
+#include <QList>
+#include <QMap>
+#include <QPoint>
+#include <QPointer>
+#include <QString>
+#include <QVector>
+#include <QWidget>
+
+#include <functional>
+
+namespace Ui {
+class DDevicePage;
+}
+
+class ArrowWidget;
+class CbNotice;
+class DCustomKeysPage;
+class DDeviceKeyboardLink;
+class DDeviceListItem;
+class DLightsConfigPage;
+class DMagneticSettings;
+class DOnboardDownloader;
+class DPerformancePage;
+class DTriggerSettingPage;
+class MainHidInterFace;
+class QButtonGroup;
+class QEventLoop;
+class QTimer;
+class dragShowArea;
+class hidDeviceJoinFrame;
+class keyboardButCustom;
+class lightDealMain;
+
+class DDevicePage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kRows = 6;
+    static constexpr int kColumns = 22;
+    // Waits of the opening sequence and the settings slots, in milliseconds.
+    static constexpr int kLinkInfoWaitMs = 1300;
+    static constexpr int kDeviceInfoWaitMs = 1500;
+    static constexpr int kSelectWaitMs = 250;
+    static constexpr int kKeyAnswerWaitMs = 250;
+    static constexpr int kSleepAckWaitMs = 1400;
+    // After this many keys in a row got no magnetic answer (even when asked
+    // twice), the read-back stops: the keyboard is not answering.
+    static constexpr int kSilentKeysLimit = 3;
+
+    explicit DDevicePage(QWidget *parent = nullptr);
+    ~DDevicePage() override;
+
+    // --- main window ------------------------------------------------------------------------
+    void retranslatePage();
+    void updateThemeStyle();
+    void resetTabButtons();
+    void hidDeviceConnectChanging(int changeType, QString hidPath);
+    bool stopLightDealIfRunning();
+    void setHidListVisible(bool visible);
+    void startOnboardDownload(int signalFrom);
+    void startLightDeal();
+    void stopLightDeal();
+
+    // --- device list and opening ---------------------------------------------------------------
+    void clearDeviceList();
+    void createDeviceLink(hidStructInfoAll device);
+    void openTheUsingDevice(hidStructInfoAll device);
+    QPoint getNoticePoint() const;
+    void showTabButtonTip(int index);
+
+    // --- profiles -------------------------------------------------------------------------------
+    void initProfileXmlFiles(hidStructInfoAll device);
+    void loadCurrentProfile();
+    void updateProfileList();
+    void addDefaultLightInfo(int profileIndex);
+    void addDefaultCustomLightNodes(int profileIndex);
+    void loadDefaultCustomLightData(int profileIndex, int customIndex);
+    void saveCustomLightData();
+    void AxisTriggerDataUpdate();
+
+    // --- state, for the main window and for tests ------------------------------------------------
+    QList<DDeviceListItem *> deviceCards() const;
+    DDeviceListItem *currentDeviceListItem() const;
+    DDeviceKeyboardLink *currentKeyboardLink() const;
+    MainHidInterFace *currentHidInterFace() const { return m_currentHidInterFace; }
+    QMap<QString, hidStructInfoAll> hidStructInfoMap() const { return m_hidStructInfoMap; }
+    QMap<QString, int> dongleStatusMap() const { return m_dongleStatusMap; }
+    QStringList linkPaths() const;
+    bool isDeviceOpening() const { return m_deviceOpening; }
+    bool isHotPlugBusy() const { return m_hotPlugBusy; }
+    QByteArray xmlProfilePath() const { return m_xmlProfilePath; }
+    int currentProfileIndex() const { return m_currentProfileIndex; }
+    int currentLayer() const { return m_currentLayer; }
+    int currentPageIndex() const { return m_currentPageIndex; }
+    QString deviceFolder() const { return m_strDeviceFolder; }
+    QString serialNumber() const { return m_strSN; }
+    QString noticeText() const;
+    keyboardButCustom *keyButtonAt(int row, int column) const;
+    hidDeviceJoinFrame *picture() const { return m_picture; }
+    lightDealMain *lightDeal() const { return m_lightDeal; }
+    DCustomKeysPage *customKeysPage() const { return m_customKeysPage; }
+    DLightsConfigPage *lightsConfigPage() const { return m_lightsConfigPage; }
+    DPerformancePage *performancePage() const { return m_performancePage; }
+    DTriggerSettingPage *triggerSettingPage() const { return m_triggerSettingPage; }
+    Ui::DDevicePage *form() const { return ui; }
+    // Magnetic read-back of the last opening or reset: keys asked, keys answered.
+    int readbackAsked() const { return m_readbackAsked; }
+    int readbackAnswered() const { return m_readbackAnswered; }
+    int readbackStray() const { return m_readbackStray; }
+
+    // Dialog seams (tests replace them; they default to the Qt dialogs).
+    std::function<QString(QWidget *, const QString &, const QString &)> chooseDirectory;
+    std::function<QString(QWidget *, const QString &, const QString &, const QString &)> chooseOpenFile;
+    std::function<bool(QWidget *, const QString &, const QString &)> askYesNo;
+
+signals:
+    void sigShowMacroPage();
+    void sigShowSeniorKeysPage();
+    void sigShowSnapTapPage();
+    void sigReturnHidLikeName(QString productName, QString likeName);
+    void sigUpdateDeviceListShow();
+    void sigMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName);
+    void sigHaveCheckUpgradeFirmwareNUC();
+    void sigIntoOrRemoveHidOver();
+    void sigRemoveCurrentOpenHid();
+    void sigTheKeyboardDownloadingStatusBack_CustomKeysPage(int statusNum);
+    void sigTheKeyboardDownloadingStatusBack_QMRX(int statusNum);
+    // The opening of a keyboard ended (true: it is the page's keyboard now).
+    void sigDeviceOpened(bool ok);
+
+public slots:
+    void onLoadDeviceList();
+    void onHidItemMouseClicked(hidStructInfoAll hidStuInfo);
+    void onUpdateDeviceListShow();
+
+    void onCurIndexChangedMainPage(int selIndex);
+    void onAutoIntoCustomKeysPage();
+    void onInteractLightsPointXY(int indexX, int indexY);
+    void onScrollSheetSet();
+    void onEveryPageBackTip(QString strTip);
+    void onCloseMenuWidow();
+    void onLickActivited(QString str);
+
+    // Battery, dongle and status.
+    void onSendChargingStatusAndElectricity(int ChargingStatus, int Electricity, int KeyboardMode, int is24GValid,
+                                            QString strCurrentSN);
+    void onTimerChangingBatteryNum();
+    void onDongleStatus(int is24GValid, QString strCurrentHidPath, QString strCurrentHidName);
+    void onWaitForDataReturn_0x0d(QString strCurrentHidPath, QString strHidName);
+    void onSleepTimeSetSuccessful();
+
+    // Profiles.
+    void onProfileCreate();
+    void onProfileDelete();
+    void onProfileExport();
+    void onProfileImport();
+    void onProfileModifyName();
+    void onDefaultLayerAndFnLayerSwitch(int pageIndex);
+    void onResetoreCurrentProfile();
+
+    // Settings to commands.
+    void onSelectCurrentLightTypeIndex_KB(int lightIndex, colorInfoData colorInfoDataStu);
+    void onSelectCurrentLightTypeIndex_Side(int lightIndex, colorInfoData colorInfoDataStu);
+    void onLightConfigHaveChanged(int lightConfigChangedFrom, colorInfoData colorInfoDataStu);
+    void onLightConfigHaveChanged_Custom(int lightConfigChangedFrom, colorInfoData colorInfoDataStu);
+    void onCustomLightItemHaveChanged(int flagIndex, QString strCustomLightIndex, QString strCustomLightName);
+    void onLightConfigHaveChanged_HidSend(int hidType, int ledType);
+    void onCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int ledType, int usingCustomIndex);
+    void onLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSleepTime, int prohibitSleepStatus);
+    void onSetCurrentGamePadModeIndex(int gamePadIndex);
+    void onLockWinKeyAbout(int feature1, int feature2, int feature3, int feature4);
+    void onCustomEventChangProfile(int changeProfileIndex);
+    void onQueryMagneticAxisOneKeyDataBack();
+    void onMacroListHaveChangedSendToDevice(QString strMacroIndex, QString strMacroName);
+
+    // Magnetic settings and calibration (carried out by DMagneticSettings).
+    void onMagnetsKeysApplyConfig(int selMode, int strengthNum_L, int strengthNum_R, int strengthNum_QuickTrigger_L,
+                                  int strengthNum_QuickTrigger_R);
+    void onMagnetsKeyboardDefaultSensitivity();
+    void onKeyAntiShakeCurrentNum(int KeyAntiShakeNum);
+    void onKeyRateOfReturnCurrentNum(int rateOfReturnNumDel);
+    void onCalibrationMode(int selMode);
+    void onKeyCalibrationStartRuning();
+    void onAllKeysCalibrationMode(int type, int selMode);
+    void onIntensityTrackingListenStatus(bool isOpenTracking);
+    void onQueryDynamicDisplaySensitivityNum(int indexX, int indexY);
+    void onTheMagneticKeyboardCalibrationPoint(int keyPointX, int keyPointY);
+    void onTheMagneticKeyboardCalibrationStatusBack(int keyCalibrationStatus);
+    void onMagneticKeyboardAllKeysCalibrationStatusBack(int keyCalibrationStatus);
+    void onQuerySnaptapBindingKeyStatus();
+    void onSetSnaptapBindingKeyStatus(int statusNum);
+    void onDragAreaMoveOneKey(bool isSelectedOneKey);
+    void onTheDragAreaHaveChanged(int operateType, int selectedStatus, int indexX, int indexY);
+    void onDragArea_SelectKeys(int startX, int startY, int endX, int endY);
+    void onDragShowAreaMouseMovePoint(int moveX, int moveY);
+    void onDragAreaMousePressOrRelease(bool isMousePress);
+
+    // Onboard download (carried out by DOnboardDownloader).
+    void onTheKeyboardIntoDownloading_DCustomKeysPage();
+    void onTheKeyboardDownloadingStatusBack_CustomKeysPage(int statusNum);
+    void onRuningOnboard0x19Cmd();
+    void onRuningOnboard0x18Cmd();
+    void onRuningOnboard0x24Cmd();
+    void onQN9080Recv0x0bCmd(int recvNum);
+    void onRuningOnboardDownloadStatus(int statusNun);
+    void onTheKeyboardModeChanged(int mode);
+
+private slots:
+    void on_toolButton_MacroDialog_clicked();
+    void on_toolButton_SeniorKey_clicked();
+    void on_toolButton_SnapTap_clicked();
+    void on_pushButton_ProfileOperate_clicked();
+    void on_pushButton_Save_clicked();
+    void on_pushButton_Cancel_clicked();
+    void on_comboBox_profileList_currentIndexChanged(const QString &text);
+    void on_pushButton_Test_clicked();
+    void on_pushButton_ChangModeTest_clicked();
+    void on_pushButton_MoreBig_clicked();
+    void on_pushButton_MoreSmall_clicked();
+    void on_pushButton_Reset_clicked();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct ReadbackKey
+    {
+        int keyDec = 0;
+        int row = 0;
+        int column = 0;
+        bool answered = false;
+        axisTriggerDataInfo data{};
+    };
+    struct PendingQuery
+    {
+        int key = -1;
+        qint64 sentAt = 0;
+    };
+
+    void createChildPages();
+    void showNotice(const QString &text);
+    bool waitFor(const std::function<bool()> &done, int ms);
+    void wakeWait();
+    DDeviceListItem *createCard(const hidStructInfoAll &record);
+    void selectCardOnly(DDeviceListItem *card);
+    void reorderDeviceList();
+    void syncDevices(int changeType);
+    void handleRemoval(const QString &gonePath);
+    void handleArrival(const QString &newPath, const hidStructInfoAll &record, int presentCount);
+    void closeLink(const QString &path);
+    void leaveCurrentDevice();
+    void openFirstUsable();
+    void showNoDevice();
+    void failOpening(const char *logText);
+    void schedulePendingHotPlug();
+    bool currentDeviceGone() const;
+    bool isCalibrationGuarded();
+    int sendReport(const QByteArray &report, const char *failText);
+    bool readBackMagneticData();
+    void applyReadback(bool store, int profile);
+    void sendMagneticQuery(int key);
+    DProfileStore::Defaults profileDefaults() const;
+    QList<DProfileStore::Key> layoutKeys() const;
+    QByteArray triggerDataPath() const;
+    QString layerFilePath(int layer) const;
+    void markHeavyPressKeys();
+    void applyGamePadLabel(int mode);
+    void copyGridToLightDeal();
+    QString moveTipText() const;
+    QString companyLinkHtml(const QString &color) const;
+    void toastForResult(DProfileStore::Result result, const QString &ok, const QString &failed);
+
+    Ui::DDevicePage *ui;
+    QString m_strDesktopPath;
+    CbNotice *m_notice = nullptr;
+    QElapsedTimer m_waitTimer;
+    QEventLoop *m_waitLoop = nullptr;
+    const std::function<bool()> *m_waitDone = nullptr;
+    int m_currentPageIndex = -1;
+    int m_lastKeyboardLightType = -1;
+    QString m_strCompanyLink;
+    DCustomKeysPage *m_customKeysPage = nullptr;
+    DLightsConfigPage *m_lightsConfigPage = nullptr;
+    DPerformancePage *m_performancePage = nullptr;
+    DTriggerSettingPage *m_triggerSettingPage = nullptr;
+    lightDealMain *m_lightDeal = nullptr;
+    QPointer<ArrowWidget> m_popup;
+    float m_zoomRatio = 1.0f;
+    bool m_isLightTestMode = false;
+    QTimer *m_batteryTimer = nullptr;
+    QButtonGroup *m_tabGroup = nullptr;
+    int m_chargingStep = 0;
+    bool m_sleepSetAcknowledged = false;
+    QString m_scrollSheet;
+
+    // Devices.
+    QMap<QString, hidStructInfoAll> m_hidStructInfoMap;
+    QMap<QString, int> m_dongleStatusMap;
+    QMap<QString, DDeviceListItem *> m_deviceListItemMap;
+    QMap<QString, DDeviceKeyboardLink *> KeyboardLinkListMap;
+    QPointer<DDeviceListItem> m_currentDeviceListItem;
+    QPointer<DDeviceKeyboardLink> m_currentKeyboardLink;
+    MainHidInterFace *m_currentHidInterFace = nullptr;
+    int m_keyboardLinkCount = 0;
+    bool m_hotPlugBusy = false;
+    bool m_hotPlugPending = false;
+    bool m_deviceOpening = false;
+    bool m_firstOpen = true;
+    QString m_openingPath;
+
+    // Picture.
+    QPointer<QWidget> m_pictureContainer;
+    QPointer<hidDeviceJoinFrame> m_picture;
+    QPointer<dragShowArea> m_dragArea;
+    keyboardButCustom *m_keyButtonGrid[kRows][kColumns] = {};
+    bool m_oneKeyDataArrived = false;
+
+    // Magnetic read-back.
+    QVector<ReadbackKey> m_readbackKeys;
+    QList<PendingQuery> m_pendingQueries;
+    QElapsedTimer m_readbackClock;
+    bool m_readbackActive = false;
+    int m_readbackAsked = 0;
+    int m_readbackAnswered = 0;
+    int m_readbackStray = 0;
+
+    // Profiles.
+    QByteArray m_xmlProfilePath;
+    int m_currentProfileIndex = 1;
+    int m_currentLayer = -1;
+    QString m_strSN;
+    QString m_strDeviceFolder;
+    QString m_strSerialFolder;
+    hidStructInfoAll m_hidStructInfo{};
+    int m_keyboardLightTypeInUse = 2;
+    int m_sideLightTypeInUse = 2;
+    int m_lightRunningStatus = 0;
+    int m_lightSynchronizeStatus = 0;
+    int m_customLightFlagIndex = -1;
+
+    // Magnetic settings and onboard download.
+    DMagneticSettings *m_magnetic = nullptr;
+    DOnboardDownloader *m_downloader = nullptr;
+};
