@@ -91,8 +91,9 @@ void writeProfile(const QString &folder)
 
 void line(const char *name, double figure, double limit, const char *unit)
 {
-    std::printf("%-48s %11.1f %-2s %11.1f %-2s %8.3f\n", name, figure, unit, limit, unit,
-                limit > 0 ? figure / limit : 0.0);
+    const int decimals = unit[0] == 'x' ? 3 : 1;
+    std::printf("%-48s %11.*f %-2s %11.*f %-2s %8.3f\n", name, decimals, figure, unit, decimals, limit,
+                unit, limit > 0 ? figure / limit : 0.0);
 }
 
 } // namespace
