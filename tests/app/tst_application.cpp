@@ -1,0 +1,190 @@
+// The application object in-process: the main-window seam, the key filter
+// (Space/Return/Enter withheld from everything but text inputs), mouse moves
+// relayed to the main window, and the upgrade arguments.
+#include "DAppllication.h"
+#include "DDataManager.h"
+#include "QtLocalPeer.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QLocalSocket>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTextEdit>
+#include <QtTest>
+
+namespace {
+int g_created = 0;
+QList<QPoint> g_cursorUpdates;
+}
+
+class tst_Application : public QObject
+{
+    Q_OBJECT
+
+    DAppllication *app() { return DAppllication::instance(); }
+
+private slots:
+    void mainWindowFromTheFactory()
+    {
+        QVERIFY(app());
+        QCOMPARE(g_created, 1);
+        QVERIFY(app()->mainWidget());
+        QCOMPARE(app()->mainWidget()->objectName(), QStringLiteral("TestMainWindow"));
+        QVERIFY(app()->mainWidget()->isVisible());
+        QCOMPARE(app()->storedActivationWindow(), app()->mainWidget());
+        QVERIFY(!app()->isOtherInstanceRunning());
+        QCOMPARE(app()->font().family(), QStringLiteral("Microsoft YaHei"));
+        QCOMPARE(app()->font().pixelSize(), 12);
+    }
+
+    void languageWrittenBack()
+    {
+        QSettings user(DDataManager::instance()->getUserSettingsFilePath(), QSettings::IniFormat);
+        QVERIFY(user.contains(QStringLiteral("Language/selectLanguageIndex")));
+        QVERIFY(user.value(QStringLiteral("Language/selectLanguageIndex")).toInt() >= 1);
+        QCOMPARE(QSettings::defaultFormat(), QSettings::IniFormat);
+    }
+
+    void buttonsIgnoreSpaceAndEnter_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("space") << int(Qt::Key_Space);
+        QTest::newRow("return") << int(Qt::Key_Return);
+        QTest::newRow("enter") << int(Qt::Key_Enter);
+    }
+    void buttonsIgnoreSpaceAndEnter()
+    {
+        QFETCH(int, key);
+        QWidget w;
+        auto *button = new QPushButton(QStringLiteral("b"), &w);
+        button->setDefault(true);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        button->setFocus();
+        QSignalSpy clicked(button, &QPushButton::clicked);
+        QTest::keyClick(button, Qt::Key(key));
+        QTest::keyClick(&w, Qt::Key(key));
+        QCOMPARE(clicked.count(), 0);
+        QTest::keyClick(button, Qt::Key_A); // other keys still pass
+        QCOMPARE(clicked.count(), 0);
+    }
+
+    void textInputsTakeBlanksAndLineBreaks()
+    {
+        QWidget w;
+        auto *line = new QLineEdit(&w);
+        auto *plain = new QPlainTextEdit(&w);
+        auto *rich = new QTextEdit(&w);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTest::keyClicks(line, QStringLiteral("a b"));
+        QCOMPARE(line->text(), QStringLiteral("a b"));
+        QSignalSpy returned(line, &QLineEdit::returnPressed);
+        QTest::keyClick(line, Qt::Key_Return);
+        QCOMPARE(returned.count(), 1);
+        QTest::keyClicks(plain, QStringLiteral("x y"));
+        QTest::keyClick(plain, Qt::Key_Return);
+        QTest::keyClicks(plain, QStringLiteral("z"));
+        QCOMPARE(plain->toPlainText(), QStringLiteral("x y\nz"));
+        QTest::keyClicks(rich, QStringLiteral("m n"));
+        QTest::keyClick(rich, Qt::Key_Enter);
+        QCOMPARE(rich->toPlainText(), QStringLiteral("m n\n"));
+    }
+
+    void readOnlyTextIsNoInput()
+    {
+        QLineEdit ro;
+        ro.setReadOnly(true);
+        QVERIFY(!DAppllication::isTextInput(&ro));
+        QLineEdit rw;
+        QVERIFY(DAppllication::isTextInput(&rw));
+        QSpinBox spin;
+        QVERIFY(DAppllication::isTextInput(&spin));
+        QComboBox combo;
+        QVERIFY(!DAppllication::isTextInput(&combo));
+        combo.setEditable(true);
+        QVERIFY(DAppllication::isTextInput(&combo));
+        QPushButton b;
+        QVERIFY(!DAppllication::isTextInput(&b));
+    }
+
+    void mouseMovesReachTheMainWindow()
+    {
+        g_cursorUpdates.clear();
+        QWidget w;
+        w.resize(100, 100);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, 6), w.mapToGlobal(QPoint(5, 6)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&w, &move);
+        QCOMPARE(g_cursorUpdates.size(), 1);
+        QCOMPARE(g_cursorUpdates.at(0), w.mapToGlobal(QPoint(5, 6)));
+    }
+
+    void upgradeArguments_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("version") << "UpgradeAppOK" << "V_1.02.03" << true;
+        QTest::newRow("no version: empty") << "UpgradeAppOK" << "" << true;
+        QTest::newRow("other argument ignored") << "AutoUp" << "V_9.99.99" << false;
+        QTest::newRow("case matters") << "upgradeappok" << "V_9.99.99" << false;
+    }
+    void upgradeArguments()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(bool, written);
+        DDataManager *dm = DDataManager::instance();
+        dm->setAppVersion(QStringLiteral("V_1.00.00"));
+        {
+            QSettings user(dm->getUserSettingsFilePath(), QSettings::IniFormat);
+            user.setValue(QStringLiteral("SkipAppVersion/Version"), QStringLiteral("before"));
+            user.setValue(QStringLiteral("oldVersion/VersionInfo"), QStringLiteral("before"));
+        }
+        DAppllication::handleUpgradeArguments(first, second);
+        QSettings user(dm->getUserSettingsFilePath(), QSettings::IniFormat);
+        const QString expected = written ? second : QStringLiteral("before");
+        QCOMPARE(user.value(QStringLiteral("SkipAppVersion/Version")).toString(), expected);
+        QCOMPARE(user.value(QStringLiteral("oldVersion/VersionInfo")).toString(), expected);
+        QCOMPARE(dm->getAppVersion(), written ? second : QStringLiteral("V_1.00.00"));
+    }
+
+    void secondCopyRaisesTheWindow()
+    {
+        QWidget *w = app()->mainWidget();
+        w->hide();
+        QVERIFY(!w->isVisible());
+        QLocalSocket s;
+        s.connectToServer(app()->serverName());
+        QVERIFY(s.waitForConnected(2000));
+        s.write("AutoUp");
+        s.flush();
+        QTRY_VERIFY(w->isVisible());
+        QVERIFY(!(w->windowState() & Qt::WindowMinimized));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    DAppllication::setMainWindowHooks(
+        {[] {
+             ++g_created;
+             auto *w = new QWidget;
+             w->setObjectName(QStringLiteral("TestMainWindow"));
+             return w;
+         },
+         [](QWidget *, int x, int y) { g_cursorUpdates << QPoint(x, y); }});
+    DAppllication app(QStringLiteral("tst_application_id"), argc, argv, false);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    tst_Application tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
+
+#include "tst_application.moc"

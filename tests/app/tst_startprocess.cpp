@@ -1,0 +1,197 @@
+// The executable as a whole, under an X server: one instance (a second start
+// ends with 1 and brings the first window back), the hidden automatic start,
+// a start after a killed or crashed instance, upgrade arguments and crash dumps.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QtTest>
+
+class tst_StartProcess : public QObject
+{
+    Q_OBJECT
+
+    QString velkan() const { return qEnvironmentVariable("VELKAN_BIN_DIR") + QStringLiteral("/velkan"); }
+    QString dataDir() const { return qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/velkan"); }
+    QString userIni() const { return dataDir() + QStringLiteral("/UserConfig/VelkanConfig.ini"); }
+
+    void setUser(const QString &key, const QVariant &value)
+    {
+        QDir().mkpath(dataDir() + QStringLiteral("/UserConfig"));
+        QSettings s(userIni(), QSettings::IniFormat);
+        s.setValue(key, value);
+    }
+
+    // Map state of our window ("IsViewable", "IsUnMapped"), empty when none exists.
+    static QString mapState()
+    {
+        QProcess search;
+        search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--name"),
+                                                 QStringLiteral("^Velkan$")});
+        search.waitForFinished(5000);
+        const QStringList ids = QString::fromUtf8(search.readAllStandardOutput()).split(QLatin1Char('\n'),
+                                                                                         Qt::SkipEmptyParts);
+        QString best;
+        for (const QString &id : ids) {
+            QProcess info;
+            info.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
+            info.waitForFinished(5000);
+            const auto m = QRegularExpression(QStringLiteral("Map State: (\\w+)"))
+                               .match(QString::fromUtf8(info.readAllStandardOutput()));
+            if (m.hasMatch() && (best.isEmpty() || m.captured(1) == QLatin1String("IsViewable")))
+                best = m.captured(1);
+        }
+        return best;
+    }
+
+    void startFirst(QProcess &p, const QStringList &args = {})
+    {
+        p.setProgram(velkan());
+        p.setArguments(args);
+        p.setProcessChannelMode(QProcess::ForwardedChannels);
+        p.start();
+        QVERIFY(p.waitForStarted());
+        // Its window exists once the start-up is through.
+        QTRY_VERIFY_WITH_TIMEOUT(!mapState().isEmpty(), 30000);
+    }
+
+    void stop(QProcess &p)
+    {
+        if (p.state() == QProcess::NotRunning)
+            return;
+        p.terminate();
+        if (!p.waitForFinished(10000)) {
+            p.kill();
+            p.waitForFinished(5000);
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(!qEnvironmentVariable("DISPLAY").isEmpty(), "needs an X server (scripts/test.sh starts Xvfb)");
+        QVERIFY(QFile::exists(velkan()));
+    }
+
+    void init()
+    {
+        QDir(dataDir()).removeRecursively();
+        qunsetenv("VELKAN_QUIT_AFTER_START");
+        qunsetenv("VELKAN_TEST_CRASH");
+    }
+
+    void autoStartKeepsWindowHiddenAndSecondStartRaisesIt()
+    {
+        setUser(QStringLiteral("AutoStart/isAutoStart"), true);
+        QProcess first;
+        startFirst(first, {QStringLiteral("--AutoUp")});
+        QTRY_COMPARE(mapState(), QStringLiteral("IsUnMapped"));
+
+        QProcess second;
+        second.start(velkan(), {});
+        QVERIFY(second.waitForFinished(30000));
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(mapState(), QStringLiteral("IsViewable"), 10000);
+        QCOMPARE(first.state(), QProcess::Running);
+        stop(first);
+    }
+
+    void autoUpWithoutAutoStartShowsWindow()
+    {
+        setUser(QStringLiteral("AutoStart/isAutoStart"), false);
+        QProcess first;
+        startFirst(first, {QStringLiteral("--AutoUp")});
+        QTRY_COMPARE(mapState(), QStringLiteral("IsViewable"));
+        stop(first);
+    }
+
+    void startAfterKilledInstanceIsFirstStart()
+    {
+        QProcess first;
+        startFirst(first);
+        first.kill(); // SIGKILL: nothing is cleaned up
+        QVERIFY(first.waitForFinished(10000));
+
+        QProcess again;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("VELKAN_QUIT_AFTER_START"), QStringLiteral("1"));
+        again.setProcessEnvironment(env);
+        again.start(velkan(), {});
+        QVERIFY(again.waitForFinished(30000));
+        QCOMPARE(again.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(again.exitCode(), 0); // a second instance would end with 1
+    }
+
+    void upgradeArgumentsWriteBothKeys()
+    {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("VELKAN_QUIT_AFTER_START"), QStringLiteral("1"));
+        p.setProcessEnvironment(env);
+        p.start(velkan(), {QStringLiteral("UpgradeAppOK"), QStringLiteral("V_1.02.03")});
+        QVERIFY(p.waitForFinished(30000));
+        QCOMPARE(p.exitCode(), 0);
+        QSettings s(userIni(), QSettings::IniFormat);
+        QCOMPARE(s.value(QStringLiteral("SkipAppVersion/Version")).toString(), QStringLiteral("V_1.02.03"));
+        QCOMPARE(s.value(QStringLiteral("oldVersion/VersionInfo")).toString(), QStringLiteral("V_1.02.03"));
+    }
+
+    void crashSwitchLeavesDumpAndNotice_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<QString>("signalName");
+        QTest::newRow("segv") << "SEGV" << "SIGSEGV";
+        QTest::newRow("abort") << "ABRT" << "SIGABRT";
+        QTest::newRow("fpe") << "FPE" << "SIGFPE";
+    }
+    void crashSwitchLeavesDumpAndNotice()
+    {
+        QFETCH(QString, which);
+        QFETCH(QString, signalName);
+        const QString notice = QDir::tempPath() + QStringLiteral("/notice-") + which + QStringLiteral(".txt");
+        QFile::remove(notice);
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("VELKAN_TEST_CRASH"), which);
+        env.insert(QStringLiteral("VELKAN_TEST_NOTICE_FILE"), notice);
+        p.setProcessEnvironment(env);
+        p.start(velkan(), {});
+        QVERIFY(p.waitForFinished(30000));
+        QCOMPARE(p.exitStatus(), QProcess::CrashExit);
+
+        const QStringList dumps = QDir(dataDir() + QStringLiteral("/dump")).entryList({QStringLiteral("*.dmp")});
+        QCOMPARE(dumps.size(), 1);
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\d{4}_\\d\\d_\\d\\d_\\d\\d_\\d\\d_\\d\\d\\.dmp$"))
+                     .match(dumps.first()).hasMatch(),
+                 qPrintable(dumps.first()));
+        QFile dump(dataDir() + QStringLiteral("/dump/") + dumps.first());
+        QVERIFY(dump.open(QIODevice::ReadOnly));
+        const QByteArray text = dump.readAll();
+        QVERIFY(text.contains("signal: " + signalName.toLatin1()));
+        QVERIFY(text.contains("backtrace:\n"));
+        QVERIFY(text.contains("maps:\n"));
+
+        // The notice comes from a separate process.
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(notice) && QFileInfo(notice).size() > 0, 20000);
+        QFile n(notice);
+        QVERIFY(n.open(QIODevice::ReadOnly));
+        const QByteArray shown = n.readAll();
+        QVERIFY(shown.startsWith("Software exit\n"));
+        QVERIFY(shown.contains("<FONT size=3><div><b>Conflict, software out of operation!</b></div>"));
+
+        // And the next start is a first start again.
+        QProcess again;
+        QProcessEnvironment env2 = QProcessEnvironment::systemEnvironment();
+        env2.insert(QStringLiteral("VELKAN_QUIT_AFTER_START"), QStringLiteral("1"));
+        again.setProcessEnvironment(env2);
+        again.start(velkan(), {});
+        QVERIFY(again.waitForFinished(30000));
+        QCOMPARE(again.exitCode(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_StartProcess)
+#include "tst_startprocess.moc"

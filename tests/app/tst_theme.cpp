@@ -1,0 +1,201 @@
+// Theme colour sets: file choice by index, the alpha rule, missing entries,
+// the font entry and the three fonts.
+#include "DDataManager.h"
+#include "themeColorSet.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+class tst_Theme : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_tmp;
+
+    std::unique_ptr<DDataManager> make(const QByteArray &defaults = QByteArray())
+    {
+        const QString path = m_tmp.filePath(QStringLiteral("defaults.ini"));
+        QFile f(path);
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write(defaults);
+        f.close();
+        return std::make_unique<DDataManager>(path);
+    }
+
+    static QString customThemePath()
+    {
+        return QCoreApplication::applicationDirPath() + QStringLiteral("/configDir/OtherThemeConfig.ini");
+    }
+
+private slots:
+    void init()
+    {
+        QFile::remove(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+                      QStringLiteral("/UserConfig/VelkanConfig.ini"));
+    }
+
+    void keyOrder()
+    {
+        const QStringList &k = themeColorSet::keyNames();
+        QCOMPARE(k.size(), 52);
+        QCOMPARE(k.at(0), QStringLiteral("TextDefaultColor"));
+        QCOMPARE(k.at(8), QStringLiteral("MainWidgetBgColor"));
+        QCOMPARE(k.at(40), QStringLiteral("MagneticAxisTravelValueColor"));
+        QCOMPARE(k.at(50), QStringLiteral("DeviceRightBottomBgColor"));
+        QCOMPARE(k.at(51), QStringLiteral("TextFont"));
+        themeColorSet s;
+        s.entry(8) = QStringLiteral("x");
+        s.entry(51) = QStringLiteral("f");
+        QCOMPARE(s.MainWidgetBgColor, QStringLiteral("x"));
+        QCOMPARE(s.TextFont, QStringLiteral("f"));
+        const themeColorSet copy = s;
+        QCOMPARE(copy.entry(8), QStringLiteral("x"));
+    }
+
+    void fileByIndex_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("textDefault");
+        QTest::addColumn<QString>("allTheme");
+        QTest::newRow("0 dark") << 0 << "35,24,21" << "240,145,153";
+        QTest::newRow("1 light") << 1 << "94,94,94" << "255,143,31";
+        QTest::newRow("2 blue") << 2 << "225,225,225" << "0,128,255";
+        QTest::newRow("3 pink") << 3 << "225,205,225" << "235,0,235";
+        QTest::newRow("4 other (resource)") << 4 << "205,205,205" << "255,143,31";
+        QTest::newRow("5 falls back to dark") << 5 << "35,24,21" << "240,145,153";
+        QTest::newRow("-1 falls back to dark") << -1 << "35,24,21" << "240,145,153";
+    }
+    void fileByIndex()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, textDefault);
+        QFETCH(QString, allTheme);
+        auto dm = make();
+        dm->loadThemeColors(index);
+        const themeColorSet t = dm->getThemeColorSet();
+        QCOMPARE(t.TextDefaultColor, textDefault);
+        QCOMPARE(t.AllThemeColor, allTheme);
+        QCOMPARE(t.TextFont, QStringLiteral("Microsoft YaHei"));
+    }
+
+    void fullAndShortSets_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("full");
+        QTest::newRow("dark") << 0 << true;
+        QTest::newRow("light") << 1 << true;
+        QTest::newRow("blue") << 2 << false;
+        QTest::newRow("pink") << 3 << false;
+        QTest::newRow("other") << 4 << false;
+    }
+    void fullAndShortSets()
+    {
+        QFETCH(int, index);
+        QFETCH(bool, full);
+        auto dm = make();
+        dm->loadThemeColors(index);
+        const themeColorSet t = dm->getThemeColorSet();
+        for (int i = 0; i < 40; ++i)
+            QVERIFY2(!t.entry(i).isEmpty(), qPrintable(themeColorSet::keyNames().at(i)));
+        for (int i = 40; i <= 50; ++i)
+            QCOMPARE(t.entry(i).isEmpty(), !full);
+        QVERIFY(!t.entry(51).isEmpty());
+    }
+
+    void alphaRule_data()
+    {
+        QTest::addColumn<bool>("bgImage");
+        QTest::addColumn<QString>("mainBg");
+        QTest::addColumn<QString>("textDefault");
+        QTest::newRow("background image off") << false << "240,240,240" << "35,24,21";
+        QTest::newRow("background image on") << true << "240,240,240,128" << "35,24,21";
+    }
+    void alphaRule()
+    {
+        QFETCH(bool, bgImage);
+        QFETCH(QString, mainBg);
+        QFETCH(QString, textDefault);
+        auto dm = make();
+        dm->setBgImageUsing(bgImage);
+        dm->loadThemeColors(0);
+        QCOMPARE(dm->getThemeColorSet().MainWidgetBgColor, mainBg);
+        QCOMPARE(dm->getThemeColorSet().TextDefaultColor, textDefault);
+    }
+
+    void normalize_data()
+    {
+        QTest::addColumn<QString>("in");
+        QTest::addColumn<QString>("out");
+        QTest::newRow("four parts") << "240,240,240,128" << "240,240,240";
+        QTest::newRow("three parts") << "1,2,3" << "1,2,3";
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("five parts pass") << "1,2,3,4,5" << "1,2,3,4,5";
+        QTest::newRow("out of range passes") << "300,2,3,999" << "300,2,3";
+    }
+    void normalize()
+    {
+        QFETCH(QString, in);
+        QFETCH(QString, out);
+        auto dm = make();
+        dm->setBgImageUsing(false);
+        QCOMPARE(dm->normalizeThemeColor(in), out);
+        dm->setBgImageUsing(true);
+        QCOMPARE(dm->normalizeThemeColor(in), in);
+    }
+
+    void customThemeBesideExecutable()
+    {
+        QDir().mkpath(QFileInfo(customThemePath()).path());
+        QFile::remove(customThemePath());
+        auto dm = make("[MyselfConfig]\nuserConfig=true\n");
+        QVERIFY(dm->isUserThemeConfig());
+        // Absent file: every entry empty.
+        dm->loadThemeColors(4);
+        for (int i = 0; i < themeColorSet::EntryCount; ++i)
+            QVERIFY(dm->getThemeColorSet().entry(i).isEmpty());
+        QVERIFY(dm->getFont(0).family().isEmpty());
+
+        QFile f(customThemePath());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[ThemeColor]\r\nTextDefaultColor = 1.2.3\r\nTextFont = Font.With.Dots\r\n");
+        f.close();
+        dm->loadThemeColors(4);
+        QCOMPARE(dm->getThemeColorSet().TextDefaultColor, QStringLiteral("1,2,3"));
+        QCOMPARE(dm->getThemeColorSet().TextFont, QStringLiteral("Font.With.Dots"));
+        QCOMPARE(dm->getFont(0).family(), QStringLiteral("Font.With.Dots"));
+        QFile::remove(customThemePath());
+
+        auto plain = make("[MyselfConfig]\nuserConfig=false\n");
+        plain->loadThemeColors(4);
+        QCOMPARE(plain->getThemeColorSet().TextDefaultColor, QStringLiteral("205,205,205"));
+    }
+
+    void fonts()
+    {
+        auto dm = make();
+        dm->loadThemeColors(0);
+        const QFont bold = dm->getFont(0);
+        const QFont normal = dm->getFont(1);
+        QCOMPARE(bold.family(), QStringLiteral("Microsoft YaHei"));
+        QCOMPARE(bold.pointSize(), 10);
+        QCOMPARE(bold.weight(), 75);
+        QVERIFY(!bold.italic());
+        QCOMPARE(normal.weight(), 50);
+        QCOMPARE(normal.pointSize(), 10);
+        QCOMPARE(dm->getFont(2).family(), QStringLiteral("Microsoft YaHei"));
+        dm->setUseThemeFont(false);
+        QCOMPARE(dm->getFont(0), dm->getFont(2));
+        QCOMPARE(dm->getFont(1), dm->getFont(2));
+        dm->setUseFontStatus(true);
+        QCOMPARE(dm->getFont(0).weight(), 75);
+    }
+};
+
+QTEST_MAIN(tst_Theme)
+#include "tst_theme.moc"
