@@ -35,7 +35,6 @@ DOnboardDownloader::~DOnboardDownloader()
 bool DOnboardDownloader::start(const DOnboardDownloadRequest &request,
                                std::shared_ptr<DOnboardProfileSource> source, ReportSink sink)
 {
-    qDebug() << "[Download start] signalFrom:" << request.requester;
     const int requester = request.requester;
     if (m_running || !source) {
         // One download at a time: the second requester hears at once that

@@ -17,7 +17,8 @@
 //     m_onboard->start(req, std::make_shared<DOnboardSdkSource>(seniorPath, snapTapPath),
 //                      [w](const QByteArray &r) { return w->pushCmdData(
 //                          reinterpret_cast<const unsigned char *>(r.constData())); });
-//     (w = the open link's MainHidInterFace; start() logs "[Download start]").
+//     (w = the open link's MainHidInterFace; an empty sink when there is none:
+//     nothing is then queued or logged, and the download ends with 0).
 //   sigFinished(requester, result): requester 0 -> the key page's status
 //     slot/toast, 1 -> sigTheKeyboardDownloadingStatusBack_QMRX.
 //   onRuningOnboard0x19Cmd / 0x18 / 0x24 / onRuningOnboardDownloadStatus ->
