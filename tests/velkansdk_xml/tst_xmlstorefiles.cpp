@@ -49,6 +49,7 @@ private slots:
     void exportNeverOntoTheStore();
 
     void twoThreads();
+    void permissionsKept();
 
 private:
     QByteArray path(const char *name) const { return QFile::encodeName(m_dir->filePath(name)); }
@@ -418,6 +419,20 @@ void tst_XmlStoreFiles::twoThreads()
     QVERIFY(CVelkanXML_SnapTap_SelectAllNodes(snap, &pairs));
     QCOMPARE(int(pairs.size()), 2 * Rounds);
     QVERIFY(entries(m_dir->path(), "").filter(".tmp-").isEmpty());
+}
+
+void tst_XmlStoreFiles::permissionsKept()
+{
+    const QByteArray p = makeProfileFile(*m_dir, "appProfile_Default.xml");
+    QFile f(QString::fromLocal8Bit(p));
+    QVERIFY(f.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+    QVERIFY(CVelkanXML_SetProFileIntoSleepTimeInfo(p, "1", 60, 5));
+    const QFile::Permissions perms = QFile(QString::fromLocal8Bit(p)).permissions();
+    QVERIFY(perms.testFlag(QFile::ReadOwner) && perms.testFlag(QFile::WriteOwner));
+    QVERIFY(!(perms & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther)));
+    sleepTimeInfo s{0, 0};
+    QVERIFY(CVelkanXML_GetProFileIntoSleepTimeInfo(p, "1", &s));
+    QCOMPARE(s.lightSleepTime, 60);
 }
 
 QTEST_APPLESS_MAIN(tst_XmlStoreFiles)

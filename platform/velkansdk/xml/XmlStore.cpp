@@ -365,7 +365,10 @@ bool XmlStore::save(const char *path, pugi::xml_document &doc, const char *what)
     FdWriter w(fd, m_writeBuffer);
     w.write(Declaration, std::strlen(Declaration));
     doc.save(w, "  ", SaveFlags, pugi::encoding_utf8);
-    if (::fchmod(fd, 0644) != 0 || !w.drain() || (sync && ::fsync(fd) != 0)) {
+    // A replaced file keeps its permissions; a new one is 0644.
+    struct stat old;
+    const mode_t mode = ::stat(path, &old) == 0 ? (old.st_mode & 07777) : 0644;
+    if (::fchmod(fd, mode) != 0 || !w.drain() || (sync && ::fsync(fd) != 0)) {
         const int err = errno;
         ::close(fd);
         ::unlink(tmp.c_str());
