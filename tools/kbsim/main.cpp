@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 
 #include <csignal>
+#include <sys/prctl.h>
 #include <cstdio>
 #include <unistd.h>
 
@@ -26,6 +27,8 @@ void onSignal(int)
 
 int main(int argc, char **argv)
 {
+    // A USB frame is 1 ms; the default 50 us timer slack would blur it.
+    prctl(PR_SET_TIMERSLACK, 1UL, 0, 0, 0);
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("velkan-kbsim"));
     QCommandLineParser p;

@@ -10,6 +10,9 @@
 #include <QSaveFile>
 
 #include <cstdio>
+#include <ctime>
+#include <sys/timerfd.h>
+#include <unistd.h>
 
 namespace kbsim {
 
@@ -34,10 +37,27 @@ void warn(const QString &text)
 SimServer::SimServer(QObject *parent)
     : QObject(parent)
 {
-    m_clock.start();
-    m_timer.setSingleShot(true);
-    m_timer.setTimerType(Qt::PreciseTimer);
-    connect(&m_timer, &QTimer::timeout, this, &SimServer::onTick);
+    m_timerFd = ::timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
+    if (m_timerFd >= 0) {
+        m_timerNotifier = new QSocketNotifier(m_timerFd, QSocketNotifier::Read, this);
+        connect(m_timerNotifier, &QSocketNotifier::activated, this, [this] {
+            quint64 expirations = 0;
+            ssize_t r = ::read(m_timerFd, &expirations, sizeof expirations);
+            (void)r;
+            m_armedFor = -1;
+            onTick();
+        });
+    } else {
+        warn(QStringLiteral("no timerfd; pacing is off"));
+        m_pacing = false;
+    }
+}
+
+qint64 SimServer::now()
+{
+    timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return qint64(t.tv_sec) * 1000000000LL + t.tv_nsec;
 }
 
 SimServer::~SimServer()
@@ -47,6 +67,8 @@ SimServer::~SimServer()
         delete c;
     }
     m_conns.clear();
+    if (m_timerFd >= 0)
+        ::close(m_timerFd);
 }
 
 void SimServer::setStateDir(const QString &dir)
@@ -271,7 +293,7 @@ void SimServer::receiveReport(Conn *c, const QByteArray &report)
         }
     }
     if (!m_pacing) {
-        processReport(c, report);
+        processReport(c, report, now());
         return;
     }
     const qint64 due = qMax(now() + kFrameNs, c->lastInDue + kFrameNs);
@@ -280,7 +302,7 @@ void SimServer::receiveReport(Conn *c, const QByteArray &report)
     schedule();
 }
 
-void SimServer::processReport(Conn *c, const QByteArray &report)
+void SimServer::processReport(Conn *c, const QByteArray &report, qint64 base)
 {
     auto it = m_devs.find(c->node);
     if (it == m_devs.end())
@@ -303,7 +325,7 @@ void SimServer::processReport(Conn *c, const QByteArray &report)
             }
             delay += k.faults.ackDelayMs;
         }
-        queueOut(c, r.report, delay);
+        queueOut(c, r.report, delay, base);
     }
     if (k.pendingRestart >= 0) {
         const int mode = k.pendingRestart;
@@ -315,9 +337,9 @@ void SimServer::processReport(Conn *c, const QByteArray &report)
     }
 }
 
-void SimServer::queueOut(Conn *c, const QByteArray &report, int delayMs)
+void SimServer::queueOut(Conn *c, const QByteArray &report, int delayMs, qint64 base)
 {
-    const qint64 t = now() + qint64(delayMs) * 1000000;
+    const qint64 t = (base >= 0 ? base : now()) + qint64(delayMs) * 1000000;
     if (!m_pacing && delayMs <= 0 && c->out.empty()) {
         logReport(c->node, "TX", report);
         writeFrame(c->socket, 'R', report);
@@ -346,15 +368,21 @@ void SimServer::schedule()
         if (!c->out.empty() && (next < 0 || c->out.front().due < next))
             next = c->out.front().due;
     }
-    if (next < 0) {
-        m_timer.stop();
+    if (m_timerFd < 0) {
+        if (next >= 0)
+            QTimer::singleShot(0, this, &SimServer::onTick);
         return;
     }
-    const qint64 waitNs = next - now();
-    // Qt timers count whole milliseconds; round up so that nothing goes early.
-    const int ms = waitNs <= 0 ? 0 : int((waitNs + 999999) / 1000000);
-    if (!m_timer.isActive() || m_timer.remainingTime() > ms)
-        m_timer.start(ms);
+    if (next == m_armedFor)
+        return;
+    itimerspec spec{};
+    if (next >= 0) {
+        const qint64 at = qMax<qint64>(next, 1); // zero would disarm
+        spec.it_value.tv_sec = time_t(at / 1000000000LL);
+        spec.it_value.tv_nsec = long(at % 1000000000LL);
+    }
+    ::timerfd_settime(m_timerFd, TFD_TIMER_ABSTIME, &spec, nullptr);
+    m_armedFor = next;
 }
 
 void SimServer::onTick()
@@ -367,8 +395,9 @@ void SimServer::onTick()
             continue;
         while (!c->in.empty() && c->in.front().due <= t) {
             const QByteArray r = c->in.front().report;
+            const qint64 due = c->in.front().due;
             c->in.pop_front();
-            processReport(c, r);
+            processReport(c, r, due);
             if (!m_conns.contains(c))
                 break;
         }

@@ -18,6 +18,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <QSocketNotifier>
 #include <QTimer>
 
 #include <deque>
@@ -73,8 +74,9 @@ private:
     void onDisconnected(Conn *c);
     void dispatch(Conn *c, char type, const QByteArray &payload);
     void receiveReport(Conn *c, const QByteArray &report);
-    void processReport(Conn *c, const QByteArray &report);
-    void queueOut(Conn *c, const QByteArray &report, int delayMs);
+    // base: when the report reached the device (its frame); answers count from it.
+    void processReport(Conn *c, const QByteArray &report, qint64 base);
+    void queueOut(Conn *c, const QByteArray &report, int delayMs, qint64 base = -1);
     void sendUnsolicited(const QString &node, const QByteArray &report);
     void schedule();
     void onTick();
@@ -85,7 +87,7 @@ private:
     void restartDevice(const QString &node, int newMode);
     void saveState();
     QJsonObject savedFor(const QString &identity) const;
-    qint64 now() const { return m_clock.nsecsElapsed(); }
+    static qint64 now(); // CLOCK_MONOTONIC, ns
     Conn *connFor(QLocalSocket *s);
 
     QList<SimModel> m_models;
@@ -94,8 +96,11 @@ private:
     QMap<QString, Dev> m_devs;
     int m_nextNode = 1;
     bool m_pacing = true;
-    QElapsedTimer m_clock;
-    QTimer m_timer;
+    // Pacing runs on a timerfd: Qt timers count whole milliseconds, a USB
+    // frame needs better.
+    int m_timerFd = -1;
+    QSocketNotifier *m_timerNotifier = nullptr;
+    qint64 m_armedFor = -1;
     QString m_stateDir;
     QJsonObject m_saved;
     std::unique_ptr<QFile> m_log;
