@@ -35,6 +35,7 @@ constexpr unsigned ParseFlags = pugi::parse_cdata | pugi::parse_escapes | pugi::
 // Every file states its encoding; declarations read from files are dropped.
 const char *const Declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
 constexpr unsigned SaveFlags = pugi::format_indent | pugi::format_no_declaration;
+constexpr size_t MaxCachedFiles = 32;
 // Store files are small; anything far larger is not ours.
 constexpr long MaxStoreFileBytes = 64L * 1024 * 1024;
 
@@ -312,6 +313,10 @@ pugi::xml_document *XmlStore::open(const char *path, const char *what, OpenStatu
     id.size = fst.st_size;
     id.mtimeNs = static_cast<long long>(fst.st_mtim.tv_sec) * 1000000000LL + fst.st_mtim.tv_nsec;
 
+    // A handful of files are in use at a time; keep the cache from growing
+    // with every device ever opened.
+    if (m_cache.size() >= MaxCachedFiles)
+        m_cache.clear();
     Entry &e = m_cache[key];
     const pugi::xml_parse_result r =
         e.doc.load_buffer(data.data(), data.size(), ParseFlags, pugi::encoding_utf8);

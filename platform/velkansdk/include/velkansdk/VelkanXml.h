@@ -223,7 +223,8 @@ typedef std::vector<std::pair<std::string, std::string>> VelkanXmlNodeList;
 extern "C" {
 
 // Log sink for the store's diagnostics; null restores stderr. level: 0 info,
-// 1 warning, 2 error. The callback may be called from any thread.
+// 1 warning, 2 error. The callback may be called from any thread, with the
+// store's lock held: it must not call back into the store.
 typedef void (*CVelkanXMLLogCallback)(int level, const char *message);
 VELKANSDK_API void CVelkanXML_SetLogCallback(CVelkanXMLLogCallback callback);
 
