@@ -362,7 +362,8 @@ void tst_XmlStoreFiles::exportNeverOntoTheStore()
 
 void tst_XmlStoreFiles::twoThreads()
 {
-    // The GUI thread and the download thread use one file at once: each
+    // The GUI thread and the download thread use one file at once (also run
+    // clean under a -fsanitize=thread build): each
     // thread replaces key entries of its own profile, and reads the other's.
     const QByteArray p = makeProfileFile(*m_dir, "appProfile_Default.xml");
     QVERIFY(CVelkanXML_CreateProFileXmlParentNode(p, "2", "Profile2", 0));
