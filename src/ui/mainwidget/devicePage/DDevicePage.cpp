@@ -1322,6 +1322,15 @@ void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QStr
             card->setHidStructInfo(reachable);
         if ((!m_currentDeviceListItem || !m_currentKeyboardLink) && !m_deviceOpening
             && m_dongleStatusMap.value(strCurrentHidPath, 0) == 0) {
+            DDeviceKeyboardLink *link = KeyboardLinkListMap.value(strCurrentHidPath);
+            if (!link || link->getSN().isEmpty()) {
+                // The keyboard was out of reach when its link asked for the
+                // serial number: link it again now that it answers.
+                m_deviceOpening = true;
+                closeLink(strCurrentHidPath);
+                createDeviceLink(reachable);
+                m_deviceOpening = false;
+            }
             // Open with the reachable record: the stored one still says offline.
             onHidItemMouseClicked(reachable);
             if (DDeviceKeyboardLink *link = KeyboardLinkListMap.value(strCurrentHidPath))

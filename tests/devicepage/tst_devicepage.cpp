@@ -1,0 +1,474 @@
+// The device page against the keyboard simulator: the device list (order,
+// texts, hot-plug, dongles), opening a keyboard (folders and files, the
+// magnetic read-back), profile operations through the page, the setting slots
+// and the theme and language refresh. Device behaviour is asserted on what the
+// simulator received and on the store.
+#include <QtTest>
+#include <QtWidgets>
+
+#include <velkansdk/VelkanHid.h>
+#include <velkansdk/VelkanXml.h>
+
+#include "DDataManager.h"
+#include "DDeviceKeyboardLink.h"
+#include "DDeviceListItem.h"
+#include "DDevicePage.h"
+#include "DMagneticReports.h"
+#include "KbSimFixture.h"
+#include "MainHidInterFace.h"
+
+#include "customKeys/DCustomKeysPage.h"
+#include "lights/DLightsConfigPage.h"
+#include "trigger/DPerformancePage.h"
+#include "trigger/DTriggerSettingPage.h"
+
+#include "CustomButton.h"
+#include "keyboardButCustom.h"
+
+#include <list>
+
+namespace {
+
+QString likeNameOf(const DDeviceListItem *card)
+{
+    return QString::fromUtf8(card->getHidStructInfo().likeName);
+}
+
+QStringList cardTexts(DDevicePage &page)
+{
+    QStringList out;
+    for (DDeviceListItem *c : page.deviceCards())
+        out << likeNameOf(c) + QLatin1Char('|') + c->deviceText();
+    return out;
+}
+
+QString shownPage(DDevicePage &page)
+{
+    auto *stack = page.findChild<QStackedWidget *>(QStringLiteral("stackedWidget_3"));
+    return stack && stack->currentWidget() ? stack->currentWidget()->objectName() : QString();
+}
+
+template <typename T>
+T *child(DDevicePage &page, const char *name)
+{
+    return page.findChild<T *>(QLatin1String(name));
+}
+
+} // namespace
+
+class tst_DevicePage : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<KbSimFixture> m_sim;
+
+    // Builds a page and waits until its first device list is loaded (and the
+    // first keyboard, if any, opened).
+    std::unique_ptr<DDevicePage> makePage()
+    {
+        auto page = std::make_unique<DDevicePage>();
+        page->resize(1658, 869);
+        QSignalSpy checked(page.get(), &DDevicePage::sigHaveCheckUpgradeFirmwareNUC);
+        if (!checked.wait(20000))
+            return nullptr;
+        return page;
+    }
+
+    DDeviceListItem *cardOf(DDevicePage &page, const QString &likeName, bool online = true)
+    {
+        for (DDeviceListItem *c : page.deviceCards())
+            if (likeNameOf(c) == likeName && (c->getOnlineStatus() == 1) == online)
+                return c;
+        return nullptr;
+    }
+
+    bool clickCard(DDevicePage &page, DDeviceListItem *card)
+    {
+        QSignalSpy opened(&page, &DDevicePage::sigDeviceOpened);
+        QTest::mouseClick(card, Qt::LeftButton);
+        return opened.count() > 0 || opened.wait(30000);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        DDataManager::instance();
+        CVelkanXML_Init();
+    }
+
+    void init()
+    {
+        m_sim = std::make_unique<KbSimFixture>();
+        QVERIFY2(m_sim->start(), qPrintable(m_sim->lastError()));
+        QCOMPARE(CVelkanHid_Init(), 0);
+    }
+
+    void cleanup()
+    {
+        m_sim.reset();
+    }
+
+    void listOrderAndTexts()
+    {
+        const QString a = m_sim->plug("VK87RGB");
+        const QString b = m_sim->plug("VK75HE");
+        const QString d = m_sim->plug("VK68W", QJsonObject{{"dongle", true}, {"reachable", false}});
+        QVERIFY(!a.isEmpty() && !b.isEmpty() && !d.isEmpty());
+        auto page = makePage();
+        QVERIFY(page);
+        const QStringList texts = cardTexts(*page);
+        // Wired (the open one first), then the dongle, then every model not present.
+        QVERIFY2(texts.size() >= 3, qPrintable(texts.join(", ")));
+        QVERIFY(texts.at(0).endsWith("(USB)"));
+        QVERIFY(texts.at(1).endsWith("(USB)"));
+        QCOMPARE(texts.at(2), QStringLiteral("VK68W|2.4G RGB Keyboard(OffLine)"));
+        for (int i = 3; i < texts.size(); ++i)
+            QVERIFY2(texts.at(i).endsWith("(OffLine)"), qPrintable(texts.at(i)));
+        QVERIFY(page->currentKeyboardLink());
+        QCOMPARE(shownPage(*page), QStringLiteral("page_HaveDevice"));
+        QCOMPARE(page->dongleStatusMap().value(m_sim->pathOf(d)), 1);
+    }
+
+    void openingCreatesFoldersAndFilesOnce()
+    {
+        const QString node = m_sim->plug("VK75HE", QJsonObject{{"mode", 1}});
+        QVERIFY(!node.isEmpty());
+        QString sn;
+        QString folder;
+        QDateTime stamp;
+        {
+            auto page = makePage();
+            QVERIFY(page);
+            QVERIFY(page->currentKeyboardLink());
+            sn = page->serialNumber();
+            QCOMPARE(sn.size(), 32);
+            const QString serialFolder = DDataManager::instance()->getUserConfigDirPath() + "/VK75HE/" + sn;
+            folder = serialFolder + "/GamePadXbox360";
+            QCOMPARE(page->deviceFolder(), folder);
+            for (const char *f : {"/appProfile_Default.xml", "/appProfile_FN.xml", "/appProfile_Magnetic.xml"})
+                QVERIFY2(QFileInfo::exists(folder + f), f);
+            QVERIFY(QFileInfo::exists(serialFolder + "/SnapTapConfig.xml"));
+            QVERIFY(QFileInfo::exists(serialFolder + "/MagneticAxisTriggerData.xml"));
+            QCOMPARE(QString::fromLocal8Bit(page->xmlProfilePath()), folder + "/appProfile_Default.xml");
+            QCOMPARE(page->currentProfileIndex(), 1);
+            // The gamepad label follows the path's PID.
+            QCOMPARE(child<QLabel>(*page, "label_GamePadMode")->text(), QStringLiteral("GamePad Xbox360"));
+            stamp = QFileInfo(folder + "/appProfile_FN.xml").lastModified();
+            // A second profile, made current, must survive the reopening.
+            page->onProfileCreate();
+            QCOMPARE(page->noticeText(), QStringLiteral("Create profile successful"));
+            QVERIFY(CVelkanXML_ModifyXMLFileProfileIndex(page->xmlProfilePath().constData(), 2));
+        }
+        QTest::qWait(50);
+        auto again = makePage();
+        QVERIFY(again);
+        QCOMPARE(again->deviceFolder(), folder);
+        QCOMPARE(again->currentProfileIndex(), 2);
+        QCOMPARE(QFileInfo(folder + "/appProfile_FN.xml").lastModified(), stamp);
+        QCOMPARE(QDir(DDataManager::instance()->getUserConfigDirPath() + "/VK75HE").entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+                 QStringList{sn});
+    }
+
+    void magneticReadBackInKeyOrder()
+    {
+        const QString node = m_sim->plug("VK75HE");
+        auto page = makePage();
+        QVERIFY(page);
+        QVERIFY(page->currentKeyboardLink());
+        // Give three keys values of their own in the keyboard, then open it again.
+        struct Want
+        {
+            int row, column, mode, press, release, qp, qr;
+        };
+        const QList<Want> wants = {{2, 2, 1, 31, 42, 3, 4}, {3, 1, 12, 55, 66, 7, 8}, {5, 9, 13, 90, 91, 5, 6}};
+        for (const Want &w : wants) {
+            const QByteArray r = DMagneticReports::applyTrigger(w.mode, DMagneticReports::keyMask({QPoint(w.row, w.column)}),
+                                                                w.press, w.release, w.qp, w.qr);
+            QVERIFY(page->currentHidInterFace()->pushCmdData(reinterpret_cast<const unsigned char *>(r.constData())) >= 0);
+        }
+        QTRY_COMPARE(m_sim->receivedWithCommand(node, 0x29).size() >= 3, true);
+        const QString other = m_sim->plug("VK87RGB");
+        page->hidDeviceConnectChanging(11, "hidPath");
+        QTRY_VERIFY(cardOf(*page, "VK87RGB"));
+        QVERIFY(clickCard(*page, cardOf(*page, "VK87RGB")));
+        m_sim->clearLog(node);
+        QVERIFY(clickCard(*page, cardOf(*page, "VK75HE")));
+        QCOMPARE(QString::fromUtf8(page->currentDeviceListItem()->getHidStructInfo().likeName), QStringLiteral("VK75HE"));
+
+        // One query per key with a code, in the order of the layout's key list.
+        QList<QPoint> expected;
+        for (keyboardButCustom *k : DDataManager::instance()->getKeyButtonList())
+            if (k->getKeyDec() != 0)
+                expected << QPoint(k->getIndexX(), k->getIndexY());
+        QList<QPoint> asked;
+        for (const QByteArray &r : m_sim->receivedWithCommand(node, 0x29))
+            if (static_cast<unsigned char>(r.at(6)) == 0x05)
+                asked << QPoint(static_cast<unsigned char>(r.at(7)), static_cast<unsigned char>(r.at(8)));
+        QCOMPARE(asked, expected);
+        QCOMPARE(page->readbackAnswered(), expected.size());
+        QCOMPARE(page->readbackStray(), 0);
+
+        // The stored trigger data of the current profile is what the keyboard said.
+        char path[256] = {};
+        DDataManager::instance()->getXmlAxisTriggerDataPath(path);
+        std::list<axisTriggerDataInfo> stored;
+        QVERIFY(CVelkanXML_AxisTriggerData_SelectAllKeysDataInfo(path, QByteArray::number(page->currentProfileIndex()).constData(), &stored));
+        QCOMPARE(int(stored.size()), expected.size());
+        for (const Want &w : wants) {
+            bool found = false;
+            for (const axisTriggerDataInfo &t : stored) {
+                if (t.row == w.row && t.column == w.column) {
+                    found = true;
+                    QCOMPARE(t.mode, w.mode);
+                    QCOMPARE(t.press, w.press);
+                    QCOMPARE(t.release, w.release);
+                    QCOMPARE(t.quickPress, w.qp);
+                    QCOMPARE(t.quickRelease, w.qr);
+                }
+            }
+            QVERIFY(found);
+        }
+        Q_UNUSED(other);
+    }
+
+    void removingTheOpenKeyboardOpensTheNext()
+    {
+        const QString a = m_sim->plug("VK87RGB");
+        const QString b = m_sim->plug("VK61EMB");
+        auto page = makePage();
+        QVERIFY(page);
+        const QString openPath = QString::fromLatin1(page->currentDeviceListItem()->getHidStructInfo().hidPath);
+        const QString gone = openPath == m_sim->pathOf(a) ? a : b;
+        const QString stays = gone == a ? b : a;
+        QSignalSpy removed(page.get(), &DDevicePage::sigRemoveCurrentOpenHid);
+        QSignalSpy opened(page.get(), &DDevicePage::sigDeviceOpened);
+        QVERIFY(m_sim->unplug(gone));
+        page->hidDeviceConnectChanging(12, "hidPath");
+        QTRY_COMPARE(opened.count(), 1);
+        QCOMPARE(removed.count(), 1);
+        QCOMPARE(QString::fromLatin1(page->currentDeviceListItem()->getHidStructInfo().hidPath), m_sim->pathOf(stays));
+        QVERIFY(!page->linkPaths().contains(openPath));
+        // The gone keyboard's card is a not-connected card now, after the online ones.
+        const QStringList texts = cardTexts(*page);
+        QVERIFY2(texts.first().endsWith("(USB)"), qPrintable(texts.join(", ")));
+        QCOMPARE(texts.filter("(USB)").size(), 1);
+    }
+
+    void twoQuickArrivalsAreBothListed()
+    {
+        auto page = makePage();
+        QVERIFY(page);
+        QVERIFY(!page->currentKeyboardLink());
+        QCOMPARE(shownPage(*page), QStringLiteral("page_TipShow"));
+        const int cards = page->deviceCards().size();
+        const QString a = m_sim->plug("VK87RGB");
+        const QString b = m_sim->plug("VK61SRV");
+        // Two notifications close together: the second arrives while the first is handled.
+        page->hidDeviceConnectChanging(11, "hidPath");
+        page->hidDeviceConnectChanging(11, "hidPath");
+        QTRY_VERIFY(page->linkPaths().size() == 2 && !page->isHotPlugBusy() && !page->isDeviceOpening());
+        QVERIFY(cardOf(*page, "VK87RGB"));
+        QVERIFY(cardOf(*page, "VK61SRV"));
+        QCOMPARE(page->deviceCards().size(), cards);
+        QVERIFY(page->currentKeyboardLink());
+    }
+
+    void twoOfOneModelRemovedTogetherLeaveOneCard()
+    {
+        const QString a = m_sim->plug("VK87RGB");
+        const QString b = m_sim->plug("VK87RGB");
+        auto page = makePage();
+        QVERIFY(page);
+        QCOMPARE(cardTexts(*page).filter("VK87RGB|").size(), 2);
+        QVERIFY(m_sim->unplug(a));
+        QVERIFY(m_sim->unplug(b));
+        page->hidDeviceConnectChanging(12, "hidPath");
+        QTRY_VERIFY(!page->isHotPlugBusy() && !page->isDeviceOpening());
+        QTest::qWait(50);
+        QCOMPARE(cardTexts(*page).filter("VK87RGB|").size(), 1);
+        QVERIFY(page->linkPaths().isEmpty());
+        QVERIFY(!page->currentKeyboardLink());
+        QCOMPARE(shownPage(*page), QStringLiteral("page_TipShow"));
+        // Every card in the list is still known to the page: plugging the model again reuses it.
+        const QString c = m_sim->plug("VK87RGB");
+        page->hidDeviceConnectChanging(11, "hidPath");
+        QTRY_VERIFY(page->currentKeyboardLink());
+        QCOMPARE(cardTexts(*page).filter("VK87RGB|").size(), 1);
+    }
+
+    void dongleBecomingReachableOpensItsKeyboard()
+    {
+        const QString d = m_sim->plug("VK68W", QJsonObject{{"dongle", true}, {"reachable", false}});
+        auto page = makePage();
+        QVERIFY(page);
+        QVERIFY(!page->currentKeyboardLink());
+        QVERIFY(cardOf(*page, "VK68W", false));
+        QSignalSpy opened(page.get(), &DDevicePage::sigDeviceOpened);
+        QVERIFY(m_sim->setReachable(d, true));
+        QTRY_COMPARE(opened.count(), 1);
+        QCOMPARE(opened.first().first().toBool(), true);
+        QVERIFY(page->currentKeyboardLink());
+        QCOMPARE(QString::fromLatin1(page->currentDeviceListItem()->getHidStructInfo().hidPath), m_sim->pathOf(d));
+        QCOMPARE(page->deviceCards().first()->deviceText(), QStringLiteral("2.4G RGB Keyboard(2.4G)"));
+        // Lost again: the page has nothing to show.
+        QVERIFY(m_sim->setReachable(d, false));
+        QTRY_VERIFY(!page->currentKeyboardLink());
+        QCOMPARE(shownPage(*page), QStringLiteral("page_TipShow"));
+    }
+
+    void unansweredSerialQueryFailsTheOpening()
+    {
+        const QString node = m_sim->plug("VK87RGB");
+        QVERIFY(m_sim->fault(node, QJsonObject{{"silent", true}}));
+        auto page = makePage();
+        QVERIFY(page);
+        QCOMPARE(page->noticeText(), QStringLiteral("Failed to open the device, please try again"));
+        QCOMPARE(shownPage(*page), QStringLiteral("page_TipShow"));
+        QVERIFY(!page->currentKeyboardLink());
+        QVERIFY(!page->isDeviceOpening());
+        // The page stays usable: a tab click only says that no device is open.
+        child<CustomButton>(*page, "toolButton_Performance")->click();
+        QCOMPARE(page->noticeText(), QStringLiteral("Device not connected"));
+    }
+
+    void sleepTimeAcknowledgement()
+    {
+        const QString node = m_sim->plug("VK87RGB");
+        auto page = makePage();
+        QVERIFY(page && page->currentKeyboardLink());
+        DPerformancePage *perf = page->performancePage();
+        emit perf->sigLightAndKeyboardSleepTime(600, 300, 0);
+        QCOMPARE(page->noticeText(),
+                 QStringLiteral("The time when the light enters sleep cannot be longer than the keyboard enters sleep"));
+        emit perf->sigLightAndKeyboardSleepTime(120, 240, 0);
+        QCOMPARE(page->noticeText(), QStringLiteral("Keyboard enters sleep time is too short"));
+        QCOMPARE(m_sim->receivedWithCommand(node, 0x13, 1).size(), 0);
+
+        emit perf->sigLightAndKeyboardSleepTime(0, 300, 1);
+        QCOMPARE(page->noticeText(), QStringLiteral("Sleep time has been set"));
+        QCOMPARE(m_sim->receivedWithCommand(node, 0x13, 1).size(), 1);
+        sleepTimeInfo info{-1, -1};
+        QVERIFY(CVelkanXML_GetProFileIntoSleepTimeInfo(page->xmlProfilePath().constData(),
+                                                       QByteArray::number(page->currentProfileIndex()).constData(), &info));
+        QCOMPARE(info.lightSleepTime, 0);
+        QCOMPARE(info.keyboardSleepTime, 5);
+
+        QVERIFY(m_sim->fault(node, QJsonObject{{"noAck", true}}));
+        QElapsedTimer t;
+        t.start();
+        emit perf->sigLightAndKeyboardSleepTime(60, 1200, 0);
+        QCOMPARE(page->noticeText(), QStringLiteral("Sleep time set failed"));
+        QVERIFY(t.elapsed() >= DDevicePage::kSleepAckWaitMs - 50);
+        QVERIFY(CVelkanXML_GetProFileIntoSleepTimeInfo(page->xmlProfilePath().constData(),
+                                                       QByteArray::number(page->currentProfileIndex()).constData(), &info));
+        QCOMPARE(info.keyboardSleepTime, 5);
+    }
+
+    void profileSwitchKeyToMissingProfileChangesNothing()
+    {
+        m_sim->plug("VK87RGB");
+        auto page = makePage();
+        QVERIFY(page && page->currentKeyboardLink());
+        page->onProfileCreate();
+        QCOMPARE(page->currentProfileIndex(), 1);
+        page->onCustomEventChangProfile(7);
+        QCOMPARE(page->currentProfileIndex(), 1);
+        QCOMPARE(CVelkanXML_GetCreateXMLFileProfileIndex(page->xmlProfilePath().constData()), 1);
+        page->onCustomEventChangProfile(2);
+        QCOMPARE(page->currentProfileIndex(), 2);
+        QCOMPARE(CVelkanXML_GetCreateXMLFileProfileIndex(page->xmlProfilePath().constData()), 2);
+        QCOMPARE(child<QComboBox>(*page, "comboBox_profileList")->currentText(), QStringLiteral("Profile2"));
+    }
+
+    void profileOperationsThroughThePage()
+    {
+        m_sim->plug("VK87RGB");
+        auto page = makePage();
+        QVERIFY(page && page->currentKeyboardLink());
+        auto *combo = child<QComboBox>(*page, "comboBox_profileList");
+        QCOMPARE(combo->count(), 1);
+        for (int i = 2; i <= 10; ++i) {
+            page->onProfileCreate();
+            QCOMPARE(page->noticeText(), QStringLiteral("Create profile successful"));
+        }
+        QCOMPARE(combo->count(), 10);
+        page->onProfileCreate();
+        QCOMPARE(page->noticeText(), QStringLiteral("The number of profile has reached the maximum"));
+
+        // Rename, then export: the name is made safe as a file name.
+        page->onProfileModifyName();
+        auto *edit = child<QLineEdit>(*page, "lineEdit_profileName");
+        edit->setText(QStringLiteral("../evil/name"));
+        QMetaObject::invokeMethod(page.get(), "on_pushButton_Save_clicked");
+        QCOMPARE(page->noticeText(), QStringLiteral("Modify profile info successful"));
+        QTemporaryDir out;
+        page->chooseDirectory = [&out](QWidget *, const QString &, const QString &) { return out.path(); };
+        page->onProfileExport();
+        QCOMPARE(page->noticeText(), QStringLiteral("Export profile successful"));
+        const QStringList written = QDir(out.path()).entryList(QDir::Files);
+        QCOMPARE(written.size(), 1);
+        QVERIFY2(!written.first().contains("..") && !written.first().contains('/'), qPrintable(written.first()));
+
+        // Import refuses at ten profiles, works after a delete, refuses a file of the wrong kind.
+        const QString file = out.path() + "/" + written.first();
+        page->chooseOpenFile = [&file](QWidget *, const QString &, const QString &, const QString &) { return file; };
+        page->onProfileImport();
+        QCOMPARE(page->noticeText(), QStringLiteral("The number of profile has reached the maximum"));
+        page->onProfileDelete();
+        QCOMPARE(page->noticeText(), QStringLiteral("Delete profile successful"));
+        QCOMPARE(combo->count(), 9);
+        page->onProfileImport();
+        QCOMPARE(page->noticeText(), QStringLiteral("Import profile successful"));
+        QCOMPARE(combo->count(), 10);
+        page->onProfileDelete();
+        const QString junk = out.path() + "/junk.xml";
+        {
+            QFile f(junk);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("this is not a profile <<<");
+        }
+        page->chooseOpenFile = [&junk](QWidget *, const QString &, const QString &, const QString &) { return junk; };
+        page->onProfileImport();
+        QCOMPARE(page->noticeText(), QStringLiteral("Import profile failed"));
+        QCOMPARE(combo->count(), 9);
+        QFile f(junk);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("this is not a profile <<<"));
+
+        page->chooseOpenFile = [](QWidget *, const QString &, const QString &, const QString &) { return QString(); };
+        page->onProfileImport();
+        QCOMPARE(page->noticeText(), QStringLiteral("Please select import file first"));
+    }
+
+    void themeAndLanguageRefresh()
+    {
+        auto page = makePage();
+        QVERIFY(page);
+        DCustomKeysPage *keys = page->customKeysPage();
+        // Without a keyboard: the theme reaches the child pages, the language does not.
+        page->updateThemeStyle();
+        QCOMPARE(keys->themeUpdates(), 1);
+        QCOMPARE(page->triggerSettingPage()->themeUpdates(), 1);
+        QCOMPARE(page->lightsConfigPage()->themeUpdates(), 1);
+        QCOMPARE(page->performancePage()->themeUpdates(), 1);
+        page->retranslatePage();
+        QCOMPARE(keys->languageUpdates(), 0);
+        QCOMPARE(child<QLabel>(*page, "label")->text(), QStringLiteral("Device List"));
+        QCOMPARE(child<CustomButton>(*page, "toolButton_SnapTap")->caption(), QStringLiteral("QMRX"));
+        const themeColorSet theme = DDataManager::instance()->getThemeColorSet();
+        QVERIFY(child<QLabel>(*page, "label_Tip")->styleSheet().contains(theme.TextCheckedColor));
+        QTRY_VERIFY(child<QWidget>(*page, "widget_4")->styleSheet().contains("QScrollBar:vertical"));
+
+        m_sim->plug("VK87RGB");
+        page->hidDeviceConnectChanging(11, "hidPath");
+        QTRY_VERIFY(page->currentKeyboardLink() && !page->isDeviceOpening());
+        page->retranslatePage();
+        QCOMPARE(keys->languageUpdates(), 1);
+        QCOMPARE(page->performancePage()->languageUpdates(), 1);
+        QVERIFY(child<CustomButton>(*page, "toolButton_CustomKey")->isSelected());
+    }
+};
+
+QTEST_MAIN(tst_DevicePage)
+#include "tst_devicepage.moc"
