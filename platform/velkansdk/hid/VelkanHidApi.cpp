@@ -305,6 +305,7 @@ bool CVelkanHid_GetModelInfo(const char *likeName, velkanModelInfo *info)
     info->gamepadModes = m->gamepadModes;
     info->lightFrameDepth = m->lightFrameDepth;
     info->rgb = m->rgb;
+    info->travelStepSize = m->travelStepSize;
     return true;
 }
 

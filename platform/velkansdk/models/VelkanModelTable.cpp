@@ -109,6 +109,7 @@ bool parseEntry(const cJSON *e, int index, Model *m)
     m->rgb = flag(e, "rgb");
     m->magnetic = flag(e, "magnetic");
     m->maxTravelSteps = num(e, "maxTravelSteps");
+    m->travelStepSize = num(e, "travelStepSize");
     m->snapTap = flag(e, "snapTap");
     m->sideLight = flag(e, "sideLight");
     m->sideLedCount = num(e, "sideLedCount");

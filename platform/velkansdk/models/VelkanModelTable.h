@@ -24,6 +24,7 @@ struct Model {
     bool rgb = false;
     bool magnetic = false;
     int maxTravelSteps = 0;
+    int travelStepSize = 0;
     bool snapTap = false;
     bool sideLight = false;
     int sideLedCount = 0;

@@ -123,6 +123,7 @@ typedef struct velkanModelInfo {
     int32_t gamepadModes;     // 0 or 3
     int32_t lightFrameDepth;  // 9 or 10 light frames per batch
     int32_t rgb;              // 1 = per-key RGB
+    int32_t travelStepSize;   // hundredths of a millimetre per device step (magnetic models)
 } velkanModelInfo;
 
 #ifdef __cplusplus
