@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Set-up, a build with AddressSanitizer and UndefinedBehaviorSanitizer, the
-# services the tests need, then every test through CTest.
+# services the tests need, then every test through CTest, ending with CTest's
+# summary. Exits non-zero when anything fails (also when no test was found).
+# VELKAN_CTEST_ARGS passes extra arguments to ctest (for example "-L unit").
 set -uo pipefail
 cd "$(dirname "$0")/.."
 top=$(pwd)
@@ -8,25 +10,38 @@ top=$(pwd)
 bash scripts/setup-deps.sh || { echo "test.sh: dependency set-up failed"; exit 1; }
 
 build=${VELKAN_TEST_BUILD:-$top/build-asan}
-jobs=$(nproc)
+jobs=${VELKAN_TEST_JOBS:-$(nproc)}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELKAN_SANITIZE=ON -DVELKAN_TESTS=ON \
   || { echo "test.sh: configure failed"; exit 1; }
 cmake --build "$build" -j "$jobs" || { echo "test.sh: build failed"; exit 1; }
 
 # Services. Everything started here is stopped on exit.
 pids=()
-cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; wait 2>/dev/null; }
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
+  wait 2>/dev/null
+}
 trap cleanup EXIT
 
-# An X server for the x11-labelled tests.
-disp=:$(( 90 + RANDOM % 400 ))
+# An X server for the x11-labelled tests, on a display nobody else uses.
+disp=""
+for _ in $(seq 20); do
+  n=$(( 90 + RANDOM % 400 ))
+  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { disp=":$n"; break; }
+done
+[ -n "$disp" ] || { echo "test.sh: no free X display"; exit 1; }
 Xvfb "$disp" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
 pids+=($!)
 export DISPLAY=$disp
-for _ in $(seq 50); do xdpyinfo -display "$disp" >/dev/null 2>&1 && break; sleep 0.1; done
+ready=0
+for _ in $(seq 100); do
+  if xdpyinfo -display "$disp" >/dev/null 2>&1; then ready=1; break; fi
+  sleep 0.1
+done
+[ "$ready" = 1 ] || { echo "test.sh: Xvfb did not start on $disp"; exit 1; }
 
 # More services (PulseAudio null sink, FTP on loopback) are started by
-# scripts/test-services.d/*.sh when present; each prints the pid to stop.
+# scripts/test-services.d/*.sh when present; each appends what it starts to pids.
 if [ -d scripts/test-services.d ]; then
   for s in scripts/test-services.d/*.sh; do
     [ -e "$s" ] || continue
@@ -36,6 +51,6 @@ if [ -d scripts/test-services.d ]; then
 fi
 
 cd "$build"
-ctest --output-on-failure -j "$jobs" ${VELKAN_CTEST_ARGS:-}
-rc=$?
-exit $rc
+# shellcheck disable=SC2086
+ctest --output-on-failure --no-tests=error -j "$jobs" ${VELKAN_CTEST_ARGS:-}
+exit $?

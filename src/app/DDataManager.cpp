@@ -82,6 +82,9 @@ DDataManager::DDataManager(const QString &defaultSettingsPath)
     : QObject(nullptr), m_internetConnected(std::make_shared<std::atomic<bool>>(false))
 {
     m_functionDetailName = tr("Unknow");
+    // The hook relay's signal carries these by their Windows names.
+    qRegisterMetaType<WPARAM>("WPARAM");
+    qRegisterMetaType<LPARAM>("LPARAM");
 
     // Download folder: "<parent of data location>/OnlineDownload/<app folder name>".
     const QString dataLocation = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);

@@ -9,16 +9,18 @@
 #include <QTextStream>
 
 namespace {
+// Never destroyed: detached threads (the internet poll) may log while the
+// process exits.
 QMutex &logMutex()
 {
-    static QMutex mutex; // thread-safe static initialisation
-    return mutex;
+    static QMutex *mutex = new QMutex; // thread-safe static initialisation
+    return *mutex;
 }
 
 QString &logDirStorage()
 {
-    static QString dir;
-    return dir;
+    static QString *dir = new QString;
+    return *dir;
 }
 } // namespace
 

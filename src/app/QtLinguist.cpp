@@ -45,7 +45,14 @@ QString QtLinguist::fileName(int language) const
 
 QString QtLinguist::translationDirPath() const
 {
+    if (!m_translationDir.isEmpty())
+        return m_translationDir;
     return QCoreApplication::applicationDirPath() + QStringLiteral("/translation/");
+}
+
+void QtLinguist::setTranslationDirPath(const QString &dir)
+{
+    m_translationDir = dir.endsWith(QLatin1Char('/')) ? dir : dir + QLatin1Char('/');
 }
 
 bool QtLinguist::loadLanguage(int language)

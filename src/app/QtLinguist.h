@@ -40,9 +40,12 @@ public:
     bool loadLanguage(int language);
     // "<name>.qm" for a known index, empty otherwise.
     QString fileName(int language) const;
+    // "<app dir>/translation/"; tests point it elsewhere.
     QString translationDirPath() const;
+    void setTranslationDirPath(const QString &dir);
 
 private:
     QTranslator m_translator;
     QMap<int, QString> m_fileNames;
+    QString m_translationDir;
 };

@@ -11,6 +11,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdio>
+#include <ctime>
+
 namespace {
 const char kInstanceKey[] = "TAVEROV2.0_1.2.0.1";
 
@@ -66,8 +69,12 @@ int main(int argc, char *argv[])
     // turn (start-up benchmark and process tests).
     QTimer::singleShot(0, &app, [] {
         velkan::sys::crashIfRequestedForTest();
-        if (qEnvironmentVariableIsSet("VELKAN_QUIT_AFTER_START"))
+        if (qEnvironmentVariableIsSet("VELKAN_QUIT_AFTER_START")) {
+            timespec ts{};
+            clock_gettime(CLOCK_MONOTONIC, &ts);
+            std::fprintf(stderr, "first-turn-ns %lld\n", (long long)ts.tv_sec * 1000000000LL + ts.tv_nsec);
             QCoreApplication::quit();
+        }
     });
     return app.exec();
 }

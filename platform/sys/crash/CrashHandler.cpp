@@ -176,7 +176,10 @@ void writeDump(int sig, siginfo_t *info)
     writeStr(fd, " (");
     writeNumber(fd, unsigned(sig));
     writeStr(fd, ")\ncode: ");
-    writeNumber(fd, unsigned(info ? info->si_code : 0));
+    const int code = info ? info->si_code : 0;
+    if (code < 0)
+        writeStr(fd, "-");
+    writeNumber(fd, (unsigned long long)(code < 0 ? -(long long)code : code));
     writeStr(fd, "\naddress: 0x");
     writeNumber(fd, info ? (unsigned long long)(uintptr_t)info->si_addr : 0, 16);
     writeStr(fd, "\npid: ");

@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# Start-up to the first event-loop turn and peak memory of the application,
+# against a bare widgets window of the same size measured in the same run, on
+# the offscreen platform and under Xvfb. Rows of scripts/bench.sh's table;
+# figures are medians of VELKAN_BENCH_RUNS runs (default 9).
+set -uo pipefail
+bindir="${VELKAN_BIN_DIR:?}"
+app="$bindir/velkan"
+bare="$bindir/velkan-bench-bare-window"
+for b in "$app" "$bare"; do
+  [ -x "$b" ] || { echo "startup: $(basename "$b") not built" >&2; exit 0; }
+done
+
+xpid=""
+trap '[ -n "$xpid" ] && kill "$xpid" 2>/dev/null' EXIT
+disp=""
+if command -v Xvfb >/dev/null; then
+  for _ in $(seq 20); do
+    n=$(( 500 + RANDOM % 400 ))
+    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { disp=":$n"; break; }
+  done
+  if [ -n "$disp" ]; then
+    Xvfb "$disp" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+    xpid=$!
+    for _ in $(seq 100); do xdpyinfo -display "$disp" >/dev/null 2>&1 && break; sleep 0.1; done
+  fi
+fi
+
+python3 - "$app" "$bare" "$disp" "${VELKAN_BENCH_RUNS:-9}" <<'PY'
+import os, re, shutil, statistics, subprocess, sys, tempfile, time
+
+app, bare, disp, runs = sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4])
+
+def once(prog, platform):
+    root = tempfile.mkdtemp(prefix="velkan-bench-")
+    env = dict(os.environ)
+    for k in ("HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "TMPDIR"):
+        d = os.path.join(root, k.lower()); os.makedirs(d); env[k] = d
+    rt = os.path.join(root, "runtime"); os.makedirs(rt, mode=0o700); env["XDG_RUNTIME_DIR"] = rt
+    env["VELKAN_QUIT_AFTER_START"] = "1"
+    env.pop("VELKAN_SIM_SOCKET", None)
+    if platform == "offscreen":
+        env["QT_QPA_PLATFORM"] = "offscreen"
+    else:
+        env["QT_QPA_PLATFORM"] = "xcb"; env["DISPLAY"] = disp
+    t0 = time.monotonic_ns()
+    p = subprocess.Popen([prog], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    err = p.stderr.read().decode(errors="replace")
+    _, status, usage = os.wait4(p.pid, 0)
+    p.returncode = os.waitstatus_to_exitcode(status)
+    shutil.rmtree(root, ignore_errors=True)
+    m = re.search(r"first-turn-ns (\d+)", err)
+    if p.returncode != 0 or not m:
+        return None
+    return (int(m.group(1)) - t0) / 1e6, usage.ru_maxrss / 1024.0  # ms, MiB
+
+def measure(prog, platform):
+    times, mems = [], []
+    for _ in range(runs):
+        r = once(prog, platform)
+        if r:
+            times.append(r[0]); mems.append(r[1])
+    if not times:
+        return None
+    return statistics.median(times), statistics.median(mems)
+
+platforms = ["offscreen"] + (["xvfb"] if disp else [])
+for plat in platforms:
+    # Interleave a warm-up of each so that neither pays for a cold page cache alone.
+    once(bare, plat); once(app, plat)
+    a = measure(app, plat)
+    b = measure(bare, plat)
+    if not a or not b:
+        print("%-48s %14s %14s %8s" % ("startup (%s)" % plat, "error", "-", "-"))
+        continue
+    print("%-48s %14s %14s %8.2f" % ("startup to first event-loop turn (%s)" % plat,
+                                      "%.1f ms" % a[0], "%.1f ms" % b[0], a[0] / b[0]))
+    print("%-48s %14s %14s %8.2f" % ("startup peak memory (%s)" % plat,
+                                      "%.1f MiB" % a[1], "%.1f MiB" % b[1], a[1] / b[1]))
+print("%-48s %14s %14s %8s" % ("  (baseline: bare widgets window, same size; target ratio <= 1.3)", "", "", ""))
+PY
