@@ -441,6 +441,41 @@ private slots:
         QCOMPARE(page->noticeText(), QStringLiteral("Please select import file first"));
     }
 
+    void unplugDuringTheOpening()
+    {
+        const QString wired = m_sim->plug("VK87RGB");
+        const QString magnetic = m_sim->plug("VK75HE");
+        auto page = makePage();
+        QVERIFY(page && page->currentKeyboardLink());
+        // Open the magnetic keyboard and pull it out in the middle of its read-back.
+        QVERIFY(clickCard(*page, cardOf(*page, "VK75HE")));
+        QVERIFY(clickCard(*page, cardOf(*page, "VK87RGB")));
+        char path[256] = {};
+        DDataManager::instance()->getXmlAxisTriggerDataPath(path);
+        const QByteArray triggerPath(path);
+        std::list<axisTriggerDataInfo> before;
+        QVERIFY(CVelkanXML_AxisTriggerData_SelectAllKeysDataInfo(triggerPath.constData(), "1", &before));
+        QVERIFY(!before.empty());
+
+        DDevicePage *p = page.get();
+        KbSimFixture *sim = m_sim.get();
+        QTimer::singleShot(400, p, [p, sim, magnetic] {
+            sim->unplug(magnetic);
+            p->hidDeviceConnectChanging(12, "hidPath");
+        });
+        QSignalSpy opened(p, &DDevicePage::sigDeviceOpened);
+        QTest::mouseClick(cardOf(*page, "VK75HE"), Qt::LeftButton);
+        QTRY_VERIFY(!page->isDeviceOpening() && !page->isHotPlugBusy() && page->currentKeyboardLink());
+        QTRY_COMPARE(QString::fromUtf8(page->currentDeviceListItem()->getHidStructInfo().likeName), QStringLiteral("VK87RGB"));
+        QCOMPARE(page->linkPaths().size(), 1);
+        QVERIFY(cardOf(*page, "VK75HE", false));
+        // What was stored for the magnetic keyboard is still there.
+        std::list<axisTriggerDataInfo> after;
+        QVERIFY(CVelkanXML_AxisTriggerData_SelectAllKeysDataInfo(triggerPath.constData(), "1", &after));
+        QCOMPARE(after.size(), before.size());
+        Q_UNUSED(wired);
+    }
+
     void themeAndLanguageRefresh()
     {
         auto page = makePage();

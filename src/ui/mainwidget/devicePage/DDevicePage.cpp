@@ -1111,8 +1111,13 @@ void DDevicePage::syncDevices(int changeType)
     if (removed.isEmpty() && added.isEmpty())
         return;
 
+    // Forget every gone device first, so that a keyboard opened in place of
+    // the open one is never one that has gone as well.
+    QMap<QString, hidStructInfoAll> goneRecords;
     for (const QString &gone : removed)
-        handleRemoval(gone);
+        goneRecords.insert(gone, m_hidStructInfoMap.take(gone));
+    for (const QString &gone : removed)
+        handleRemoval(gone, goneRecords.value(gone));
     for (const QString &path : added) {
         if (!present.contains(path))
             continue;
@@ -1154,10 +1159,9 @@ void DDevicePage::handleArrival(const QString &newPath, const hidStructInfoAll &
         showNoDevice();
 }
 
-void DDevicePage::handleRemoval(const QString &gonePath)
+void DDevicePage::handleRemoval(const QString &gonePath, hidStructInfoAll rec)
 {
     qDebug() << "--------------- *** [OutPut Start] *** ---------------";
-    hidStructInfoAll rec = m_hidStructInfoMap.take(gonePath);
     const QString likeName = fieldText(rec.likeName);
     DDeviceDiscovery::copyText(rec.hidPath, rec.likeName);
     rec.onlineStatus = 0;
@@ -1758,8 +1762,12 @@ void DDevicePage::initProfileXmlFiles(hidStructInfoAll device)
     m_currentLayer = 0;
     m_lightDeal->setHidStructInfo(device);
     m_lightDeal->setLightLevelInfo(link->getKeyboardLightCapabilityInfo(), link->getSideLightCapabilityInfo());
-    if (fieldText(device.deviceType) != QLatin1String("keyboard"))
+    if (fieldText(device.deviceType) != QLatin1String("keyboard")) {
+        // No profile files: the profile bar must not act on another keyboard's files.
+        m_strDeviceFolder.clear();
+        m_xmlProfilePath.clear();
         return;
+    }
 
     qDebug() << "openTheUsingDevice  Step6, XML Init Start...";
     const QString userDir = dm->getUserConfigDirPath();
@@ -1769,6 +1777,7 @@ void DDevicePage::initProfileXmlFiles(hidStructInfoAll device)
         qDebug() << "openTheUsingDevice  Step6, profile folder refused for serial number" << m_strSN;
         m_strDeviceFolder.clear();
         m_strSerialFolder.clear();
+        m_xmlProfilePath.clear();
         return;
     }
     m_strSerialFolder = DProfileStore::serialFolder(userDir, likeName, m_strSN);

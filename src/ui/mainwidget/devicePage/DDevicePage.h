@@ -262,7 +262,7 @@ private:
     void selectCardOnly(DDeviceListItem *card);
     void reorderDeviceList();
     void syncDevices(int changeType);
-    void handleRemoval(const QString &gonePath);
+    void handleRemoval(const QString &gonePath, hidStructInfoAll record);
     void handleArrival(const QString &newPath, const hidStructInfoAll &record, int presentCount);
     void closeLink(const QString &path);
     void leaveCurrentDevice();

@@ -1,0 +1,111 @@
+// From a press on the magnetic test keyboard's card to "opened" (every key's
+// magnetic data read back), with the simulator's default pacing. The floor is
+// the page's fixed 250 ms selection wait plus 2 ms per key query (one report
+// each way at one report per millisecond). Prints medians and ratios; never fails.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <velkansdk/VelkanHid.h>
+#include <velkansdk/VelkanXml.h>
+
+#include "DDataManager.h"
+#include "DDeviceListItem.h"
+#include "DDevicePage.h"
+#include "KbSimFixture.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+DDeviceListItem *cardOf(DDevicePage &page, const char *likeName)
+{
+    for (DDeviceListItem *c : page.deviceCards())
+        if (QByteArray(c->getHidStructInfo().likeName) == likeName && c->getOnlineStatus() == 1)
+            return c;
+    return nullptr;
+}
+
+double median(QVector<double> v)
+{
+    if (v.isEmpty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    const int n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// Press a card and return the milliseconds until the page reports the opening.
+double openByCard(DDevicePage &page, const char *likeName, bool *ok)
+{
+    DDeviceListItem *card = cardOf(page, likeName);
+    *ok = false;
+    if (!card)
+        return 0;
+    QSignalSpy opened(&page, &DDevicePage::sigDeviceOpened);
+    QElapsedTimer t;
+    t.start();
+    QTest::mouseClick(card, Qt::LeftButton);
+    if (opened.isEmpty() && !opened.wait(60000))
+        return 0;
+    const double ms = t.nsecsElapsed() / 1e6;
+    *ok = opened.first().first().toBool();
+    return ms;
+}
+
+void row(const char *name, const QString &figure, const QString &baseline, double ratio)
+{
+    std::printf("%-48s %14s %14s %8.2f\n", name, qPrintable(figure), qPrintable(baseline), ratio);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int runs = argc > 1 ? qMax(1, atoi(argv[1])) : 5;
+
+    KbSimFixture sim;
+    if (!sim.start()) {
+        std::printf("open keyboard: simulator did not start (%s)\n", qPrintable(sim.lastError()));
+        return 0;
+    }
+    CVelkanHid_Init();
+    CVelkanXML_Init();
+    DDataManager::instance();
+    sim.plug(QStringLiteral("VK87RGB"));
+    sim.plug(QStringLiteral("VK75HE"));
+
+    DDevicePage page;
+    page.resize(1658, 869);
+    QSignalSpy listed(&page, &DDevicePage::sigHaveCheckUpgradeFirmwareNUC);
+    if (!listed.wait(30000)) {
+        std::printf("open keyboard: device list not loaded\n");
+        return 0;
+    }
+
+    QVector<double> first, again;
+    int keys = 0;
+    for (int i = 0; i < runs + 1; ++i) {
+        bool ok = false;
+        if (cardOf(page, "VK75HE") == page.currentDeviceListItem())
+            openByCard(page, "VK87RGB", &ok);
+        const double ms = openByCard(page, "VK75HE", &ok);
+        if (!ok) {
+            std::printf("open keyboard: opening failed (run %d)\n", i + 1);
+            return 0;
+        }
+        keys = page.readbackAsked();
+        (i == 0 ? first : again).append(ms);
+    }
+    const double floor = DDevicePage::kSelectWaitMs + 2.0 * keys;
+    const QString floorText = QStringLiteral("%1 ms").arg(floor, 0, 'f', 0);
+    row("open VK75HE, first (creates profile files)", QStringLiteral("%1 ms").arg(median(first), 0, 'f', 1),
+        floorText, median(first) / floor);
+    row(qPrintable(QStringLiteral("open VK75HE, median of %1 (%2 keys)").arg(again.size()).arg(keys)),
+        QStringLiteral("%1 ms").arg(median(again), 0, 'f', 1), floorText, median(again) / floor);
+    return 0;
+}

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Opening the magnetic test keyboard from its device card against velkan-kbsim:
+# median time to "opened" against the floor of the 250 ms selection wait plus
+# 2 ms per key query.
+bin=${VELKAN_BIN_DIR:?}
+if [ -x "$bin/bench_open_keyboard" ]; then
+  root=$(mktemp -d "${TMPDIR:-/tmp}/velkan-bench-open.XXXXXX")
+  mkdir -p "$root/config" "$root/data" "$root/runtime"
+  chmod 700 "$root/runtime"
+  HOME="$root" XDG_CONFIG_HOME="$root/config" XDG_DATA_HOME="$root/data" XDG_RUNTIME_DIR="$root/runtime" \
+    QT_QPA_PLATFORM=offscreen "$bin/bench_open_keyboard" "${VELKAN_OPEN_RUNS:-5}"
+  rm -rf "$root"
+else
+  echo "open keyboard: bench_open_keyboard not built"
+fi
