@@ -1,0 +1,230 @@
+#pragma once
+// The application's one top-level window: a frameless frame around the device
+// page. It starts the device SDK, follows device arrivals and removals, lays
+// the editors and dialogs over itself behind a dimming layer, lives in the
+// tray, and restyles and re-translates itself on request of the settings dialog.
+#include <velkansdk/VelkanHid.h>
+
+#include <QList>
+#include <QPoint>
+#include <QPointer>
+#include <QString>
+#include <QSystemTrayIcon>
+#include <QWidget>
+
+#include <functional>
+
+namespace Ui {
+class DMainWidget;
+}
+
+class DDevicePage;
+class DMacroPage;
+class DSeniorKeysPage;
+class DSettingsDia;
+class DSnapTapPage;
+class DeviceChangeNotifier;
+class QAction;
+class QLabel;
+class QMenu;
+class QSettings;
+
+// Change codes handed to the device page with a device path.
+namespace HidConnectChange {
+enum : int { Into = 11, Remove = 12 };
+}
+
+// The edge or corner of the window under the pointer.
+enum ResizeRegion : int {
+    UP = 0,
+    DOWN = 1,
+    LEFT = 2,
+    RIGHT = 3,
+    LEFTTOP = 4,
+    LEFTBOTTOM = 5,
+    RIGHTBOTTOM = 6,
+    RIGHTTOP = 7,
+    NONE = 8,
+};
+
+class DMainWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kMinimumWidth = 1460;
+    static constexpr int kMinimumHeight = 820;
+    static constexpr int kEdge = 4;          // pixels of an edge that resize
+    static constexpr int kDeviceChangeWaitMs = 300;
+    static constexpr int kBootloaderDelayMs = 600;
+
+    // Chip-vendor entry points (their use belongs to the firmware upgrade).
+    using JL_loadUfwDataFn = int (*)(const char *path);
+    using JL_getUfwCrcFn = unsigned int (*)(void);
+    using JL_getUfwPidVidFn = int (*)(unsigned short *vid, unsigned short *pid);
+    using JL_upgradeDeviceFn = int (*)(const char *devicePath, void (*progress)(int percent));
+    using JL_queryDevicePidVidFn = int (*)(const char *devicePath, unsigned short *vid, unsigned short *pid);
+
+    explicit DMainWidget(QWidget *parent = nullptr);
+    ~DMainWidget() override;
+
+    // The process's main window (set by the constructor, cleared by the destructor).
+    static DMainWidget *instance();
+
+    // Replaces QSystemTrayIcon::isSystemTrayAvailable() for windows built
+    // afterwards (tests); an empty function restores the real test.
+    static void setTrayAvailableOverride(std::function<bool()> available);
+    // The library the firmware upgrade loads (default "jl_firmware_upgrade").
+    static void setChipVendorLibraryName(const QString &name);
+
+    // How the process ends from the close button and the tray's quit; tests replace it.
+    std::function<void(int exitCode)> endProcess;
+
+    // --- frame (called for every mouse move of the process) ------------------------
+    void updateResizeCursor(int globalX, int globalY);
+    void updateResizeRegion(const QPoint &globalPos);
+    // Region of a point for a window whose corners are tl and br (global, inclusive).
+    static ResizeRegion hitTest(const QPoint &tl, const QPoint &br, int x, int y);
+    static Qt::CursorShape cursorFor(ResizeRegion region);
+    static QString regionName(ResizeRegion region);
+    // Top-left that centres a window of this size (screens: geometries, primary first).
+    static QPoint centredPosition(const QList<QRect> &screens, const QRect &primary, const QSize &window);
+    void layoutFloatingWidgets();
+
+    // --- device changes -------------------------------------------------------------
+    // What arrives in place of WM_DEVICECHANGE: an arrival or removal with its path.
+    void handleDeviceArrival(const QString &hidPath);
+    void handleDeviceRemoval(const QString &hidPath);
+    // Index of the first supported-list entry whose ids both occur in the path, or -1.
+    int matchSupportedDevice(const QString &hidPath) const;
+    // True when the path holds one of the bootloader (vendor, product) pairs.
+    static bool isBootloaderPath(const QString &hidPath);
+    void setSupportDeviceList(const QList<supportDeviceInfo> &list) { supportDeviceList = list; }
+    QList<supportDeviceInfo> supportedDevices() const { return supportDeviceList; }
+
+    // --- firmware upgrade (stand-ins until the upgrade is built) -----------------------
+    bool checkUpgradeFirmware(int dealType);
+    bool chipVendorLibraryLoaded() const { return JL_loadUfwData != nullptr; }
+    int firmwareUpgradeEntries() const { return m_firmwareUpgradeEntries; }
+
+    // --- state, for the application and for tests ----------------------------------------
+    Ui::DMainWidget *form() const { return ui; }
+    DDevicePage *getDevicePage() const { return devicePage; }
+    QWidget *getDimmingWidget() const { return dimmingWidget; }
+    QSystemTrayIcon *getTrayIcon() const { return trayIcon; }
+    QMenu *getTrayMenu() const { return trayMenu; }
+    QLabel *getLogoLabel() const { return logoLabel; }
+    DMacroPage *getMacroPage() const;
+    DSeniorKeysPage *getSeniorKeysPage() const;
+    DSnapTapPage *getSnapTapPage() const;
+    bool isDeviceEditorOpen() const { return deviceEditorOpen; }
+    ResizeRegion currentResizeRegion() const { return resizeRegion; }
+    QString getCompanyName() const { return companyName; }
+    QString getUserIniPath() const { return userIniPath; }
+    const char *getMacroXmlPath() const { return macroXmlPath; }
+    const char *getSeniorKeyXmlPath() const { return seniorKeyXmlPath; }
+    DeviceChangeNotifier *deviceNotifier() const { return m_notifier; }
+
+    // Build identities and model of the title rules (constants of this build).
+    static const char *const kHideNamesIdentity1;
+    static const char *const kHideNamesIdentity2;
+    static const char *const kLogoIdentity;
+    static const char *const kLogoLikeName;
+
+signals:
+    void sigHidDeviceConnectChanging_Into(QString hidPath);
+    void sigHidDeviceConnectChanging_Remove(QString hidPath);
+
+public slots:
+    void onMinApp();
+    void onQuitApp();
+    void onShowMacroPage();
+    void onMacroPageClose();
+    void onShowSeniorKeysPage();
+    void onSeniorKeysPageClose();
+    void onShowSnapTapPage();
+    void onSnapTapPageClose();
+    void onQmrxDataSaveToDevice();
+    void onTheKeyboardDownloadingStatusBack_QMRX(int statusNum);
+    void onReturnHidLikeName(QString productName, QString likeName);
+    void onIntoOrRemoveHidOver();
+    void onSettingsWindowClose();
+    void onRemoveCurrentOpenHid();
+    void omUpdataAllUI();
+    void onChangAppTheme(int themeIndex);
+    void onHaveCheckUpgradeFirmwareNUC();
+    void ontheHidIntoFirmwareUpgradeWait();
+    void onUpdateApp();
+    void onFirmwareUpgradeCheck();
+    void onHidDeviceConnectChanging_Into(QString hidPath);
+    void onHidDeviceConnectChanging_Remove(QString hidPath);
+    void ontheHidIntoFirmwareUpgrade();
+    void iconActivated(QSystemTrayIcon::ActivationReason reason);
+
+    void on_pushButton_Close_clicked();
+    void on_pushButton_Max_clicked();
+    void on_pushButton_Min_clicked();
+    void on_pushButton_Setting_clicked();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void initDeviceSdk();
+    void createDevicePage();
+    void createTrayMenu();
+    void createTrayIcon();
+    void registerDeviceNotifications();
+    void loadChipVendorLibrary();
+    void showDimmingWidget();
+    void removeDimmingWidget();
+    void placeCentred(QWidget *dialog);
+    void setMaxButtonLook(bool maximised);
+
+    JL_loadUfwDataFn JL_loadUfwData = nullptr;
+    JL_getUfwCrcFn JL_getUfwCrc = nullptr;
+    JL_getUfwPidVidFn JL_getUfwPidVid = nullptr;
+    JL_upgradeDeviceFn JL_upgradeDevice = nullptr;
+    JL_queryDevicePidVidFn JL_queryDevicePidVid = nullptr;
+
+    Ui::DMainWidget *ui;
+    QLabel *logoLabel = nullptr;
+    QList<supportDeviceInfo> supportDeviceList;
+    QPoint dragOffset;
+    bool dragging = false;
+    bool leftButtonDown = false;
+    ResizeRegion resizeRegion = NONE;
+    QSystemTrayIcon *trayIcon = nullptr;
+    QMenu *trayMenu = nullptr;
+    QAction *actionMinimize = nullptr;
+    QAction *actionMaximize = nullptr;
+    QAction *actionRestore = nullptr;
+    QAction *actionQuit = nullptr;
+    DDevicePage *devicePage = nullptr;
+    QPointer<DMacroPage> macroPage;
+    QPointer<QWidget> dimmingWidget;
+    QString companyName = QStringLiteral("CompanyName");
+    bool deviceEditorOpen = false;
+    QPointer<DSeniorKeysPage> seniorKeysPage;
+    QPointer<DSnapTapPage> snapTapPage;
+    char macroXmlPath[256] = {};
+    char seniorKeyXmlPath[256] = {};
+    QString userIniPath;
+    QSettings *userSettings = nullptr;
+    QString productName = QStringLiteral("HID");
+    QString likeName = QStringLiteral("RGB");
+    // Firmware-upgrade state (the upgrade's own).
+    QString m_driveLetter = QStringLiteral("A:");
+    int m_firmwareDealType = 0;
+    int m_firmwareUpgradeEntries = 0;
+    bool showCompanyStrip = false;
+    QString serverAppVersion;
+
+    DeviceChangeNotifier *m_notifier = nullptr;
+};
