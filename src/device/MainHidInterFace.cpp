@@ -3,7 +3,10 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QMutexLocker>
-#include <QTimer>
+
+#include <algorithm>
+
+#include <chrono>
 
 #include <velkansdk/VelkanHid.h>
 
@@ -17,6 +20,7 @@ constexpr int kPacingPeriod = 100;
 // Safety net for the idle wait; wakes are signalled, so this only bounds how long
 // a lost wake could keep a report waiting.
 constexpr int kIdleWaitMs = 1000;
+constexpr std::chrono::milliseconds kHandshakePeriod{1000};
 } // namespace
 
 MainHidInterFace::MainHidInterFace(int threadIndex, QString strHidName, QObject* parent)
@@ -24,9 +28,6 @@ MainHidInterFace::MainHidInterFace(int threadIndex, QString strHidName, QObject*
     , m_threadIndex(threadIndex)
     , m_strHidName(std::move(strHidName))
 {
-    m_shakeHandsTimer = new QTimer(this);
-    connect(m_shakeHandsTimer, SIGNAL(timeout()), this, SLOT(onShakeHandsRuning()));
-
     m_pacingTimerValid =
         CVelkanHid_highPrecisionTimerInit(&m_timerHandle, &m_eventHandle) == 0;
     if (m_pacingTimerValid)
@@ -65,18 +66,9 @@ int MainHidInterFace::openHid(QString path)
     if (pushCmdData(DDeviceHidCmdSend::buildInquireDeviceSn().data()) < 0)
         qDebug() << "---------- *** Inquire [Device SN] Failed *** ----------";
     m_ShakeHandsRunNum = 0;
-    m_shakeHandsTimer->start(1000);
     CVelkanHid_SetNonblocking(handle, 1);
     emit sigOpenHidSuccessful();
     return 0;
-}
-
-void MainHidInterFace::stopHandshake()
-{
-    if (m_shakeHandsTimer->isActive()) {
-        m_shakeHandsTimer->stop();
-        m_ShakeHandsRunNum = 0;
-    }
 }
 
 void MainHidInterFace::closeHandleHere()
@@ -96,7 +88,7 @@ int MainHidInterFace::closeHid()
     }
     m_isOpen = false;
     m_closeRequested = true;
-    stopHandshake();
+    m_ShakeHandsRunNum = 0;
     if (isRunning()) {
         wakeWorker();
         wait(); // the worker closes the handle on its own thread before it returns
@@ -125,7 +117,8 @@ int MainHidInterFace::pushCmdData(const unsigned char* report)
         QMutexLocker lock(&m_cmdMutex);
         m_cmdQueue.append(copy);
     }
-    wakeWorker();
+    if (QThread::currentThread() != this) // the worker sees its own queue at its next pass
+        wakeWorker();
     return 0;
 }
 
@@ -260,8 +253,17 @@ void MainHidInterFace::run()
     // paces instead of waiting, so that it can never spin.
     int fruitlessWakes = 0;
     bool deviceGone = false;
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point nextHandshake = Clock::now() + kHandshakePeriod;
 
     while (m_isOpen && !m_closeRequested) {
+        const Clock::time_point now = Clock::now();
+        if (now >= nextHandshake) {
+            onShakeHandsRuning();
+            nextHandshake += kHandshakePeriod;
+            if (nextHandshake <= now) // after a long stall, resume the rhythm from now
+                nextHandshake = now + kHandshakePeriod;
+        }
         bool movedReport = false;
         const int handle = m_handle.load();
         if (!m_readPhase) {
@@ -312,7 +314,12 @@ void MainHidInterFace::run()
             if (fruitlessWakes >= 2)
                 fruitlessWakes = 0;
         } else {
-            const int rc = CVelkanHid_WaitReadable(handle, kIdleWaitMs);
+            const auto untilHandshake = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                            nextHandshake - Clock::now())
+                                            .count();
+            const int timeoutMs =
+                static_cast<int>(std::max<long long>(0, std::min<long long>(kIdleWaitMs, untilHandshake + 1)));
+            const int rc = CVelkanHid_WaitReadable(handle, timeoutMs);
             if (rc < 0 && !m_closeRequested) {
                 deviceGone = true;
                 qDebug().noquote() << "HID device gone while open; HidName:" << m_strHidName;

@@ -6,8 +6,9 @@
 //
 // Passes alternate write, read, write ... with the SDK's 1 ms pacing wait while
 // there is work. With nothing to write and nothing arriving the worker sleeps in
-// the SDK's idle wait until a report arrives, a report is queued or the device
-// closes; it never spins.
+// the SDK's idle wait until a report arrives, a report is queued, the next
+// handshake (once a second) is due or the device closes; it never spins. The
+// worker keeps the handshake time itself, so an idle keyboard wakes no other thread.
 #include <QByteArray>
 #include <QList>
 #include <QMutex>
@@ -16,8 +17,6 @@
 #include <QThread>
 
 #include <atomic>
-
-class QTimer;
 
 class MainHidInterFace : public QThread
 {
@@ -57,7 +56,11 @@ public:
     // when it emitted sigUpdateAllKeysRgbTimeout. Called by hidApi_WriteLight.
     bool lightBatchWatchdog(qint64 stampMs);
 
+    // Handshakes queued since the device was opened.
+    int shakeHandsCount() const { return m_ShakeHandsRunNum.load(); }
+
 public slots:
+    // Queues one handshake (the worker calls it once a second while open).
     void onShakeHandsRuning();
 
 signals:
@@ -75,7 +78,6 @@ private:
     bool hasSendableWork() const;
     void wakeWorker();
     void closeHandleHere();
-    void stopHandshake();
 
     int m_timerHandle = 0;
     int m_eventHandle = 0;
@@ -87,8 +89,7 @@ private:
     std::atomic<bool> m_closeRequested{false};
     QString m_devicePath;
     QByteArray m_devicePathLatin1;
-    QTimer* m_shakeHandsTimer = nullptr;
-    int m_ShakeHandsRunNum = 0;
+    std::atomic<int> m_ShakeHandsRunNum{0};
     std::atomic<bool> m_lightSendEnabled{false};
     bool m_readPhase = false;
     std::atomic<bool> m_lightBatchOpen{false};
