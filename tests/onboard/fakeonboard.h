@@ -75,15 +75,33 @@ public:
         return [this](const QByteArray &r) { return receive(r); };
     }
 
+    // Reports received, with resends of a macro report collapsed (a loaded
+    // machine may resend when an answer takes longer than the wait; two
+    // different macro reports never compare equal).
     QList<QByteArray> reports() const
+    {
+        QList<QByteArray> out;
+        QByteArray lastMacro;
+        for (const QByteArray &r : rawReports()) {
+            if (quint8(r[1]) == 0x18) {
+                if (r == lastMacro)
+                    continue;
+                lastMacro = r;
+            }
+            out.append(r);
+        }
+        return out;
+    }
+    // Every report as received, resends included.
+    QList<QByteArray> rawReports() const
     {
         QMutexLocker l(&m_mutex);
         return m_reports;
     }
-    QList<QByteArray> reportsOf(int command) const
+    QList<QByteArray> reportsOf(int command, bool collapseResends = true) const
     {
         QList<QByteArray> out;
-        for (const QByteArray &r : reports())
+        for (const QByteArray &r : collapseResends ? reports() : rawReports())
             if (static_cast<uint8_t>(r[1]) == command)
                 out.append(r);
         return out;

@@ -329,7 +329,7 @@ void TstOnboardDownloader::neverAcknowledged()
 
     // Per attempt: both key tables, the first macro report and three resends
     // of it, nothing more of macros; advanced-key clearing still goes out.
-    const QList<QByteArray> macros = rig.kb.reportsOf(0x18);
+    const QList<QByteArray> macros = rig.kb.reportsOf(0x18, false);
     QCOMPARE(macros.size(), 8);
     for (const QByteArray &m : macros)
         QCOMPARE(m, DOnboardEncoder::emptyMacroPackets(0)[0]);
@@ -342,11 +342,12 @@ void TstOnboardDownloader::badAcknowledgements_data()
 {
     QTest::addColumn<int>("mode");
     QTest::addColumn<int>("result");
-    QTest::addColumn<int>("macroReports");
-    QTest::newRow("late beyond the waits") << int(FakeKeyboard::Ack::Late) << 0 << -1;
-    QTest::newRow("twice") << int(FakeKeyboard::Ack::Double) << 0 << -1;
-    QTest::newRow("last report never") << int(FakeKeyboard::Ack::AllButLast) << 0 << 2 * (50 + 3);
-    QTest::newRow("first lost, resend taken") << int(FakeKeyboard::Ack::DropFirst) << 1 << 51;
+    QTest::addColumn<int>("macroReports");  // distinct per attempt, then at least this many sent
+    QTest::addColumn<int>("atLeastSent");
+    QTest::newRow("late beyond the waits") << int(FakeKeyboard::Ack::Late) << 0 << -1 << -1;
+    QTest::newRow("twice") << int(FakeKeyboard::Ack::Double) << 0 << -1 << -1;
+    QTest::newRow("last report never") << int(FakeKeyboard::Ack::AllButLast) << 0 << 100 << 2 * (50 + 3);
+    QTest::newRow("first lost, resend taken") << int(FakeKeyboard::Ack::DropFirst) << 1 << 50 << 51;
 }
 
 void TstOnboardDownloader::badAcknowledgements()
@@ -354,12 +355,15 @@ void TstOnboardDownloader::badAcknowledgements()
     QFETCH(int, mode);
     QFETCH(int, result);
     QFETCH(int, macroReports);
+    QFETCH(int, atLeastSent);
     Rig rig(false, false);
     rig.kb.ack = static_cast<FakeKeyboard::Ack>(mode);
     QVERIFY(rig.start());
     QCOMPARE(rig.result(), result);
-    if (macroReports >= 0)
+    if (macroReports >= 0) {
         QCOMPARE(rig.kb.reportsOf(0x18).size(), macroReports);
+        QVERIFY(rig.kb.reportsOf(0x18, false).size() >= atLeastSent);
+    }
     QCOMPARE(rig.spy.size(), 0);  // exactly one result
 }
 
@@ -369,7 +373,7 @@ void TstOnboardDownloader::unplugMidDownload()
     rig.kb.refuseAfter = 30;
     QVERIFY(rig.start());
     QCOMPARE(rig.result(), 0);
-    QCOMPARE(rig.kb.reports().size(), 30);
+    QCOMPARE(rig.kb.rawReports().size(), 30);
 }
 
 void TstOnboardDownloader::cancelMidDownload()

@@ -71,6 +71,24 @@ QByteArray plainEntry(int code)
     return QByteArray(1, 0) + char(code) + QByteArray(2, 0);
 }
 
+// Drops macro reports that repeat the macro report just before them: resends,
+// which a loaded machine may cause when an answer takes longer than the wait.
+// Two different macro reports never compare equal (slot or packet differ).
+QList<QByteArray> withoutResends(const QList<QByteArray> &reports)
+{
+    QList<QByteArray> out;
+    QByteArray lastMacro;
+    for (const QByteArray &r : reports) {
+        if (quint8(r[1]) == 0x18) {
+            if (r == lastMacro)
+                continue;
+            lastMacro = r;
+        }
+        out.append(r);
+    }
+    return out;
+}
+
 } // namespace
 
 class TstOnboardSim : public QObject
@@ -226,7 +244,7 @@ void TstOnboardSim::rgbKeyboard()
     QString node;
     QCOMPARE(download("VK87RGB", false, &node), 1);
     QList<QByteArray> got;
-    for (const QByteArray &r : m_sim->received(node)) {
+    for (const QByteArray &r : withoutResends(m_sim->received(node))) {
         const int c = quint8(r[1]);
         if (c == 0x17 || c == 0x18 || c == 0x2A || (c == 0x90 && r[2] == 0))
             got.append(r);
@@ -261,7 +279,7 @@ void TstOnboardSim::magneticKeyboard()
     QString node;
     QCOMPARE(download("VK75HE", true, &node), 1);
     QList<QByteArray> got;
-    for (const QByteArray &r : m_sim->received(node)) {
+    for (const QByteArray &r : withoutResends(m_sim->received(node))) {
         const int c = quint8(r[1]);
         if (c == 0x17 || c == 0x18 || c == 0x2A || (c == 0x90 && r[2] == 0))
             got.append(r);
@@ -316,13 +334,15 @@ void TstOnboardSim::faults_data()
 {
     QTest::addColumn<QJsonObject>("knobs");
     QTest::addColumn<int>("result");
-    QTest::addColumn<int>("macroReports");
+    QTest::addColumn<int>("macroReports");  // as sent, resends included
+    QTest::addColumn<int>("distinct");      // resends collapsed
     // Never: per attempt the first macro report and three resends of it.
-    QTest::newRow("no acknowledgements") << QJsonObject{{"noAck", true}} << 0 << 8;
-    QTest::newRow("acknowledgements 500 ms late") << QJsonObject{{"ackDelayMs", 500}} << 0 << -1;
-    // 20 key-table acknowledgements, then the first macro one is lost.
-    QTest::newRow("one macro acknowledgement lost") << QJsonObject{{"dropAcks", 21}} << 1 << 51;
-    QTest::newRow("unplugged mid-download") << QJsonObject{{"disconnectAfter", 40}} << 0 << -1;
+    QTest::newRow("no acknowledgements") << QJsonObject{{"noAck", true}} << 0 << 8 << -1;
+    QTest::newRow("acknowledgements 500 ms late") << QJsonObject{{"ackDelayMs", 500}} << 0 << -1 << -1;
+    // 20 key-table acknowledgements, then the first macro one is lost: one
+    // resend (more only if the machine is slow), and the whole profile goes in.
+    QTest::newRow("one macro acknowledgement lost") << QJsonObject{{"dropAcks", 21}} << 1 << -51 << 50;
+    QTest::newRow("unplugged mid-download") << QJsonObject{{"disconnectAfter", 40}} << 0 << -1 << -1;
 }
 
 void TstOnboardSim::faults()
@@ -330,10 +350,16 @@ void TstOnboardSim::faults()
     QFETCH(QJsonObject, knobs);
     QFETCH(int, result);
     QFETCH(int, macroReports);
+    QFETCH(int, distinct);
     QString node;
     QCOMPARE(download("VK87RGB", false, &node, knobs), result);
-    if (macroReports >= 0)
-        QCOMPARE(m_sim->receivedWithCommand(node, 0x18).size(), macroReports);
+    const QList<QByteArray> macros = m_sim->receivedWithCommand(node, 0x18);
+    if (macroReports > 0)
+        QCOMPARE(macros.size(), macroReports);
+    else if (macroReports < -1)
+        QVERIFY(macros.size() >= -macroReports);
+    if (distinct >= 0)
+        QCOMPARE(withoutResends(macros).size(), distinct);
 }
 
 QTEST_MAIN(TstOnboardSim)

@@ -229,6 +229,13 @@ bool DOnboardDownloader::runAttempt(const DOnboardDownloadRequest &request,
             sendSnapTapTable(source);
             qDebug() << "*** End Onboard Download [ SnapTap download over ] ***";
         }
+    } else if (m_healthy) {
+        // A keyboard that answers twice shows it only once the answers have
+        // all come in; magnetic keyboards had the pause above for that.
+        std::unique_lock<std::mutex> lock(m_waitMutex);
+        m_wake.wait_for(lock, std::chrono::milliseconds(kAckWaitMs), [&]() {
+            return m_cancel.load() || m_macroAcks.load() > m_macroSent.load();
+        });
     }
 
     if (m_macroAcks.load() > m_macroSent.load()) {
