@@ -40,6 +40,15 @@ public:
     // Offers one 64-byte light frame under the batch rule: -1 not open, 0 queued or
     // light sending disabled, 1 refused because the batch is closed. Any thread.
     int hidApi_WriteLight(const unsigned char* frame);
+    // The same for callers that hold reports as char buffers.
+    int pushCmdData(const char* report)
+    {
+        return pushCmdData(reinterpret_cast<const unsigned char*>(report));
+    }
+    int hidApi_WriteLight(const char* frame)
+    {
+        return hidApi_WriteLight(reinterpret_cast<const unsigned char*>(frame));
+    }
     void setLightSendEnabled(bool enabled);
     bool isLightSendEnabled() const { return m_lightSendEnabled.load(); }
 

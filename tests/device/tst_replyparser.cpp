@@ -86,6 +86,8 @@ private slots:
     }
     void cleanupTestCase() { DKeyInjector::setInstance(nullptr); }
 
+    void dispatch_data();
+    void dispatch();
     void modeListScan_data();
     void modeListScan();
     void modeListRepliesStoreCapabilities();
@@ -108,6 +110,97 @@ private slots:
     void hostActions();
     void shortAndUnknownReplies();
 };
+
+// Every signal of an object, spied on; emitted() names those that fired.
+class AllSignals
+{
+public:
+    explicit AllSignals(QObject* o)
+    {
+        const QMetaObject* mo = o->metaObject();
+        for (int i = mo->methodOffset(); i < mo->methodCount(); ++i) {
+            const QMetaMethod m = mo->method(i);
+            if (m.methodType() != QMetaMethod::Signal)
+                continue;
+            m_names << QString::fromLatin1(m.name());
+            m_spies.emplace_back(new QSignalSpy(o, QByteArray("2") + m.methodSignature()));
+        }
+    }
+    QStringList emitted() const
+    {
+        QStringList out;
+        for (size_t i = 0; i < m_spies.size(); ++i) {
+            for (int k = 0; k < m_spies[i]->size(); ++k)
+                out << m_names.at(int(i));
+        }
+        return out;
+    }
+
+private:
+    QStringList m_names;
+    std::vector<std::unique_ptr<QSignalSpy>> m_spies;
+};
+
+void tst_ReplyParser::dispatch_data()
+{
+    QTest::addColumn<QByteArray>("report");
+    QTest::addColumn<QStringList>("signals_");
+
+    auto row = [](const char* name, const QByteArray& r, const QStringList& sigs) {
+        QTest::newRow(name) << r << sigs;
+    };
+    row("01 status", reply(0x01, 0, {{5, 1}, {13, 4}}),
+        {"sigSendChargingStatusAndElectricity", "sigRuningOnboardDownloadStatus"});
+    row("01 status, byte 5 = 0", reply(0x01, 0, {{13, 4}}), {});
+    row("02 side modes", reply(0x02, 0, {{6, 1}, {7, 0xA5}}), {});
+    row("04 key report", reply(0x04, 0, {{8, 4}}), {});
+    row("05 full key", reply(0x05), {});
+    row("06 ignored", reply(0x06, 1), {});
+    row("07 keyboard light (signalling off)", reply(0x07, 0, {{6, 2}}), {});
+    row("08 side light (signalling off)", reply(0x08, 0, {{6, 2}}), {});
+    row("09 custom light", reply(0x09, 1), {"sigCustomLight_ConfigHaveChanged_HidSend0x09"});
+    row("0A modes", reply(0x0A, 0, {{6, 1}, {7, 0xA5}}), {});
+    row("0B chip status", reply(0x0B, 5), {"sigQN9080Recv0x0bCmd"});
+    row("0D layout", reply(0x0D), {"sigWaitForDataReturn_0x0d"});
+    row("0E key positions", reply(0x0E, 0, {{6, 1}}), {});
+    row("14/0 sleep set", reply(0x14, 0), {"sigSleepTimeSetSuccessful"});
+    row("14/2 sleep values", reply(0x14, 2), {});
+    row("14/1 other", reply(0x14, 1), {});
+    row("15 is not parsed here", reply(0x15), {});
+    row("18 onboard keys ack", reply(0x18), {"sigRuningOnboard0x18Cmd"});
+    row("19 macro ack", reply(0x19), {"sigRuningOnboard0x19Cmd"});
+    row("20 key event without function", reply(0x20, 0, {{9, 4}, {10, 1}}), {});
+    row("21/1 live travel", reply(0x21, 0, {{6, 1}}), {"dm:sigBackDynamicDisplaySensitivityNum"});
+    row("21/4 travel range", reply(0x21, 0, {{6, 4}}), {});
+    row("21/5 key values", reply(0x21, 0, {{6, 5}}),
+        {"dm:sigQueryDynamicDisplaySensitivityNum_MouseClicked_BackInfo"});
+    row("21/7 calibration", reply(0x21, 0, {{6, 7}}), {"dm:sigTheMagneticKeyboardCalibrationStatusBack"});
+    row("21/8 all keys", reply(0x21, 0, {{6, 8}}), {"dm:sigMagneticKeyboardAllKeysCalibrationStatusBack"});
+    row("21/0F pressed keys", reply(0x21, 0, {{6, 0x0F}}),
+        {"dm:sigMagneticKeyboardAllKeysCalibrationStatusBack"});
+    row("21/09 rate of return", reply(0x21, 0, {{6, 9}}), {});
+    row("21/0A anti-shake", reply(0x21, 0, {{6, 0x0A}}), {});
+    row("21/03 other", reply(0x21, 0, {{6, 3}}), {});
+    row("24/0 onboard ack", reply(0x24, 0), {"sigRuningOnboard0x24Cmd"});
+    row("24/1 nothing", reply(0x24, 1), {});
+    row("24/2 SnapTap", reply(0x24, 2), {"dm:sigQuerySnaptapBindingKeyStatus_BackInfo"});
+    row("00 handshake answer", reply(0x00), {});
+    row("FF unknown", reply(0xFF, 0xFF), {});
+}
+
+void tst_ReplyParser::dispatch()
+{
+    QFETCH(QByteArray, report);
+    QFETCH(QStringList, signals_);
+    DDeviceKeyboardLink link;
+    AllSignals linkSignals(&link);
+    AllSignals dmSignals(DDataManager::instance());
+    feed(link, report);
+    QStringList got = linkSignals.emitted();
+    for (const QString& s : dmSignals.emitted())
+        got << "dm:" + s;
+    QCOMPARE(got, signals_);
+}
 
 void tst_ReplyParser::modeListScan_data()
 {
