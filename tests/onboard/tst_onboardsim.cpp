@@ -89,6 +89,20 @@ QList<QByteArray> withoutResends(const QList<QByteArray> &reports)
     return out;
 }
 
+QByteArray folderDigest(const QString &folder)
+{
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    const QDir dir(folder);
+    for (const QString &name : dir.entryList(QDir::Files, QDir::Name)) {
+        QFile f(dir.filePath(name));
+        if (f.open(QIODevice::ReadOnly)) {
+            h.addData(name.toUtf8());
+            h.addData(f.readAll());
+        }
+    }
+    return h.result();
+}
+
 } // namespace
 
 class TstOnboardSim : public QObject
@@ -110,6 +124,7 @@ private:
 
     std::unique_ptr<KbSimFixture> m_sim;
     std::unique_ptr<QTemporaryDir> m_dir;
+    QByteArray m_digestBefore;
 };
 
 void TstOnboardSim::initTestCase()
@@ -204,6 +219,7 @@ int TstOnboardSim::download(const QString &likeName, bool withFunctions, QString
     if (nodeOut)
         *nodeOut = node;
     const QString folder = writeProfile(withFunctions);
+    m_digestBefore = folderDigest(folder);
 
     DDeviceKeyboardLink link;
     link.init(0, record(likeName, m_sim->pathOf(node)));
@@ -336,13 +352,14 @@ void TstOnboardSim::faults_data()
     QTest::addColumn<int>("result");
     QTest::addColumn<int>("macroReports");  // as sent, resends included
     QTest::addColumn<int>("distinct");      // resends collapsed
+    QTest::addColumn<int>("keyTables");     // 40: both attempts ran
     // Never: per attempt the first macro report and three resends of it.
-    QTest::newRow("no acknowledgements") << QJsonObject{{"noAck", true}} << 0 << 8 << -1;
-    QTest::newRow("acknowledgements 500 ms late") << QJsonObject{{"ackDelayMs", 500}} << 0 << -1 << -1;
+    QTest::newRow("no acknowledgements") << QJsonObject{{"noAck", true}} << 0 << 8 << -1 << 40;
+    QTest::newRow("acknowledgements 500 ms late") << QJsonObject{{"ackDelayMs", 500}} << 0 << -1 << -1 << 40;
     // 20 key-table acknowledgements, then the first macro one is lost: one
     // resend (more only if the machine is slow), and the whole profile goes in.
-    QTest::newRow("one macro acknowledgement lost") << QJsonObject{{"dropAcks", 21}} << 1 << -51 << 50;
-    QTest::newRow("unplugged mid-download") << QJsonObject{{"disconnectAfter", 40}} << 0 << -1 << -1;
+    QTest::newRow("one macro acknowledgement lost") << QJsonObject{{"dropAcks", 21}} << 1 << -51 << 50 << 20;
+    QTest::newRow("unplugged mid-download") << QJsonObject{{"disconnectAfter", 40}} << 0 << -1 << -1 << -1;
 }
 
 void TstOnboardSim::faults()
@@ -351,8 +368,13 @@ void TstOnboardSim::faults()
     QFETCH(int, result);
     QFETCH(int, macroReports);
     QFETCH(int, distinct);
+    QFETCH(int, keyTables);
     QString node;
     QCOMPARE(download("VK87RGB", false, &node, knobs), result);
+    if (keyTables >= 0)
+        QCOMPARE(m_sim->receivedWithCommand(node, 0x17).size(), keyTables);
+    // The download only reads the profile: a failed one leaves every file as it was.
+    QCOMPARE(folderDigest(m_dir->path()), m_digestBefore);
     const QList<QByteArray> macros = m_sim->receivedWithCommand(node, 0x18);
     if (macroReports > 0)
         QCOMPARE(macros.size(), macroReports);
