@@ -59,3 +59,5 @@ void DMacroPage::onCloseClicked()
 }
 
 void DMacroPage::reject() { onCloseClicked(); }
+
+void DMacroPage::closeEvent(QCloseEvent *event) { QWidget::closeEvent(event); }

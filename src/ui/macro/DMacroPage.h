@@ -3,6 +3,8 @@
 // deletes itself when closed and reports its closing and changed macros.
 // The editor's own content comes with the macro work; this is its frame.
 #include <QDialog>
+
+class QCloseEvent;
 #include <QString>
 
 class QLabel;
@@ -25,6 +27,10 @@ signals:
 public slots:
     void onCloseClicked();
     void reject() override;
+
+protected:
+    // A close by the owner is not the user's close: no close signal.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     char m_xmlMacroPath[256] = {};

@@ -362,7 +362,8 @@ void DSettingsDia::on_pushButton_Close_clicked()
 
 void DSettingsDia::reject() { on_pushButton_Close_clicked(); }
 
-void DSettingsDia::closeEvent(QCloseEvent *event) { QDialog::closeEvent(event); }
+// Accepted as it is: QDialog would turn it into reject(), which is the close button.
+void DSettingsDia::closeEvent(QCloseEvent *event) { QWidget::closeEvent(event); }
 
 void DSettingsDia::on_checkBox_AutoStart_clicked()
 {

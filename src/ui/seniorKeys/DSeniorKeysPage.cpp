@@ -45,3 +45,5 @@ void DSeniorKeysPage::onCloseClicked()
 }
 
 void DSeniorKeysPage::reject() { onCloseClicked(); }
+
+void DSeniorKeysPage::closeEvent(QCloseEvent *event) { QWidget::closeEvent(event); }

@@ -4,6 +4,8 @@
 // work; this is its frame.
 #include <QDialog>
 
+class QCloseEvent;
+
 class DSeniorKeysPage : public QDialog
 {
     Q_OBJECT
@@ -17,4 +19,8 @@ signals:
 public slots:
     void onCloseClicked();
     void reject() override;
+
+protected:
+    // A close by the owner is not the user's close: no close signal.
+    void closeEvent(QCloseEvent *event) override;
 };

@@ -76,3 +76,5 @@ void DSnapTapPage::onCloseClicked()
 }
 
 void DSnapTapPage::reject() { onCloseClicked(); }
+
+void DSnapTapPage::closeEvent(QCloseEvent *event) { QWidget::closeEvent(event); }

@@ -4,6 +4,8 @@
 // keyboard and shows the result. Its content comes with the SnapTap work.
 #include <QDialog>
 
+class QCloseEvent;
+
 class CbNotice;
 class QPushButton;
 
@@ -27,6 +29,10 @@ public slots:
     void onCloseClicked();
     void onSaveClicked();
     void reject() override;
+
+protected:
+    // A close by the owner is not the user's close: no close signal.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     CbNotice *m_notice = nullptr;

@@ -24,3 +24,5 @@ void DUpdateAppInfromDia::reject()
     emit sigUpdateAppInfromDiaClose();
     close();
 }
+
+void DUpdateAppInfromDia::closeEvent(QCloseEvent *event) { QWidget::closeEvent(event); }

@@ -2,6 +2,8 @@
 // The application-update offer: a frameless 600 x 250 dialog that deletes
 // itself when closed. Its content comes with the application upgrade.
 #include <QDialog>
+
+class QCloseEvent;
 #include <QString>
 
 class DUpdateAppInfromDia : public QDialog
@@ -17,6 +19,10 @@ signals:
 
 public slots:
     void reject() override;
+
+protected:
+    // A close by the owner is not the user's close: no close signal.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     QString m_newVersion;
