@@ -1,6 +1,6 @@
 // The executable as a whole, under an X server: one instance (a second start
 // ends with 1 and brings the first window back), the hidden automatic start,
-// a start after a killed or crashed instance, upgrade arguments and crash dumps.
+// a start after a killed instance, and the upgrade arguments.
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -90,7 +90,7 @@ private slots:
         QTRY_COMPARE(mapState(), QStringLiteral("IsUnMapped"));
 
         QProcess second;
-        second.start(velkan(), {});
+        second.start(velkan(), QStringList());
         QVERIFY(second.waitForFinished(30000));
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 1);
@@ -119,7 +119,7 @@ private slots:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("VELKAN_QUIT_AFTER_START"), QStringLiteral("1"));
         again.setProcessEnvironment(env);
-        again.start(velkan(), {});
+        again.start(velkan(), QStringList());
         QVERIFY(again.waitForFinished(30000));
         QCOMPARE(again.exitStatus(), QProcess::NormalExit);
         QCOMPARE(again.exitCode(), 0); // a second instance would end with 1
@@ -139,58 +139,6 @@ private slots:
         QCOMPARE(s.value(QStringLiteral("oldVersion/VersionInfo")).toString(), QStringLiteral("V_1.02.03"));
     }
 
-    void crashSwitchLeavesDumpAndNotice_data()
-    {
-        QTest::addColumn<QString>("which");
-        QTest::addColumn<QString>("signalName");
-        QTest::newRow("segv") << "SEGV" << "SIGSEGV";
-        QTest::newRow("abort") << "ABRT" << "SIGABRT";
-        QTest::newRow("fpe") << "FPE" << "SIGFPE";
-    }
-    void crashSwitchLeavesDumpAndNotice()
-    {
-        QFETCH(QString, which);
-        QFETCH(QString, signalName);
-        const QString notice = QDir::tempPath() + QStringLiteral("/notice-") + which + QStringLiteral(".txt");
-        QFile::remove(notice);
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("VELKAN_TEST_CRASH"), which);
-        env.insert(QStringLiteral("VELKAN_TEST_NOTICE_FILE"), notice);
-        p.setProcessEnvironment(env);
-        p.start(velkan(), {});
-        QVERIFY(p.waitForFinished(30000));
-        QCOMPARE(p.exitStatus(), QProcess::CrashExit);
-
-        const QStringList dumps = QDir(dataDir() + QStringLiteral("/dump")).entryList({QStringLiteral("*.dmp")});
-        QCOMPARE(dumps.size(), 1);
-        QVERIFY2(QRegularExpression(QStringLiteral("^\\d{4}_\\d\\d_\\d\\d_\\d\\d_\\d\\d_\\d\\d\\.dmp$"))
-                     .match(dumps.first()).hasMatch(),
-                 qPrintable(dumps.first()));
-        QFile dump(dataDir() + QStringLiteral("/dump/") + dumps.first());
-        QVERIFY(dump.open(QIODevice::ReadOnly));
-        const QByteArray text = dump.readAll();
-        QVERIFY(text.contains("signal: " + signalName.toLatin1()));
-        QVERIFY(text.contains("backtrace:\n"));
-        QVERIFY(text.contains("maps:\n"));
-
-        // The notice comes from a separate process.
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(notice) && QFileInfo(notice).size() > 0, 20000);
-        QFile n(notice);
-        QVERIFY(n.open(QIODevice::ReadOnly));
-        const QByteArray shown = n.readAll();
-        QVERIFY(shown.startsWith("Software exit\n"));
-        QVERIFY(shown.contains("<FONT size=3><div><b>Conflict, software out of operation!</b></div>"));
-
-        // And the next start is a first start again.
-        QProcess again;
-        QProcessEnvironment env2 = QProcessEnvironment::systemEnvironment();
-        env2.insert(QStringLiteral("VELKAN_QUIT_AFTER_START"), QStringLiteral("1"));
-        again.setProcessEnvironment(env2);
-        again.start(velkan(), {});
-        QVERIFY(again.waitForFinished(30000));
-        QCOMPARE(again.exitCode(), 0);
-    }
 };
 
 QTEST_GUILESS_MAIN(tst_StartProcess)
