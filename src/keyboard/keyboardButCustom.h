@@ -46,6 +46,7 @@ public:
     void setCustomLightColor(QColor c) { m_customLightColor = c; }
     // Radius of the cap's corners for models with round caps (0 = the usual shape).
     void setRoundCapRadius(int radius) { m_roundCapRadius = radius; }
+    int roundCapRadius() const { return m_roundCapRadius; }
 
     void setThemeColors(QColor travelValueColor, QColor pressColor, QColor releaseColor,
                         QColor fourthColor, QColor stripBackgroundColor, QString fontFamily);
