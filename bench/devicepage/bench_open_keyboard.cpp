@@ -87,7 +87,7 @@ int main(int argc, char **argv)
         return 0;
     }
 
-    QVector<double> first, again;
+    QVector<double> first, again, readback;
     int keys = 0;
     for (int i = 0; i < runs + 1; ++i) {
         bool ok = false;
@@ -99,6 +99,8 @@ int main(int argc, char **argv)
             return 0;
         }
         keys = page.readbackAsked();
+        if (i > 0)
+            readback.append(page.readbackMs());
         (i == 0 ? first : again).append(ms);
     }
     const double floor = DDevicePage::kSelectWaitMs + 2.0 * keys;
@@ -107,5 +109,7 @@ int main(int argc, char **argv)
         floorText, median(first) / floor);
     row(qPrintable(QStringLiteral("open VK75HE, median of %1 (%2 keys)").arg(again.size()).arg(keys)),
         QStringLiteral("%1 ms").arg(median(again), 0, 'f', 1), floorText, median(again) / floor);
+    row("  of which the key read-back", QStringLiteral("%1 ms").arg(median(readback), 0, 'f', 1),
+        QStringLiteral("%1 ms").arg(2.0 * keys, 0, 'f', 0), median(readback) / (2.0 * keys));
     return 0;
 }

@@ -232,6 +232,88 @@ private slots:
         Q_UNUSED(other);
     }
 
+    void lateAndStrayMagneticAnswers()
+    {
+        const QString node = m_sim->plug("VK75HE");
+        auto page = makePage();
+        QVERIFY(page && page->currentKeyboardLink());
+        char path[256] = {};
+        DDataManager::instance()->getXmlAxisTriggerDataPath(path);
+        const QByteArray triggerPath(path);
+        const QByteArray profile = QByteArray::number(page->currentProfileIndex());
+        std::list<axisTriggerDataInfo> before;
+        QVERIFY(CVelkanXML_AxisTriggerData_SelectAllKeysDataInfo(triggerPath.constData(), profile.constData(), &before));
+        QList<keyboardButCustom *> keys;
+        for (keyboardButCustom *k : DDataManager::instance()->getKeyButtonList())
+            if (k->getKeyDec() != 0)
+                keys << k;
+        QVERIFY(keys.size() > 5);
+
+        // From now on the keyboard answers nothing; the answers below come late,
+        // twice for one key, and without any query.
+        QVERIFY(m_sim->fault(node, QJsonObject{{"silent", true}}));
+        DDeviceKeyboardLink *link = page->currentKeyboardLink();
+        auto answer = [link](int mode, int press) {
+            QByteArray r(64, '\0');
+            r[0] = 0x01;
+            r[1] = 0x21;
+            r[5] = 0x18;
+            r[6] = 0x05;
+            r[7] = char(mode);
+            r[8] = char(press);
+            r[9] = char(press + 1);
+            r[10] = 2;
+            r[11] = 3;
+            link->parseReply(reinterpret_cast<const unsigned char *>(r.constData()), 64);
+        };
+        int step = 0;
+        QTimer driver;
+        driver.setInterval(2);
+        DDevicePage *p = page.get();
+        connect(&driver, &QTimer::timeout, [&] {
+            if (step == 0 && p->readbackAsked() == 2) {
+                // The first key was asked twice: its late answer, then the answer to the repeat.
+                answer(1, 11);
+                answer(1, 99);
+                step = 1;
+            } else if (step == 1 && p->readbackAsked() == 3) {
+                answer(12, 22);
+                step = 2;
+            }
+        });
+        driver.start();
+        page->askYesNo = [](QWidget *, const QString &, const QString &) { return true; };
+        QMetaObject::invokeMethod(page.get(), "on_pushButton_Reset_clicked");
+        driver.stop();
+        QCOMPARE(step, 2);
+        QCOMPARE(page->readbackAnswered(), 2);
+        // Three silent keys in a row end the read-back; the rest are not asked.
+        QCOMPARE(page->readbackAsked(), 3 + 3 * 2);
+
+        std::list<axisTriggerDataInfo> after;
+        QVERIFY(CVelkanXML_AxisTriggerData_SelectAllKeysDataInfo(triggerPath.constData(), profile.constData(), &after));
+        QCOMPARE(after.size(), before.size());
+        auto storedFor = [&after](const keyboardButCustom *k) {
+            for (const axisTriggerDataInfo &t : after)
+                if (t.keyCode == k->getKeyDec())
+                    return t;
+            return axisTriggerDataInfo{-1, -1, -1, -1, -1, -1, -1, -1};
+        };
+        QCOMPARE(storedFor(keys.at(0)).press, 11);
+        QCOMPARE(storedFor(keys.at(0)).mode, 1);
+        QCOMPARE(storedFor(keys.at(1)).press, 22);
+        QCOMPARE(storedFor(keys.at(1)).mode, 12);
+        // Keys without an answer keep what was stored for them.
+        for (int i = 2; i < keys.size(); ++i) {
+            for (const axisTriggerDataInfo &t : before) {
+                if (t.keyCode == keys.at(i)->getKeyDec()) {
+                    QCOMPARE(storedFor(keys.at(i)).press, t.press);
+                    QCOMPARE(storedFor(keys.at(i)).mode, t.mode);
+                }
+            }
+        }
+    }
+
     void removingTheOpenKeyboardOpensTheNext()
     {
         const QString a = m_sim->plug("VK87RGB");
@@ -363,6 +445,29 @@ private slots:
         QVERIFY(CVelkanXML_GetProFileIntoSleepTimeInfo(page->xmlProfilePath().constData(),
                                                        QByteArray::number(page->currentProfileIndex()).constData(), &info));
         QCOMPARE(info.keyboardSleepTime, 5);
+    }
+
+    void refusedReportsAreFailures()
+    {
+        const QString node = m_sim->plug("VK87RGB");
+        auto page = makePage();
+        QVERIFY(page && page->currentKeyboardLink());
+        emit page->performancePage()->sigResetoreCurrentProfile();
+        QCOMPARE(page->noticeText(), QStringLiteral("Operate successful"));
+        QTRY_COMPARE(m_sim->receivedWithCommand(node, 0x13, 0).size(), 1);
+        // The keyboard goes away before the page hears of it: its worker refuses reports.
+        QVERIFY(m_sim->unplug(node));
+        QTRY_VERIFY(!page->currentHidInterFace()->isHidOpen());
+        emit page->performancePage()->sigResetoreCurrentProfile();
+        QCOMPARE(page->noticeText(), QStringLiteral("Operate failed"));
+        // The profile itself was restored all the same: it is still there with its defaults.
+        QVERIFY(CVelkanXML_IsProFileAlreadyHaveLightInfo(page->xmlProfilePath().constData(),
+                                                         QByteArray::number(page->currentProfileIndex()).constData(), 0, 2));
+        QElapsedTimer t;
+        t.start();
+        emit page->performancePage()->sigLightAndKeyboardSleepTime(60, 600, 0);
+        QCOMPARE(page->noticeText(), QStringLiteral("Sleep time set failed"));
+        QVERIFY(t.elapsed() < DDevicePage::kSleepAckWaitMs);
     }
 
     void profileSwitchKeyToMissingProfileChangesNothing()

@@ -1687,6 +1687,7 @@ bool DDevicePage::readBackMagneticData()
         }
     }
     m_readbackActive = false;
+    m_readbackMs = m_readbackClock.elapsed();
     m_pendingQueries.clear();
     if (link)
         link->setMagneticAxisCollecting(false);

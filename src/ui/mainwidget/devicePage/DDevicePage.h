@@ -124,6 +124,7 @@ public:
     int readbackAsked() const { return m_readbackAsked; }
     int readbackAnswered() const { return m_readbackAnswered; }
     int readbackStray() const { return m_readbackStray; }
+    qint64 readbackMs() const { return m_readbackMs; }
 
     // Dialog seams (tests replace them; they default to the Qt dialogs).
     std::function<QString(QWidget *, const QString &, const QString &)> chooseDirectory;
@@ -340,6 +341,7 @@ private:
     int m_readbackAsked = 0;
     int m_readbackAnswered = 0;
     int m_readbackStray = 0;
+    qint64 m_readbackMs = 0;
 
     // Profiles.
     QByteArray m_xmlProfilePath;
