@@ -2,6 +2,7 @@
 // application's start-up and event loop.
 #include "DAppllication.h"
 #include "DCrashNotice.h"
+#include "DMainWidget.h"
 #include "DSysUtils.h"
 #include "crash/CrashHandler.h"
 
@@ -17,15 +18,13 @@
 namespace {
 const char kInstanceKey[] = "TAVEROV2.0_1.2.0.1";
 
-// The main window. Stand-in until the main window of src/ui exists; replace the
-// body of this function (and add updateResizeCursor) when it does.
-QWidget *createMainWindow()
+// The main window: its constructor starts the SDK and builds the device page.
+QWidget *createMainWindow() { return new DMainWidget(nullptr); }
+
+void updateMainWindowCursor(QWidget *window, int x, int y)
 {
-    auto *w = new QWidget(nullptr);
-    w->setObjectName(QStringLiteral("DMainWidget"));
-    w->setWindowTitle(QStringLiteral("Velkan"));
-    w->resize(1200, 800);
-    return w;
+    if (auto *main = qobject_cast<DMainWidget *>(window))
+        main->updateResizeCursor(x, y);
 }
 
 // A segment left behind by a crashed first instance has no process attached;
@@ -60,7 +59,7 @@ int main(int argc, char *argv[])
     if (getWindowsVersionClass() != 1)
         QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
 
-    DAppllication::setMainWindowHooks({createMainWindow, {}});
+    DAppllication::setMainWindowHooks({createMainWindow, updateMainWindowCursor});
     DAppllication app(QString::fromLatin1(kInstanceKey), argc, argv, secondInstance);
     if (app.isOtherInstanceRunning())
         return 1;
