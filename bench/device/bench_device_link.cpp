@@ -21,6 +21,8 @@
 #include <mutex>
 #include <sys/syscall.h>
 #include <unistd.h>
+#include <poll.h>
+#include <thread>
 #include <vector>
 
 #include <velkansdk/VelkanHid.h>
@@ -219,12 +221,31 @@ int main(int argc, char** argv)
     const int guiTid = int(syscall(SYS_gettid));
     const double worker0 = g_haveWorker ? threadCpuMsOf(g_workerTid) : 0;
     const double gui0 = threadCpuMsOf(guiTid);
+    // Same-run reference: a bare thread that only sleeps and wakes as often as an
+    // idle keyboard's threads do together (worker and GUI, about 5 times a second).
+    std::atomic<bool> refStop{false};
+    std::atomic<int> refTid{0};
+    std::atomic<int> refWakes{0};
+    std::thread reference([&] {
+        refTid = int(syscall(SYS_gettid));
+        while (!refStop) {
+            poll(nullptr, 0, 200);
+            ++refWakes;
+        }
+    });
+    while (refTid == 0)
+        idle(1);
+    const double ref0 = threadCpuMsOf(refTid);
     c0 = cpuSeconds();
     const int idleSeconds = qEnvironmentVariableIntValue("VELKAN_LINK_IDLE_SECONDS") > 0
                                 ? qEnvironmentVariableIntValue("VELKAN_LINK_IDLE_SECONDS")
                                 : 10;
     idle(idleSeconds * 1000);
-    const double idleCpu = (cpuSeconds() - c0) / idleSeconds;
+    const double refMs = threadCpuMsOf(refTid) - ref0;
+    const double idleCpu = (cpuSeconds() - c0 - refMs / 1000.0) / idleSeconds;
+    refStop = true;
+    reference.join();
+    const double refMsPerS = refMs / idleSeconds;
     const double wakeups = double(g_waits.load() - waits0) / idleSeconds;
     const double readsPerS = double(g_reads.load() - reads0) / idleSeconds;
     const double workerMsPerS = g_haveWorker ? (threadCpuMsOf(g_workerTid) - worker0) / idleSeconds : -1;
@@ -307,6 +328,9 @@ int main(int argc, char** argv)
         medianGapMs > 0 ? 1000.0 / medianGapMs / 500.0 : 0);
     row("link idle open keyboard CPU (over baseline)", QString("%1 ms/s").arg(idleMsPerS, 0, 'f', 3),
         "1 ms/s", idleMsPerS / 1.0);
+    row("link idle CPU vs bare sleep/wake thread (same run)",
+        QString("%1 ms/s").arg(idleMsPerS, 0, 'f', 3), QString("%1 ms/s").arg(refMsPerS, 0, 'f', 3),
+        refMsPerS > 0 ? idleMsPerS / refMsPerS : 0);
     row("link idle worker wake-ups", QString("%1 /s").arg(wakeups, 0, 'f', 1), "1000 /s", wakeups / 1000.0);
     row("link idle worker thread CPU", QString("%1 ms/s").arg(workerMsPerS, 0, 'f', 3), "1 ms/s",
         workerMsPerS / 1.0);
