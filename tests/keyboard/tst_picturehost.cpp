@@ -69,6 +69,7 @@ private slots:
     void lightDisplay();
     void photo();
     void refusedLayoutShowsNoPicture();
+    void fixtureLayout();
 };
 
 void TestPictureHost::scaledRound_data()
@@ -299,6 +300,46 @@ void TestPictureHost::refusedLayoutShowsNoPicture()
     h.frame.setKeyboardMode(1);
     QVERIFY(h.frame.getImageFrame()->photoPath().isEmpty());
     h.frame.setLightShowMode(true);
+}
+
+// A small layout among the test's resources (not in the model table): a first
+// row that starts with a hole, side lights on every edge, an L-shaped Enter.
+void TestPictureHost::fixtureLayout()
+{
+    Host h("VKFIXTURE", 400, 200);
+    QVERIFY(h.frame.isPictureShown());
+    QCOMPARE(h.frame.pictureSpace()->size(), QSize(420, 220));
+    QCOMPARE(h.key(53)->pos(), QPoint(53, 70));
+    QCOMPARE(DDataManager::instance()->getHidDeviceType(), 3); // header found without regard to case
+    QCOMPARE(h.key(40)->specialEnterOffset(), QPoint(10, 30)); // not a listed model
+    keySelectFrame *layer = h.frame.getKeySelectFrame();
+    auto side = [&](int index) { return layer->getSideLightButtonMap().value(index); };
+    QCOMPARE(side(1)->pos(), QPoint(0, 30));
+    QCOMPARE(side(2)->pos(), QPoint(410, 30));
+
+    h.frame.setZoomRatio(1.5f);
+    h.settle();
+    QCOMPARE(h.frame.pictureSpace()->size(), QSize(620, 320));
+    QCOMPARE(h.key(53)->geometry(), QRect(75, 100, 45, 45)); // S(64.5) + 10
+    QCOMPARE(h.key(40)->specialEnterOffset(), QPoint(15, 45));
+    QCOMPARE(side(1)->geometry(), QRect(0, 40, 10, 83));      // left: stays at the edge
+    QCOMPARE(side(2)->geometry(), QRect(610, 40, 10, 83));    // right: follows the width
+    QCOMPARE(side(3)->geometry(), QRect(40, 0, 90, 15));      // top, above the keys
+    QCOMPARE(side(4)->geometry(), QRect(40, 310, 90, 10));    // bottom: follows the height
+    QCOMPARE(side(5)->geometry(), QRect(10, 10, 10, 10));     // no side: left where it was
+
+    // a row whose first entry is a hole has no band: its keys are never hovered
+    QSignalSpy over(&h.frame, &hidDeviceJoinFrame::sigDragAreaMoveOneKey);
+    const QRect f1 = h.frame.keyRectInHost(h.rec(58));
+    h.frame.dealMouseMovePoint(f1.center().x(), f1.center().y(), 1);
+    QCOMPARE(over.last().at(0).toBool(), false);
+    QVERIFY(!h.frame.hoveredKey());
+    const QRect grave = h.frame.keyRectInHost(h.rec(53));
+    h.frame.dealMouseMovePoint(grave.center().x(), grave.center().y(), 1);
+    QCOMPARE(h.frame.hoveredKey(), h.key(53));
+    // the rubber band finds F1 all the same: it tests corners, not rows
+    h.frame.selectKeysInDragArea(f1.left(), f1.top(), f1.left(), f1.top());
+    QCOMPARE(h.frame.getDragSelectedKeys(), (QList<keyboardButCustom *>{h.key(58)}));
 }
 
 QTEST_MAIN(TestPictureHost)
