@@ -38,7 +38,8 @@ private slots:
         p.setProcessEnvironment(env);
         p.start(velkan(), QStringList());
         QVERIFY(p.waitForFinished(30000));
-        QCOMPARE(p.exitStatus(), QProcess::CrashExit);
+        // Killed by the signal, or ended by a sanitizer's report of it.
+        QVERIFY(p.exitStatus() == QProcess::CrashExit || p.exitCode() != 0);
 
         const QStringList dumps = QDir(dataDir() + QStringLiteral("/dump")).entryList({QStringLiteral("*.dmp")});
         QCOMPARE(dumps.size(), 1);

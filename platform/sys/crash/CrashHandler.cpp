@@ -36,6 +36,9 @@ std::atomic<int> g_inHandler{0};
 char g_altStack[64 * 1024];
 
 const int kSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+constexpr int kSignalCount = int(sizeof kSignals / sizeof kSignals[0]);
+// What was installed before us (the default, or a sanitizer's reporter).
+struct sigaction g_previous[kSignalCount];
 
 const char *signalName(int sig)
 {
@@ -214,12 +217,19 @@ void crashHandler(int sig, siginfo_t *info, void *)
         writeDump(sig, info);
         startNotice();
     }
-    // Let the fault take its normal course: default action, then re-deliver.
-    struct sigaction dfl;
-    std::memset(&dfl, 0, sizeof dfl);
-    dfl.sa_handler = SIG_DFL;
-    sigemptyset(&dfl.sa_mask);
-    ::sigaction(sig, &dfl, nullptr);
+    // Let the fault take its normal course: whatever handled it before us (the
+    // default action, or a sanitizer's report), then re-deliver.
+    struct sigaction next;
+    std::memset(&next, 0, sizeof next);
+    next.sa_handler = SIG_DFL;
+    sigemptyset(&next.sa_mask);
+    for (int i = 0; i < kSignalCount; ++i) {
+        if (kSignals[i] == sig && (g_previous[i].sa_flags & SA_SIGINFO
+                                       ? g_previous[i].sa_sigaction != nullptr
+                                       : g_previous[i].sa_handler != SIG_IGN))
+            next = g_previous[i];
+    }
+    ::sigaction(sig, &next, nullptr);
     ::raise(sig);
 }
 
@@ -291,8 +301,8 @@ bool installCrashHandler(const CrashHandlerConfig &config)
     sa.sa_flags = SA_SIGINFO | SA_ONSTACK;
     sigemptyset(&sa.sa_mask);
     bool ok = true;
-    for (int sig : kSignals)
-        ok = ::sigaction(sig, &sa, nullptr) == 0 && ok;
+    for (int i = 0; i < kSignalCount; ++i)
+        ok = ::sigaction(kSignals[i], &sa, &g_previous[i]) == 0 && ok;
     return ok;
 }
 
