@@ -88,6 +88,7 @@ private slots:
     void wrongSerialReplacedAndKept();
     void keyEchoes();
     void winLockFilterOnTheWire();
+    void lightTimeoutReachesTheDataManager();
     void failedOpenLeavesNoWorker();
     void destroyedLinkStopsItsWorker();
 };
@@ -219,6 +220,20 @@ void tst_DeviceLink::winLockFilterOnTheWire()
     QVERIFY(m_sim->sendKeys(node, QByteArray::fromHex("0400042B00000000"))); // Alt + A + Tab
     QTRY_COMPARE(m_sim->receivedWithCommand(node, 0x03).size(), 2);
     QCOMPARE(m_sim->receivedWithCommand(node, 0x03).at(1), head({0x01, 0x03, 0, 0, 0, 9, 0x04, 0, 0x04}));
+}
+
+void tst_DeviceLink::lightTimeoutReachesTheDataManager()
+{
+    const QString node = m_sim->plug("VK87RGB");
+    DDeviceKeyboardLink link;
+    link.init(1, record("VK87RGB", m_sim->pathOf(node)));
+    MainHidInterFace* worker = link.getMainHidInterFace();
+    QVERIFY(worker && worker->isHidOpen());
+    QSignalSpy next(DDataManager::instance(), &DDataManager::sigUpdateAllKeysRgbTimeout_NextSend);
+    qint64 stamp = 5000;
+    for (int i = 0; i <= 10; ++i)
+        worker->lightBatchWatchdog(stamp += 80);
+    QTRY_COMPARE(next.size(), 1);
 }
 
 void tst_DeviceLink::failedOpenLeavesNoWorker()
