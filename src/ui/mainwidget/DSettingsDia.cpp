@@ -52,6 +52,8 @@ DSettingsDia::DSettingsDia(QWidget *parent)
     setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_TranslucentBackground);
+    // The form's inner frames are layout boxes; the Linux styles would draw them as panels.
+    setStyleSheet(QStringLiteral("QStackedWidget QFrame, QFrame#frame_4{border:none;}"));
 
     DDataManager *dm = DDataManager::instance();
     if (dm->getAppIndexAndId() == QLatin1String(kHelpPageIdentity)) {
