@@ -2,6 +2,8 @@
 // simulator, with the simulator's pacing off and on; and the CPU an idle open
 // keyboard costs (handshake once a second, the worker asleep in between).
 // Figures are medians, with their ratio to the limit they are measured against.
+#include "BenchSim.h"
+
 #include <velkansdk/VelkanHid.h>
 
 #include <benchmark/benchmark.h>
@@ -25,79 +27,9 @@
 #include <unistd.h>
 #include <vector>
 
-extern char **environ;
-
 namespace {
 
-struct Sim {
-    pid_t pid = -1;
-    std::string socket;
-    std::string dir;
-
-    bool start(const std::string &name, bool pacing)
-    {
-        char tmpl[] = "/tmp/velkan-bench-XXXXXX";
-        if (!mkdtemp(tmpl))
-            return false;
-        dir = tmpl;
-        socket = dir + "/" + name + ".sock";
-        const char *binDir = std::getenv("VELKAN_BIN_DIR");
-        const std::string bin = std::string(binDir ? binDir : ".") + "/velkan-kbsim";
-        std::vector<std::string> args{bin, "--socket", socket, "--state", dir, "--plug", "VK87RGB"};
-        if (!pacing)
-            args.push_back("--no-pacing");
-        std::vector<char *> argv;
-        for (auto &a : args)
-            argv.push_back(&a[0]);
-        argv.push_back(nullptr);
-        if (posix_spawn(&pid, bin.c_str(), nullptr, nullptr, argv.data(), environ) != 0)
-            return false;
-        for (int i = 0; i < 500; ++i) { // up to 5 s, sleeping
-            sockaddr_un a{};
-            a.sun_family = AF_UNIX;
-            std::strncpy(a.sun_path, socket.c_str(), sizeof a.sun_path - 1);
-            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-            const bool ok = ::connect(fd, reinterpret_cast<sockaddr *>(&a), sizeof a) == 0;
-            ::close(fd);
-            if (ok)
-                return true;
-            usleep(10000);
-        }
-        return false;
-    }
-    void stop()
-    {
-        if (pid > 0) {
-            kill(pid, SIGTERM);
-            waitpid(pid, nullptr, 0);
-        }
-        pid = -1;
-        if (!dir.empty())
-            std::system(("rm -rf '" + dir + "'").c_str());
-    }
-    double cpuSeconds() const
-    {
-        std::ifstream f("/proc/" + std::to_string(pid) + "/stat");
-        std::string s((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-        const size_t close = s.rfind(')');
-        if (close == std::string::npos)
-            return 0;
-        std::vector<std::string> fields;
-        size_t at = close + 2;
-        while (at < s.size()) {
-            const size_t sp = s.find(' ', at);
-            fields.push_back(s.substr(at, sp - at));
-            if (sp == std::string::npos)
-                break;
-            at = sp + 1;
-        }
-        if (fields.size() < 13)
-            return 0;
-        return (std::stod(fields[11]) + std::stod(fields[12])) / double(sysconf(_SC_CLK_TCK));
-    }
-};
-
-int openFirst(const Sim &sim)
+int openFirst(const BenchSim &sim)
 {
     setenv("VELKAN_SIM_SOCKET", sim.socket.c_str(), 1);
     std::list<std::string> paths;
@@ -119,7 +51,7 @@ double median(std::vector<double> v)
 
 void requestReply(benchmark::State &state, bool pacing)
 {
-    Sim sim;
+    BenchSim sim;
     if (!sim.start(pacing ? "paced" : "unpaced", pacing)) {
         state.SkipWithError("simulator did not start");
         sim.stop();
@@ -176,7 +108,7 @@ double threadCpuMs()
 
 void BM_IdleOpenKeyboardCpu(benchmark::State &state)
 {
-    Sim sim;
+    BenchSim sim;
     if (!sim.start("idle", true)) {
         state.SkipWithError("simulator did not start");
         sim.stop();
