@@ -22,6 +22,7 @@
 #include "trigger/DPerformancePage.h"
 #include "trigger/DTriggerSettingPage.h"
 
+#include "BatteryItem.h"
 #include "CustomButton.h"
 #include "keyboardButCustom.h"
 
@@ -579,6 +580,137 @@ private slots:
         QVERIFY(CVelkanXML_AxisTriggerData_SelectAllKeysDataInfo(triggerPath.constData(), "1", &after));
         QCOMPARE(after.size(), before.size());
         Q_UNUSED(wired);
+    }
+
+    void tabsZoomAndTheTrackingStop()
+    {
+        const QString node = m_sim->plug("VK75HE");
+        auto page = makePage();
+        QVERIFY(page && page->currentKeyboardLink());
+        auto *trigger = child<CustomButton>(*page, "toolButton_TriggerSetting");
+        auto *perf = child<CustomButton>(*page, "toolButton_Performance");
+        auto *light = child<CustomButton>(*page, "toolButton_LightConfig");
+        QVERIFY(!trigger->isHidden());
+        QVERIFY(!child<CustomButton>(*page, "toolButton_SnapTap")->isHidden());
+        auto stops = [&] {
+            int n = 0;
+            for (const QByteArray &r : m_sim->receivedWithCommand(node, 0x29))
+                if (static_cast<unsigned char>(r.at(6)) == 0x03 && static_cast<unsigned char>(r.at(5)) == 0x18)
+                    ++n;
+            return n;
+        };
+        m_sim->clearLog(node);
+        trigger->click();
+        QCOMPARE(page->currentPageIndex(), 4);
+        QVERIFY(trigger->isSelected());
+        perf->click();
+        QCOMPARE(page->currentPageIndex(), 2);
+        QTRY_COMPARE(stops(), 1);
+        light->click();
+        QCOMPARE(page->currentPageIndex(), 1);
+        QTest::qWait(50);
+        QCOMPARE(stops(), 1);
+
+        // With single-key calibration running the trigger tab stays.
+        trigger->click();
+        DDataManager::instance()->setCalibrationMode(true);
+        perf->click();
+        QCOMPARE(page->currentPageIndex(), 4);
+        QCOMPARE(page->noticeText(), QStringLiteral("Key calibration in progress, please wait a moment"));
+        QSignalSpy macro(page.get(), &DDevicePage::sigShowMacroPage);
+        child<CustomButton>(*page, "toolButton_MacroDialog")->click();
+        QCOMPARE(macro.count(), 0);
+        DDataManager::instance()->setCalibrationMode(false);
+        child<CustomButton>(*page, "toolButton_MacroDialog")->click();
+        QCOMPARE(macro.count(), 1);
+
+        // The picture opens at 1.4 and zooms between 1.0 and 2.0.
+        auto *zoom = child<QLabel>(*page, "label_Multiple");
+        QCOMPARE(zoom->text(), QStringLiteral("1.4"));
+        for (int i = 0; i < 10; ++i)
+            QMetaObject::invokeMethod(page.get(), "on_pushButton_MoreBig_clicked");
+        QCOMPARE(zoom->text(), QStringLiteral("2.0"));
+        for (int i = 0; i < 15; ++i)
+            QMetaObject::invokeMethod(page.get(), "on_pushButton_MoreSmall_clicked");
+        QCOMPARE(zoom->text(), QStringLiteral("1.0"));
+    }
+
+    void fnLayerUsesItsOwnFile()
+    {
+        m_sim->plug("VK87RGB");
+        auto page = makePage();
+        QVERIFY(page && page->currentKeyboardLink());
+        QVERIFY(page->xmlProfilePath().endsWith("/appProfile_Default.xml"));
+        emit page->customKeysPage()->sigDefaultLayerAndFnLayerSwitch(1);
+        QCOMPARE(page->currentLayer(), 1);
+        QVERIFY(page->xmlProfilePath().endsWith("/appProfile_FN.xml"));
+        QCOMPARE(child<QComboBox>(*page, "comboBox_profileList")->currentText(), QStringLiteral("ProfileFN1"));
+        page->onProfileCreate();
+        QCOMPARE(child<QComboBox>(*page, "comboBox_profileList")->itemText(1), QStringLiteral("ProfileFN2"));
+        // Any tab but key customisation goes back to the default layer first.
+        child<CustomButton>(*page, "toolButton_Performance")->click();
+        QCOMPARE(page->currentLayer(), 0);
+        QVERIFY(page->xmlProfilePath().endsWith("/appProfile_Default.xml"));
+        QCOMPARE(child<QComboBox>(*page, "comboBox_profileList")->count(), 1);
+    }
+
+    void batteryAndCharging()
+    {
+        const QString node = m_sim->plug("VK87RGB");
+        auto page = makePage();
+        QVERIFY(page && page->currentKeyboardLink());
+        const QString sn = page->serialNumber();
+        auto *gauge = child<BatteryItem>(*page, "label_ElectricityNum");
+        auto *charging = child<QLabel>(*page, "label_Charging");
+        auto *mode = child<QLabel>(*page, "label_Mode");
+        QVERIFY(m_sim->sendStatus(node, QJsonObject{{"battery", 57}, {"charging", 0}}));
+        QTRY_COMPARE(gauge->batteryLevel(), 57);
+        QVERIFY(charging->isHidden());
+        QCOMPARE(mode->text(), QStringLiteral("USB"));
+        // Another keyboard's report, and mode 1 with is24GValid 1, change nothing.
+        page->onSendChargingStatusAndElectricity(0, 12, 1, 0, "other");
+        page->onSendChargingStatusAndElectricity(0, 13, 1, 1, sn);
+        QCOMPARE(gauge->batteryLevel(), 57);
+        QCOMPARE(mode->text(), QStringLiteral("USB"));
+        // Charging animates from 0; a further charging report does not restart it.
+        QVERIFY(m_sim->sendStatus(node, QJsonObject{{"battery", 40}, {"charging", 1}}));
+        QTRY_VERIFY(!charging->isHidden());
+        QVERIFY(!gauge->showPercentText());
+        QTRY_VERIFY(gauge->batteryLevel() >= 5 && gauge->batteryLevel() < 40);
+        const int level = gauge->batteryLevel();
+        page->onSendChargingStatusAndElectricity(1, 40, 0, 0, sn);
+        QVERIFY(gauge->batteryLevel() >= level);
+        // Fully charged: the animation stops and the gauge shows 100.
+        QVERIFY(m_sim->sendStatus(node, QJsonObject{{"battery", 80}, {"charging", 2}}));
+        QTRY_COMPARE(gauge->batteryLevel(), 100);
+        QVERIFY(gauge->showPercentText());
+        QTest::qWait(120);
+        QCOMPARE(gauge->batteryLevel(), 100);
+    }
+
+    void corruptProfileFileIsSetAsideAndRemade()
+    {
+        const QString node = m_sim->plug("VK87RGB");
+        QString file;
+        {
+            auto page = makePage();
+            QVERIFY(page && page->currentKeyboardLink());
+            file = QString::fromLocal8Bit(page->xmlProfilePath());
+        }
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write("<profiles version=\"1\"><profile index=\"1\" name=");
+        }
+        auto page = makePage();
+        QVERIFY(page && page->currentKeyboardLink());
+        QCOMPARE(QString::fromLocal8Bit(page->xmlProfilePath()), file);
+        QCOMPARE(child<QComboBox>(*page, "comboBox_profileList")->count(), 1);
+        QCOMPARE(page->currentProfileIndex(), 1);
+        // The unreadable file is kept beside the new one.
+        const QStringList aside = QFileInfo(file).dir().entryList({QFileInfo(file).fileName() + ".corrupt-*"});
+        QCOMPARE(aside.size(), 1);
+        Q_UNUSED(node);
     }
 
     void themeAndLanguageRefresh()
