@@ -32,7 +32,9 @@
 #include <QThread>
 #include <QTimer>
 
+#include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <list>
 
 namespace {
@@ -305,6 +307,20 @@ void DMainWidget::createDevicePage()
     connect(devicePage, &DDevicePage::sigRemoveCurrentOpenHid, this, &DMainWidget::onRemoveCurrentOpenHid);
     connect(devicePage, &DDevicePage::sigTheKeyboardDownloadingStatusBack_QMRX, this,
             &DMainWidget::onTheKeyboardDownloadingStatusBack_QMRX);
+
+    // Benchmark switch: the moment the first keyboard is open, on the monotonic clock.
+    if (qEnvironmentVariableIsSet("VELKAN_BENCH_TIMING")) {
+        connect(devicePage, &DDevicePage::sigDeviceOpened, this, [](bool ok) {
+            static bool reported = false;
+            if (!ok || reported)
+                return;
+            reported = true;
+            timespec ts{};
+            clock_gettime(CLOCK_MONOTONIC, &ts);
+            std::fprintf(stderr, "keyboard-opened-ns %lld\n", (long long)ts.tv_sec * 1000000000LL + ts.tv_nsec);
+            std::fflush(stderr);
+        });
+    }
 }
 
 // --- device changes --------------------------------------------------------------------------
