@@ -400,6 +400,23 @@ private slots:
         QCOMPARE(shownPage(*page), QStringLiteral("page_TipShow"));
     }
 
+    void arrivingDongleStartsUnreachable()
+    {
+        auto page = makePage();
+        QVERIFY(page && !page->currentKeyboardLink());
+        const QString d = m_sim->plug("VK68W", QJsonObject{{"dongle", true}, {"reachable", false}});
+        page->hidDeviceConnectChanging(11, "hidPath");
+        QTRY_VERIFY(page->linkPaths().size() == 1 && !page->isHotPlugBusy());
+        QCOMPARE(page->dongleStatusMap().value(m_sim->pathOf(d), -1), 1);
+        QVERIFY(!page->currentKeyboardLink());
+        QVERIFY(cardOf(*page, "VK68W", false));
+        QSignalSpy opened(page.get(), &DDevicePage::sigDeviceOpened);
+        QVERIFY(m_sim->setReachable(d, true));
+        QTRY_COMPARE(opened.count(), 1);
+        QVERIFY(page->currentKeyboardLink());
+        QCOMPARE(page->dongleStatusMap().value(m_sim->pathOf(d), -1), 0);
+    }
+
     void unansweredSerialQueryFailsTheOpening()
     {
         const QString node = m_sim->plug("VK87RGB");
