@@ -296,10 +296,12 @@ void SimServer::receiveReport(Conn *c, const QByteArray &report)
         processReport(c, report, now());
         return;
     }
+    // The report reaches the device in the next free frame. The device acts on
+    // it now; only its answers wait, counted from that frame, so that the
+    // host sees the timing of the bus with one timer wake per answer.
     const qint64 due = qMax(now() + kFrameNs, c->lastInDue + kFrameNs);
     c->lastInDue = due;
-    c->in.push_back(Pending{due, report});
-    schedule();
+    processReport(c, report, due);
 }
 
 void SimServer::processReport(Conn *c, const QByteArray &report, qint64 base)
@@ -363,8 +365,6 @@ void SimServer::schedule()
 {
     qint64 next = -1;
     for (Conn *c : m_conns) {
-        if (!c->in.empty() && (next < 0 || c->in.front().due < next))
-            next = c->in.front().due;
         if (!c->out.empty() && (next < 0 || c->out.front().due < next))
             next = c->out.front().due;
     }
@@ -391,16 +391,6 @@ void SimServer::onTick()
     // Copy: processing may unplug devices and close connections.
     const QList<Conn *> conns = m_conns;
     for (Conn *c : conns) {
-        if (!m_conns.contains(c))
-            continue;
-        while (!c->in.empty() && c->in.front().due <= t) {
-            const QByteArray r = c->in.front().report;
-            const qint64 due = c->in.front().due;
-            c->in.pop_front();
-            processReport(c, r, due);
-            if (!m_conns.contains(c))
-                break;
-        }
         if (!m_conns.contains(c))
             continue;
         while (!c->out.empty() && c->out.front().due <= t) {
@@ -493,7 +483,6 @@ bool SimServer::unplug(const QString &node)
     const QList<Conn *> conns = m_conns;
     for (Conn *c : conns) {
         if (c->role == 'R' && c->node == node) {
-            c->in.clear();
             c->out.clear();
             c->socket->abort();
         }

@@ -60,7 +60,7 @@ private:
         QByteArray buf;
         char role = 0; // 0 undecided, 'R' device, 'W' watch, 'C' control
         QString node;
-        std::deque<Pending> in, out;
+        std::deque<Pending> out;
         qint64 lastInDue = 0, lastOutDue = 0;
     };
     struct Dev {
