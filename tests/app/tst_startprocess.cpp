@@ -46,15 +46,17 @@ class tst_StartProcess : public QObject
         return best;
     }
 
-    void startFirst(QProcess &p, const QStringList &args = {})
+    // Starts a first instance and waits until its window exists.
+    bool startFirst(QProcess &p, const QStringList &args = {})
     {
         p.setProgram(velkan());
         p.setArguments(args);
         p.setProcessChannelMode(QProcess::ForwardedChannels);
         p.start();
-        QVERIFY(p.waitForStarted());
-        // Its window exists once the start-up is through.
-        QTRY_VERIFY_WITH_TIMEOUT(!mapState().isEmpty(), 30000);
+        if (!p.waitForStarted())
+            return false;
+        return QTest::qWaitFor([&] { return p.state() != QProcess::Running || !mapState().isEmpty(); }, 30000) &&
+               p.state() == QProcess::Running;
     }
 
     void stop(QProcess &p)
@@ -86,7 +88,7 @@ private slots:
     {
         setUser(QStringLiteral("AutoStart/isAutoStart"), true);
         QProcess first;
-        startFirst(first, {QStringLiteral("--AutoUp")});
+        QVERIFY(startFirst(first, {QStringLiteral("--AutoUp")}));
         QTRY_COMPARE(mapState(), QStringLiteral("IsUnMapped"));
 
         QProcess second;
@@ -103,7 +105,7 @@ private slots:
     {
         setUser(QStringLiteral("AutoStart/isAutoStart"), false);
         QProcess first;
-        startFirst(first, {QStringLiteral("--AutoUp")});
+        QVERIFY(startFirst(first, {QStringLiteral("--AutoUp")}));
         QTRY_COMPARE(mapState(), QStringLiteral("IsViewable"));
         stop(first);
     }
@@ -111,7 +113,7 @@ private slots:
     void startAfterKilledInstanceIsFirstStart()
     {
         QProcess first;
-        startFirst(first);
+        QVERIFY(startFirst(first));
         first.kill(); // SIGKILL: nothing is cleaned up
         QVERIFY(first.waitForFinished(10000));
 
