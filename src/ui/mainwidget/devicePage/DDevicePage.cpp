@@ -102,8 +102,8 @@ DDevicePage::DDevicePage(QWidget *parent)
     };
     askYesNo = [](QWidget *w, const QString &title, const QString &text) {
         QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, w);
-        QPushButton *yes = box.addButton(tr("Yes"), QMessageBox::YesRole);
-        box.addButton(tr("No"), QMessageBox::NoRole);
+        QPushButton *yes = box.addButton(QObject::tr("Yes"), QMessageBox::YesRole);
+        box.addButton(QObject::tr("No"), QMessageBox::NoRole);
         box.setDefaultButton(yes);
         box.exec();
         return box.clickedButton() == yes;
@@ -119,9 +119,9 @@ DDevicePage::DDevicePage(QWidget *parent)
 
     m_strDesktopPath = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
 
-    ui->label->setText(tr("Device List"));
-    ui->label_Tip->setText(tr("Device not connected"));
-    ui->pushButton_Reset->setText(tr("Reset"));
+    ui->label->setText(QObject::tr("Device List"));
+    ui->label_Tip->setText(QObject::tr("Device not connected"));
+    ui->pushButton_Reset->setText(QObject::tr("Reset"));
     ui->frame_4->setFixedWidth(145);
     ui->frame_5->setFixedWidth(30);
 
@@ -399,8 +399,8 @@ void DDevicePage::toastForResult(DProfileStore::Result result, const QString &ok
 
 QString DDevicePage::moveTipText() const
 {
-    return QStringLiteral("(") + tr("Please press all keys") + QStringLiteral(")")
-        + tr("All keys calibration in progress ...");
+    return QStringLiteral("(") + QObject::tr("Please press all keys") + QStringLiteral(")")
+        + QObject::tr("All keys calibration in progress ...");
 }
 
 void DDevicePage::applyGamePadLabel(int mode)
@@ -412,14 +412,14 @@ void DDevicePage::applyGamePadLabel(int mode)
     ui->frame_10->show();
     switch (mode) {
     case 0:
-        ui->label_GamePadMode->setText(tr("GamePad Disable"));
+        ui->label_GamePadMode->setText(QObject::tr("GamePad Disable"));
         ui->frame_10->hide();
         break;
     case 1:
-        ui->label_GamePadMode->setText(tr("GamePad Xbox360"));
+        ui->label_GamePadMode->setText(QObject::tr("GamePad Xbox360"));
         break;
     case 2:
-        ui->label_GamePadMode->setText(tr("GamePad Classical"));
+        ui->label_GamePadMode->setText(QObject::tr("GamePad Classical"));
         break;
     default:
         ui->label_GamePadMode->setText(QString());
@@ -433,9 +433,9 @@ void DDevicePage::retranslatePage()
     const themeColorSet theme = DDataManager::instance()->getThemeColorSet();
     ui->label_Url->setText(companyLinkHtml(theme.TextCheckedColor));
     ui->label_Url->setAlignment(Qt::AlignCenter);
-    ui->label->setText(tr("Device List"));
-    ui->label_Tip->setText(tr("Device not connected"));
-    ui->pushButton_Reset->setText(tr("Reset"));
+    ui->label->setText(QObject::tr("Device List"));
+    ui->label_Tip->setText(QObject::tr("Device not connected"));
+    ui->pushButton_Reset->setText(QObject::tr("Reset"));
     ui->widget_MoveTip->setMaximumWidth(750);
     ui->widget_MoveTip->setText(moveTipText());
     if (m_currentKeyboardLink) {
@@ -600,14 +600,14 @@ void DDevicePage::onScrollSheetSet()
 
 void DDevicePage::resetTabButtons()
 {
-    ui->toolButton_CustomKey->setIconAndText(QStringLiteral(":/images/customMadeDef.png"), tr("Key Custom"));
+    ui->toolButton_CustomKey->setIconAndText(QStringLiteral(":/images/customMadeDef.png"), QObject::tr("Key Custom"));
     ui->toolButton_TriggerSetting->setIconAndText(QStringLiteral(":/images/triggerSettingDef.png"),
-                                                  tr("Trigger Setting"));
-    ui->toolButton_SeniorKey->setIconAndText(QStringLiteral(":/images/SeniorKeyDef.png"), tr("Senior Keys"));
-    ui->toolButton_LightConfig->setIconAndText(QStringLiteral(":/images/ledDef.png"), tr("Light Setting"));
-    ui->toolButton_Performance->setIconAndText(QStringLiteral(":/images/performanceDef.png"), tr("Performance"));
-    ui->toolButton_MacroDialog->setIconAndText(QStringLiteral(":/images/macroDef.png"), tr("Macro"));
-    ui->toolButton_SnapTap->setIconAndText(QStringLiteral(":/images/SnapTapDef.png"), tr("QMRX"));
+                                                  QObject::tr("Trigger Setting"));
+    ui->toolButton_SeniorKey->setIconAndText(QStringLiteral(":/images/SeniorKeyDef.png"), QObject::tr("Senior Keys"));
+    ui->toolButton_LightConfig->setIconAndText(QStringLiteral(":/images/ledDef.png"), QObject::tr("Light Setting"));
+    ui->toolButton_Performance->setIconAndText(QStringLiteral(":/images/performanceDef.png"), QObject::tr("Performance"));
+    ui->toolButton_MacroDialog->setIconAndText(QStringLiteral(":/images/macroDef.png"), QObject::tr("Macro"));
+    ui->toolButton_SnapTap->setIconAndText(QStringLiteral(":/images/SnapTapDef.png"), QObject::tr("QMRX"));
     for (CustomButton *b : {ui->toolButton_CustomKey, ui->toolButton_TriggerSetting, ui->toolButton_SeniorKey,
                             ui->toolButton_LightConfig, ui->toolButton_Performance, ui->toolButton_MacroDialog,
                             ui->toolButton_SnapTap})
@@ -620,7 +620,7 @@ bool DDevicePage::isCalibrationGuarded()
 {
     if (m_currentPageIndex == 4 && DDataManager::instance()->getCalibrationMode()) {
         ui->toolButton_TriggerSetting->setSelected(true);
-        showNotice(tr("Key calibration in progress, please wait a moment"));
+        showNotice(QObject::tr("Key calibration in progress, please wait a moment"));
         return true;
     }
     return false;
@@ -629,7 +629,7 @@ bool DDevicePage::isCalibrationGuarded()
 void DDevicePage::onCurIndexChangedMainPage(int selIndex)
 {
     if (!m_currentKeyboardLink) {
-        showNotice(tr("Device not connected"));
+        showNotice(QObject::tr("Device not connected"));
         // The button group toggles the check state; the selection mark is ours.
         if (QAbstractButton *b = m_tabGroup->button(selIndex))
             b->setChecked(false);
@@ -767,7 +767,7 @@ void DDevicePage::on_toolButton_MacroDialog_clicked()
 void DDevicePage::on_toolButton_SeniorKey_clicked()
 {
     if (!m_currentKeyboardLink) {
-        showNotice(tr("Device not connected"));
+        showNotice(QObject::tr("Device not connected"));
         return;
     }
     if (isCalibrationGuarded())
@@ -779,7 +779,7 @@ void DDevicePage::on_toolButton_SeniorKey_clicked()
 void DDevicePage::on_toolButton_SnapTap_clicked()
 {
     if (!m_currentKeyboardLink) {
-        showNotice(tr("Device not connected"));
+        showNotice(QObject::tr("Device not connected"));
         return;
     }
     if (isCalibrationGuarded())
@@ -790,8 +790,12 @@ void DDevicePage::on_toolButton_SnapTap_clicked()
 
 void DDevicePage::showTabButtonTip(int index)
 {
-    static const char *const texts[] = {"Key Custom", "Light Setting", "Macro", "Performance", "Trigger Setting",
-                                        "Senior Keys"};
+    static const char *const texts[] = {QT_TRANSLATE_NOOP("QObject", "Key Custom"),
+                                        QT_TRANSLATE_NOOP("QObject", "Light Setting"),
+                                        QT_TRANSLATE_NOOP("QObject", "Macro"),
+                                        QT_TRANSLATE_NOOP("QObject", "Performance"),
+                                        QT_TRANSLATE_NOOP("QObject", "Trigger Setting"),
+                                        QT_TRANSLATE_NOOP("QObject", "Senior Keys")};
     const QList<CustomButton *> buttons = {ui->toolButton_CustomKey, ui->toolButton_LightConfig,
                                            ui->toolButton_MacroDialog, ui->toolButton_Performance,
                                            ui->toolButton_TriggerSetting, ui->toolButton_SeniorKey};
@@ -808,7 +812,7 @@ void DDevicePage::showTabButtonTip(int index)
     CustomButton *b = buttons.at(index);
     const QPoint p = b->mapToGlobal(QPoint(b->width() / 2, b->height())) - QPoint(38, b->height() + 74);
     bubble->move(p);
-    content->setText(tr(texts[index]));
+    content->setText(QObject::tr(texts[index]));
     bubble->show();
 }
 
@@ -930,7 +934,7 @@ DDeviceListItem *DDevicePage::createCard(const hidStructInfoAll &record)
         if (m_deviceOpening)
             return;
         if (card == m_currentDeviceListItem) {
-            showNotice(tr("The device has been turned on"));
+            showNotice(QObject::tr("The device has been turned on"));
             return;
         }
         onHidItemMouseClicked(info);
@@ -956,6 +960,8 @@ void DDevicePage::showNoDevice()
 
 void DDevicePage::onLoadDeviceList()
 {
+    // Hot-plug notifications during the first listing are looked at afterwards.
+    m_hotPlugBusy = true;
     ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
     const DDeviceDiscovery::Listing listing = DDeviceDiscovery::loadAll();
     m_hidStructInfoMap = listing.present;
@@ -996,6 +1002,7 @@ void DDevicePage::onLoadDeviceList()
         if (!opened)
             showNoDevice();
     }
+    m_hotPlugBusy = false;
     emit sigHaveCheckUpgradeFirmwareNUC();
     schedulePendingHotPlug();
 }
@@ -1395,7 +1402,7 @@ void DDevicePage::startLightDeal()
 void DDevicePage::onHidItemMouseClicked(hidStructInfoAll hidStuInfo)
 {
     if (hidStuInfo.onlineStatus != 1) {
-        showNotice(tr("The device is offline"));
+        showNotice(QObject::tr("The device is offline"));
         return;
     }
     if (m_deviceOpening)
@@ -1433,7 +1440,7 @@ void DDevicePage::failOpening(const char *logText)
     m_currentKeyboardLink = nullptr;
     m_currentHidInterFace = nullptr;
     showNoDevice();
-    showNotice(tr("Failed to open the device, please try again"));
+    showNotice(QObject::tr("Failed to open the device, please try again"));
     qDebug() << logText;
     emit sigDeviceOpened(false);
     schedulePendingHotPlug();
@@ -2036,17 +2043,17 @@ void DDevicePage::onProfileCreate()
         layoutKeys(), DDataManager::instance()->getMaxJourneyNum(), &n);
     switch (r) {
     case DProfileStore::Result::LimitReached:
-        showNotice(tr("The number of profile has reached the maximum"));
+        showNotice(QObject::tr("The number of profile has reached the maximum"));
         return;
     case DProfileStore::Result::AlreadyExists:
-        showNotice(tr("Create failed, the index node is already existence, please checked"));
+        showNotice(QObject::tr("Create failed, the index node is already existence, please checked"));
         return;
     case DProfileStore::Result::Ok:
         updateProfileList();
-        showNotice(tr("Create profile successful"));
+        showNotice(QObject::tr("Create profile successful"));
         return;
     default:
-        showNotice(tr("Operate failed"));
+        showNotice(QObject::tr("Operate failed"));
         return;
     }
 }
@@ -2060,17 +2067,17 @@ void DDevicePage::onProfileDelete()
     const DProfileStore::Result r = DProfileStore::deleteProfile(
         m_xmlProfilePath, m_currentProfileIndex, magneticDefault ? triggerDataPath() : QByteArray(), &newCurrent);
     if (r == DProfileStore::Result::TooFew) {
-        showNotice(tr("Need keep at least one profile"));
+        showNotice(QObject::tr("Need keep at least one profile"));
         return;
     }
     if (r != DProfileStore::Result::Ok) {
-        showNotice(tr("Operate failed"));
+        showNotice(QObject::tr("Operate failed"));
         return;
     }
     m_currentProfileIndex = newCurrent;
     loadCurrentProfile();
     AxisTriggerDataUpdate();
-    showNotice(tr("Delete profile successful"));
+    showNotice(QObject::tr("Delete profile successful"));
 }
 
 void DDevicePage::on_comboBox_profileList_currentIndexChanged(const QString &text)
@@ -2121,13 +2128,13 @@ void DDevicePage::on_pushButton_Save_clicked()
 {
     const QString name = ui->lineEdit_profileName->text();
     if (name.isEmpty()) {
-        showNotice(tr("Profile name can't empty"));
+        showNotice(QObject::tr("Profile name can't empty"));
         return;
     }
     DProfileStore::renameProfile(m_xmlProfilePath, m_currentProfileIndex, name);
     updateProfileList();
     ui->stackedWidget_2->setCurrentWidget(ui->page_ProfileList);
-    showNotice(tr("Modify profile info successful"));
+    showNotice(QObject::tr("Modify profile info successful"));
 }
 
 void DDevicePage::on_pushButton_Cancel_clicked()
@@ -2138,37 +2145,37 @@ void DDevicePage::on_pushButton_Cancel_clicked()
 
 void DDevicePage::onProfileExport()
 {
-    const QString dir = chooseDirectory(this, tr("Save directory"), m_strDesktopPath);
+    const QString dir = chooseDirectory(this, QObject::tr("Save directory"), m_strDesktopPath);
     if (dir.isEmpty()) {
-        showNotice(tr("Please select save directory first"));
+        showNotice(QObject::tr("Please select save directory first"));
         return;
     }
     QString target;
     const DProfileStore::Result r = DProfileStore::exportProfile(m_xmlProfilePath, m_currentProfileIndex, dir, &target);
     if (r == DProfileStore::Result::NotFound) {
-        showNotice(tr("This index node non-existent"));
+        showNotice(QObject::tr("This index node non-existent"));
         return;
     }
-    toastForResult(r, tr("Export profile successful"), tr("Export profile failed"));
+    toastForResult(r, QObject::tr("Export profile successful"), QObject::tr("Export profile failed"));
 }
 
 void DDevicePage::onProfileImport()
 {
-    const QString file = chooseOpenFile(this, tr("Open profile file"), m_strDesktopPath, tr("Profile files(*.xml)"));
+    const QString file = chooseOpenFile(this, QObject::tr("Open profile file"), m_strDesktopPath, QObject::tr("Profile files(*.xml)"));
     if (file.isEmpty()) {
-        m_notice->showNotice(tr("Please select import file first"), rect().center());
+        m_notice->showNotice(QObject::tr("Please select import file first"), rect().center());
         return;
     }
     const DProfileStore::Result r = DProfileStore::importProfile(m_xmlProfilePath, file);
     if (r == DProfileStore::Result::LimitReached) {
-        showNotice(tr("The number of profile has reached the maximum"));
+        showNotice(QObject::tr("The number of profile has reached the maximum"));
         return;
     }
     if (r == DProfileStore::Result::Ok)
         updateProfileList();
     else
         qDebug() << "Profile import refused:" << file;
-    toastForResult(r, tr("Import profile successful"), tr("Import profile failed"));
+    toastForResult(r, QObject::tr("Import profile successful"), QObject::tr("Import profile failed"));
 }
 
 void DDevicePage::onDefaultLayerAndFnLayerSwitch(int pageIndex)
@@ -2201,14 +2208,14 @@ void DDevicePage::onResetoreCurrentProfile()
     const int rc = sendReport(QByteArray(reinterpret_cast<const char *>(DDeviceHidCmdSend::buildReset().data()), 64),
                               "USB serial port [Write Reset-data] Failed ...");
     // The profile is restored either way; the keyboard only when it took the report.
-    showNotice(rc < 0 ? tr("Operate failed") : tr("Operate successful"));
+    showNotice(rc < 0 ? QObject::tr("Operate failed") : QObject::tr("Operate successful"));
     if (m_currentKeyboardLink)
         m_currentKeyboardLink->checkSleepTime();
 }
 
 void DDevicePage::on_pushButton_Reset_clicked()
 {
-    if (!askYesNo(this, tr("Tip"), tr("Whether to reset the current profile?")))
+    if (!askYesNo(this, QObject::tr("Tip"), QObject::tr("Whether to reset the current profile?")))
         return;
     stopLightDeal();
     qDebug() << "Reset the current hid [Start]";
@@ -2343,11 +2350,11 @@ void DDevicePage::onCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int l
 void DDevicePage::onLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSleepTime, int prohibitSleepStatus)
 {
     if (keyboardSleepTime < lightSleepTime) {
-        showNotice(tr("The time when the light enters sleep cannot be longer than the keyboard enters sleep"));
+        showNotice(QObject::tr("The time when the light enters sleep cannot be longer than the keyboard enters sleep"));
         return;
     }
     if (keyboardSleepTime < 300) {
-        showNotice(tr("Keyboard enters sleep time is too short"));
+        showNotice(QObject::tr("Keyboard enters sleep time is too short"));
         return;
     }
     m_sleepSetAcknowledged = false;
@@ -2361,15 +2368,15 @@ void DDevicePage::onLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSl
         DDataManager::instance()->setProhibitSleepStatus(prohibitSleepStatus);
         CVelkanXML_SetProFileIntoSleepTimeInfo(m_xmlProfilePath.constData(), numText(m_currentProfileIndex).constData(),
                                                lightSleepTime, keyboardSleepTime / 60);
-        showNotice(tr("Sleep time has been set"));
+        showNotice(QObject::tr("Sleep time has been set"));
     } else {
-        showNotice(tr("Sleep time set failed"));
+        showNotice(QObject::tr("Sleep time set failed"));
     }
 }
 
 void DDevicePage::onSetCurrentGamePadModeIndex(int gamePadIndex)
 {
-    if (!askYesNo(this, tr("Tip"), tr("Note that the device will restart!"))) {
+    if (!askYesNo(this, QObject::tr("Tip"), QObject::tr("Note that the device will restart!"))) {
         m_performancePage->updateGamePadModeShow();
         return;
     }
@@ -2618,7 +2625,7 @@ void DDevicePage::onTheKeyboardIntoDownloading_DCustomKeysPage()
 void DDevicePage::onTheKeyboardDownloadingStatusBack_CustomKeysPage(int statusNum)
 {
     m_customKeysPage->stopDownloadAnimation();
-    showNotice(statusNum == 1 ? tr("Download config successful") : tr("Download config failed, Please try again"));
+    showNotice(statusNum == 1 ? QObject::tr("Download config successful") : QObject::tr("Download config failed, Please try again"));
 }
 
 void DDevicePage::onRuningOnboard0x19Cmd()

@@ -10,11 +10,11 @@ DProfileMenuToolWidget::DProfileMenuToolWidget(QWidget *parent)
     , ui(new Ui::DProfileMenuToolWidget)
 {
     ui->setupUi(this);
-    ui->label_CreateNew->setText(tr("Create"));
-    ui->label_Delete->setText(tr("Delete"));
-    ui->label_Export->setText(tr("Export"));
-    ui->label_Import->setText(tr("Import"));
-    ui->label_ModifyNanme->setText(tr("Modify Name"));
+    ui->label_CreateNew->setText(QObject::tr("Create"));
+    ui->label_Delete->setText(QObject::tr("Delete"));
+    ui->label_Export->setText(QObject::tr("Export"));
+    ui->label_Import->setText(QObject::tr("Import"));
+    ui->label_ModifyNanme->setText(QObject::tr("Modify Name"));
 
     ui->label_CreateNew->installEventFilter(this);
     ui->label_Delete->installEventFilter(this);
