@@ -24,7 +24,9 @@
 
 #include "BatteryItem.h"
 #include "CustomButton.h"
+#include "dragShowArea.h"
 #include "keyboardButCustom.h"
+#include "lightDeal/lightDealMain.h"
 
 #include <list>
 
@@ -728,6 +730,71 @@ private slots:
         const QStringList aside = QFileInfo(file).dir().entryList({QFileInfo(file).fileName() + ".corrupt-*"});
         QCOMPARE(aside.size(), 1);
         Q_UNUSED(node);
+    }
+
+    void lightModesGamepadAndMacroCopies()
+    {
+        const QString node = m_sim->plug("VK87RGB");
+        auto page = makePage();
+        QVERIFY(page && page->currentKeyboardLink());
+        DLightsConfigPage *lights = page->lightsConfigPage();
+        colorInfoData c{};
+        c.hidType = 0;
+        // Custom light: rubber band and host synchronisation on.
+        c.ledType = 10;
+        emit lights->sigSelectCurrentLightTypeIndex_KB(10, c);
+        auto *band = page->findChild<dragShowArea *>();
+        QVERIFY(band);
+        QVERIFY(band->isDragEnabled());
+        QVERIFY(page->lightDeal()->isSynchronizing());
+        // An interactive mode: hook on, no band, no synchronisation.
+        c.ledType = 8;
+        emit lights->sigSelectCurrentLightTypeIndex_KB(8, c);
+        QVERIFY(!band->isDragEnabled());
+        QVERIFY(!page->lightDeal()->isSynchronizing());
+        QVERIFY(page->customKeysPage()->interactHookOn());
+        // Musical rhythm: synchronisation without the band.
+        c.ledType = 100;
+        emit lights->sigSelectCurrentLightTypeIndex_KB(100, c);
+        QVERIFY(!band->isDragEnabled());
+        QVERIFY(page->lightDeal()->isSynchronizing());
+        QVERIFY(!page->customKeysPage()->interactHookOn());
+
+        // "No" to the restart question sends nothing and shows the mode in force again.
+        page->askYesNo = [](QWidget *, const QString &, const QString &) { return false; };
+        m_sim->clearLog(node);
+        emit page->performancePage()->sigSetCurrentGamePadModeIndex(1);
+        QCOMPARE(page->performancePage()->gamePadShows(), 1);
+        QTest::qWait(50);
+        QCOMPARE(m_sim->receivedWithCommand(node, 0x13, 3).size(), 0);
+
+        // An edited macro replaces the profile's copy only when a key plays it.
+        QTemporaryDir dir;
+        const QByteArray macros = (dir.path() + "/MacroConfig.xml").toLocal8Bit();
+        QVERIFY(CVelkanXML_CreateXMLFile(macros.constData()));
+        QVERIFY(CVelkanXML_CreateMacroXmlParentNode(macros.constData(), "3", "M3"));
+        macroEventInfo down{};
+        qstrncpy(down.mark, "1", sizeof(down.mark));
+        qstrncpy(down.delay, "10", sizeof(down.delay));
+        qstrncpy(down.type, "key", sizeof(down.type));
+        qstrncpy(down.keyCode, "4", sizeof(down.keyCode));
+        qstrncpy(down.operateExplain, "down", sizeof(down.operateExplain));
+        macroEventInfo up = down;
+        qstrncpy(up.operateExplain, "up", sizeof(up.operateExplain));
+        QVERIFY(CVelkanXML_AddKeyOrMouseEventItem(macros.constData(), {down, up}, "3"));
+        QVERIFY(DDataManager::instance()->setXmlMacroPath(macros.constData()));
+        const QByteArray path = page->xmlProfilePath();
+        const QByteArray profile = QByteArray::number(page->currentProfileIndex());
+        emit page->sigMacroListHaveChangedSendToDevice("3", "M3");
+        std::list<macroEventInfo> copy;
+        CVelkanXML_ProFileMacroWithKeyInfoSelectAll(path.constData(), profile.constData(), "3", "", &copy);
+        QCOMPARE(int(copy.size()), 0);
+        QVERIFY(CVelkanXML_AddProFileMacroWithKeyInfoItem(path.constData(), profile.constData(), "20", "Q", "1", "1", "1", "3"));
+        QVERIFY(CVelkanXML_AddProFileBindMacroItem(path.constData(), profile.constData(), {down}, "3", "Macro3"));
+        emit page->sigMacroListHaveChangedSendToDevice("3", "M3");
+        CVelkanXML_ProFileMacroWithKeyInfoSelectAll(path.constData(), profile.constData(), "3", "", &copy);
+        QCOMPARE(int(copy.size()), 2);
+        QCOMPARE(QByteArray(copy.back().operateExplain), QByteArray("up"));
     }
 
     void themeAndLanguageRefresh()
