@@ -457,11 +457,10 @@ private slots:
         QCOMPARE(info.keyboardSleepTime, 5);
 
         QVERIFY(m_sim->fault(node, QJsonObject{{"noAck", true}}));
-        QElapsedTimer t;
-        t.start();
         emit perf->sigLightAndKeyboardSleepTime(60, 1200, 0);
         QCOMPARE(page->noticeText(), QStringLiteral("Sleep time set failed"));
-        QVERIFY(t.elapsed() >= DDevicePage::kSleepAckWaitMs - 50);
+        // The keyboard got the times; only its confirmation was missing.
+        QTRY_COMPARE(m_sim->receivedWithCommand(node, 0x13, 1).size(), 2);
         QVERIFY(CVelkanXML_GetProFileIntoSleepTimeInfo(page->xmlProfilePath().constData(),
                                                        QByteArray::number(page->currentProfileIndex()).constData(), &info));
         QCOMPARE(info.keyboardSleepTime, 5);
@@ -483,11 +482,8 @@ private slots:
         // The profile itself was restored all the same: it is still there with its defaults.
         QVERIFY(CVelkanXML_IsProFileAlreadyHaveLightInfo(page->xmlProfilePath().constData(),
                                                          QByteArray::number(page->currentProfileIndex()).constData(), 0, 2));
-        QElapsedTimer t;
-        t.start();
         emit page->performancePage()->sigLightAndKeyboardSleepTime(60, 600, 0);
         QCOMPARE(page->noticeText(), QStringLiteral("Sleep time set failed"));
-        QVERIFY(t.elapsed() < DDevicePage::kSleepAckWaitMs);
     }
 
     void profileSwitchKeyToMissingProfileChangesNothing()

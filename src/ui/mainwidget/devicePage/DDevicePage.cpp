@@ -320,6 +320,7 @@ bool DDevicePage::waitFor(const std::function<bool()> &done, int ms)
     });
     QTimer deadline;
     deadline.setSingleShot(true);
+    deadline.setTimerType(Qt::PreciseTimer);
     connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
     // A slot that sets a flag wakes the loop at once through wakeWait().
     connect(this, &DDevicePage::destroyed, &loop, &QEventLoop::quit);
