@@ -282,6 +282,17 @@ private slots:
         QCOMPARE(w->cursor().shape(), Qt::ArrowCursor);
     }
 
+    void enteringTheMainAreaRestoresTheArrow()
+    {
+        auto w = makeWindow();
+        w->setCursor(Qt::SizeHorCursor);
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(w->form()->frame_Title, &enter);
+        QCOMPARE(w->cursor().shape(), Qt::SizeHorCursor);
+        QApplication::sendEvent(w->form()->frame_Main, &enter);
+        QCOMPARE(w->cursor().shape(), Qt::ArrowCursor);
+    }
+
     void paintUsesOpaqueThemeColours()
     {
         auto w = makeWindow();
@@ -679,6 +690,15 @@ private slots:
             dia->form()->pushButton_SoftwareUpgrade->click();
             QCOMPARE(dia->notice()->text(), QString("Network abnormality, please check"));
         }
+        // A language change re-translates the window and keeps its run-time texts.
+        DSettingsDia::setLanguageLoader([](int) { return true; });
+        w->onReturnHidLikeName("VK87 RGB", "RGB Keyboard");
+        w->setWindowTitle("stale");
+        dia->form()->comboBox_Language->setCurrentText("English");
+        QCOMPARE(w->windowTitle(), w->getCompanyName());
+        QCOMPARE(w->form()->label_ProductName->text(), QString("VK87 RGB"));
+        QCOMPARE(w->form()->label_DeviceName->text(), QString("RGB Keyboard"));
+        DSettingsDia::setLanguageLoader({});
         QTest::keyClick(dia, Qt::Key_Escape);
         QVERIFY(!w->getDimmingWidget()->isVisible());
     }
