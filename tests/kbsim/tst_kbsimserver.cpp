@@ -48,6 +48,7 @@ private slots:
     void wrongReportLengthRefused_data();
     void wrongReportLengthRefused();
     void oversizedFrameClosesConnection();
+    void hostGoneWithAnswersPending();
     void logHasEveryReportInHex();
     void controlRefusals();
     void defaultKeyboards();
@@ -124,6 +125,31 @@ void TstKbSimServer::oversizedFrameClosesConnection()
     s.flush();
     QVERIFY(s.state() == QLocalSocket::UnconnectedState || s.waitForDisconnected(5000));
     QVERIFY(m_sim->control({{"cmd", "list"}})["ok"].toBool());
+}
+
+void TstKbSimServer::hostGoneWithAnswersPending()
+{
+    // Answers still queued when the host closes the device must not outlive
+    // their connection (the simulator once freed it under its own feet).
+    QVERIFY(m_sim->setPacing(true));
+    const QString node = m_sim->plug("VK87RGB");
+    QVERIFY(m_sim->fault(node, {{"replyDelayMs", 100}}));
+    {
+        QLocalSocket s;
+        QVERIFY(openRaw(s, m_sim->socketPath(), node));
+        QByteArray q(64, 0);
+        q[1] = 0x14;
+        for (int i = 0; i < 20; ++i)
+            s.write(frame('R', q));
+        s.flush();
+        QTRY_COMPARE(m_sim->received(node).size(), 20);
+        s.abort();
+    }
+    // Let the queued answers fall due with nobody to take them.
+    QTest::qWait(300);
+    QVERIFY(m_sim->isRunning());
+    QVERIFY(m_sim->control({{"cmd", "list"}})["ok"].toBool());
+    QVERIFY(!m_sim->simulatorOutput().contains("AddressSanitizer"));
 }
 
 void TstKbSimServer::logHasEveryReportInHex()

@@ -72,6 +72,9 @@ bool KbSimFixture::start(const QStringList &extraArgs)
             m_error = QStringLiteral("cannot make a temporary folder");
             return false;
         }
+        // VELKAN_KBSIM_KEEP=1 keeps the folder (log, state) for a look afterwards.
+        if (qEnvironmentVariableIntValue("VELKAN_KBSIM_KEEP"))
+            m_dir->setAutoRemove(false);
         m_socket = m_dir->filePath(QStringLiteral("sim.sock"));
         m_hadEnv = qEnvironmentVariableIsSet("VELKAN_SIM_SOCKET");
         m_oldEnv = qgetenv("VELKAN_SIM_SOCKET");

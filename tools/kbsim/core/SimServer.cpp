@@ -67,6 +67,8 @@ SimServer::~SimServer()
         delete c;
     }
     m_conns.clear();
+    qDeleteAll(m_dead);
+    m_dead.clear();
     if (m_timerFd >= 0)
         ::close(m_timerFd);
 }
@@ -144,9 +146,16 @@ void SimServer::onDisconnected(Conn *c)
 {
     if (!c->buf.isEmpty() && c->role == 'R')
         warn(QStringLiteral("%1: connection closed mid-report (%2 bytes dropped)").arg(c->node).arg(c->buf.size()));
+    // Writing to a peer that has gone emits this signal from inside the write;
+    // callers up the stack may still hold c, so it is freed later.
     m_conns.removeAll(c);
+    c->out.clear();
     c->socket->deleteLater();
-    delete c;
+    m_dead.append(c);
+    QTimer::singleShot(0, this, [this, c] {
+        if (m_dead.removeAll(c))
+            delete c;
+    });
 }
 
 void SimServer::onReadyRead(Conn *c)
@@ -174,6 +183,8 @@ void SimServer::onReadyRead(Conn *c)
 
 void SimServer::writeFrame(QLocalSocket *s, char type, const QByteArray &payload)
 {
+    if (s->state() != QLocalSocket::ConnectedState)
+        return;
     QByteArray f;
     f.reserve(5 + payload.size());
     f.append(type);
@@ -200,8 +211,9 @@ QJsonObject SimServer::entry(const Dev &d) const
 void SimServer::broadcast(char type, const QJsonObject &e)
 {
     const QByteArray payload = QJsonDocument(e).toJson(QJsonDocument::Compact);
-    for (Conn *c : m_conns) {
-        if (c->role == 'W')
+    const QList<Conn *> conns = m_conns;
+    for (Conn *c : conns) {
+        if (m_conns.contains(c) && c->role == 'W')
             writeFrame(c->socket, type, payload);
     }
 }
@@ -355,7 +367,10 @@ void SimServer::queueOut(Conn *c, const QByteArray &report, int delayMs, qint64 
 
 void SimServer::sendUnsolicited(const QString &node, const QByteArray &report)
 {
-    for (Conn *c : m_conns) {
+    const QList<Conn *> conns = m_conns;
+    for (Conn *c : conns) {
+        if (!m_conns.contains(c))
+            continue;
         if (c->role == 'R' && c->node == node)
             queueOut(c, report, 0);
     }
@@ -398,6 +413,8 @@ void SimServer::onTick()
             c->out.pop_front();
             logReport(c->node, "TX", r);
             writeFrame(c->socket, 'R', r);
+            if (!m_conns.contains(c))
+                break;
         }
     }
     schedule();
@@ -482,7 +499,7 @@ bool SimServer::unplug(const QString &node)
     m_devs.erase(it);
     const QList<Conn *> conns = m_conns;
     for (Conn *c : conns) {
-        if (c->role == 'R' && c->node == node) {
+        if (m_conns.contains(c) && c->role == 'R' && c->node == node) {
             c->out.clear();
             c->socket->abort();
         }

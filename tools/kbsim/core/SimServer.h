@@ -93,6 +93,7 @@ private:
     QList<SimModel> m_models;
     QLocalServer *m_server = nullptr;
     QList<Conn *> m_conns;
+    QList<Conn *> m_dead; // closed, freed on the next event loop pass
     QMap<QString, Dev> m_devs;
     int m_nextNode = 1;
     bool m_pacing = true;
