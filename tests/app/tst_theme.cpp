@@ -1,6 +1,7 @@
 // Theme colour sets: file choice by index, the alpha rule, missing entries,
 // the font entry and the three fonts.
 #include "DDataManager.h"
+#include "DLogFile.h"
 #include "themeColorSet.h"
 
 #include <QCoreApplication>
@@ -26,6 +27,14 @@ class tst_Theme : public QObject
         f.write(defaults);
         f.close();
         return std::make_unique<DDataManager>(path);
+    }
+
+    static QByteArray todaysLog()
+    {
+        QFile f(logDirPath() + QLatin1Char('/') + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) +
+                QStringLiteral(".log"));
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
     }
 
     static QString customThemePath()
@@ -160,6 +169,17 @@ private slots:
         for (int i = 0; i < themeColorSet::EntryCount; ++i)
             QVERIFY(dm->getThemeColorSet().entry(i).isEmpty());
         QVERIFY(dm->getFont(0).family().isEmpty());
+        QVERIFY(todaysLog().contains("Theme file missing, using defaults: " + customThemePath().toUtf8()));
+
+        // A file that does not parse: defaults (empty entries) and a log line.
+        {
+            QFile bad(customThemePath());
+            QVERIFY(bad.open(QIODevice::WriteOnly));
+            bad.write("[ThemeColor\r\n\x01\x02 = = =\r\n[[\r\n");
+        }
+        dm->loadThemeColors(4);
+        QVERIFY(dm->getThemeColorSet().TextDefaultColor.isEmpty());
+        QVERIFY(todaysLog().contains("Theme file malformed, using defaults: " + customThemePath().toUtf8()));
 
         QFile f(customThemePath());
         QVERIFY(f.open(QIODevice::WriteOnly));
