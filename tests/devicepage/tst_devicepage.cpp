@@ -131,6 +131,22 @@ private slots:
         QVERIFY(page->currentKeyboardLink());
         QCOMPARE(shownPage(*page), QStringLiteral("page_HaveDevice"));
         QCOMPARE(page->dongleStatusMap().value(m_sim->pathOf(d)), 1);
+
+        // The lighting engine runs with the page's key grid.
+        lightDealMain *engine = page->lightDeal();
+        QVERIFY(engine->isUiColorUpdateEnabled());
+        QVERIFY(engine->isKeyLightThreadRunning());
+        int caps = 0;
+        for (int r = 0; r < DDevicePage::kRows; ++r)
+            for (int c = 0; c < DDevicePage::kColumns; ++c) {
+                QCOMPARE(engine->keyButton(r, c), page->keyButtonAt(r, c));
+                caps += page->keyButtonAt(r, c) ? 1 : 0;
+            }
+        QCOMPARE(caps, qMin(DDataManager::instance()->getKeyButtonList().size(), DDevicePage::kRows * DDevicePage::kColumns));
+        QCOMPARE(page->keyButtonAt(0, 0), DDataManager::instance()->getKeyButtonList().first());
+        QCOMPARE(page->stopLightDealIfRunning(), false);
+        QVERIFY(!engine->isUiColorUpdateEnabled());
+        QVERIFY(!engine->isKeyLightThreadRunning());
     }
 
     void openingCreatesFoldersAndFilesOnce()
