@@ -10,6 +10,7 @@
 #include "DMainWidget.h"
 #include "DSettingsDia.h"
 #include "KbSimFixture.h"
+#include "seniorKeys/DSnapTapPage.h"
 #include "ui_DMainWidget.h"
 
 #include <memory>
@@ -184,6 +185,15 @@ private slots:
         QTest::qWait(300);
         saveScreen("settings_about.png");
         dia->reject();
+
+        // An editor over the dimmed window.
+        emit w->getDevicePage()->sigShowSnapTapPage();
+        QVERIFY(w->getSnapTapPage());
+        QVERIFY(QTest::qWaitForWindowExposed(w->getSnapTapPage()));
+        QTest::qWait(300);
+        saveScreen("editor.png");
+        w->getSnapTapPage()->reject();
+        QVERIFY(!w->getDimmingWidget());
     }
 };
 
