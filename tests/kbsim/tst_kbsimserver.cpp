@@ -49,6 +49,7 @@ private slots:
     void wrongReportLengthRefused();
     void oversizedFrameClosesConnection();
     void hostGoneWithAnswersPending();
+    void pacingOneAnswerPerFrame();
     void logHasEveryReportInHex();
     void controlRefusals();
     void defaultKeyboards();
@@ -150,6 +151,40 @@ void TstKbSimServer::hostGoneWithAnswersPending()
     QVERIFY(m_sim->isRunning());
     QVERIFY(m_sim->control({{"cmd", "list"}})["ok"].toBool());
     QVERIFY(!m_sim->simulatorOutput().contains("AddressSanitizer"));
+}
+
+void TstKbSimServer::pacingOneAnswerPerFrame()
+{
+    // A burst of requests is answered in full, in order, never two answers
+    // within one 1 ms frame (by the simulator's own send times).
+    QVERIFY(m_sim->setPacing(true));
+    const QString node = m_sim->plug("VK87RGB");
+    QLocalSocket s;
+    QVERIFY(openRaw(s, m_sim->socketPath(), node));
+    for (int i = 0; i < 20; ++i) {
+        QByteArray q(64, 0);
+        q[1] = 0x17;
+        q[4] = char(i);
+        q[5] = 4;
+        s.write(frame('R', q));
+    }
+    s.flush();
+    QTRY_COMPARE(m_sim->sent(node).size(), 20);
+    const QList<qint64> t = m_sim->sentTimesUs(node);
+    QCOMPARE(t.size(), 20);
+    for (int i = 1; i < t.size(); ++i)
+        QVERIFY2(t[i] - t[i - 1] >= 1000, qPrintable(QString("answers %1 and %2 are %3 us apart").arg(i - 1).arg(i).arg(t[i] - t[i - 1])));
+    QCOMPARE(m_sim->state(node)["keyTables"].toObject()["0"].toArray().size(), 19 * 14 + 1);
+
+    // Without pacing nothing is held back, and nothing is lost either.
+    QVERIFY(m_sim->setPacing(false));
+    QVERIFY(m_sim->clearLog(node));
+    QByteArray q(64, 0);
+    q[1] = 0x14;
+    for (int i = 0; i < 50; ++i)
+        s.write(frame('R', q));
+    s.flush();
+    QTRY_COMPARE(m_sim->sent(node).size(), 50);
 }
 
 void TstKbSimServer::logHasEveryReportInHex()

@@ -245,6 +245,15 @@ QList<QByteArray> KbSimFixture::sent(const QString &node)
     return out;
 }
 
+QList<qint64> KbSimFixture::sentTimesUs(const QString &node)
+{
+    QList<qint64> out;
+    const QJsonObject a = control({{QStringLiteral("cmd"), QStringLiteral("sent")}, {QStringLiteral("node"), node}});
+    for (const QJsonValue &v : a.value(QStringLiteral("timesUs")).toArray())
+        out.append(qint64(v.toDouble()));
+    return out;
+}
+
 QList<QByteArray> KbSimFixture::receivedWithCommand(const QString &node, int command, int sub)
 {
     QList<QByteArray> out;

@@ -75,6 +75,8 @@ public:
 
     QList<QByteArray> received(const QString &node);
     QList<QByteArray> sent(const QString &node);
+    // When each sent report went out (microseconds of the simulator's monotonic clock).
+    QList<qint64> sentTimesUs(const QString &node);
     // Received reports whose byte 1 is `command` (and byte 2 `sub` when >= 0).
     QList<QByteArray> receivedWithCommand(const QString &node, int command, int sub = -1);
     bool clearLog(const QString &node = QString());

@@ -269,10 +269,16 @@ void SimServer::logReport(const QString &node, const char *dir, const QByteArray
 {
     auto it = m_devs.find(node);
     if (it != m_devs.end()) {
-        QList<QByteArray> &l = qstrcmp(dir, "RX") == 0 ? it->rx : it->tx;
-        if (l.size() >= kMaxLog)
+        const bool rx = qstrcmp(dir, "RX") == 0;
+        QList<QByteArray> &l = rx ? it->rx : it->tx;
+        if (l.size() >= kMaxLog) {
             l.removeFirst();
+            if (!rx)
+                it->txTimes.removeFirst();
+        }
         l.append(report);
+        if (!rx)
+            it->txTimes.append(now());
     }
     if (m_log) {
         const QByteArray line = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).toLatin1() +
@@ -376,12 +382,21 @@ void SimServer::sendUnsolicited(const QString &node, const QByteArray &report)
     }
 }
 
+qint64 SimServer::nextSend(const Conn *c) const
+{
+    if (c->out.empty())
+        return -1;
+    // Never two answers in one frame, also when the loop ran late.
+    return m_pacing ? qMax(c->out.front().due, c->lastSent + kFrameNs) : c->out.front().due;
+}
+
 void SimServer::schedule()
 {
     qint64 next = -1;
     for (Conn *c : m_conns) {
-        if (!c->out.empty() && (next < 0 || c->out.front().due < next))
-            next = c->out.front().due;
+        const qint64 n = nextSend(c);
+        if (n >= 0 && (next < 0 || n < next))
+            next = n;
     }
     if (m_timerFd < 0) {
         if (next >= 0)
@@ -408,9 +423,10 @@ void SimServer::onTick()
     for (Conn *c : conns) {
         if (!m_conns.contains(c))
             continue;
-        while (!c->out.empty() && c->out.front().due <= t) {
+        while (!c->out.empty() && nextSend(c) <= t) {
             const QByteArray r = c->out.front().report;
             c->out.pop_front();
+            c->lastSent = now();
             logReport(c->node, "TX", r);
             writeFrame(c->socket, 'R', r);
             if (!m_conns.contains(c))
@@ -565,6 +581,7 @@ QJsonObject SimServer::control(const QJsonObject &cmd)
             if (node.isEmpty() || it.key() == node) {
                 it->rx.clear();
                 it->tx.clear();
+                it->txTimes.clear();
             }
         }
         return ok;
@@ -583,7 +600,14 @@ QJsonObject SimServer::control(const QJsonObject &cmd)
         QJsonArray list;
         for (const QByteArray &r : name == QLatin1String("received") ? d->rx : d->tx)
             list.append(QString::fromLatin1(r.toHex()));
-        return QJsonObject{{QStringLiteral("ok"), true}, {QStringLiteral("reports"), list}};
+        QJsonObject answer{{QStringLiteral("ok"), true}, {QStringLiteral("reports"), list}};
+        if (name == QLatin1String("sent")) {
+            QJsonArray times; // microseconds, monotonic clock
+            for (qint64 t : d->txTimes)
+                times.append(double(t / 1000));
+            answer.insert(QStringLiteral("timesUs"), times);
+        }
+        return answer;
     }
     if (name == QLatin1String("fault")) {
         Faults &f = k.faults;

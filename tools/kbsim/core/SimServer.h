@@ -62,11 +62,13 @@ private:
         QString node;
         std::deque<Pending> out;
         qint64 lastInDue = 0, lastOutDue = 0;
+        qint64 lastSent = 0; // when the last answer actually went out
     };
     struct Dev {
         std::shared_ptr<SimKeyboard> kb;
         QString identity; // like#ordinal, key of the state file
         QList<QByteArray> rx, tx;
+        QList<qint64> txTimes; // monotonic ns of each sent report
     };
 
     void onNewConnection();
@@ -82,6 +84,7 @@ private:
     void onTick();
     void writeFrame(QLocalSocket *s, char type, const QByteArray &payload);
     void logReport(const QString &node, const char *dir, const QByteArray &report);
+    qint64 nextSend(const Conn *c) const;
     QJsonObject entry(const Dev &d) const;
     void broadcast(char type, const QJsonObject &entry);
     void restartDevice(const QString &node, int newMode);
