@@ -571,6 +571,34 @@ private slots:
         QCOMPARE(w->form()->label_DeviceName->text(), QString("RGB"));
     }
 
+    void snapTapSaveWritesTheKeyboard()
+    {
+        KbSimFixture sim;
+        QVERIFY2(sim.start({"--no-pacing", "--plug", "VK75HE"}), qPrintable(sim.lastError()));
+        auto w = makeWindow();
+        w->show();
+        QSignalSpy opened(w->getDevicePage(), &DDevicePage::sigDeviceOpened);
+        QVERIFY(opened.count() > 0 || opened.wait(60000));
+        QVERIFY(opened.last().at(0).toBool());
+        const QString node = sim.devices().at(0).toObject().value("node").toString();
+        QVERIFY(!node.isEmpty());
+        sim.clearLog(node);
+
+        emit w->getDevicePage()->sigShowSnapTapPage();
+        DSnapTapPage *snap = w->getSnapTapPage();
+        QVERIFY(snap);
+        QSignalSpy result(w->getDevicePage(), &DDevicePage::sigTheKeyboardDownloadingStatusBack_QMRX);
+        snap->findChild<QPushButton *>("pushButton_Save")->click();
+        QVERIFY(snap->isSaving());
+        QVERIFY(result.wait(60000));
+        QCOMPARE(result.at(0).at(0).toInt(), 1);
+        QVERIFY(!snap->isSaving());
+        QCOMPARE(snap->notice()->text(), QString("Successfully saved QMRX configuration"));
+        // The download went to the keyboard: key tables, then the SnapTap table.
+        QVERIFY(!sim.receivedWithCommand(node, 0x17).isEmpty());
+        QVERIFY(!sim.receivedWithCommand(node, 0x90).isEmpty());
+    }
+
     // --- overlay editors ------------------------------------------------------------------------------
 
     void editorsOverDimmingLayer()
