@@ -53,6 +53,7 @@ private slots:
     void logHasEveryReportInHex();
     void controlRefusals();
     void defaultKeyboards();
+    void listedInPlugOrder();
 
 private:
     KbSimFixture *m_sim = nullptr;
@@ -237,6 +238,18 @@ void TstKbSimServer::defaultKeyboards()
         likes << v.toObject()["like"].toString() + (v.toObject()["dongle"].toBool() ? ":dongle" : "");
     likes.sort();
     QCOMPARE(likes, (QStringList{"VK61EMB", "VK68W:dongle", "VK75HE", "VK87RGB"}));
+}
+
+void TstKbSimServer::listedInPlugOrder()
+{
+    QStringList plugged;
+    for (int i = 0; i < 11; ++i)
+        plugged << m_sim->plug(i % 2 ? "VK87RGB" : "VK61JL");
+    QVERIFY(m_sim->unplug(plugged.takeAt(3)));
+    QStringList listed;
+    for (const QJsonValue &v : m_sim->devices())
+        listed << v.toObject()["node"].toString();
+    QCOMPARE(listed, plugged); // kbsim10 and kbsim11 after kbsim9
 }
 
 QTEST_GUILESS_MAIN(TstKbSimServer)

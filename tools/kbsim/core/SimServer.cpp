@@ -9,6 +9,7 @@
 #include <QLocalSocket>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <sys/timerfd.h>
@@ -208,6 +209,19 @@ QJsonObject SimServer::entry(const Dev &d) const
                        {QStringLiteral("fw"), k.firmware()}};
 }
 
+QJsonArray SimServer::deviceList() const
+{
+    // In plug order, as a bus lists devices by when they came.
+    QList<const Dev *> devs;
+    for (const Dev &d : m_devs)
+        devs.append(&d);
+    std::sort(devs.begin(), devs.end(), [](const Dev *a, const Dev *b) { return a->seq < b->seq; });
+    QJsonArray list;
+    for (const Dev *d : devs)
+        list.append(entry(*d));
+    return list;
+}
+
 void SimServer::broadcast(char type, const QJsonObject &e)
 {
     const QByteArray payload = QJsonDocument(e).toJson(QJsonDocument::Compact);
@@ -229,10 +243,7 @@ void SimServer::dispatch(Conn *c, char type, const QByteArray &payload)
     }
     switch (type) {
     case 'E': {
-        QJsonArray list;
-        for (const Dev &d : m_devs)
-            list.append(entry(d));
-        writeFrame(c->socket, 'L', QJsonDocument(list).toJson(QJsonDocument::Compact));
+        writeFrame(c->socket, 'L', QJsonDocument(deviceList()).toJson(QJsonDocument::Compact));
         break;
     }
     case 'O': {
@@ -484,8 +495,10 @@ QString SimServer::plug(const QString &likeName, const QJsonObject &options, QSt
         if (!used)
             break;
     }
-    const QString node = QStringLiteral("kbsim%1").arg(m_nextNode++);
+    const int seq = m_nextNode++;
+    const QString node = QStringLiteral("kbsim%1").arg(seq);
     Dev d;
+    d.seq = seq;
     d.identity = QStringLiteral("%1#%2").arg(likeName).arg(ordinal);
     d.kb.reset(new SimKeyboard(*model, node, mode, dongle));
     d.kb->restore(savedFor(d.identity));
@@ -555,10 +568,7 @@ QJsonObject SimServer::control(const QJsonObject &cmd)
     };
 
     if (name == QLatin1String("list")) {
-        QJsonArray list;
-        for (const Dev &d : m_devs)
-            list.append(entry(d));
-        return QJsonObject{{QStringLiteral("ok"), true}, {QStringLiteral("devices"), list}};
+        return QJsonObject{{QStringLiteral("ok"), true}, {QStringLiteral("devices"), deviceList()}};
     }
     if (name == QLatin1String("plug")) {
         QString error;

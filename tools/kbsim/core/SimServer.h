@@ -12,6 +12,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
 #include <QMap>
@@ -67,6 +68,7 @@ private:
     struct Dev {
         std::shared_ptr<SimKeyboard> kb;
         QString identity; // like#ordinal, key of the state file
+        int seq = 0;      // plug order
         QList<QByteArray> rx, tx;
         QList<qint64> txTimes; // monotonic ns of each sent report
     };
@@ -86,6 +88,7 @@ private:
     void logReport(const QString &node, const char *dir, const QByteArray &report);
     qint64 nextSend(const Conn *c) const;
     QJsonObject entry(const Dev &d) const;
+    QJsonArray deviceList() const;
     void broadcast(char type, const QJsonObject &entry);
     void restartDevice(const QString &node, int newMode);
     void saveState();
