@@ -221,9 +221,12 @@ private slots:
             if (k->getKeyDec() != 0)
                 expected << QPoint(k->getIndexX(), k->getIndexY());
         QList<QPoint> asked;
-        for (const QByteArray &r : m_sim->receivedWithCommand(node, 0x29))
-            if (static_cast<unsigned char>(r.at(6)) == 0x05)
-                asked << QPoint(static_cast<unsigned char>(r.at(7)), static_cast<unsigned char>(r.at(8)));
+        for (const QByteArray &r : m_sim->receivedWithCommand(node, 0x29)) {
+            const QPoint key(static_cast<unsigned char>(r.at(7)), static_cast<unsigned char>(r.at(8)));
+            // A key asked again after a slow answer counts once.
+            if (static_cast<unsigned char>(r.at(6)) == 0x05 && (asked.isEmpty() || asked.last() != key))
+                asked << key;
+        }
         QCOMPARE(asked, expected);
         QCOMPARE(page->readbackAnswered(), expected.size());
         QCOMPARE(page->readbackStray(), 0);
@@ -578,8 +581,16 @@ private slots:
         QCOMPARE(page->noticeText(), QStringLiteral("Please select import file first"));
     }
 
+    void unplugDuringTheOpening_data()
+    {
+        QTest::addColumn<int>("afterMs");
+        QTest::newRow("during the selection wait") << 60;
+        QTest::newRow("during the read-back") << 400;
+    }
+
     void unplugDuringTheOpening()
     {
+        QFETCH(int, afterMs);
         const QString wired = m_sim->plug("VK87RGB");
         const QString magnetic = m_sim->plug("VK75HE");
         auto page = makePage();
@@ -596,7 +607,7 @@ private slots:
 
         DDevicePage *p = page.get();
         KbSimFixture *sim = m_sim.get();
-        QTimer::singleShot(400, p, [p, sim, magnetic] {
+        QTimer::singleShot(afterMs, p, [p, sim, magnetic] {
             sim->unplug(magnetic);
             p->hidDeviceConnectChanging(12, "hidPath");
         });

@@ -1126,6 +1126,12 @@ void DDevicePage::syncDevices(int changeType)
         goneRecords.insert(gone, m_hidStructInfoMap.take(gone));
     for (const QString &gone : removed)
         handleRemoval(gone, goneRecords.value(gone));
+    // A keyboard pulled out while it was being opened ended that opening
+    // without a device: open the next one as if it had been open.
+    if (removed.contains(m_openingPath) && (!m_currentDeviceListItem || !m_currentKeyboardLink)) {
+        m_openingPath.clear();
+        openFirstUsable();
+    }
     for (const QString &path : added) {
         if (!present.contains(path))
             continue;
