@@ -340,3 +340,23 @@ bool KbSimFixture::setReachable(const QString &node, bool reachable)
         .value(QStringLiteral("ok"))
         .toBool();
 }
+
+bool KbSimFixture::sendFullKeys(const QString &node, const QByteArray &thirteenBytes)
+{
+    return control({{QStringLiteral("cmd"), QStringLiteral("fullKeys")},
+                    {QStringLiteral("node"), node},
+                    {QStringLiteral("report"), QString::fromLatin1(thirteenBytes.toHex())}})
+        .value(QStringLiteral("ok"))
+        .toBool();
+}
+
+bool KbSimFixture::sendTravel(const QString &node, int row, int column, int value)
+{
+    return control({{QStringLiteral("cmd"), QStringLiteral("travel")},
+                    {QStringLiteral("node"), node},
+                    {QStringLiteral("row"), row},
+                    {QStringLiteral("column"), column},
+                    {QStringLiteral("value"), value}})
+        .value(QStringLiteral("ok"))
+        .toBool();
+}

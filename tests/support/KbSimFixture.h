@@ -88,6 +88,8 @@ public:
     bool sendStatus(const QString &node, const QJsonObject &fields); // battery, charging, reachable, onboardStatus, winLock
     bool sendKeys(const QString &node, const QByteArray &eightBytes);  // report 0x04
     bool sendKeyEvent(const QString &node, int keyCode, bool pressed); // report 0x20
+    bool sendFullKeys(const QString &node, const QByteArray &thirteenBytes); // report 0x05
+    bool sendTravel(const QString &node, int row, int column, int value);  // report 0x21 sub 1
     bool sendLightChange(const QString &node, int zone);               // 0x07 (zone 0) or 0x08 (zone 1)
     bool setReachable(const QString &node, bool reachable);            // dongle link, sends a status report
 

@@ -426,7 +426,12 @@ void TstHidSim::unsolicitedReports()
     QCOMPARE(dev.waitFor(0x08).size(), 64);
     QVERIFY(m_sim->sendRaw(n, QByteArray::fromHex("010b07")));
     QCOMPARE(int(dev.waitFor(0x0b)[2]), 7);
-    QCOMPARE(m_sim->sent(n).size(), 5);
+    QVERIFY(m_sim->sendFullKeys(n, QByteArray::fromHex("00112233445566778899aabbcc")));
+    QCOMPARE(dev.waitFor(0x05).mid(6, 13), QByteArray::fromHex("00112233445566778899aabbcc"));
+    // Live travel: row in byte 7, column in byte 8.
+    QVERIFY(m_sim->sendTravel(n, 2, 9, 77));
+    QCOMPARE(dev.waitFor(0x21).mid(6, 4), QByteArray::fromHex("0102094d"));
+    QCOMPARE(m_sim->sent(n).size(), 7);
 }
 
 void TstHidSim::repliesQueuedNotDropped()
