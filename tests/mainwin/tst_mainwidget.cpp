@@ -198,6 +198,30 @@ private slots:
         removeIni("Theme/selectThemeIndex");
     }
 
+    void chipVendorLibrary_data()
+    {
+        QTest::addColumn<QString>("library");
+        QTest::addColumn<bool>("loaded");
+        QTest::newRow("absent") << "jl_firmware_upgrade" << false;
+        QTest::newRow("complete") << "velkan_test_jl_full" << true;
+        QTest::newRow("an entry point missing") << "velkan_test_jl_partial" << false;
+    }
+
+    void chipVendorLibrary()
+    {
+        QFETCH(QString, library);
+        QFETCH(bool, loaded);
+        const QString dir = qEnvironmentVariable("VELKAN_BIN_DIR");
+        const QString path = library.startsWith("velkan_test") ? dir + "/lib" + library + ".so" : library;
+        if (library.startsWith("velkan_test"))
+            QVERIFY2(QFileInfo::exists(path), qPrintable(path));
+        DMainWidget::setChipVendorLibraryName(path);
+        auto w = makeWindow();
+        DMainWidget::setChipVendorLibraryName("jl_firmware_upgrade");
+        QCOMPARE(w->chipVendorLibraryLoaded(), loaded);
+        QCOMPARE(g_log.contains("-------------------- *** [ Load JL dll Failed ] *** -----------------------"), !loaded);
+    }
+
     // --- frame rules --------------------------------------------------------------------------
 
     void centring_data()
