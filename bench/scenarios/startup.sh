@@ -7,6 +7,7 @@ set -uo pipefail
 bindir="${VELKAN_BIN_DIR:?}"
 app="$bindir/velkan"
 bare="$bindir/velkan-bench-bare-window"
+core="$bindir/velkan-bench-core-window"
 for b in "$app" "$bare"; do
   [ -x "$b" ] || { echo "startup: $(basename "$b") not built" >&2; exit 0; }
 done
@@ -26,10 +27,12 @@ if command -v Xvfb >/dev/null; then
   fi
 fi
 
-python3 - "$app" "$bare" "$disp" "${VELKAN_BENCH_RUNS:-9}" <<'PY'
+python3 - "$app" "$bare" "$disp" "${VELKAN_BENCH_RUNS:-9}" "$core" <<'PY'
 import os, re, shutil, statistics, subprocess, sys, tempfile, time
 
-app, bare, disp, runs = sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4])
+app, bare, disp, runs, core = sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4]), sys.argv[5]
+if not os.access(core, os.X_OK):
+    core = None
 
 def once(prog, platform):
     root = tempfile.mkdtemp(prefix="velkan-bench-")
@@ -70,6 +73,7 @@ for plat in platforms:
     once(bare, plat); once(app, plat)
     a = measure(app, plat)
     b = measure(bare, plat)
+    c = measure(core, plat) if core else None
     if not a or not b:
         print("%-48s %14s %14s %8s" % ("startup (%s)" % plat, "error", "-", "-"))
         continue
@@ -77,5 +81,11 @@ for plat in platforms:
                                       "%.1f ms" % a[0], "%.1f ms" % b[0], a[0] / b[0]))
     print("%-48s %14s %14s %8.2f" % ("startup peak memory (%s)" % plat,
                                       "%.1f MiB" % a[1], "%.1f MiB" % b[1], a[1] / b[1]))
+    if c:
+        # The core alone (plain window instead of the main window).
+        print("%-48s %14s %14s %8.2f" % ("  core only: first event-loop turn (%s)" % plat,
+                                          "%.1f ms" % c[0], "%.1f ms" % b[0], c[0] / b[0]))
+        print("%-48s %14s %14s %8.2f" % ("  core only: peak memory (%s)" % plat,
+                                          "%.1f MiB" % c[1], "%.1f MiB" % b[1], c[1] / b[1]))
 print("%-48s %14s %14s %8s" % ("  (baseline: bare widgets window, same size; target ratio <= 1.3)", "", "", ""))
 PY
