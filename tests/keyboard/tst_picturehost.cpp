@@ -306,6 +306,10 @@ void TestPictureHost::refusedLayoutShowsNoPicture()
 // row that starts with a hole, side lights on every edge, an L-shaped Enter.
 void TestPictureHost::fixtureLayout()
 {
+    // A build configured before the fixture was listed lacks it: say so
+    // rather than fail on the picture.
+    QVERIFY2(QFile::exists(QStringLiteral(":/images/configDir/KeyInfo_VKFIXTURE.config")),
+             "fixture layout not built into the test (re-run cmake on this build folder)");
     Host h("VKFIXTURE", 400, 200);
     QVERIFY(h.frame.isPictureShown());
     QCOMPARE(h.frame.pictureSpace()->size(), QSize(420, 220));
