@@ -67,7 +67,9 @@ public:
     }
 
     Ack ack = Ack::Normal;
-    int lateMs = 500;
+    // Late by far more than the download's waits (100 ms and three resends), so
+    // that a slow machine cannot stretch the waits until a late answer fits.
+    int lateMs = 5000;
     int refuseAfter = -1;       // reports accepted before the keyboard drops off
 
     DOnboardDownloader::ReportSink sink()

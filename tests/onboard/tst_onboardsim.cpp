@@ -4,6 +4,7 @@
 #include "DOnboardDownloader.h"
 #include "DOnboardSdkSource.h"
 
+#include "DDeviceHidCmdSend.h"
 #include "DDeviceKeyboardLink.h"
 #include "KbSimFixture.h"
 #include "MainHidInterFace.h"
@@ -122,7 +123,13 @@ private:
     int download(const QString &likeName, bool withFunctions, QString *nodeOut = nullptr,
                  const QJsonObject &faults = QJsonObject());
 
+    // Waits until every report queued on the worker so far is in the
+    // simulator's log: a handshake marked in its last bytes goes behind them.
+    bool flushToSimulator(const QString &node);
+
     std::unique_ptr<KbSimFixture> m_sim;
+    // Lives until cleanup(): closing the keyboard drops reports still queued.
+    std::unique_ptr<DDeviceKeyboardLink> m_link;
     std::unique_ptr<QTemporaryDir> m_dir;
     QByteArray m_digestBefore;
 };
@@ -142,6 +149,7 @@ void TstOnboardSim::init()
 
 void TstOnboardSim::cleanup()
 {
+    m_link.reset();
     m_sim.reset();
     m_dir.reset();
 }
@@ -221,13 +229,19 @@ int TstOnboardSim::download(const QString &likeName, bool withFunctions, QString
     const QString folder = writeProfile(withFunctions);
     m_digestBefore = folderDigest(folder);
 
-    DDeviceKeyboardLink link;
+    m_link = std::make_unique<DDeviceKeyboardLink>();
+    DDeviceKeyboardLink &link = *m_link;
     link.init(0, record(likeName, m_sim->pathOf(node)));
     MainHidInterFace *worker = link.getMainHidInterFace();
     if (!worker || !worker->isHidOpen())
         return -3;
-    // Let the opening exchange finish, then look only at the download.
-    QTest::qWait(800);
+    // Let the opening exchange finish (the last answer it waits for is the side
+    // light modes; the status brings SnapTap support), then look only at the
+    // download.
+    if (!QTest::qWaitFor([&] { return link.isDeviceInfoReady() && link.getSnapTapSupport() != -1; }, 30000))
+        return -5;
+    if (!flushToSimulator(node))
+        return -6;
     m_sim->clearLog(node);
     if (!faults.isEmpty())
         m_sim->fault(node, faults);
@@ -251,8 +265,31 @@ int TstOnboardSim::download(const QString &likeName, bool withFunctions, QString
     if (!spy.wait(30000))
         return -4;
     const int result = spy.first().at(1).toInt();
-    QTest::qWait(100);  // let the last reports reach the simulator's log
+    // The download's last reports may still wait on the worker; a keyboard
+    // that has gone takes none.
+    if (!flushToSimulator(node) && worker->isHidOpen())
+        return -6;
     return result;
+}
+
+bool TstOnboardSim::flushToSimulator(const QString &node)
+{
+    MainHidInterFace *worker = m_link ? m_link->getMainHidInterFace() : nullptr;
+    if (!worker)
+        return false;
+    static quint8 serial = 0;
+    hidReportData marker = DDeviceHidCmdSend::buildShakeHands();
+    marker[62] = ++serial;
+    marker[63] = 0x5A;
+    const QByteArray bytes(reinterpret_cast<const char *>(marker.data()), 64);
+    if (worker->pushCmdData(marker.data()) < 0)
+        return false;
+    const bool seen = QTest::qWaitFor([&] { return !worker->isHidOpen() || m_sim->received(node).contains(bytes); },
+                                      30000);
+    if (!seen || !m_sim->isRunning())
+        qWarning("the marker report did not reach the simulator; simulator output:\n%s",
+                 m_sim->simulatorOutput().constData());
+    return seen && worker->isHidOpen() && m_sim->isRunning();
 }
 
 void TstOnboardSim::rgbKeyboard()
@@ -355,7 +392,9 @@ void TstOnboardSim::faults_data()
     QTest::addColumn<int>("keyTables");     // 40: both attempts ran
     // Never: per attempt the first macro report and three resends of it.
     QTest::newRow("no acknowledgements") << QJsonObject{{"noAck", true}} << 0 << 8 << -1 << 40;
-    QTest::newRow("acknowledgements 500 ms late") << QJsonObject{{"ackDelayMs", 500}} << 0 << -1 << -1 << 40;
+    // Late by far more than the download's waits (100 ms and three resends),
+    // so that a slow machine cannot stretch the waits until an answer fits.
+    QTest::newRow("acknowledgements 5 s late") << QJsonObject{{"ackDelayMs", 5000}} << 0 << 8 << -1 << 40;
     // 20 key-table acknowledgements, then the first macro one is lost: one
     // resend (more only if the machine is slow), and the whole profile goes in.
     QTest::newRow("one macro acknowledgement lost") << QJsonObject{{"dropAcks", 21}} << 1 << -51 << 50 << 20;
