@@ -7,7 +7,7 @@ top=$(pwd)
 bash scripts/setup-deps.sh
 build=${VELKAN_BENCH_BUILD:-$top/build-bench}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELKAN_BENCH=ON -DVELKAN_TESTS=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)"
+cmake --build "$build" -j "${VELKAN_JOBS:-$(nproc)}"
 export VELKAN_BIN_DIR="$build/bin"
 printf '%-48s %14s %14s %8s\n' "scenario" "figure" "baseline" "ratio"
 for s in bench/scenarios/*.sh; do

@@ -13,7 +13,7 @@ targets=(velkan)
 if cmake --build "$build" --target help | grep -q '^velkan-kbsim:'; then
   targets+=(velkan-kbsim)
 fi
-cmake --build "$build" -j "$(nproc)" --target "${targets[@]}"
+cmake --build "$build" -j "${VELKAN_JOBS:-$(nproc)}" --target "${targets[@]}"
 bin="$build/bin"
 
 sim=""

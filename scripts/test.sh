@@ -10,7 +10,7 @@ top=$(pwd)
 bash scripts/setup-deps.sh || { echo "test.sh: dependency set-up failed"; exit 1; }
 
 build=${VELKAN_TEST_BUILD:-$top/build-asan}
-jobs=${VELKAN_TEST_JOBS:-$(nproc)}
+jobs=${VELKAN_TEST_JOBS:-${VELKAN_JOBS:-$(nproc)}}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELKAN_SANITIZE=ON -DVELKAN_TESTS=ON \
   || { echo "test.sh: configure failed"; exit 1; }
 cmake --build "$build" -j "$jobs" || { echo "test.sh: build failed"; exit 1; }
