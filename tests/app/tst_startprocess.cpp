@@ -24,12 +24,14 @@ class tst_StartProcess : public QObject
         s.setValue(key, value);
     }
 
-    // Map state of our window ("IsViewable", "IsUnMapped"), empty when none exists.
-    static QString mapState()
+    // Map state of the main window of process `pid` ("IsViewable", "IsUnMapped"),
+    // empty when none exists. By process, as other tests may show windows too.
+    static QString mapState(qint64 pid)
     {
         QProcess search;
-        search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--name"),
-                                                 QStringLiteral("^Velkan$")});
+        search.start(QStringLiteral("xdotool"),
+                     {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--pid"), QString::number(pid),
+                      QStringLiteral("--name"), QStringLiteral("^Velkan$")});
         search.waitForFinished(5000);
         const QStringList ids = QString::fromUtf8(search.readAllStandardOutput()).split(QLatin1Char('\n'),
                                                                                          Qt::SkipEmptyParts);
@@ -55,7 +57,7 @@ class tst_StartProcess : public QObject
         p.start();
         if (!p.waitForStarted())
             return false;
-        return QTest::qWaitFor([&] { return p.state() != QProcess::Running || !mapState().isEmpty(); }, 30000) &&
+        return QTest::qWaitFor([&] { return p.state() != QProcess::Running || !mapState(p.processId()).isEmpty(); }, 30000) &&
                p.state() == QProcess::Running;
     }
 
@@ -89,14 +91,14 @@ private slots:
         setUser(QStringLiteral("AutoStart/isAutoStart"), true);
         QProcess first;
         QVERIFY(startFirst(first, {QStringLiteral("--AutoUp")}));
-        QTRY_COMPARE(mapState(), QStringLiteral("IsUnMapped"));
+        QTRY_COMPARE(mapState(first.processId()), QStringLiteral("IsUnMapped"));
 
         QProcess second;
         second.start(velkan(), QStringList());
         QVERIFY(second.waitForFinished(30000));
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 1);
-        QTRY_COMPARE_WITH_TIMEOUT(mapState(), QStringLiteral("IsViewable"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(mapState(first.processId()), QStringLiteral("IsViewable"), 10000);
         QCOMPARE(first.state(), QProcess::Running);
         stop(first);
     }
@@ -106,7 +108,7 @@ private slots:
         setUser(QStringLiteral("AutoStart/isAutoStart"), false);
         QProcess first;
         QVERIFY(startFirst(first, {QStringLiteral("--AutoUp")}));
-        QTRY_COMPARE(mapState(), QStringLiteral("IsViewable"));
+        QTRY_COMPARE(mapState(first.processId()), QStringLiteral("IsViewable"));
         stop(first);
     }
 
