@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSharedMemory>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QtTest>
@@ -127,6 +128,24 @@ private slots:
         QVERIFY(again.waitForFinished(30000));
         QCOMPARE(again.exitStatus(), QProcess::NormalExit);
         QCOMPARE(again.exitCode(), 0); // a second instance would end with 1
+    }
+
+    void liveSegmentWithoutServerEndsTheCopy()
+    {
+        // Another process holds the instance segment but answers nobody (a
+        // first copy still starting, or one whose channel failed): this copy
+        // must not run as a second, windowless instance.
+        QSharedMemory held(QStringLiteral("TAVEROV2.0_1.2.0.1"));
+        QVERIFY2(held.create(1), qPrintable(held.errorString()));
+        QProcess p;
+        p.start(velkan(), QStringList());
+        QVERIFY(p.waitForFinished(30000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 1);
+        // A live segment is never taken for a stale one.
+        QVERIFY(held.isAttached());
+        QSharedMemory probe(QStringLiteral("TAVEROV2.0_1.2.0.1"));
+        QVERIFY(probe.attach());
     }
 
     void upgradeArgumentsWriteBothKeys()
