@@ -54,6 +54,81 @@
     </message>
 </context>
 <context>
+    <name>DDevicePage</name>
+    <message>
+        <source>DDevicePage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>产品列表</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Performance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Senior Keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snap Tap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>www.velkan.example</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>测试按键</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>切换主模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1.0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Xbox360</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device not connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DLoginWidget</name>
     <message>
         <source>Form</source>
@@ -61,6 +136,29 @@
     </message>
     <message>
         <source>Login</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DMainWidget</name>
+    <message>
+        <source>DMainWidget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VELKAN V2.0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V1.0.0.0.1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -88,6 +186,125 @@
     </message>
     <message>
         <source>Modify Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DSettingsDia</name>
+    <message>
+        <source>DSettingsDia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Launch applications when the system starts (Minimized)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close startup to tray</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software upgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware upgrade check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velkan Shop Link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SendFeedback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velkan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Application software</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velkan Peripherals Co., Ltd.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V_2022.07.14.0001</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>https://www.velkan.example</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;span style=&quot;font-family:%3; font-size:12pt; color:#ff6666;&quot;&gt;&lt;/span&gt;&lt;a href=&quot;Company|%1|&quot;&gt;&lt;span style=&quot;font-size:12pt; text-decoration: underline; color:rgb(%2);&quot;&gt;%1&lt;/span&gt;&lt;/a&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -697,6 +914,306 @@
     </message>
     <message>
         <source>The key calibration failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device not connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please press all keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All keys calibration in progress ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GamePad Disable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GamePad Xbox360</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GamePad Classical</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Performance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QMRX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key calibration in progress, please wait a moment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device has been turned on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device is offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to open the device, please try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The number of profile has reached the maximum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create failed, the index node is already existence, please checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create profile successful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Need keep at least one profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete profile successful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile name can&apos;t empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify profile info successful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select save directory first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This index node non-existent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export profile successful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export profile failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open profile file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile files(*.xml)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select import file first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import profile successful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import profile failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whether to reset the current profile?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The time when the light enters sleep cannot be longer than the keyboard enters sleep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keyboard enters sleep time is too short</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sleep time has been set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sleep time set failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note that the device will restart!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download config successful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download config failed, Please try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimize(&amp;N)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximize(&amp;X)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Revert(&amp;R)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit(&amp;Q)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Launch applications when the system starts (Minimized)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close startup to tray</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware upgrade check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software upgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No upgradeable devices found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No new software version found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network abnormality, please check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set config success</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set config failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Successfully saved QMRX configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to save QMRX configuration, please try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
