@@ -18,7 +18,7 @@ TextMoveWidget::TextMoveWidget(QWidget *parent)
     m_timer = new QTimer(this);
     m_timer->setInterval(m_interval);
     connect(m_timer, &QTimer::timeout, this, &TextMoveWidget::updatePos);
-    m_timer->start();
+    updateTimer();
 }
 
 TextMoveWidget::~TextMoveWidget()
@@ -62,11 +62,13 @@ void TextMoveWidget::setInterval(int interval)
 void TextMoveWidget::setMouseHoverStop(bool stop)
 {
     m_mouseHoverStop = stop;
+    updateTimer();
 }
 
 void TextMoveWidget::setMoveStyle(TextMoveWidget::MoveStyle style)
 {
     m_moveStyle = style;
+    updateTimer();
 }
 
 void TextMoveWidget::setForeground(QColor color)
@@ -130,9 +132,41 @@ void TextMoveWidget::updatePos()
     m_label->move(m_x, m_y);
 }
 
+bool TextMoveWidget::isTimerRunning() const
+{
+    return m_timer->isActive();
+}
+
+void TextMoveWidget::updateTimer()
+{
+    const bool knownStyle = m_moveStyle == Bounce || m_moveStyle == LeftToRight || m_moveStyle == RightToLeft;
+    const bool held = m_mouseHoverStop && m_mouseInside;
+    const bool run = m_onScreen && knownStyle && !held;
+    if (run && !m_timer->isActive())
+        m_timer->start();
+    else if (!run && m_timer->isActive())
+        m_timer->stop();
+}
+
+void TextMoveWidget::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    m_onScreen = true;
+    updateTimer();
+}
+
+void TextMoveWidget::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    // Also a minimised window: the widget stays "visible" then, but nobody sees it.
+    m_onScreen = false;
+    updateTimer();
+}
+
 void TextMoveWidget::enterEvent(QEvent *event)
 {
     m_mouseInside = true;
+    updateTimer();
     if (m_mouseHoverStop) {
         QFont f = m_label->font();
         f.setUnderline(true);
@@ -145,6 +179,7 @@ void TextMoveWidget::enterEvent(QEvent *event)
 void TextMoveWidget::leaveEvent(QEvent *event)
 {
     m_mouseInside = false;
+    updateTimer();
     if (m_mouseHoverStop) {
         QFont f = m_label->font();
         f.setUnderline(false);

@@ -24,6 +24,7 @@ public:
     bool movingForward() const { return m_movingForward; }
     int interval() const { return m_interval; }
     QLabel *label() const { return m_label; }
+    bool isTimerRunning() const;
 
 public slots:
     void setText(QString text);
@@ -39,11 +40,17 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void enterEvent(QEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private slots:
     void updatePos();
 
 private:
+    // The timer wakes the process 50 times a second: it runs only while the
+    // text can move on screen.
+    void updateTimer();
+
     QString m_text = QStringLiteral("0123456789");
     int m_step = 2;
     int m_interval = 20;
@@ -52,6 +59,7 @@ private:
     QColor m_background{30, 30, 30, 0};
     int m_moveStyle = Bounce;
     bool m_mouseInside = false;
+    bool m_onScreen = false;
     bool m_movingForward = true;
     int m_x = 0;
     int m_y = 0;

@@ -45,6 +45,8 @@ private slots:
     void setTextRestartsPerStyle();
     void labelFollowsAndTimerDrives();
     void fontAndColours();
+    void timerRunsOnlyWhileShown();
+    void timerStopsWhileHeldOrStandingStill();
 };
 
 void TstTextMoveWidget::defaults()
@@ -58,7 +60,8 @@ void TstTextMoveWidget::defaults()
     QCOMPARE(w.palette().color(QPalette::Window), QColor(30, 30, 30, 0));
     auto *timer = w.findChild<QTimer *>();
     QVERIFY(timer);
-    QVERIFY(timer->isActive());
+    // Not shown yet: nothing to move, so no wake-ups.
+    QVERIFY(!timer->isActive());
     QCOMPARE(timer->interval(), 20);
 }
 
@@ -263,6 +266,80 @@ void TstTextMoveWidget::fontAndColours()
     QCOMPARE(w.label()->palette().color(QPalette::WindowText), QColor(255, 143, 31));
     w.setBackground(QColor(10, 20, 30, 40));
     QCOMPARE(w.palette().color(QPalette::Window), QColor(10, 20, 30, 40));
+}
+
+void TstTextMoveWidget::timerRunsOnlyWhileShown()
+{
+    QWidget window;
+    window.resize(400, 60);
+    auto *w = new TextMoveWidget(&window);
+    w->setGeometry(0, 0, 300, 40);
+    w->setText(kWide);
+    auto *timer = w->findChild<QTimer *>();
+    QVERIFY(timer);
+    QVERIFY(!timer->isActive());
+
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(timer->isActive());
+    QVERIFY(w->isTimerRunning());
+
+    // Hidden itself, as the device page hides its hint line.
+    w->hide();
+    QVERIFY(!timer->isActive());
+    const int x = w->textX();
+    QTest::qWait(100);
+    QCOMPARE(w->textX(), x);
+    w->show();
+    QVERIFY(timer->isActive());
+    QTRY_VERIFY(w->textX() != x);
+
+    // Hidden with its window, and back.
+    window.hide();
+    QVERIFY(!timer->isActive());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(timer->isActive());
+
+    // The interval set while stopped is the one used once shown again.
+    w->hide();
+    w->setInterval(35);
+    QVERIFY(!timer->isActive());
+    w->show();
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 35);
+}
+
+void TstTextMoveWidget::timerStopsWhileHeldOrStandingStill()
+{
+    TextMoveWidget w;
+    w.resize(200, 30);
+    w.setText(kWide);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto *timer = w.findChild<QTimer *>();
+    QVERIFY(timer->isActive());
+
+    // Hover stop holds the text: no ticks while the mouse is inside.
+    w.setMouseHoverStop(true);
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(&w, &enter);
+    QVERIFY(!timer->isActive());
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&w, &leave);
+    QVERIFY(timer->isActive());
+
+    // Without hover stop the mouse does not stop it.
+    w.setMouseHoverStop(false);
+    QApplication::sendEvent(&w, &enter);
+    QVERIFY(timer->isActive());
+    QApplication::sendEvent(&w, &leave);
+
+    // A style that does not move needs no timer; a moving one starts it again.
+    w.setMoveStyle(static_cast<TextMoveWidget::MoveStyle>(7));
+    QVERIFY(!timer->isActive());
+    w.setMoveStyle(TextMoveWidget::RightToLeft);
+    QVERIFY(timer->isActive());
 }
 
 QTEST_MAIN(TstTextMoveWidget)
