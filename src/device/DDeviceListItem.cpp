@@ -5,7 +5,9 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QFontMetrics>
 #include <QJsonObject>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
 
@@ -14,6 +16,9 @@
 namespace {
 const int kCardWidth = 190;
 const int kCardHeight = 140;
+// Room for a line of text: the card less its frames' borders.
+const int kTextRoom = kCardWidth - 8;
+const int kSmallestPointSize = 7;
 
 int registerRecordType()
 {
@@ -29,6 +34,8 @@ DDeviceListItem::DDeviceListItem(QWidget *parent)
     Q_UNUSED(s_recordType);
     memset(&m_hidStructInfo, 0, sizeof(m_hidStructInfo));
     ui->setupUi(this);
+    m_productText = ui->label_ProductName->text();
+    m_deviceText = ui->label_DeviceName->text();
     setFixedSize(kCardWidth, kCardHeight);
     m_cover = new QWidget(this, Qt::FramelessWindowHint);
     m_cover->resize(size());
@@ -52,12 +59,12 @@ void DDeviceListItem::updateThemeStyle()
         QStringLiteral("QLabel#label_ProductName{ color: rgb(%1);}").arg(theme.TextCheckedColor));
     ui->label_DeviceName->setStyleSheet(
         QStringLiteral("QLabel#label_DeviceName{ color: rgb(%1);}").arg(theme.TextDefaultColor));
-    QFont bold = dm->getFont(0);
-    bold.setPointSize(11);
-    ui->label_ProductName->setFont(bold);
-    QFont normal = dm->getFont(1);
-    normal.setPointSize(12);
-    ui->label_DeviceName->setFont(normal);
+    m_productFont = dm->getFont(0);
+    m_productFont.setPointSize(11);
+    fitText(ui->label_ProductName, m_productText, m_productFont);
+    m_deviceFont = dm->getFont(1);
+    m_deviceFont.setPointSize(12);
+    fitText(ui->label_DeviceName, m_deviceText, m_deviceFont);
     setSelected(m_selected);
 }
 
@@ -120,7 +127,7 @@ void DDeviceListItem::setHidStructInfo(hidStructInfoAll info)
         ui->label_ProductName->hide();
         ui->label_DeviceName->setAlignment(Qt::AlignCenter);
     } else {
-        ui->label_ProductName->setText(product);
+        m_productText = product;
     }
     QString suffix = QStringLiteral("(OffLine)");
     if (m_hidStructInfo.onlineStatus == 1)
@@ -128,7 +135,9 @@ void DDeviceListItem::setHidStructInfo(hidStructInfoAll info)
     const QString device = QString::fromUtf8(m_hidStructInfo.deviceName,
                                              static_cast<int>(strnlen(m_hidStructInfo.deviceName,
                                                                       sizeof(m_hidStructInfo.deviceName))));
-    ui->label_DeviceName->setText(device + suffix);
+    m_deviceText = device + suffix;
+    fitText(ui->label_ProductName, m_productText, m_productFont);
+    fitText(ui->label_DeviceName, m_deviceText, m_deviceFont);
 
     const QString file = DDataManager::instance()->getApplicationDirPath()
         + QStringLiteral("/images/hidImages/Keyboard_")
@@ -139,6 +148,28 @@ void DDeviceListItem::setHidStructInfo(hidStructInfoAll info)
     else
         ui->label_DeviceImage->clear();
     setOnlineStatus(m_hidStructInfo.onlineStatus);
+}
+
+// The card's width is fixed and its labels are centred: a name wider than the
+// card would lose both ends, the connection in brackets with them. Such a name
+// is drawn smaller instead; one still too wide at the smallest size keeps its
+// start and shows the whole text as a tool tip.
+void DDeviceListItem::fitText(QLabel *label, const QString &text, QFont font)
+{
+    // Measured with the label's own metrics: they follow its screen and style.
+    label->setFont(font);
+    while (font.pointSize() > kSmallestPointSize && label->fontMetrics().horizontalAdvance(text) > kTextRoom) {
+        font.setPointSize(font.pointSize() - 1);
+        label->setFont(font);
+    }
+    const QFontMetrics fm = label->fontMetrics();
+    if (fm.horizontalAdvance(text) > kTextRoom) {
+        label->setText(fm.elidedText(text, Qt::ElideRight, kTextRoom));
+        label->setToolTip(text);
+    } else {
+        label->setText(text);
+        label->setToolTip(QString());
+    }
 }
 
 void DDeviceListItem::mousePressEvent(QMouseEvent *event)
@@ -154,12 +185,12 @@ bool DDeviceListItem::isCoverShown() const
 
 QString DDeviceListItem::productText() const
 {
-    return ui->label_ProductName->isHidden() ? QString() : ui->label_ProductName->text();
+    return ui->label_ProductName->isHidden() ? QString() : m_productText;
 }
 
 QString DDeviceListItem::deviceText() const
 {
-    return ui->label_DeviceName->text();
+    return m_deviceText;
 }
 
 bool DDeviceListItem::hasPicture() const

@@ -4,7 +4,10 @@
 // cannot be reached, bordered while selected; reports a press with its record.
 #include <velkansdk/VelkanHid.h>
 
+#include <QFont>
 #include <QWidget>
+
+class QLabel;
 
 namespace Ui {
 class DDeviceListItem;
@@ -39,6 +42,7 @@ protected:
 
 private:
     QSize pictureSize() const;
+    void fitText(QLabel *label, const QString &text, QFont font);
 
     Ui::DDeviceListItem *ui;
     QWidget *m_cover = nullptr;
@@ -46,6 +50,10 @@ private:
     hidStructInfoAll m_hidStructInfo;
     QString m_borderColor;
     bool m_selected = false;
+    QFont m_productFont;
+    QFont m_deviceFont;
+    QString m_productText;
+    QString m_deviceText;
 };
 
 Q_DECLARE_METATYPE(hidStructInfoAll)

@@ -71,6 +71,51 @@ private slots:
         QCOMPARE(card.deviceText(), QStringLiteral("RGB Keyboard(USB)"));
     }
 
+    // The names are centred on a card of fixed width: a long one must not lose
+    // its ends (the connection in brackets above all).
+    void longNamesFitTheCard_data()
+    {
+        QTest::addColumn<QString>("product");
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<bool>("shortName");
+        QTest::newRow("short") << "VK87 RGB" << "RGB" << true;
+        QTest::newRow("card-wide") << "VK75 HE" << "Magnetic Keyboard" << false;
+        QTest::newRow("very long") << "VK75 HE Pro Max Ultra Edition Wireless" << "Magnetic Gaming Keyboard Wireless Edition" << false;
+    }
+
+    void longNamesFitTheCard()
+    {
+        QFETCH(QString, product);
+        QFETCH(QString, device);
+        QFETCH(bool, shortName);
+        QWidget host;
+        auto *card = new DDeviceListItem(&host);
+        card->setHidStructInfo(record("VK75HE", product.toUtf8().constData(), device.toUtf8().constData(), 1, 0));
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        const QString full = device + QStringLiteral("(USB)");
+        QCOMPARE(card->deviceText(), full);
+        QCOMPARE(card->productText(), product);
+        for (const char *name : {"label_DeviceName", "label_ProductName"}) {
+            auto *label = card->findChild<QLabel *>(QLatin1String(name));
+            QVERIFY(label);
+            const int drawn = label->fontMetrics().horizontalAdvance(label->text());
+            QVERIFY2(drawn <= label->contentsRect().width(),
+                     qPrintable(QStringLiteral("%1: %2 px in %3 (%4 pt, '%5')").arg(name).arg(drawn).arg(label->contentsRect().width()).arg(label->font().pointSize()).arg(label->text())));
+            QVERIFY(label->font().pointSize() >= 7);
+        }
+        auto *deviceLabel = card->findChild<QLabel *>(QStringLiteral("label_DeviceName"));
+        if (deviceLabel->text() == full) {
+            QVERIFY(deviceLabel->toolTip().isEmpty());
+        } else {
+            // Too long even when small: the start stays and the whole name is the tool tip.
+            QVERIFY(deviceLabel->text().endsWith(QChar(0x2026)));
+            QCOMPARE(deviceLabel->toolTip(), full);
+        }
+        if (shortName) // a name that fits keeps its size
+            QCOMPARE(deviceLabel->font().pointSize(), 12);
+    }
+
     void missingPictureLeavesTheAreaEmpty()
     {
         DDeviceListItem card;
