@@ -57,23 +57,26 @@ def once(prog, platform):
         return None
     return (int(m.group(1)) - t0) / 1e6, usage.ru_maxrss / 1024.0  # ms, MiB
 
-def measure(prog, platform):
-    times, mems = [], []
+def measure_all(progs, platform):
+    """Medians per program; the programs take turns in every round, so that a
+    change of machine load falls on all of them alike."""
+    samples = {p: ([], []) for p in progs}
     for _ in range(runs):
-        r = once(prog, platform)
-        if r:
-            times.append(r[0]); mems.append(r[1])
-    if not times:
-        return None
-    return statistics.median(times), statistics.median(mems)
+        for p in progs:
+            r = once(p, platform)
+            if r:
+                samples[p][0].append(r[0]); samples[p][1].append(r[1])
+    return {p: (statistics.median(t), statistics.median(m)) if t else None
+            for p, (t, m) in samples.items()}
 
 platforms = ["offscreen"] + (["xvfb"] if disp else [])
 for plat in platforms:
-    # Interleave a warm-up of each so that neither pays for a cold page cache alone.
-    once(bare, plat); once(app, plat)
-    a = measure(app, plat)
-    b = measure(bare, plat)
-    c = measure(core, plat) if core else None
+    # A warm-up of each, so that none pays for a cold page cache alone.
+    progs = [app, bare] + ([core] if core else [])
+    for p in progs:
+        once(p, plat)
+    res = measure_all(progs, plat)
+    a, b, c = res[app], res[bare], res.get(core) if core else None
     if not a or not b:
         print("%-48s %14s %14s %8s" % ("startup (%s)" % plat, "error", "-", "-"))
         continue
