@@ -9,19 +9,25 @@ BatteryItem::BatteryItem(QWidget *parent)
 
 void BatteryItem::setBatteryLevel(int level)
 {
+    QColor fill;
     if (level >= 0 && level <= 25)
-        m_fillColor = QColor(255, 60, 0);
+        fill = QColor(255, 60, 0);
     else if (level >= 26 && level <= 50)
-        m_fillColor = QColor(200, 140, 0);
+        fill = QColor(200, 140, 0);
     else
-        m_fillColor = QColor(100, 150, 100);
+        fill = QColor(100, 150, 100);
     // While charging (no percentage) the bar is always green.
     if (!m_showPercentText)
-        m_fillColor = QColor(100, 150, 100);
+        fill = QColor(100, 150, 100);
 
+    // The keyboard reports its battery every second: repaint only on a change.
+    const bool changed = fill != m_fillColor || level != m_level || m_showPercentText != m_paintedPercentText;
+    m_fillColor = fill;
     m_level = level;
     m_fillWidth = level / 4;
-    update();
+    m_paintedPercentText = m_showPercentText;
+    if (changed)
+        update();
 }
 
 void BatteryItem::setShowPercentText(bool show)

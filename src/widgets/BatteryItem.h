@@ -29,4 +29,5 @@ private:
     QColor m_secondColor{150, 80, 30};
     int m_level = 0;
     bool m_showPercentText = true;
+    bool m_paintedPercentText = true;
 };

@@ -30,6 +30,7 @@ private slots:
     void barPixels();
     void percentTextIsDrawnOnlyWhenOn();
     void flagChangeWaitsForNextLevel();
+    void sameReportDoesNotRepaint();
 };
 
 void TstBatteryItem::startsEmptyAndGrey()
@@ -136,6 +137,57 @@ void TstBatteryItem::flagChangeWaitsForNextLevel()
     b.setShowPercentText(true);
     b.setBatteryLevel(10);
     QCOMPARE(b.fillColor(), kRed);
+}
+
+namespace {
+struct PaintCounter : QObject
+{
+    int paints = 0;
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+} // namespace
+
+// The keyboard reports its battery every second; an unchanged report must not
+// wake the window for a repaint.
+void TstBatteryItem::sameReportDoesNotRepaint()
+{
+    QWidget window;
+    auto *b = new BatteryItem(&window);
+    b->setGeometry(10, 10, 30, 16);
+    window.resize(60, 40);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    PaintCounter counter;
+    b->installEventFilter(&counter);
+
+    b->setBatteryLevel(88);
+    QTRY_VERIFY(counter.paints > 0);
+    const int afterFirst = counter.paints;
+
+    // Same level, same mode: nothing to draw. A repaint of a sibling flushes
+    // any pending update of the window, which would reach the gauge too.
+    b->setBatteryLevel(88);
+    auto *sibling = new QWidget(&window);
+    sibling->setGeometry(45, 10, 10, 10);
+    sibling->show();
+    PaintCounter siblingCounter;
+    sibling->installEventFilter(&siblingCounter);
+    sibling->update();
+    QTRY_VERIFY(siblingCounter.paints > 0);
+    QCOMPARE(counter.paints, afterFirst);
+
+    // A new level, or the charging mode, repaints.
+    b->setBatteryLevel(87);
+    QTRY_VERIFY(counter.paints > afterFirst);
+    const int afterLevel = counter.paints;
+    b->setShowPercentText(false);
+    b->setBatteryLevel(87);
+    QTRY_VERIFY(counter.paints > afterLevel);
 }
 
 QTEST_MAIN(TstBatteryItem)
