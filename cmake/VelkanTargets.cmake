@@ -132,5 +132,10 @@ function(velkan_add_test name)
   endif()
   set_tests_properties(${name} PROPERTIES LABELS "${T_LABEL}" TIMEOUT ${T_TIMEOUT}
                        ENVIRONMENT "${env}")
+  # x11 tests share one X server: windows of two tests at once would overlap
+  # each other's screen grabs and steal focus, so they run one at a time.
+  if(T_LABEL STREQUAL "x11")
+    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK x11display)
+  endif()
 endfunction()
 
