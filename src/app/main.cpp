@@ -27,10 +27,16 @@ void updateMainWindowCursor(QWidget *window, int x, int y)
         main->updateResizeCursor(x, y);
 }
 
-// A segment left behind by a crashed first instance has no process attached;
-// attaching and detaching removes it, so that this start is a first start.
+// A segment left behind by a killed first instance has no process attached.
+// Its key file may be gone with the temp folder it lived in, and a new key file
+// can get the same key (the key comes from the file's inode), so a failed
+// create is the sign to look: attaching and detaching removes a segment nobody
+// holds, and the second create then makes this start a first start. A segment
+// a live instance holds stays, and the create fails again.
 bool claimInstanceSegment(QSharedMemory &shm)
 {
+    if (shm.create(1, QSharedMemory::ReadWrite))
+        return true;
     {
         QSharedMemory stale(shm.key());
         if (stale.attach())

@@ -1,6 +1,11 @@
 // The executable as a whole, under an X server: one instance (a second start
 // ends with 1 and brings the first window back), the hidden automatic start,
 // a start after a killed instance, and the upgrade arguments.
+//
+// Every process a case starts is killed and waited for in cleanup(), and the
+// instance segment a killed copy leaves behind is removed there: the segment
+// outlives the temp folder of this run, and a later run whose key file gets
+// the same key would take it for a running first instance.
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -8,7 +13,17 @@
 #include <QSharedMemory>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QSystemSemaphore>
 #include <QtTest>
+
+#include <memory>
+#include <vector>
+
+namespace {
+const char kInstanceKey[] = "TAVEROV2.0_1.2.0.1";
+// Window and process waits: generous, as the suite runs in parallel under a sanitizer.
+constexpr int kWaitMs = 30000;
+} // namespace
 
 class tst_StartProcess : public QObject
 {
@@ -17,6 +32,25 @@ class tst_StartProcess : public QObject
     QString velkan() const { return qEnvironmentVariable("VELKAN_BIN_DIR") + QStringLiteral("/velkan"); }
     QString dataDir() const { return qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/velkan"); }
     QString userIni() const { return dataDir() + QStringLiteral("/UserConfig/VelkanConfig.ini"); }
+
+    std::vector<std::unique_ptr<QProcess>> m_processes;
+
+    // A process owned by the test case; cleanup() ends it.
+    QProcess &newProcess()
+    {
+        m_processes.push_back(std::make_unique<QProcess>());
+        return *m_processes.back();
+    }
+
+    static void removeStaleInstanceSegment()
+    {
+        QSharedMemory stale(QString::fromLatin1(kInstanceKey));
+        if (stale.attach())
+            stale.detach(); // removed when no process is attached any more
+        // The segment's lock semaphore stays too when its creator was killed;
+        // opening it as creator removes it when this object goes.
+        QSystemSemaphore lock(QString::fromLatin1(kInstanceKey), 1, QSystemSemaphore::Create);
+    }
 
     void setUser(const QString &key, const QVariant &value)
     {
@@ -33,14 +67,14 @@ class tst_StartProcess : public QObject
         search.start(QStringLiteral("xdotool"),
                      {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--pid"), QString::number(pid),
                       QStringLiteral("--name"), QStringLiteral("^Velkan$")});
-        search.waitForFinished(5000);
+        search.waitForFinished(kWaitMs);
         const QStringList ids = QString::fromUtf8(search.readAllStandardOutput()).split(QLatin1Char('\n'),
                                                                                          Qt::SkipEmptyParts);
         QString best;
         for (const QString &id : ids) {
             QProcess info;
             info.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
-            info.waitForFinished(5000);
+            info.waitForFinished(kWaitMs);
             const auto m = QRegularExpression(QStringLiteral("Map State: (\\w+)"))
                                .match(QString::fromUtf8(info.readAllStandardOutput()));
             if (m.hasMatch() && (best.isEmpty() || m.captured(1) == QLatin1String("IsViewable")))
@@ -58,19 +92,9 @@ class tst_StartProcess : public QObject
         p.start();
         if (!p.waitForStarted())
             return false;
-        return QTest::qWaitFor([&] { return p.state() != QProcess::Running || !mapState(p.processId()).isEmpty(); }, 30000) &&
+        return QTest::qWaitFor([&] { return p.state() != QProcess::Running || !mapState(p.processId()).isEmpty(); },
+                               kWaitMs) &&
                p.state() == QProcess::Running;
-    }
-
-    void stop(QProcess &p)
-    {
-        if (p.state() == QProcess::NotRunning)
-            return;
-        p.terminate();
-        if (!p.waitForFinished(10000)) {
-            p.kill();
-            p.waitForFinished(5000);
-        }
     }
 
 private slots:
@@ -87,45 +111,57 @@ private slots:
         qunsetenv("VELKAN_TEST_CRASH");
     }
 
+    void cleanup()
+    {
+        for (auto &p : m_processes) {
+            if (p->state() != QProcess::NotRunning) {
+                p->kill();
+                QVERIFY2(p->waitForFinished(kWaitMs), "a started copy did not end");
+            }
+        }
+        m_processes.clear();
+        removeStaleInstanceSegment();
+    }
+
+    void cleanupTestCase() { removeStaleInstanceSegment(); }
+
     void autoStartKeepsWindowHiddenAndSecondStartRaisesIt()
     {
         setUser(QStringLiteral("AutoStart/isAutoStart"), true);
-        QProcess first;
+        QProcess &first = newProcess();
         QVERIFY(startFirst(first, {QStringLiteral("--AutoUp")}));
-        QTRY_COMPARE(mapState(first.processId()), QStringLiteral("IsUnMapped"));
+        QTRY_COMPARE_WITH_TIMEOUT(mapState(first.processId()), QStringLiteral("IsUnMapped"), kWaitMs);
 
-        QProcess second;
+        QProcess &second = newProcess();
         second.start(velkan(), QStringList());
-        QVERIFY(second.waitForFinished(30000));
+        QVERIFY(second.waitForFinished(kWaitMs));
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 1);
-        QTRY_COMPARE_WITH_TIMEOUT(mapState(first.processId()), QStringLiteral("IsViewable"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(mapState(first.processId()), QStringLiteral("IsViewable"), kWaitMs);
         QCOMPARE(first.state(), QProcess::Running);
-        stop(first);
     }
 
     void autoUpWithoutAutoStartShowsWindow()
     {
         setUser(QStringLiteral("AutoStart/isAutoStart"), false);
-        QProcess first;
+        QProcess &first = newProcess();
         QVERIFY(startFirst(first, {QStringLiteral("--AutoUp")}));
-        QTRY_COMPARE(mapState(first.processId()), QStringLiteral("IsViewable"));
-        stop(first);
+        QTRY_COMPARE_WITH_TIMEOUT(mapState(first.processId()), QStringLiteral("IsViewable"), kWaitMs);
     }
 
     void startAfterKilledInstanceIsFirstStart()
     {
-        QProcess first;
+        QProcess &first = newProcess();
         QVERIFY(startFirst(first));
         first.kill(); // SIGKILL: nothing is cleaned up
-        QVERIFY(first.waitForFinished(10000));
+        QVERIFY(first.waitForFinished(kWaitMs));
 
-        QProcess again;
+        QProcess &again = newProcess();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("VELKAN_QUIT_AFTER_START"), QStringLiteral("1"));
         again.setProcessEnvironment(env);
         again.start(velkan(), QStringList());
-        QVERIFY(again.waitForFinished(30000));
+        QVERIFY(again.waitForFinished(kWaitMs));
         QCOMPARE(again.exitStatus(), QProcess::NormalExit);
         QCOMPARE(again.exitCode(), 0); // a second instance would end with 1
     }
@@ -135,27 +171,27 @@ private slots:
         // Another process holds the instance segment but answers nobody (a
         // first copy still starting, or one whose channel failed): this copy
         // must not run as a second, windowless instance.
-        QSharedMemory held(QStringLiteral("TAVEROV2.0_1.2.0.1"));
+        QSharedMemory held(QString::fromLatin1(kInstanceKey));
         QVERIFY2(held.create(1), qPrintable(held.errorString()));
-        QProcess p;
+        QProcess &p = newProcess();
         p.start(velkan(), QStringList());
-        QVERIFY(p.waitForFinished(30000));
+        QVERIFY(p.waitForFinished(kWaitMs));
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
         QCOMPARE(p.exitCode(), 1);
         // A live segment is never taken for a stale one.
         QVERIFY(held.isAttached());
-        QSharedMemory probe(QStringLiteral("TAVEROV2.0_1.2.0.1"));
+        QSharedMemory probe(QString::fromLatin1(kInstanceKey));
         QVERIFY(probe.attach());
     }
 
     void upgradeArgumentsWriteBothKeys()
     {
-        QProcess p;
+        QProcess &p = newProcess();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("VELKAN_QUIT_AFTER_START"), QStringLiteral("1"));
         p.setProcessEnvironment(env);
         p.start(velkan(), {QStringLiteral("UpgradeAppOK"), QStringLiteral("V_1.02.03")});
-        QVERIFY(p.waitForFinished(30000));
+        QVERIFY(p.waitForFinished(kWaitMs));
         QCOMPARE(p.exitCode(), 0);
         QSettings s(userIni(), QSettings::IniFormat);
         QCOMPARE(s.value(QStringLiteral("SkipAppVersion/Version")).toString(), QStringLiteral("V_1.02.03"));
