@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QSystemTrayIcon>
 #include <QTextEdit>
 #include <QTextStream>
 #include <QThread>
@@ -194,9 +195,22 @@ void DAppllication::onLoginFinished(bool bok)
 
     QSettings user(userSettingsPath(), QSettings::IniFormat);
     const bool autoStart = user.value(QStringLiteral("AutoStart/isAutoStart"), false).toBool();
-    const QString commandLine = arguments().join(QLatin1Char(' '));
-    if (autoStart && commandLine.contains(QStringLiteral("AutoUp"), Qt::CaseSensitive))
-        m_mainWidget->hide();
+    const bool tray = hooks().hasTray ? hooks().hasTray(m_mainWidget) : QSystemTrayIcon::isSystemTrayAvailable();
+    placeStartWindow(m_mainWidget, autoStart, arguments(), tray);
+}
+
+void DAppllication::placeStartWindow(QWidget *window, bool autoStart, const QStringList &arguments,
+                                     bool trayAvailable)
+{
+    const bool autoUp = arguments.join(QLatin1Char(' ')).contains(QStringLiteral("AutoUp"), Qt::CaseSensitive);
+    if (!window || !autoStart || !autoUp)
+        return;
+    // Without a tray a hidden window could not be reached again; minimised, the
+    // task bar and a second start still bring it back.
+    if (trayAvailable)
+        window->hide();
+    else
+        window->showMinimized();
 }
 
 void DAppllication::handleUpgradeArguments(const QString &first, const QString &second)

@@ -20,6 +20,9 @@ struct DMainWindowHooks
     std::function<QWidget *()> create;
     // Optional: the main window's resize-cursor update for a mouse move at (x, y).
     std::function<void(QWidget *window, int globalX, int globalY)> updateResizeCursor;
+    // Optional: whether the window can be brought back from a tray icon; unset,
+    // QSystemTrayIcon::isSystemTrayAvailable() answers.
+    std::function<bool(QWidget *window)> hasTray;
 };
 
 class DAppllication : public QtSingleApplication
@@ -48,6 +51,11 @@ public:
 
     // "UpgradeAppOK <version>": records the version as installed and running.
     static void handleUpgradeArguments(const QString &first, const QString &second);
+
+    // The main window at the end of start-up: an automatic start ("AutoUp" with
+    // auto start on) keeps it out of the way, hidden behind the tray icon, or
+    // minimised when there is no tray to bring it back from.
+    static void placeStartWindow(QWidget *window, bool autoStart, const QStringList &arguments, bool trayAvailable);
 
 public slots:
     void onLoginFinished(bool bok);

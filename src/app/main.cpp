@@ -44,6 +44,13 @@ bool claimInstanceSegment(QSharedMemory &shm)
     }
     return shm.create(1, QSharedMemory::ReadWrite);
 }
+// A tray icon exists only where the main window found a system tray (or a
+// test said so).
+bool mainWindowHasTray(QWidget *window)
+{
+    auto *main = qobject_cast<DMainWidget *>(window);
+    return main && main->getTrayIcon();
+}
 } // namespace
 
 int main(int argc, char *argv[])
@@ -65,7 +72,7 @@ int main(int argc, char *argv[])
     if (getWindowsVersionClass() != 1)
         QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
 
-    DAppllication::setMainWindowHooks({createMainWindow, updateMainWindowCursor});
+    DAppllication::setMainWindowHooks({createMainWindow, updateMainWindowCursor, mainWindowHasTray});
     DAppllication app(QString::fromLatin1(kInstanceKey), argc, argv, secondInstance);
     if (app.isOtherInstanceRunning())
         return 1;

@@ -155,6 +155,36 @@ private slots:
         QCOMPARE(dm->getAppVersion(), written ? second : QStringLiteral("V_1.00.00"));
     }
 
+    void startWindowPlacement_data()
+    {
+        QTest::addColumn<bool>("autoStart");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("tray");
+        QTest::addColumn<bool>("visible");
+        QTest::addColumn<bool>("minimized");
+        const QStringList autoUp{QStringLiteral("velkan"), QStringLiteral("--AutoUp")};
+        const QStringList plain{QStringLiteral("velkan")};
+        QTest::newRow("auto start with tray: hidden") << true << autoUp << true << false << false;
+        QTest::newRow("auto start without tray: minimised") << true << autoUp << false << true << true;
+        QTest::newRow("AutoUp without auto start: shown") << false << autoUp << false << true << false;
+        QTest::newRow("auto start, no AutoUp: shown") << true << plain << true << true << false;
+        QTest::newRow("lower-case autoup: shown") << true << QStringList{QStringLiteral("velkan"), QStringLiteral("autoup")}
+                                                  << false << true << false;
+    }
+    void startWindowPlacement()
+    {
+        QFETCH(bool, autoStart);
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, tray);
+        QFETCH(bool, visible);
+        QFETCH(bool, minimized);
+        QWidget w;
+        w.show();
+        DAppllication::placeStartWindow(&w, autoStart, arguments, tray);
+        QCOMPARE(w.isVisible(), visible);
+        QCOMPARE(bool(w.windowState() & Qt::WindowMinimized), minimized);
+    }
+
     void secondCopyRaisesTheWindow()
     {
         QWidget *w = app()->mainWidget();
@@ -179,7 +209,8 @@ int main(int argc, char **argv)
              w->setObjectName(QStringLiteral("TestMainWindow"));
              return w;
          },
-         [](QWidget *, int x, int y) { g_cursorUpdates << QPoint(x, y); }});
+         [](QWidget *, int x, int y) { g_cursorUpdates << QPoint(x, y); },
+         {}});
     DAppllication app(QStringLiteral("tst_application_id"), argc, argv, false);
     app.setAttribute(Qt::AA_Use96Dpi, true);
     tst_Application tc;

@@ -1,5 +1,6 @@
 // The executable as a whole, under an X server: one instance (a second start
-// ends with 1 and brings the first window back), the hidden automatic start,
+// ends with 1 and brings the first window back), the automatic start (hidden
+// behind the tray, minimised where there is no tray),
 // a start after a killed instance, and the upgrade arguments.
 //
 // Every process a case starts is killed and waited for in cleanup(), and the
@@ -14,6 +15,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QSystemSemaphore>
+#include <QSystemTrayIcon>
 #include <QtTest>
 
 #include <memory>
@@ -83,6 +85,31 @@ class tst_StartProcess : public QObject
         return best;
     }
 
+    // Initial state the window of process `pid` asks for ("Iconic", "Normal"),
+    // empty when none exists or it asks for none. Without a window manager an iconic request is
+    // not acted on, so the request itself is what shows a minimised start.
+    static QString initialState(qint64 pid)
+    {
+        QProcess search;
+        search.start(QStringLiteral("xdotool"),
+                     {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--pid"), QString::number(pid),
+                      QStringLiteral("--name"), QStringLiteral("^Velkan$")});
+        search.waitForFinished(kWaitMs);
+        const QStringList ids = QString::fromUtf8(search.readAllStandardOutput()).split(QLatin1Char('\n'),
+                                                                                         Qt::SkipEmptyParts);
+        QString state;
+        for (const QString &id : ids) {
+            QProcess prop;
+            prop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("WM_HINTS")});
+            prop.waitForFinished(kWaitMs);
+            const auto m = QRegularExpression(QStringLiteral("Initial state is (\\w+) State"))
+                               .match(QString::fromUtf8(prop.readAllStandardOutput()));
+            if (m.hasMatch() && (state.isEmpty() || m.captured(1) == QLatin1String("Iconic")))
+                state = m.captured(1);
+        }
+        return state;
+    }
+
     // Starts a first instance and waits until its window exists.
     bool startFirst(QProcess &p, const QStringList &args = {})
     {
@@ -125,12 +152,19 @@ private slots:
 
     void cleanupTestCase() { removeStaleInstanceSegment(); }
 
-    void autoStartKeepsWindowHiddenAndSecondStartRaisesIt()
+    void autoStartKeepsWindowAwayAndSecondStartRaisesIt()
     {
+        // The test's own display tells whether the copy finds a tray.
+        const bool tray = QSystemTrayIcon::isSystemTrayAvailable();
         setUser(QStringLiteral("AutoStart/isAutoStart"), true);
         QProcess &first = newProcess();
         QVERIFY(startFirst(first, {QStringLiteral("--AutoUp")}));
-        QTRY_COMPARE_WITH_TIMEOUT(mapState(first.processId()), QStringLiteral("IsUnMapped"), kWaitMs);
+        if (tray) {
+            QTRY_COMPARE_WITH_TIMEOUT(mapState(first.processId()), QStringLiteral("IsUnMapped"), kWaitMs);
+        } else {
+            // No way back from a hidden window without a tray: it starts minimised.
+            QTRY_COMPARE_WITH_TIMEOUT(initialState(first.processId()), QStringLiteral("Iconic"), kWaitMs);
+        }
 
         QProcess &second = newProcess();
         second.start(velkan(), QStringList());
@@ -138,6 +172,7 @@ private slots:
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 1);
         QTRY_COMPARE_WITH_TIMEOUT(mapState(first.processId()), QStringLiteral("IsViewable"), kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(initialState(first.processId()), QStringLiteral("Normal"), kWaitMs);
         QCOMPARE(first.state(), QProcess::Running);
     }
 
@@ -147,6 +182,7 @@ private slots:
         QProcess &first = newProcess();
         QVERIFY(startFirst(first, {QStringLiteral("--AutoUp")}));
         QTRY_COMPARE_WITH_TIMEOUT(mapState(first.processId()), QStringLiteral("IsViewable"), kWaitMs);
+        QVERIFY(initialState(first.processId()) != QLatin1String("Iconic"));
     }
 
     void startAfterKilledInstanceIsFirstStart()
@@ -200,5 +236,5 @@ private slots:
 
 };
 
-QTEST_GUILESS_MAIN(tst_StartProcess)
+QTEST_MAIN(tst_StartProcess)
 #include "tst_startprocess.moc"
