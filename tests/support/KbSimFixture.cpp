@@ -11,6 +11,8 @@ namespace {
 
 const int kStartTimeoutMs = 10000;
 const int kRequestTimeoutMs = 10000;
+// How much of the simulator's stderr a failed query shows.
+const int kRecentOutputBytes = 4000;
 
 QString simulatorBinary()
 {
@@ -220,9 +222,33 @@ QString KbSimFixture::pathOf(const QString &node)
     return QString();
 }
 
+QJsonObject KbSimFixture::checkedControl(const QJsonObject &command)
+{
+    const bool running = isRunning();
+    const QJsonObject answer = control(command);
+    if (!running || !answer.value(QStringLiteral("ok")).toBool()) {
+        // An empty result would read as "the device got nothing"; say why instead.
+        QByteArray recent = simulatorOutput();
+        if (recent.size() > kRecentOutputBytes)
+            recent = "..." + recent.right(kRecentOutputBytes);
+        QString how = QStringLiteral("simulator running");
+        if (!running && m_proc && m_proc->state() == QProcess::NotRunning)
+            how = m_proc->exitStatus() == QProcess::CrashExit
+                      ? QStringLiteral("simulator NOT running, crashed")
+                      : QStringLiteral("simulator NOT running, exit code %1").arg(m_proc->exitCode());
+        else if (!running)
+            how = QStringLiteral("simulator NOT running");
+        qWarning("KbSimFixture: \"%s\" for %s failed (%s): %s\nsimulator output:\n%s",
+                 qPrintable(command.value(QStringLiteral("cmd")).toString()),
+                 qPrintable(command.value(QStringLiteral("node")).toString()), qPrintable(how),
+                 qPrintable(answer.value(QStringLiteral("error")).toString()), recent.constData());
+    }
+    return answer;
+}
+
 QJsonObject KbSimFixture::state(const QString &node)
 {
-    return control({{QStringLiteral("cmd"), QStringLiteral("state")}, {QStringLiteral("node"), node}})
+    return checkedControl({{QStringLiteral("cmd"), QStringLiteral("state")}, {QStringLiteral("node"), node}})
         .value(QStringLiteral("state"))
         .toObject();
 }
@@ -230,7 +256,8 @@ QJsonObject KbSimFixture::state(const QString &node)
 QList<QByteArray> KbSimFixture::received(const QString &node)
 {
     QList<QByteArray> out;
-    const QJsonObject a = control({{QStringLiteral("cmd"), QStringLiteral("received")}, {QStringLiteral("node"), node}});
+    const QJsonObject a =
+        checkedControl({{QStringLiteral("cmd"), QStringLiteral("received")}, {QStringLiteral("node"), node}});
     for (const QJsonValue &v : a.value(QStringLiteral("reports")).toArray())
         out.append(QByteArray::fromHex(v.toString().toLatin1()));
     return out;

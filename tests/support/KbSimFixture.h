@@ -20,6 +20,8 @@
 //   (what a keyboard keeps, e.g. its serial number, survives).
 // - received() returns every 64-byte report the device received, oldest
 //   first; sent() every report it sent. clearLog() forgets both.
+//   received(), receivedWithCommand() and state() print a warning with the
+//   simulator's recent output when it is not running or does not answer.
 // - fault() sets fault knobs of one device; the keys are those of the
 //   simulator's "fault" command: "noAck" (bool), "dropAcks" (count),
 //   "ackDelayMs", "replyDelayMs", "disconnectAfter" (reports), "serialLength",
@@ -96,6 +98,10 @@ public:
 private:
     bool waitReady(int timeoutMs);
     QJsonObject request(const QJsonObject &command, int timeoutMs);
+    // control() that warns (qWarning, with the simulator's recent output) when
+    // the simulator is not running or the request fails, for the queries whose
+    // empty result would otherwise pass for "nothing received".
+    QJsonObject checkedControl(const QJsonObject &command);
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<QProcess> m_proc;
