@@ -67,29 +67,47 @@ private slots:
         QCOMPARE(copy.entry(8), QStringLiteral("x"));
     }
 
+    // Each file by a few telling keys, so that swapped or re-coloured files
+    // (the Dark file keeps its light grey background) are caught.
     void fileByIndex_data()
     {
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("textDefault");
+        QTest::addColumn<QString>("allBg");
         QTest::addColumn<QString>("allTheme");
-        QTest::newRow("0 dark") << 0 << "35,24,21" << "240,145,153";
-        QTest::newRow("1 light") << 1 << "94,94,94" << "255,143,31";
-        QTest::newRow("2 blue") << 2 << "225,225,225" << "0,128,255";
-        QTest::newRow("3 pink") << 3 << "225,205,225" << "235,0,235";
-        QTest::newRow("4 other (resource)") << 4 << "205,205,205" << "255,143,31";
-        QTest::newRow("5 falls back to dark") << 5 << "35,24,21" << "240,145,153";
-        QTest::newRow("-1 falls back to dark") << -1 << "35,24,21" << "240,145,153";
+        QTest::addColumn<QString>("mainBg");
+        QTest::addColumn<QString>("deviceLeftBg");
+        QTest::newRow("0 dark") << 0 << "35,24,21" << "224,224,224" << "240,145,153" << "240,240,240"
+                                << "214,214,214";
+        QTest::newRow("1 light") << 1 << "94,94,94" << "220,220,220" << "255,143,31" << "240,240,240"
+                                 << "137,137,137";
+        QTest::newRow("2 blue") << 2 << "225,225,225" << "45,85,205" << "0,128,255" << "100,149,237"
+                                << "100,149,237";
+        QTest::newRow("3 pink") << 3 << "225,205,225" << "245,65,245" << "235,0,235" << "255,80,255"
+                                << "255,100,255";
+        QTest::newRow("4 other (resource)") << 4 << "205,205,205" << "42,42,70" << "255,143,31" << "34,34,58"
+                                            << "34,34,58";
+        QTest::newRow("5 falls back to dark") << 5 << "35,24,21" << "224,224,224" << "240,145,153" << "240,240,240"
+                                              << "214,214,214";
+        QTest::newRow("-1 falls back to dark") << -1 << "35,24,21" << "224,224,224" << "240,145,153"
+                                               << "240,240,240" << "214,214,214";
     }
     void fileByIndex()
     {
         QFETCH(int, index);
         QFETCH(QString, textDefault);
+        QFETCH(QString, allBg);
         QFETCH(QString, allTheme);
-        auto dm = make();
+        QFETCH(QString, mainBg);
+        QFETCH(QString, deviceLeftBg);
+        auto dm = make(); // background image off: alphas dropped
         dm->loadThemeColors(index);
         const themeColorSet t = dm->getThemeColorSet();
         QCOMPARE(t.TextDefaultColor, textDefault);
+        QCOMPARE(t.AllBgColor, allBg);
         QCOMPARE(t.AllThemeColor, allTheme);
+        QCOMPARE(t.MainWidgetBgColor, mainBg);
+        QCOMPARE(t.DeviceLeftBgColor, deviceLeftBg);
         QCOMPARE(t.TextFont, QStringLiteral("Microsoft YaHei"));
     }
 
