@@ -183,12 +183,12 @@ void TestKeySelectFrame::specialEnterOutsideTable()
     // a listed model takes its notch from the model table
     keySelectFrame jl;
     jl.loadKeyboardInfo(QStringLiteral("VK61JL"));
-    QCOMPARE(jl.getKeyDecButtonMap().value(40)->specialEnterOffset(), QPoint(14, 55));
+    QCOMPARE(jl.getKeyDecButtonMap().value(40)->specialEnterOffset(), QPoint(9, 37));
     QCOMPARE(jl.getKeyDecButtonMap().value(4)->roundCapRadius(), 0);
     // round caps of the model the table lists with a radius
     keySelectFrame srv;
     srv.loadKeyboardInfo(QStringLiteral("VK61SRV"));
-    QCOMPARE(srv.getKeyDecButtonMap().value(4)->roundCapRadius(), 22);
+    QCOMPARE(srv.getKeyDecButtonMap().value(4)->roundCapRadius(), 14);
     QVERIFY(!srv.getKeyDecButtonMap().value(40)->isSpecialEnter());
     fx.specialEnterKey = 0;
     keySelectFrame g;

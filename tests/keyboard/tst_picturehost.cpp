@@ -97,8 +97,8 @@ void TestPictureHost::sizes()
 {
     {
         Host h("VK87RGB"); // record without a size: the model table's
-        QCOMPARE(h.frame.pictureSpace()->size(), QSize(1280 + 20, 420 + 20));
-        QCOMPARE(h.frame.baseSize(), QSize(1300, 440));
+        QCOMPARE(h.frame.pictureSpace()->size(), QSize(720 + 20, 250 + 20));
+        QCOMPARE(h.frame.baseSize(), QSize(740, 270));
     }
     {
         Host h("VK87RGB", 640, 210); // the record's size wins
@@ -149,7 +149,7 @@ void TestPictureHost::zoom()
         QCOMPARE(h.key(rec.code)->butPos(), expected.topLeft());
     }
     if (model == QLatin1String("VK61JL")) {
-        QCOMPARE(h.key(40)->specialEnterOffset(), QPoint(S(14 * r), S(55 * r)));
+        QCOMPARE(h.key(40)->specialEnterOffset(), QPoint(S(9 * r), S(37 * r)));
     }
     keySelectFrame *layer = h.frame.getKeySelectFrame();
     for (const keyLayoutRecord &rec : layer->getSideLightRecordList()) {

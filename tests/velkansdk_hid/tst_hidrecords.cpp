@@ -280,7 +280,7 @@ void TstHidRecords::modelMapKeyedByLikeName()
     const supportHidInfo &he = models.at("VK75HE");
     QCOMPARE(QByteArray(he.likeName), QByteArray("VK75HE"));
     QCOMPARE(QByteArray(he.deviceType), QByteArray("keyboard"));
-    QCOMPARE(he.pictureWidth, 1100);
+    QCOMPARE(he.pictureWidth, 640);
     QCOMPARE(he.layoutCode, 75);
     std::list<std::string> depth10;
     CVelkanHid_GetLightDepth10Models(depth10);

@@ -95,8 +95,8 @@ key("Fn", -10, -1)
 EXTRAS = [(601, "Mute"), (602, "Vol-"), (603, "Vol+"), (604, "Play"), (605, "Prev"),
           (606, "Next"), (800, "Wheel"), (801, "WheelL"), (802, "WheelR")]
 
-MARGIN = 22
-GAP = 4
+MARGIN = 16
+GAP = 3
 
 HOLE = {"PosX": -1, "PosY": -1, "Width": 0, "Height": 0, "Dec": 0, "qtDec": 0, "Character": "-"}
 
@@ -214,12 +214,15 @@ TKL = [
 
 def picture_rows(rows, has_frow, width, height):
     """Rows 1..6 of a picture layout, fitted to the model's picture size (the
-    model table's pictureWidth x pictureHeight). A board without a function row
-    leaves matrix row 0 empty."""
+    model table's pictureWidth x pictureHeight). Keys are square (one pitch in
+    both directions) and the key field is centred in the case. A board without
+    a function row leaves matrix row 0 empty."""
     units = max(sum(i[1] for i in spec) for spec in rows)
-    px = (width - 2 * MARGIN) / units
-    frow_gap = px * 0.2 if has_frow else 0
-    py = min(px, (height - 2 * MARGIN - frow_gap) / len(rows))
+    frow_units = 0.2 if has_frow else 0
+    pitch = min((width - 2 * MARGIN) / units, (height - 2 * MARGIN) / (len(rows) + frow_units))
+    px = py = pitch
+    frow_gap = pitch * frow_units
+    left = (width - units * pitch) / 2
     top = (height - (py * len(rows) + frow_gap)) / 2
     out = {}
     y = top
@@ -228,7 +231,7 @@ def picture_rows(rows, has_frow, width, height):
         if spec is None:
             out[r + 1] = [dict(HOLE) for _ in range(22)]
             continue
-        out[r + 1] = row_entries(spec, px, py, int(round(y)), GAP)
+        out[r + 1] = row_entries(spec, px, py, int(round(y)), GAP, left)
         y += py + (frow_gap if (has_frow and r == 0) else 0)
     return out, px, py
 
@@ -267,12 +270,12 @@ def side_lights(w, h):
 # model, rows, has function row, device type, side light, L-shaped Enter,
 # introduction, picture size (the model table's pictureWidth x pictureHeight)
 MODELS = [
-    ("VK75HE", SEVENTYFIVE, True, 4, False, False, "82Key", (1100, 420)),
-    ("VK87RGB", TKL, True, 2, True, False, "87Key", (1280, 420)),
-    ("VK68W", SIXTYFIVE, False, 3, False, False, "68Key", (1000, 360)),
-    ("VK61EMB", ANSI60, False, 2, False, False, "61Key", (900, 320)),
-    ("VK61SRV", ANSI60, False, 2, False, False, "61Key", (900, 320)),
-    ("VK61JL", ISO60, False, 2, False, True, "62Key", (900, 320)),
+    ("VK75HE", SEVENTYFIVE, True, 4, False, False, "82Key", (640, 250)),
+    ("VK87RGB", TKL, True, 2, True, False, "87Key", (720, 250)),
+    ("VK68W", SIXTYFIVE, False, 3, False, False, "68Key", (620, 220)),
+    ("VK61EMB", ANSI60, False, 2, False, False, "61Key", (580, 220)),
+    ("VK61SRV", ANSI60, False, 2, False, False, "61Key", (580, 220)),
+    ("VK61JL", ISO60, False, 2, False, True, "62Key", (580, 220)),
 ]
 
 

@@ -64,7 +64,7 @@ void drawCap(QPainter &p, const KeyLayoutEntry &e, const QString &legend, const 
     f.setPixelSize(qBound(8, int(qMin(e.width, e.height) * 0.24), 15));
     p.setFont(f);
     p.setPen(QColor(225, 226, 232));
-    const QRectF textBox = top.adjusted(5, 3, -4, -3);
+    const QRectF textBox = top.adjusted(3, 2, -1, -2);
     p.drawText(textBox, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, legend);
 }
 
