@@ -40,7 +40,7 @@ int main(int argc, char **argv)
                                    QStringLiteral("Plug the default test keyboards (VK75HE, VK87RGB, VK68W through its dongle)."));
     QCommandLineOption plugOpt(QStringLiteral("plug"),
                                QStringLiteral("Plug a keyboard: LIKE, LIKE:dongle or LIKE:mode=N. Repeatable."),
-                               QStringLiteral("spec"));
+                               QStringLiteral("keyboard"));
     QCommandLineOption stateOpt(QStringLiteral("state"), QStringLiteral("Folder for what keyboards keep (serial numbers)."),
                                 QStringLiteral("dir"));
     QCommandLineOption logOpt(QStringLiteral("log"), QStringLiteral("Append every report, in hex with a time stamp, to this file."),
@@ -98,8 +98,8 @@ int main(int argc, char **argv)
     QStringList specs = p.values(plugOpt);
     if (p.isSet(defaultsOpt))
         specs = QStringList{QStringLiteral("VK75HE"), QStringLiteral("VK87RGB"), QStringLiteral("VK68W:dongle")} + specs;
-    for (const QString &spec : specs) {
-        const QStringList parts = spec.split(QLatin1Char(':'));
+    for (const QString &plugArg : specs) {
+        const QStringList parts = plugArg.split(QLatin1Char(':'));
         QJsonObject opts;
         for (int i = 1; i < parts.size(); ++i) {
             if (parts[i] == QLatin1String("dongle"))
@@ -108,7 +108,7 @@ int main(int argc, char **argv)
                 opts.insert(QStringLiteral("mode"), parts[i].mid(5).toInt());
         }
         if (server.plug(parts.value(0), opts, &error).isEmpty())
-            std::fprintf(stderr, "velkan-kbsim: cannot plug %s: %s\n", qPrintable(spec), qPrintable(error));
+            std::fprintf(stderr, "velkan-kbsim: cannot plug %s: %s\n", qPrintable(plugArg), qPrintable(error));
     }
 
     // SIGTERM/SIGINT end the event loop cleanly (the state file is written).

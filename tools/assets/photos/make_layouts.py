@@ -101,11 +101,11 @@ GAP = 3
 HOLE = {"PosX": -1, "PosY": -1, "Width": 0, "Height": 0, "Dec": 0, "qtDec": 0, "Character": "-"}
 
 
-def row_entries(spec, px, py, y, cap_gap, x0=MARGIN):
-    """spec: list of (name, width units[, height units]) or ("gap", units)."""
+def row_entries(row_def, px, py, y, cap_gap, x0=MARGIN):
+    """row_def: list of (name, width units[, height units]) or ("gap", units)."""
     out = []
     x = 0.0
-    for item in spec:
+    for item in row_def:
         if item[0] == "gap":
             x += item[1]
             continue
@@ -119,7 +119,7 @@ def row_entries(spec, px, py, y, cap_gap, x0=MARGIN):
                     "Dec": dec, "qtDec": vk, "Character": cap})
         x += w
     if len(out) > 22:
-        sys.exit("row too long: %s" % spec)
+        sys.exit("row too long: %s" % row_def)
     while len(out) < 22:
         out.append(dict(HOLE))
     return out
@@ -217,7 +217,7 @@ def picture_rows(rows, has_frow, width, height):
     model table's pictureWidth x pictureHeight). Keys are square (one pitch in
     both directions) and the key field is centred in the case. A board without
     a function row leaves matrix row 0 empty."""
-    units = max(sum(i[1] for i in spec) for spec in rows)
+    units = max(sum(i[1] for i in row_def) for row_def in rows)
     frow_units = 0.2 if has_frow else 0
     pitch = min((width - 2 * MARGIN) / units, (height - 2 * MARGIN) / (len(rows) + frow_units))
     px = py = pitch
@@ -227,11 +227,11 @@ def picture_rows(rows, has_frow, width, height):
     out = {}
     y = top
     src = rows if has_frow else [None] + rows
-    for r, spec in enumerate(src):
-        if spec is None:
+    for r, row_def in enumerate(src):
+        if row_def is None:
             out[r + 1] = [dict(HOLE) for _ in range(22)]
             continue
-        out[r + 1] = row_entries(spec, px, py, int(round(y)), GAP, left)
+        out[r + 1] = row_entries(row_def, px, py, int(round(y)), GAP, left)
         y += py + (frow_gap if (has_frow and r == 0) else 0)
     return out, px, py
 
@@ -304,8 +304,8 @@ def main():
     sp, ux = 36, 80
     ys = [4, 49, 89, 129, 169, 209]
 
-    def soft(spec, y):
-        out = row_entries(spec, sp, 33 + 7, y, 6, ux)
+    def soft(row_def, y):
+        out = row_entries(row_def, sp, 33 + 7, y, 6, ux)
         for e in out:
             if e["Dec"] != 0:
                 e["Height"] = 73 if e["Height"] > 40 else 33

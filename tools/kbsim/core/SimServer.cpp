@@ -416,13 +416,13 @@ void SimServer::schedule()
     }
     if (next == m_armedFor)
         return;
-    itimerspec spec{};
+    itimerspec its{};
     if (next >= 0) {
         const qint64 at = qMax<qint64>(next, 1); // zero would disarm
-        spec.it_value.tv_sec = time_t(at / 1000000000LL);
-        spec.it_value.tv_nsec = long(at % 1000000000LL);
+        its.it_value.tv_sec = time_t(at / 1000000000LL);
+        its.it_value.tv_nsec = long(at % 1000000000LL);
     }
-    ::timerfd_settime(m_timerFd, TFD_TIMER_ABSTIME, &spec, nullptr);
+    ::timerfd_settime(m_timerFd, TFD_TIMER_ABSTIME, &its, nullptr);
     m_armedFor = next;
 }
 
