@@ -521,31 +521,35 @@ private slots:
         // Unsupported: nothing, also no firmware slot.
         w->handleDeviceArrival(hidPath("1234", "5678"));
         w->handleDeviceRemoval(hidPath("1234", "5678"));
+        QTest::qWait(2 * DMainWidget::kDeviceChangeWaitMs);
         QCOMPARE(into.count() + removed.count(), 0);
 
-        // A supported keyboard.
+        // A supported keyboard: the page is told after the wait, and the GUI thread
+        // keeps running meanwhile.
         const QString keyboard = hidPath("3D5C", "75A1");
         w->handleDeviceArrival(keyboard);
-        QCOMPARE(into.count(), 1);
+        QCOMPARE(into.count(), 0);
+        QTRY_COMPARE(into.count(), 1);
         QCOMPARE(into.at(0).at(0).toString(), keyboard);
         w->handleDeviceRemoval(keyboard);
-        QCOMPARE(removed.count(), 1);
+        QCOMPARE(removed.count(), 0);
+        QTRY_COMPARE(removed.count(), 1);
         QCOMPARE(removed.at(0).at(0).toString(), keyboard);
 
-        // A supported bootloader: the page is told at once, the firmware slot 600 ms later.
+        // A supported bootloader: the page is told first, the firmware slot 600 ms later.
         const QString loader = hidPath("0416", "3F00");
         w->handleDeviceArrival(loader);
-        QCOMPARE(into.count(), 2);
+        QTRY_COMPARE(into.count(), 2);
         QCOMPARE(w->firmwareUpgradeEntries(), 0);
         QTRY_COMPARE(w->firmwareUpgradeEntries(), 1);
         // Removing a bootloader schedules nothing.
         w->handleDeviceRemoval(loader);
-        QCOMPARE(removed.count(), 2);
+        QTRY_COMPARE(removed.count(), 2);
 
         // An unsupported bootloader still reaches the firmware slot, without the page.
         w->handleDeviceArrival(hidPath("1FC9", "F7DF"));
-        QCOMPARE(into.count(), 2);
         QTRY_COMPARE(w->firmwareUpgradeEntries(), 2);
+        QCOMPARE(into.count(), 2);
         QTest::qWait(800);
         QCOMPARE(w->firmwareUpgradeEntries(), 2);
     }

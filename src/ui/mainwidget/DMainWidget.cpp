@@ -359,21 +359,27 @@ bool DMainWidget::isBootloaderPath(const QString &hidPath)
 
 void DMainWidget::handleDeviceArrival(const QString &hidPath)
 {
+    // The device needs a moment before it can be opened. The wait runs on a timer,
+    // not by blocking the GUI thread; the bootloader test follows it as before.
+    auto bootloaderTest = [this, hidPath] {
+        if (isBootloaderPath(hidPath))
+            QTimer::singleShot(kBootloaderDelayMs, this, &DMainWidget::ontheHidIntoFirmwareUpgrade);
+    };
     if (matchSupportedDevice(hidPath) >= 0) {
-        // The device needs a moment before it can be opened; the wait blocks the GUI thread.
-        QThread::msleep(kDeviceChangeWaitMs);
-        emit sigHidDeviceConnectChanging_Into(hidPath);
+        QTimer::singleShot(kDeviceChangeWaitMs, this, [this, hidPath, bootloaderTest] {
+            emit sigHidDeviceConnectChanging_Into(hidPath);
+            bootloaderTest();
+        });
+        return;
     }
-    if (isBootloaderPath(hidPath))
-        QTimer::singleShot(kBootloaderDelayMs, this, &DMainWidget::ontheHidIntoFirmwareUpgrade);
+    bootloaderTest();
 }
 
 void DMainWidget::handleDeviceRemoval(const QString &hidPath)
 {
-    if (matchSupportedDevice(hidPath) >= 0) {
-        QThread::msleep(kDeviceChangeWaitMs);
-        emit sigHidDeviceConnectChanging_Remove(hidPath);
-    }
+    if (matchSupportedDevice(hidPath) >= 0)
+        QTimer::singleShot(kDeviceChangeWaitMs, this,
+                           [this, hidPath] { emit sigHidDeviceConnectChanging_Remove(hidPath); });
 }
 
 void DMainWidget::onHidDeviceConnectChanging_Into(QString hidPath)

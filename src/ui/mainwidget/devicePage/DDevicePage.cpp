@@ -40,6 +40,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QEventLoop>
+#include <QScopedValueRollback>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -2222,22 +2223,26 @@ void DDevicePage::onResetoreCurrentProfile()
 
 void DDevicePage::on_pushButton_Reset_clicked()
 {
+    // The waits below keep the event loop running, so a second click must not start a second reset.
+    if (m_resetRunning)
+        return;
     if (!askYesNo(this, QObject::tr("Tip"), QObject::tr("Whether to reset the current profile?")))
         return;
+    QScopedValueRollback<bool> running(m_resetRunning, true);
     stopLightDeal();
     qDebug() << "Reset the current hid [Start]";
     DDataManager *dm = DDataManager::instance();
     const bool magnetic = dm->isMagneticKeyboard();
     if (magnetic)
         onMagnetsKeyboardDefaultSensitivity();
-    QThread::msleep(250);
+    waitFor([] { return false; }, 250);
     if (magnetic && m_currentKeyboardLink) {
         readBackMagneticData();
         const QByteArray defaultFile = (m_strDeviceFolder + QStringLiteral("/appProfile_Default.xml")).toLocal8Bit();
         const int profile = CVelkanXML_GetCreateXMLFileProfileIndex(defaultFile.constData());
         applyReadback(profile > 0, profile);
     }
-    QThread::msleep(250);
+    waitFor([] { return false; }, 250);
     onResetoreCurrentProfile();
     startLightDeal();
     qDebug() << "Reset the current hid [End]";

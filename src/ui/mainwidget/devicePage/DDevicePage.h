@@ -321,6 +321,7 @@ private:
     MainHidInterFace *m_currentHidInterFace = nullptr;
     int m_keyboardLinkCount = 0;
     bool m_hotPlugBusy = false;
+    bool m_resetRunning = false;
     bool m_hotPlugPending = false;
     bool m_deviceOpening = false;
     bool m_firstOpen = true;
