@@ -125,6 +125,9 @@ void keyboardButCustom::setKeyStatusColors(QColor selectedColor, QColor hoverCol
 void keyboardButCustom::setLightColor(QColor c)
 {
     if (m_lightColorEnabled) {
+        // The preview repaints every cap 33 times a second: only a change costs a paint.
+        if (m_lightColor == c)
+            return;
         m_lightColor = c;
         update();
     } else {

@@ -31,6 +31,8 @@ void sideLightButtonCustom::setIndexAndValidStatus(int index, int validStatus)
 
 void sideLightButtonCustom::setLightColor(QColor c)
 {
+    if (m_lightColor == c)
+        return;
     m_lightColor = c;
     update();
 }

@@ -134,7 +134,7 @@ private slots:
 
         // The lighting engine runs with the page's key grid.
         lightDealMain *engine = page->lightDeal();
-        QVERIFY(engine->isUiColorUpdateEnabled());
+        QVERIFY(engine->isUIColorUpdateEnabled());
         QVERIFY(engine->isKeyLightThreadRunning());
         int caps = 0;
         for (int r = 0; r < DDevicePage::kRows; ++r)
@@ -145,7 +145,7 @@ private slots:
         QCOMPARE(caps, qMin(DDataManager::instance()->getKeyButtonList().size(), DDevicePage::kRows * DDevicePage::kColumns));
         QCOMPARE(page->keyButtonAt(0, 0), DDataManager::instance()->getKeyButtonList().first());
         QCOMPARE(page->stopLightDealIfRunning(), false);
-        QVERIFY(!engine->isUiColorUpdateEnabled());
+        QVERIFY(!engine->isUIColorUpdateEnabled());
         QVERIFY(!engine->isKeyLightThreadRunning());
     }
 

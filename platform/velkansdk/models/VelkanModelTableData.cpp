@@ -60,6 +60,8 @@ const char *builtinTableJson()
       "snapTap": false,
       "sideLight": true,
       "sideLedCount": 24,
+      "usbSideLedCount": 45,
+      "musicPalette": "A",
       "lightFrameDepth": 10,
       "firmwareFamily": "chipvendor",
       "firmware": {"chip": "VKJ51", "number": "01", "kind": "KB", "maker": "VELKAN",

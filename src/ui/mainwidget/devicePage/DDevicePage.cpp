@@ -1382,7 +1382,7 @@ bool DDevicePage::stopLightDealIfRunning()
 
 void DDevicePage::stopLightDeal()
 {
-    m_lightDeal->setUiColorUpdateEnabled(false);
+    m_lightDeal->setUIColorUpdateStatus(false);
     m_lightDeal->setLightPreviewStatus(false);
 }
 
@@ -1401,7 +1401,7 @@ void DDevicePage::startLightDeal()
         m_lightDeal->setSideLightButtons(keys->getSideLightButtons());
     m_lightDeal->setMusicRhythmLayout(m_hidStructInfo.layoutCode, 11, 30.0f, 930.0f);
     m_lightDeal->loadProfileLightInfo();
-    m_lightDeal->setUiColorUpdateEnabled(true);
+    m_lightDeal->setUIColorUpdateStatus(true);
     m_lightDeal->setLightPreviewStatus(true);
 }
 
@@ -1777,7 +1777,8 @@ void DDevicePage::initProfileXmlFiles(hidStructInfoAll device)
     m_hidStructInfo = device;
     m_currentLayer = 0;
     m_lightDeal->setHidStructInfo(device);
-    m_lightDeal->setLightLevelInfo(link->getKeyboardLightCapabilityInfo(), link->getSideLightCapabilityInfo());
+    m_lightDeal->setLightLevelInfo(
+        lightCapabilityInfo::fromHalves(link->getKeyboardLightCapabilityInfo(), link->getSideLightCapabilityInfo()));
     if (fieldText(device.deviceType) != QLatin1String("keyboard")) {
         // No profile files: the profile bar must not act on another keyboard's files.
         m_strDeviceFolder.clear();
@@ -1891,7 +1892,7 @@ void DDevicePage::loadCurrentProfile()
             m_currentKeyboardLink->getSideLightCapabilityInfo()));
     m_performancePage->setProfileIndex(m_currentProfileIndex);
     m_performancePage->setProfilePath(m_xmlProfilePath.constData());
-    m_lightDeal->setHidInterface(m_currentHidInterFace);
+    m_lightDeal->setHidInterFace(m_currentHidInterFace);
     updateProfileList();
     markHeavyPressKeys();
 }

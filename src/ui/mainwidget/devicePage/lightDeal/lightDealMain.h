@@ -1,17 +1,40 @@
 #pragma once
-// Stand-in of the host-side lighting engine: the state and calls the device
-// page uses. The lighting engine issue replaces it.
+// The host-side lighting engine: steps the SDK's light simulation on tick
+// threads, turns the LED states into preview colours for the key caps and the
+// side-light buttons, streams them to the keyboard while light sync is on, and
+// runs the Musical Rhythm mode's bars. Everything but the tick loops runs on
+// the GUI thread.
 #include <velkansdk/VelkanHid.h>
+#include <velkansdk/VelkanLight.h>
 #include <velkansdk/VelkanXml.h>
 
+#include "MainHidInterFace.h"
 #include "lightCapabilityInfo.h"
 
+#include <QColor>
 #include <QList>
+#include <QMap>
 #include <QObject>
+#include <QPointer>
+#include <QVector>
+
+#include <list>
 
 class keyboardButCustom;
 class sideLightButtonCustom;
 class MainHidInterFace;
+class QTimer;
+class updateLightMainThread;
+class updateLightMainThreadSide;
+class updateLightMainThreadUI;
+class sendLightUpdataThread;
+
+// One music bar's loudness.
+struct spectrumBar
+{
+    double value = 0.0;
+    bool clipped = false;
+};
 
 class lightDealMain : public QObject
 {
@@ -20,55 +43,160 @@ class lightDealMain : public QObject
 public:
     static constexpr int kRows = 6;
     static constexpr int kColumns = 22;
+    static constexpr int kKeys = kRows * kColumns;
+    static constexpr int kSideMax = 60;
 
     explicit lightDealMain(QObject *parent = nullptr);
+    ~lightDealMain() override;
 
-    void setHidStructInfo(hidStructInfoAll info) { m_hidStructInfo = info; }
-    void setLightLevelInfo(lightCapabilityHalf keyboard, lightCapabilityHalf side);
-    void setKeyboardColorInfoData(colorInfoData info) { m_keyboardColor = info; }
-    void setSideColorInfoData(colorInfoData info) { m_sideColor = info; }
-    void keyboardColorInfoDataHaveChanged(colorInfoData info) { m_keyboardColor = info; }
-    void sideColorInfoDataHaveChanged(colorInfoData info) { m_sideColor = info; }
-    void setLightSynchronizeStatus(bool on) { m_synchronize = on; }
-    void updateCustomKeyColors(int changeType, int itemIndex) {}
-    void setInteractLightsPointXY(int indexX, int indexY)
-    {
-        m_interactX = indexX;
-        m_interactY = indexY;
-    }
-    void setHidInterface(MainHidInterFace *hid) { m_hid = hid; }
-    void setMainHidInterFace(MainHidInterFace *hid) { m_hid = hid; }
-    void setMusicRhythmLayout(int layoutCode, int bars, float lowHz, float highHz) { m_musicLayout = layoutCode; }
-    void loadProfileLightInfo() {}
-    void setUiColorUpdateEnabled(bool on) { m_uiUpdates = on; }
-    void setLightPreviewStatus(bool on) { m_preview = on; }
+    // The engine that the SDK's callbacks reach; null once it is gone.
+    static lightDealMain *instance();
 
-    bool isKeyLightThreadRunning() const { return m_preview; }
-    bool isSideLightThreadRunning() const { return m_preview && m_hasSideLight; }
+    void setHidStructInfo(hidStructInfoAll info);
+    void setLightLevelInfo(lightCapabilityInfo info);
+    void setHidInterFace(MainHidInterFace *hid);
+    void setMusicRhythmLayout(int layoutCode, int barCount, double lowFrequency, double highFrequency);
+    void loadProfileLightInfo();
+    void setUIColorUpdateStatus(bool on) { m_uiColorUpdate = on; }
+    void setLightPreviewStatus(bool on);
+    void setKeyboardColorInfoData(colorInfoData data);
+    void setLightSynchronizeStatus(bool on);
+    void keyboardColorInfoDataHaveChanged(colorInfoData data);
+    void setSideColorInfoData(colorInfoData data);
+    void sideColorInfoDataHaveChanged(colorInfoData data);
+    void updateCustomKeyColors(int changeType, int itemIndex);
+    void setInteractLightsPointXY(int indexX, int indexY);
+    bool isKeyLightThreadRunning() const { return m_keyTickRunning; }
+    bool isSideLightThreadRunning() const { return m_sideTickRunning; }
 
+    // The caps of the loaded layout by row and column, and the side-light
+    // buttons in LED order; the device page fills them before the preview starts
+    // and clears them while it rebuilds the picture.
     void setKeyButton(int row, int column, keyboardButCustom *key);
     keyboardButCustom *keyButton(int row, int column) const;
-    void setSideLightButtons(const QList<sideLightButtonCustom *> &buttons) { m_sideButtons = buttons; }
+    void setSideLightButtons(const QList<sideLightButtonCustom *> &buttons);
 
+    // Music mode (the capture and the analysis feed these).
+    void setMusicRhythmStatus(bool on);
+    bool isMusicRunning() const { return m_musicRunning; }
+    void setMusicBars(const QVector<spectrumBar> &bars); // as the analysis leaves them
+    void renderMusicRhythm();
+
+    // Read-outs, for the device page and tests.
     hidStructInfoAll hidStructInfo() const { return m_hidStructInfo; }
-    bool isSynchronizing() const { return m_synchronize; }
-    bool isUiColorUpdateEnabled() const { return m_uiUpdates; }
-    MainHidInterFace *hidInterface() const { return m_hid; }
-    int interactX() const { return m_interactX; }
-    int interactY() const { return m_interactY; }
+    MainHidInterFace *hidInterFace() const { return m_hid.data(); }
+    bool isSynchronizing() const { return m_lightSyncFlag; }
+    bool isUIColorUpdateEnabled() const { return m_uiColorUpdate; }
+    bool hasSideLight() const { return m_hasSideLight; }
+    int keyTickInterval() const;
+    int sideTickInterval() const;
+    int keyboardDarkenFactor() const;
+    int sideDarkenFactor() const;
+    QMap<int, int> keyboardLightLevelMap() const { return m_keyboardLightLevelMap; }
+    QMap<int, int> sideLightLevelMap() const { return m_sideLightLevelMap; }
+    QColor keyPreviewColor(int row, int column) const;
+    QColor sidePreviewColor(int index) const;
+    ledColorState keyState(int row, int column) const;
+    int keyboardWorkingDirection() const { return m_kbWork.direction; }
+    int usbSideLedCount() const;
+    QList<int> columnsPerBar() const { return m_columnsPerBar; }
+    QMap<int, int> columnToBar() const { return m_columnToBar; }
+    QList<int> columnLevels() const { return m_columnLevels; }
+    QList<int> columnPeaks() const { return m_columnPeaks; }
+    QMap<int, int> speedRespondMap() const { return m_speedRespondMap; }
+
+    // Frame builders, pure apart from the engine's state (tests call them).
+    QByteArray lightSyncReport() const;
+    QByteArray frame24G(qint64 nowMs);
+    static QByteArray colorPacket(int command, int zone, int packet, const QByteArray &rgb);
+
+    // Callback handlers (the SDK calls them through the free callbacks).
+    void onKeyboardLedStates(ledColorState states[kRows][kColumns]);
+    void onSideLedStates(ledColorState states[kSideMax]);
+
+private slots:
+    void onSendLightSynchronize0x17Cmd();
+    void onDviceUpdateAllKeyColor();
+    void onDviceUpdateAllSideLightColor();
+    void onDviceUpdateAllKeyColorUI();
+    void onDviceUpdateAllSideLightColorUI();
+    void onDviceUpdateAllKeyColorSendKeyboardHid();
 
 private:
+    struct WorkingSettings
+    {
+        int mode = 0, brightness = 1, speedIndex = 0;
+        int r1 = 0, g1 = 0, b1 = 0, r2 = 0, g2 = 0, b2 = 0;
+        int direction = 0, fullColorFlag = 0, deviceValue = 0, reserved = 0;
+        bool fullColor = false;
+    };
+
+    void applyColorInfoData(int zone);
+    void startKeyboardSimulation();
+    void startSideSimulation();
+    void initMusicColors();
+    void setMusicColumnLevel(int level, int firstColumn, int columnCount);
+    void sendKeyboardColorUsb();
+    void writeKeyboardColorPacket(int zone, int packet, const QByteArray &rgb);
+    void sendKeyboardColor24G();
+    void writeCustomLedPacket(int index, int packet, const QByteArray &rgb);
+    QColor renderKey(const ledColorState &s, int row, int column) const;
+    QColor renderSide(const ledColorState &s) const;
+    bool isPaletteAModel() const;
+    static WorkingSettings working(const colorInfoData &d);
+    static int levelFactor(const QMap<int, int> &map, int brightness, int step);
+
+    keyboardButCustom *m_keyButtons[kRows][kColumns] = {};
+    QList<QPointer<sideLightButtonCustom>> m_sideButtons;
+    int m_profileIndex = 1;
+    QByteArray m_profilePath;
+    QPointer<MainHidInterFace> m_hid;
     hidStructInfoAll m_hidStructInfo{};
-    colorInfoData m_keyboardColor{};
-    colorInfoData m_sideColor{};
-    bool m_synchronize = false;
-    bool m_uiUpdates = false;
-    bool m_preview = false;
+    QString m_modelName;
+    QTimer *m_lightSyncTimer = nullptr;
+    bool m_lightSyncFlag = false;
     bool m_hasSideLight = false;
+    bool m_keyTickRunning = false;
+    bool m_sideTickRunning = false;
+    int m_musicLayoutCode = 104;
+    updateLightMainThread *m_keyTick = nullptr;
+    updateLightMainThreadSide *m_sideTick = nullptr;
+    updateLightMainThreadUI *m_uiTick = nullptr;
+    sendLightUpdataThread *m_sendTick = nullptr;
+    QList<int> m_keyboardModes;
+    QList<int> m_sideModes;
+    QColor m_keyColors[kKeys];
+    QColor m_sideColors[kSideMax];
+    ledColorState m_keyStates[kRows][kColumns] = {};
+    ledColorState m_sideStates[kSideMax] = {};
+    std::list<int> m_sideLedList;
+    bool m_usbFrameBusy = false;
+    bool m_packetBusy = false;
+    bool m_uiColorUpdate = false;
+    int m_keyboardSpeedLevels = 0;
+    int m_keyboardBrightnessLevels = 1;
+    int m_sideSpeedLevels = 0;
+    int m_sideBrightnessLevels = 1;
+    QMap<int, int> m_keyboardLightLevelMap;
+    QMap<int, int> m_sideLightLevelMap;
+    int m_keyboardDarkenStep = 22;
+    int m_sideDarkenStep = 22;
+    colorInfoData m_keyboardSettings{};
+    WorkingSettings m_kbWork;
+    colorInfoData m_sideSettings{};
+    WorkingSettings m_sideWork;
+    QVector<spectrumBar> m_musicBars;
+    double m_lowFrequency = 30.0;
+    double m_highFrequency = 930.0;
+    QList<int> m_columnsPerBar;
+    QMap<int, int> m_columnToBar;
+    bool m_musicRunning = false;
+    QList<int> m_columnLevels;
+    QList<int> m_columnPeaks;
     int m_interactX = -1;
     int m_interactY = -1;
-    int m_musicLayout = 0;
-    MainHidInterFace *m_hid = nullptr;
-    keyboardButCustom *m_keyButtonGrid[kRows][kColumns] = {};
-    QList<sideLightButtonCustom *> m_sideButtons;
+    int m_rippleR = -1;
+    int m_rippleG = -1;
+    int m_rippleB = -1;
+    QMap<int, int> m_speedRespondMap;
 };

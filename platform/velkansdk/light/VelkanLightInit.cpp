@@ -1,6 +1,0 @@
-#include "velkansdk/VelkanLight.h"
-
-int CVelkanLight_Init(void)
-{
-    return 0;
-}
