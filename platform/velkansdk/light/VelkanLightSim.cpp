@@ -181,7 +181,7 @@ bool litByClick(int mode, const Click &k, int r, int c)
         const int d = k.age / 2;
         if (d == 0)
             return dr == 0 && dc == 0;
-        return (std::abs(dr) == d || dr == 0) && (std::abs(dc) == d || dc == 0);
+        return (std::abs(dr) == d || dr == 0) && (std::abs(dc) == d || dc == 0) && (dr != 0 || dc != 0);
     }
     default:
         return false;

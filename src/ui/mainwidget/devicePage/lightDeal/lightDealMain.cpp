@@ -59,7 +59,8 @@ QColor makeColor(int r, int g, int b, int alpha, int factor)
 {
     QColor c(qBound(0, r, 255), qBound(0, g, 255), qBound(0, b, 255), 255);
     c.setAlpha(qBound(0, alpha, 255));
-    return c.darker(factor);
+    // darker() goes through HSV; the top level must keep the exact colour.
+    return factor == 100 ? c : c.darker(factor);
 }
 
 // The model's entry of the model table, for the light facts the engine reads.
@@ -876,42 +877,42 @@ int lightDealMain::usbSideLedCount() const
     return DDataManager::instance()->isSideLightSupported() ? 45 : 33;
 }
 
+QList<QByteArray> lightDealMain::usbFrame(const QColor *keys, const QColor *side, int sideCount)
+{
+    QList<QByteArray> reports;
+    auto walk = [&reports](int zone, const QColor *colours, int count) {
+        QByteArray rgb;
+        int packet = 0;
+        for (int i = 0; i < count; ++i) {
+            rgb.append(char(colours[i].red())).append(char(colours[i].green())).append(char(colours[i].blue()));
+            if (rgb.size() == kLedsPerPacket * 3 || i == count - 1) {
+                reports.append(colorPacket(0x0E, zone, packet++, rgb));
+                rgb.clear();
+            }
+        }
+    };
+    walk(0, keys, kKeys);
+    walk(1, side, qBound(0, sideCount, int(kSideMax)));
+    return reports;
+}
+
 void lightDealMain::sendKeyboardColorUsb()
 {
     if (m_usbFrameBusy)
         return;
     m_usbFrameBusy = true;
-    QByteArray rgb;
-    int packet = 0;
-    for (int k = 0; k < kKeys; ++k) {
-        const QColor &c = m_keyColors[k];
-        rgb.append(char(c.red())).append(char(c.green())).append(char(c.blue()));
-        if (rgb.size() == kLedsPerPacket * 3 || k == kKeys - 1) {
-            writeKeyboardColorPacket(0, packet++, rgb);
-            rgb.clear();
-        }
-    }
-    const int n = usbSideLedCount();
-    packet = 0;
-    for (int d = 0; d < n; ++d) {
-        const QColor &c = m_sideColors[d];
-        rgb.append(char(c.red())).append(char(c.green())).append(char(c.blue()));
-        if (rgb.size() == kLedsPerPacket * 3 || d == n - 1) {
-            writeKeyboardColorPacket(1, packet++, rgb);
-            rgb.clear();
-        }
-    }
+    for (const QByteArray &r : usbFrame(m_keyColors, m_sideColors, usbSideLedCount()))
+        writeKeyboardColorPacket(r);
     m_usbFrameBusy = false;
 }
 
-void lightDealMain::writeKeyboardColorPacket(int zone, int packet, const QByteArray &rgb)
+void lightDealMain::writeKeyboardColorPacket(const QByteArray &report)
 {
     if (m_packetBusy || !m_lightSyncFlag)
         return;
     m_packetBusy = true;
-    const QByteArray r = colorPacket(0x0E, zone, packet, rgb);
     // 1 means the last batch is still draining: this packet is lost for the tick.
-    if (m_hid && m_hid->hidApi_WriteLight(r.constData()) < 0)
+    if (m_hid && m_hid->hidApi_WriteLight(report.constData()) < 0)
         qDebug() << "USB serial port [Write keyboard Color] Failed ... USB";
     m_packetBusy = false;
 }

@@ -109,6 +109,8 @@ public:
     QByteArray lightSyncReport() const;
     QByteArray frame24G(qint64 nowMs);
     static QByteArray colorPacket(int command, int zone, int packet, const QByteArray &rgb);
+    // One USB light-sync frame: 0x0E reports of 18 LEDs, keys (zone 0) then side (zone 1).
+    static QList<QByteArray> usbFrame(const QColor *keys, const QColor *side, int sideCount);
 
     // Callback handlers (the SDK calls them through the free callbacks).
     void onKeyboardLedStates(ledColorState states[kRows][kColumns]);
@@ -137,7 +139,7 @@ private:
     void initMusicColors();
     void setMusicColumnLevel(int level, int firstColumn, int columnCount);
     void sendKeyboardColorUsb();
-    void writeKeyboardColorPacket(int zone, int packet, const QByteArray &rgb);
+    void writeKeyboardColorPacket(const QByteArray &report);
     void sendKeyboardColor24G();
     void writeCustomLedPacket(int index, int packet, const QByteArray &rgb);
     QColor renderKey(const ledColorState &s, int row, int column) const;
