@@ -911,9 +911,13 @@ void lightDealMain::writeKeyboardColorPacket(const QByteArray &report)
     if (m_packetBusy || !m_lightSyncFlag)
         return;
     m_packetBusy = true;
-    // 1 means the last batch is still draining: this packet is lost for the tick.
-    if (m_hid && m_hid->hidApi_WriteLight(report.constData()) < 0)
-        qDebug() << "USB serial port [Write keyboard Color] Failed ... USB";
+    if (m_hid) {
+        const int rc = m_hid->hidApi_WriteLight(report.constData());
+        if (rc < 0)
+            qDebug() << "USB serial port [Write keyboard Color] Failed ... USB";
+        else if (rc == 1)
+            ++m_refusedPackets; // the last batch is still draining: lost for this tick
+    }
     m_packetBusy = false;
 }
 

@@ -104,6 +104,7 @@ public:
     QList<int> columnLevels() const { return m_columnLevels; }
     QList<int> columnPeaks() const { return m_columnPeaks; }
     QMap<int, int> speedRespondMap() const { return m_speedRespondMap; }
+    int refusedPacketCount() const { return m_refusedPackets; }
 
     // Frame builders, pure apart from the engine's state (tests call them).
     QByteArray lightSyncReport() const;
@@ -174,6 +175,7 @@ private:
     std::list<int> m_sideLedList;
     bool m_usbFrameBusy = false;
     bool m_packetBusy = false;
+    int m_refusedPackets = 0;
     bool m_uiColorUpdate = false;
     int m_keyboardSpeedLevels = 0;
     int m_keyboardBrightnessLevels = 1;
