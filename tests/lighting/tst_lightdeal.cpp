@@ -275,6 +275,33 @@ private slots:
         QVERIFY(m_engine->isKeyLightThreadRunning());
     }
 
+    void stillEffectsSleepUntilSomethingChanges()
+    {
+        m_engine->setLightLevelInfo(levels(5, 5));
+        auto *cap = new keyboardButCustom;
+        cap->setLightColorEnabled(true);
+        m_engine->setKeyButton(0, 0, cap);
+        m_engine->setKeyboardColorInfoData(record(0, 0, 6));
+        m_engine->setUIColorUpdateStatus(true);
+        m_engine->setLightPreviewStatus(true);
+        QTRY_VERIFY(m_engine->isKeyTickPaused() && m_engine->isUiTickPaused());
+        QCOMPARE(cap->getLightColor(), QColor(255, 0, 0, 180));
+        // An edit wakes it and is painted.
+        colorInfoData green = record(0, 0, 6);
+        green.colorR1 = 0;
+        green.colorG1 = 255;
+        m_engine->keyboardColorInfoDataHaveChanged(green);
+        QTRY_COMPARE(cap->getLightColor(), QColor(0, 255, 0, 180));
+        QTRY_VERIFY(m_engine->isUiTickPaused());
+        // A moving effect keeps ticking.
+        m_engine->setKeyboardColorInfoData(record(0, 2, 6));
+        QTest::qWait(100);
+        QVERIFY(!m_engine->isKeyTickPaused());
+        QVERIFY(!m_engine->isUiTickPaused());
+        m_engine->setKeyButton(0, 0, nullptr);
+        delete cap;
+    }
+
     void quickOffOnKeepsTicking()
     {
         m_engine->setLightLevelInfo(levels(5, 5));

@@ -75,6 +75,17 @@ QJsonObject modelEntry(const QByteArray &likeName)
     return QJsonDocument::fromJson(json).object();
 }
 
+// Effects whose colours change from step to step (or with key presses).
+bool keyModeAnimates(int mode)
+{
+    return (mode >= 1 && mode <= 9) || mode == 11 || mode == 12 || (mode >= 14 && mode <= 16) || mode == 100;
+}
+
+bool sideModeAnimates(int mode)
+{
+    return mode >= 1 && mode <= 4;
+}
+
 QByteArray fieldText(const char *field, int size)
 {
     return QByteArray(field, int(qstrnlen(field, size)));
@@ -174,8 +185,35 @@ void lightDealMain::setHidInterFace(MainHidInterFace *hid)
 
 void lightDealMain::setKeyButton(int row, int column, keyboardButCustom *key)
 {
-    if (row >= 0 && row < kRows && column >= 0 && column < kColumns)
+    if (row >= 0 && row < kRows && column >= 0 && column < kColumns && m_keyButtons[row][column] != key) {
         m_keyButtons[row][column] = key;
+        wakePreview();
+    }
+}
+
+void lightDealMain::wakePreview()
+{
+    m_previewDirty = true;
+    m_keyTick->setPaused(false);
+    m_sideTick->setPaused(false);
+    m_uiTick->setPaused(false);
+}
+
+bool lightDealMain::isKeyTickPaused() const
+{
+    return m_keyTick->isPaused();
+}
+
+bool lightDealMain::isUiTickPaused() const
+{
+    return m_uiTick->isPaused();
+}
+
+void lightDealMain::setUIColorUpdateStatus(bool on)
+{
+    m_uiColorUpdate = on;
+    if (on)
+        wakePreview();
 }
 
 keyboardButCustom *lightDealMain::keyButton(int row, int column) const
@@ -192,6 +230,7 @@ void lightDealMain::setSideLightButtons(const QList<sideLightButtonCustom *> &bu
         qDebug() << "[lightDealMain] side-light buttons:" << buttons.size() << "only the first" << kSideMax << "are lit";
     for (sideLightButtonCustom *b : buttons.mid(0, kSideMax))
         m_sideButtons.append(QPointer<sideLightButtonCustom>(b));
+    wakePreview();
 }
 
 // --- settings ----------------------------------------------------------------------------------
@@ -282,6 +321,7 @@ void lightDealMain::startSideSimulation()
 
 void lightDealMain::loadProfileLightInfo()
 {
+    wakePreview();
     for (QColor &c : m_keyColors)
         c = QColor(0, 0, 0, 255);
     for (QColor &c : m_sideColors)
@@ -316,6 +356,7 @@ void lightDealMain::loadProfileLightInfo()
 
 void lightDealMain::setKeyboardColorInfoData(colorInfoData data)
 {
+    wakePreview();
     m_keyboardSettings = data;
     applyColorInfoData(0);
     startKeyboardSimulation();
@@ -323,6 +364,7 @@ void lightDealMain::setKeyboardColorInfoData(colorInfoData data)
 
 void lightDealMain::keyboardColorInfoDataHaveChanged(colorInfoData data)
 {
+    wakePreview();
     m_keyboardSettings = data;
     for (QColor &c : m_keyColors)
         c = QColor(0, 0, 0, 255);
@@ -332,6 +374,7 @@ void lightDealMain::keyboardColorInfoDataHaveChanged(colorInfoData data)
 
 void lightDealMain::setSideColorInfoData(colorInfoData data)
 {
+    wakePreview();
     m_sideSettings = data;
     applyColorInfoData(1);
     startSideSimulation();
@@ -339,6 +382,7 @@ void lightDealMain::setSideColorInfoData(colorInfoData data)
 
 void lightDealMain::sideColorInfoDataHaveChanged(colorInfoData data)
 {
+    wakePreview();
     m_sideSettings = data;
     for (QColor &c : m_sideColors)
         c = QColor(0, 0, 0, 255);
@@ -410,6 +454,10 @@ void lightDealMain::onDviceUpdateAllKeyColor()
         renderMusicRhythm();
     else
         CVelkanHid_keyboardLightColorRuning(keyboardLightColorCallback);
+    m_previewDirty = true;
+    m_uiTick->setPaused(false);
+    if (!keyModeAnimates(m_keyboardSettings.ledType))
+        m_keyTick->setPaused(true);
 }
 
 void lightDealMain::onDviceUpdateAllSideLightColor()
@@ -418,12 +466,16 @@ void lightDealMain::onDviceUpdateAllSideLightColor()
     if (!m_sideTickRunning)
         return;
     CVelkanHid_sideLightColorRuning(sideLightColorCallback);
+    m_previewDirty = true;
+    m_uiTick->setPaused(false);
+    if (!sideModeAnimates(m_sideSettings.ledType))
+        m_sideTick->setPaused(true);
 }
 
 void lightDealMain::onDviceUpdateAllKeyColorUI()
 {
     // Both UI slots run for one tick; the side one releases it.
-    if (!m_keyTickRunning || !m_uiColorUpdate)
+    if (!m_keyTickRunning || !m_uiColorUpdate || !m_previewDirty)
         return;
     for (int r = 0; r < kRows; ++r)
         for (int c = 0; c < kColumns; ++c)
@@ -434,12 +486,17 @@ void lightDealMain::onDviceUpdateAllKeyColorUI()
 void lightDealMain::onDviceUpdateAllSideLightColorUI()
 {
     m_uiTick->tickHandled();
-    if (!m_sideTickRunning || !m_hasSideLight || !m_uiColorUpdate)
-        return;
-    const int n = std::min<int>(m_sideButtons.size(), kSideMax);
-    for (int i = 0; i < n; ++i)
-        if (sideLightButtonCustom *b = m_sideButtons.at(i))
-            b->setLightColor(m_sideColors[i]);
+    if (m_sideTickRunning && m_hasSideLight && m_uiColorUpdate && m_previewDirty) {
+        const int n = std::min<int>(m_sideButtons.size(), kSideMax);
+        for (int i = 0; i < n; ++i)
+            if (sideLightButtonCustom *b = m_sideButtons.at(i))
+                b->setLightColor(m_sideColors[i]);
+    }
+    if (m_uiColorUpdate)
+        m_previewDirty = false;
+    // Nothing moves until a setting changes: the repaint can sleep too.
+    if (m_keyTick->isPaused() && m_sideTick->isPaused())
+        m_uiTick->setPaused(true);
 }
 
 void lightDealMain::onDviceUpdateAllKeyColorSendKeyboardHid()
@@ -1023,6 +1080,7 @@ void lightDealMain::writeCustomLedPacket(int index, int packet, const QByteArray
 
 void lightDealMain::updateCustomKeyColors(int changeType, int itemIndex)
 {
+    wakePreview();
     const bool send = m_hidStructInfo.isDongle == 1 && (changeType == 0 || (changeType == 1 && itemIndex == -1));
     QByteArray rgb;
     int packet = 0;

@@ -57,7 +57,7 @@ public:
     void setHidInterFace(MainHidInterFace *hid);
     void setMusicRhythmLayout(int layoutCode, int barCount, double lowFrequency, double highFrequency);
     void loadProfileLightInfo();
-    void setUIColorUpdateStatus(bool on) { m_uiColorUpdate = on; }
+    void setUIColorUpdateStatus(bool on);
     void setLightPreviewStatus(bool on);
     void setKeyboardColorInfoData(colorInfoData data);
     void setLightSynchronizeStatus(bool on);
@@ -105,6 +105,9 @@ public:
     QList<int> columnPeaks() const { return m_columnPeaks; }
     QMap<int, int> speedRespondMap() const { return m_speedRespondMap; }
     int refusedPacketCount() const { return m_refusedPackets; }
+    // An effect whose colours do not move needs no ticks until something changes.
+    bool isKeyTickPaused() const;
+    bool isUiTickPaused() const;
 
     // Frame builders, pure apart from the engine's state (tests call them).
     QByteArray lightSyncReport() const;
@@ -135,6 +138,7 @@ private:
     };
 
     void applyColorInfoData(int zone);
+    void wakePreview();
     void startKeyboardSimulation();
     void startSideSimulation();
     void initMusicColors();
@@ -176,6 +180,7 @@ private:
     bool m_usbFrameBusy = false;
     bool m_packetBusy = false;
     int m_refusedPackets = 0;
+    bool m_previewDirty = true;
     bool m_uiColorUpdate = false;
     int m_keyboardSpeedLevels = 0;
     int m_keyboardBrightnessLevels = 1;

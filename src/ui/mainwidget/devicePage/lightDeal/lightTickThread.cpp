@@ -19,8 +19,10 @@ void lightTickThread::setRunningStatus(bool on)
 {
     QMutexLocker lock(&m_mutex);
     m_running.store(on);
-    if (on)
+    if (on) {
         m_pending.store(false);
+        m_paused.store(false);
+    }
     m_wake.wakeAll();
 }
 
@@ -28,6 +30,17 @@ void lightTickThread::setInterval(int ms)
 {
     QMutexLocker lock(&m_mutex);
     m_interval.store(std::max(m_min, std::min(m_max, ms)));
+    m_wake.wakeAll();
+}
+
+void lightTickThread::setPaused(bool paused)
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_paused.load() == paused)
+        return;
+    m_paused.store(paused);
+    if (!paused)
+        m_kick = true;
     m_wake.wakeAll();
 }
 
@@ -45,8 +58,13 @@ void lightTickThread::run()
     qint64 last = -1; // the first tick comes at once
     QMutexLocker lock(&m_mutex);
     while (m_running.load()) {
+        if (m_paused.load()) {
+            m_wake.wait(&m_mutex);
+            continue;
+        }
         const qint64 now = clock.elapsed();
-        const qint64 due = last < 0 ? now : last + m_interval.load();
+        const qint64 due = last < 0 || m_kick ? now : last + m_interval.load();
+        m_kick = false;
         if (now >= due) {
             last = now;
             if (!m_pending.exchange(true)) {

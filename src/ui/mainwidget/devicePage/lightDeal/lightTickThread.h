@@ -26,6 +26,10 @@ public:
     // Clamped to the thread's range; the next tick follows the new interval.
     void setInterval(int ms);
     int interval() const { return m_interval.load(); }
+    // A paused loop sleeps until resumed (an effect that shows the same colours
+    // every step needs no ticks); resuming ticks at once.
+    void setPaused(bool paused);
+    bool isPaused() const { return m_paused.load(); }
     // The engine has handled the last tick.
     void tickHandled() { m_pending.store(false); }
     // Ends the loop and waits for it, so that a start() right after finds the
@@ -42,6 +46,8 @@ private:
     std::atomic<bool> m_running{false};
     std::atomic<int> m_interval;
     std::atomic<bool> m_pending{false};
+    std::atomic<bool> m_paused{false};
+    bool m_kick = false; // under m_mutex: tick at once
     QMutex m_mutex;
     QWaitCondition m_wake;
 };
