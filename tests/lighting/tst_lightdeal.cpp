@@ -4,6 +4,7 @@
 #include <QtTest>
 #include <QtWidgets>
 
+#include <velkansdk/VelkanHid.h>
 #include <velkansdk/VelkanLight.h>
 
 #include "DDataManager.h"
@@ -12,7 +13,9 @@
 #include "sideLightButtonCustom.h"
 
 #include <cstring>
+#include <map>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -384,6 +387,27 @@ private slots:
             QCOMPARE(int(quint8(r[7])), p * 18); // green of the packet's first LED
             QCOMPARE(int(quint8(r[6 + sidePacketBytes.at(p)])), 0); // nothing after the colours
         }
+    }
+
+    void everyModelsFrameFitsItsLightBatch()
+    {
+        std::map<std::string, supportHidInfo> models;
+        CVelkanHid_GetHidInfoStuMapList(models);
+        QVERIFY(models.size() >= 4);
+        for (const auto &entry : models) {
+            velkanModelInfo info{};
+            QVERIFY(CVelkanHid_GetModelInfo(entry.first.c_str(), &info));
+            DDataManager::instance()->setHasSideLight(info.sideLight == 1);
+            hidStructInfoAll d = device(false);
+            qstrncpy(d.likeName, entry.first.c_str(), sizeof d.likeName);
+            m_engine->setHidStructInfo(d);
+            const int n = m_engine->usbSideLedCount();
+            const int reports = 8 + (n + 17) / 18;
+            QVERIFY2(reports <= info.lightFrameDepth + 1,
+                     qPrintable(QString("%1: %2 reports, depth %3").arg(entry.first.c_str()).arg(reports)
+                                    .arg(info.lightFrameDepth)));
+        }
+        DDataManager::instance()->setHasSideLight(false);
     }
 
     void dongleFrameRows()
