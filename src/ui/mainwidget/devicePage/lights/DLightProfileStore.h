@@ -20,6 +20,8 @@ struct DCustomLightSet
 class DLightProfileStore
 {
 public:
+    virtual ~DLightProfileStore() = default;
+
     static constexpr int kMaxPathBytes = 255;
 
     // False (and logged) for a path longer than the SDK's buffer; the store
@@ -30,21 +32,21 @@ public:
     int profileIndex() const { return m_profile; }
 
     // The zone's mode in use; -1 when none.
-    int modeInUse(int zone) const;
-    bool markModeInUse(int zone, int mode);
-    bool select(int zone, int mode, colorInfoData *out) const;
-    bool add(const colorInfoData &record);
-    bool has(int zone, int mode) const;
-    bool modify(const colorInfoData &record);
+    virtual int modeInUse(int zone) const;
+    virtual bool markModeInUse(int zone, int mode);
+    virtual bool select(int zone, int mode, colorInfoData *out) const;
+    virtual bool add(const colorInfoData &record);
+    virtual bool has(int zone, int mode) const;
+    virtual bool modify(const colorInfoData &record);
 
     // The record a new (zone, mode) starts with.
     static colorInfoData defaultRecord(int zone, int mode);
     static int defaultDirection(int zone, int mode);
 
-    QList<DCustomLightSet> customSets() const;
-    bool setCustomSetUsing(const QString &index, bool isUsing, int slot);
+    virtual QList<DCustomLightSet> customSets() const;
+    virtual bool setCustomSetUsing(const QString &index, bool isUsing, int slot);
 
-private:
+protected:
     QByteArray profileText() const { return QByteArray::number(m_profile); }
 
     QByteArray m_path;

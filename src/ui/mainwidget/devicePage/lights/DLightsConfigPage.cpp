@@ -211,12 +211,21 @@ DLightsConfigPage::~DLightsConfigPage()
 
 void DLightsConfigPage::setProfileIndex(int index)
 {
-    m_store.setProfileIndex(index);
+    m_store->setProfileIndex(index);
 }
 
 void DLightsConfigPage::setProfilePath(const char *path)
 {
-    m_store.setProfilePath(path ? QByteArray(path) : QByteArray());
+    m_store->setProfilePath(path ? QByteArray(path) : QByteArray());
+}
+
+void DLightsConfigPage::setProfileStore(std::shared_ptr<DLightProfileStore> store)
+{
+    if (!store)
+        return;
+    store->setProfilePath(m_store->profilePath());
+    store->setProfileIndex(m_store->profileIndex());
+    m_store = std::move(store);
 }
 
 void DLightsConfigPage::setMainHidInterFace(MainHidInterFace *hid)
@@ -305,10 +314,11 @@ void DLightsConfigPage::loadKeyboardLightFromProfile()
     for (QAbstractButton *b : m_keyboardGroup->buttons())
         b->setChecked(false);
     m_keyboardGroup->setExclusive(true);
-    m_keyboardModeInUse = m_store.modeInUse(0);
+    m_keyboardModeInUse = m_store->modeInUse(0);
     const int id = keyboardButtonIdOfMode(m_keyboardModeInUse);
     if (id < 0 || m_keyboardModeInUse == 13) {
         qDebug() << "Lights: keyboard mode in use" << m_keyboardModeInUse << "is not offered; nothing selected";
+        m_recordValid = false;
         return;
     }
     onCurIndexChanged_KB_LightMode(id);
@@ -447,14 +457,15 @@ void DLightsConfigPage::loadLightColorData(int target)
 {
     const int mode = target == 0 ? m_keyboardModeInUse : m_sideModeInUse;
     colorInfoData r;
-    if (!m_store.select(target, mode, &r)) {
+    if (!m_store->select(target, mode, &r)) {
         r = DLightProfileStore::defaultRecord(target, mode);
-        if (!m_store.add(r)) {
+        if (!m_store->add(r)) {
             qWarning() << "Lights: the default record of zone" << target << "mode" << mode << "was not stored";
             emit sigSomeMessageTip_LightsConfigPage(QObject::tr("The light settings could not be saved"));
         }
     }
     m_record = r;
+    m_recordValid = true;
     if (target == 0)
         m_keyboardRecord = r;
     m_colour1[0] = r.colorR1;
@@ -491,7 +502,7 @@ void DLightsConfigPage::loadLightColorData(int target)
     // A level outside the slider's range shows at the nearest position.
     m_sliderSpeed->setCurrentPosition(qBound(0, r.speed - 1, m_sliderSpeed->steps()));
     m_sliderBrightness->setCurrentPosition(qBound(0, r.brightness - 1, m_sliderBrightness->steps()));
-    m_store.markModeInUse(target, mode);
+    m_store->markModeInUse(target, mode);
     showLightModeName(target);
 }
 
@@ -618,6 +629,10 @@ void DLightsConfigPage::saveAndSendLightConfig(int changeCode)
 {
     if (m_wheelPressed)
         return;
+    if (!m_recordValid) {
+        qDebug() << "Lights: no mode shown; change code" << changeCode << "neither stored nor sent";
+        return;
+    }
     if (changeCode == 0) {
         m_record.colorR1 = m_colour1[0];
         m_record.colorG1 = m_colour1[1];
@@ -628,7 +643,7 @@ void DLightsConfigPage::saveAndSendLightConfig(int changeCode)
     }
     if (m_record.hidType == 0)
         m_keyboardRecord = m_record;
-    if (m_store.has(m_record.hidType, m_record.ledType) && !m_store.modify(m_record)) {
+    if (m_store->has(m_record.hidType, m_record.ledType) && !m_store->modify(m_record)) {
         qWarning() << "Lights: the profile did not take the change of zone" << m_record.hidType << "mode"
                    << m_record.ledType;
         emit sigSomeMessageTip_LightsConfigPage(QObject::tr("The light settings could not be saved"));
@@ -683,10 +698,11 @@ bool DLightsConfigPage::switchSection()
         applyLevelCounts(1);
         m_keyboardSection = false;
         ui->stackedWidget->setCurrentWidget(ui->page_SideLightMode);
-        m_sideModeInUse = m_store.modeInUse(1);
+        m_sideModeInUse = m_store->modeInUse(1);
         if (sideButtonIdOfMode(m_sideModeInUse) < 0) {
             // No side record to show: nothing is selected, stored or sent.
             qDebug() << "Lights: side mode in use" << m_sideModeInUse << "is not offered; nothing selected";
+            m_recordValid = false;
             showLightModeName(1);
             return false;
         }
@@ -697,9 +713,10 @@ bool DLightsConfigPage::switchSection()
     applyLevelCounts(0);
     m_keyboardSection = true;
     ui->stackedWidget->setCurrentWidget(ui->page_KeyboardLightMode);
-    m_keyboardModeInUse = m_store.modeInUse(0);
+    m_keyboardModeInUse = m_store->modeInUse(0);
     if (keyboardButtonIdOfMode(m_keyboardModeInUse) < 0 || m_keyboardModeInUse == 13) {
         qDebug() << "Lights: keyboard mode in use" << m_keyboardModeInUse << "is not offered; nothing selected";
+        m_recordValid = false;
         showLightModeName(0);
         return false;
     }
@@ -1023,7 +1040,7 @@ void DLightsConfigPage::loadCustomLightList()
     m_customRows.clear();
     m_currentCustomRow = nullptr;
     bool found = false;
-    const QList<DCustomLightSet> sets = m_store.customSets();
+    const QList<DCustomLightSet> sets = m_store->customSets();
     for (const DCustomLightSet &s : sets) {
         auto *row = new DCustomLightListItem(ui->scrollAreaWidgetContents_3);
         connect(row, SIGNAL(sigCustomLightItemMouseClicked(QString, QString)), this,
@@ -1122,15 +1139,15 @@ void DLightsConfigPage::onCustomLightUsingStatus(bool isUsing)
     }
     const int slot = m_currentCustomSlot;
     const int leavingSlot = leaving->getUsingFlagIndex();
-    if (!m_store.setCustomSetUsing(leaving->getCustomLightIndex(), false, -1)) {
+    if (!m_store->setCustomSetUsing(leaving->getCustomLightIndex(), false, -1)) {
         qWarning() << "Lights: set" << leaving->getCustomLightIndex() << "could not leave slot" << leavingSlot;
         emit sigSomeMessageTip_LightsConfigPage(QObject::tr("The custom light could not be saved"));
         loadCustomLightList();
         return;
     }
-    if (!m_store.setCustomSetUsing(sender->getCustomLightIndex(), true, slot)) {
+    if (!m_store->setCustomSetUsing(sender->getCustomLightIndex(), true, slot)) {
         qWarning() << "Lights: set" << sender->getCustomLightIndex() << "could not take slot" << slot;
-        if (!m_store.setCustomSetUsing(leaving->getCustomLightIndex(), true, leavingSlot))
+        if (!m_store->setCustomSetUsing(leaving->getCustomLightIndex(), true, leavingSlot))
             qWarning() << "Lights: set" << leaving->getCustomLightIndex() << "could not be put back";
         emit sigSomeMessageTip_LightsConfigPage(QObject::tr("The custom light could not be saved"));
         loadCustomLightList();

@@ -18,6 +18,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 namespace Ui {
 class DLightsConfigPage;
@@ -50,6 +51,9 @@ public:
     void setMainHidInterFace(MainHidInterFace *hid);
     // Replaces where reports go (tests record them).
     void setReportSink(ReportSink sink);
+    // Replaces the profile access (tests use a store that fails on demand);
+    // the new store keeps the path and index already set.
+    void setProfileStore(std::shared_ptr<DLightProfileStore> store);
     void setLightCapabilityInfo(lightCapabilityInfo info);
     void loadKeyboardLightFromProfile();
     void sendSideLedConfig(colorInfoData record);
@@ -67,8 +71,8 @@ public:
     void sendCustomLightColors(int customIndex);
 
     // State for the device page's tests and diagnostics.
-    int profileIndex() const { return m_store.profileIndex(); }
-    QByteArray profilePath() const { return m_store.profilePath(); }
+    int profileIndex() const { return m_store->profileIndex(); }
+    QByteArray profilePath() const { return m_store->profilePath(); }
     MainHidInterFace *hidInterface() const { return m_hid.data(); }
     lightCapabilityInfo capability() const { return m_capability; }
     int languageUpdates() const { return m_languageUpdates; }
@@ -153,7 +157,7 @@ private:
     static int sideButtonIdOfMode(int mode);
 
     Ui::DLightsConfigPage *ui;
-    DLightProfileStore m_store;
+    std::shared_ptr<DLightProfileStore> m_store = std::make_shared<DLightProfileStore>();
     QString m_borderColour = QStringLiteral("52, 52, 86");
     QString m_highlightColour = QStringLiteral("255, 143, 31");
     QPointer<MainHidInterFace> m_hid;
@@ -170,6 +174,9 @@ private:
     sliderCustomWidget *m_sliderSpeed = nullptr;
     lightCapabilityInfo m_capability;
     colorInfoData m_record{};
+    // False while the shown section has no mode to edit (a mode in use the
+    // keyboard does not offer): changes are then neither stored nor sent.
+    bool m_recordValid = false;
     colorInfoData m_keyboardRecord{};
     int m_colour1[3] = {0, 0, 0};
     int m_colour2[3] = {0, 0, 0};
