@@ -78,6 +78,21 @@ private:
     }
     QJsonObject light(const char *zone) { return m_sim->state(m_node)[QLatin1String(zone)].toObject(); }
     int count(int command) { return sets(m_sim->received(m_node), command).size(); }
+    // The key caps' colours as the 6 x 22 grid the keyboard keeps (black where no cap sits).
+    QString capsHex()
+    {
+        QByteArray grid(132 * 3, '\0');
+        for (keyboardButCustom *k : DDataManager::instance()->getKeyButtonList()) {
+            const int at = (k->getIndexX() * 22 + k->getIndexY()) * 3;
+            if (at < 0 || at + 2 >= grid.size())
+                continue;
+            const QColor c = k->getLightColor();
+            grid[at] = char(c.red());
+            grid[at + 1] = char(c.green());
+            grid[at + 2] = char(c.blue());
+        }
+        return QString::fromLatin1(grid.toHex());
+    }
 
 private slots:
     void initTestCase()
@@ -184,17 +199,7 @@ private slots:
             if (quint8(r.at(1)) == 0x08 || (quint8(r.at(1)) == 0x06 && quint8(r.at(2)) == 0))
                 order << quint8(r.at(1));
         QCOMPARE(order, (QList<int>{8, 8, 8, 8, 8, 8, 8, 8, 6}));
-        QByteArray expected(132 * 3, '\0');
-        for (keyboardButCustom *k : DDataManager::instance()->getKeyButtonList()) {
-            const int at = (k->getIndexX() * 22 + k->getIndexY()) * 3;
-            if (at < 0 || at + 2 >= expected.size())
-                continue;
-            const QColor c = k->getLightColor();
-            expected[at] = char(c.red());
-            expected[at + 1] = char(c.green());
-            expected[at + 2] = char(c.blue());
-        }
-        QCOMPARE(m_sim->state(m_node)["customLed"].toObject()["0"].toString(), QString::fromLatin1(expected.toHex()));
+        QCOMPARE(m_sim->state(m_node)["customLed"].toObject()["0"].toString(), capsHex());
         const QByteArray close = sets(received, 0x06).last();
         QCOMPARE(quint8(close.at(6)), quint8(10));
         QCOMPARE(quint8(close.at(62)), quint8(0));
@@ -220,6 +225,67 @@ private slots:
             const int cmd = quint8(r.at(1));
             QVERIFY2(!((cmd == 0x06 || cmd == 0x07) && quint8(r.at(2)) == 0) && cmd != 0x08, r.toHex().constData());
         }
+    }
+
+    void uploadUnderFaults_data()
+    {
+        QTest::addColumn<QJsonObject>("knobs");
+        QTest::addColumn<bool>("gone");
+        QTest::newRow("late answers") << QJsonObject{{"replyDelayMs", 150}, {"ackDelayMs", 150}} << false;
+        QTest::newRow("lost acknowledgements") << QJsonObject{{"dropAcks", 20}} << false;
+        QTest::newRow("silent keyboard") << QJsonObject{{"silent", true}} << false;
+        for (int k : {1, 4, 8, 9})
+            QTest::newRow(qPrintable(QStringLiteral("unplug at report %1 of 9").arg(k)))
+                << QJsonObject{{"disconnectAfter", k}} << true;
+    }
+
+    void uploadUnderFaults()
+    {
+        QFETCH(QJsonObject, knobs);
+        QFETCH(bool, gone);
+        QVERIFY(openKeyboard(false));
+        m_page->findChild<QAbstractButton *>(QStringLiteral("toolButton_LightConfig"))->click();
+        button("toolButton_CustomLed")->click();
+        QTRY_COMPARE(light("keyboardLight")["mode"].toInt(), 10);
+        QTest::mouseClick(lights()->customLightRows()[0], Qt::LeftButton, {}, QPoint(80, 10));
+        QCOMPARE(lights()->currentCustomSlot(), 0);
+        // Set 4 gets colours of its own, which the device page puts on the caps when it takes the slot.
+        const QByteArray profileText = QByteArray::number(lights()->profileIndex());
+        for (int c = 0; c < 6; ++c) {
+            customLightDataInfo info{};
+            qstrncpy(info.keyCode, "0", sizeof info.keyCode);
+            info.indexX = 0;
+            info.indexY = c;
+            info.colorR = 200;
+            info.colorG = c;
+            info.colorB = 7;
+            info.transparentNum = 128;
+            QVERIFY(CVelkanXML_AddProFileCustomLightDataInfo(lights()->profilePath().constData(),
+                                                             profileText.constData(), "4", info));
+        }
+        m_sim->clearLog(m_node);
+        QVERIFY(m_sim->fault(m_node, knobs));
+        // Storing never waits on the keyboard; the swap is in the profile whatever happens.
+        lights()->customLightRows()[4]->findChild<QCheckBox *>(QStringLiteral("checkBox"))->click();
+        const QByteArray path = lights()->profilePath();
+        std::list<customLightNodeInfo> nodes;
+        CVelkanXML_SelectProFileCustomLightAllNodes(path.constData(),
+                                                    QByteArray::number(lights()->profileIndex()).constData(), &nodes);
+        QCOMPARE(std::next(nodes.begin(), 4)->usingFlagIndex, 0);
+        if (gone) {
+            QTRY_VERIFY_WITH_TIMEOUT(!m_page->currentHidInterFace()->isHidOpen(), 10000);
+            // Every later report is refused and logged; nothing breaks.
+            lights()->resendCustomLightColors();
+            emit lights()->speedSlider()->sigBackCurrentPositionNum(1);
+            QVERIFY(lights()->currentCustomLightRow());
+            return;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(count(0x06), 1, 10000);
+        QCOMPARE(count(0x08), 8);
+        // The set that took the slot (the device page put its colours on the caps) is in the keyboard.
+        QVERIFY(capsHex().startsWith(QStringLiteral("c80007c80107")));
+        QCOMPARE(m_sim->state(m_node)["customLed"].toObject()["0"].toString(), capsHex());
+        QCOMPARE(light("keyboardLight")["mode"].toInt(), 10);
     }
 
     void unplugMidDrag()
