@@ -1,10 +1,17 @@
 // The colour wheel's real screen pick under X11: xdotool moves the pointer
 // onto the disk and clicks; the picked colour is the wheel's own rendered
-// colour at that point.
+// colour at that point. And a colour typed into the page's edits by xdotool
+// (real focus and key events) is stored and sent.
+#include "DDataManager.h"
+#include "DProfileStore.h"
+#include "lights/DLightsConfigPage.h"
 #include "lights/SVColorArea.h"
 #include "screen/ScreenPixelReader.h"
 
+#include <velkansdk/VelkanXml.h>
+
 #include <QtTest>
+#include <QtWidgets>
 
 class TstColorWheelX11 : public QObject
 {
@@ -12,6 +19,7 @@ class TstColorWheelX11 : public QObject
 private slots:
     void diskPressPicksTheRenderedColour_data();
     void diskPressPicksTheRenderedColour();
+    void typedColourIsSent();
 };
 
 namespace {
@@ -57,6 +65,46 @@ void TstColorWheelX11::diskPressPicksTheRenderedColour()
     QVERIFY2(qAbs(picked.red() - drawn.red()) <= 2 && qAbs(picked.green() - drawn.green()) <= 2
                  && qAbs(picked.blue() - drawn.blue()) <= 2,
              qPrintable(picked.name() + QLatin1String(" vs ") + drawn.name()));
+}
+
+void TstColorWheelX11::typedColourIsSent()
+{
+    DDataManager::instance();
+    CVelkanXML_Init();
+    QTemporaryDir dir;
+    const QByteArray path = (dir.path() + "/appProfile_Default.xml").toLocal8Bit();
+    DProfileStore::Defaults d;
+    d.layoutCode = 999;
+    QVERIFY(DProfileStore::createLayerFile(path, 0, d));
+    QList<QByteArray> sent;
+    DLightsConfigPage page;
+    page.setReportSink([&sent](const QByteArray &r) {
+        sent << r;
+        return 0;
+    });
+    page.setProfileIndex(1);
+    page.setProfilePath(path.constData());
+    page.setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    page.move(0, 0);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    page.loadKeyboardLightFromProfile();
+    QCOMPARE(sent.size(), 1);
+    auto *g = page.findChild<QLineEdit *>(QStringLiteral("lineEdit_G"));
+    const QPoint at = g->mapToGlobal(g->rect().center());
+    // Without focus a changed text is not a colour input.
+    g->setText(QStringLiteral("99"));
+    QCOMPARE(sent.size(), 1);
+    QVERIFY(xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())}));
+    QVERIFY(xdotool({QStringLiteral("click"), QStringLiteral("1")}));
+    QTRY_VERIFY(g->hasFocus());
+    QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")}));
+    QVERIFY(xdotool({QStringLiteral("type"), QStringLiteral("77")}));
+    QTRY_COMPARE(g->text(), QStringLiteral("77"));
+    QTRY_COMPARE(sent.last().mid(9, 3).toHex(), QByteArray("ff4d00"));
+    colorInfoData c{};
+    QVERIFY(CVelkanXML_SelectProfileColorDataInfo(path.constData(), "1", 0, 2, &c));
+    QCOMPARE(c.colorG1, 77);
 }
 
 QTEST_MAIN(TstColorWheelX11)
