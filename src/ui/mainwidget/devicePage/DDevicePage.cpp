@@ -1885,7 +1885,7 @@ void DDevicePage::loadCurrentProfile()
     m_customKeysPage->setXmlProfilePath(m_xmlProfilePath.constData());
     m_lightsConfigPage->setProfileIndex(m_currentProfileIndex);
     m_lightsConfigPage->setProfilePath(m_xmlProfilePath.constData());
-    m_lightsConfigPage->setHidInterface(m_currentHidInterFace);
+    m_lightsConfigPage->setMainHidInterFace(m_currentHidInterFace);
     if (m_currentKeyboardLink)
         m_lightsConfigPage->setLightCapabilityInfo(lightCapabilityInfo::fromHalves(
             m_currentKeyboardLink->getKeyboardLightCapabilityInfo(),

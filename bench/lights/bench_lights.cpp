@@ -1,0 +1,136 @@
+// Two lighting flows, from the user's press to the report at the simulator
+// (default pacing, one report per millisecond):
+// - "light change": a palette swatch press until the keyboard has the 0x06,
+//   the profile write included; against one report frame (1 ms).
+// - "custom upload": a custom set's check box until the closing 0x06 after
+//   the eight 0x08; against the floor of 9 reports at one per ms (9 ms).
+// The simulator is polled over its control socket, so each figure includes
+// up to one poll round trip. Prints medians and ratios; never fails.
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <velkansdk/VelkanHid.h>
+#include <velkansdk/VelkanXml.h>
+
+#include "DDataManager.h"
+#include "DDevicePage.h"
+#include "KbSimFixture.h"
+#include "lights/DCustomLightListItem.h"
+#include "lights/DLightsConfigPage.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+double median(QVector<double> v)
+{
+    if (v.isEmpty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    const int n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+void row(const QString &name, double ms, double floor)
+{
+    std::printf("%-48s %14s %14s %8.2f\n", qPrintable(name), qPrintable(QStringLiteral("%1 ms").arg(ms, 0, 'f', 2)),
+                qPrintable(QStringLiteral("%1 ms").arg(floor, 0, 'f', 0)), ms / floor);
+}
+
+int closing(KbSimFixture &sim, const QString &node)
+{
+    return sim.receivedWithCommand(node, 0x06, 0).size();
+}
+
+// Milliseconds from now until the simulator holds more than `before` 0x06 sub 0.
+double waitForReport(KbSimFixture &sim, const QString &node, int before, const QElapsedTimer &t)
+{
+    while (t.elapsed() < 5000) {
+        if (closing(sim, node) > before)
+            return t.nsecsElapsed() / 1e6;
+        QCoreApplication::processEvents();
+    }
+    return -1;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int runs = argc > 1 ? qMax(1, atoi(argv[1])) : 50;
+
+    KbSimFixture sim;
+    if (!sim.start()) {
+        std::printf("lights: simulator did not start (%s)\n", qPrintable(sim.lastError()));
+        return 0;
+    }
+    CVelkanHid_Init();
+    CVelkanXML_Init();
+    DDataManager::instance();
+    const QString node = sim.plug(QStringLiteral("VK87RGB"));
+    DDevicePage page;
+    page.resize(1658, 869);
+    QSignalSpy listed(&page, &DDevicePage::sigHaveCheckUpgradeFirmwareNUC);
+    if (!listed.wait(30000) || !page.currentKeyboardLink()) {
+        std::printf("lights: keyboard not opened\n");
+        return 0;
+    }
+    page.findChild<QAbstractButton *>(QStringLiteral("toolButton_LightConfig"))->click();
+    QTest::qWait(700);  // the swatches' event filter comes after 500 ms
+    DLightsConfigPage *lights = page.lightsConfigPage();
+
+    QVector<double> change;
+    double worst = 0;
+    for (int i = 0; i < runs; ++i) {
+        QWidget *swatch = lights->findChild<QWidget *>(QStringLiteral("label_Color%1").arg(i % 20 + 1, 2, 10, QLatin1Char('0')));
+        const int before = closing(sim, node);
+        QElapsedTimer t;
+        t.start();
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(3, 3), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(swatch, &press);
+        const double ms = waitForReport(sim, node, before, t);
+        if (ms < 0) {
+            std::printf("lights: a light change did not arrive\n");
+            return 0;
+        }
+        change << ms;
+        worst = std::max(worst, ms);
+    }
+    row(QStringLiteral("light change, median of %1").arg(runs), median(change), 1.0);
+    row(QStringLiteral("  light change, slowest (frame 16.7 ms)"), worst, 16.7);
+
+    lights->findChild<QAbstractButton *>(QStringLiteral("toolButton_CustomLed"))->click();
+    QTest::qWait(100);
+    QVector<double> upload;
+    const int uploads = qMax(5, runs / 5);
+    for (int i = 0; i < uploads; ++i) {
+        QCheckBox *box = nullptr;
+        for (DCustomLightListItem *r : lights->customLightRows())
+            if (r->getUsingStatus() != QLatin1String("Using"))
+                box = r->findChild<QCheckBox *>(QStringLiteral("checkBox"));
+        if (!box) {
+            std::printf("lights: no free custom set\n");
+            return 0;
+        }
+        QTest::qWait(20);
+        const int before = closing(sim, node);
+        QElapsedTimer t;
+        t.start();
+        box->click();
+        const double ms = waitForReport(sim, node, before, t);
+        if (ms < 0) {
+            std::printf("lights: a custom upload did not arrive\n");
+            return 0;
+        }
+        upload << ms;
+    }
+    row(QStringLiteral("custom upload, median of %1").arg(uploads), median(upload), 9.0);
+    return 0;
+}
