@@ -37,6 +37,8 @@ DSnapTapPage::DSnapTapPage(QWidget *parent)
 {
     std::memset(&currentInfo, 0, sizeof currentInfo);
     ui->setupUi(this);
+    // The load waits 200 ms from here; building the rest of the page runs in that time.
+    QTimer::singleShot(200, this, &DSnapTapPage::onLoadDataPage);
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_TranslucentBackground);
@@ -84,8 +86,6 @@ DSnapTapPage::DSnapTapPage(QWidget *parent)
     savePause->setInterval(200);
     savePause->setTimerType(Qt::PreciseTimer); // never shorter than the pause
     connect(savePause, &QTimer::timeout, this, &DSnapTapPage::onSavePauseOver);
-
-    QTimer::singleShot(200, this, &DSnapTapPage::onLoadDataPage);
 }
 
 DSnapTapPage::~DSnapTapPage()
@@ -211,6 +211,10 @@ void DSnapTapPage::onScrollSheetSet()
 
 void DSnapTapPage::onLoadDataPage()
 {
+    // Ask first: the keyboard answers while the picker and the list are built,
+    // and the answer, queued to this thread, finds the picker in place.
+    DDataManager::instance()->emitQuerySnaptapBindingKeyStatus();
+
     allKeysShowPage = new DAllKeysShowPage(1, ui->scrollAreaWidgetContents_3);
     connect(allKeysShowPage, &DAllKeysShowPage::sigKeyListClicked, this, &DSnapTapPage::onKeyListClicked);
     connect(allKeysShowPage, &DAllKeysShowPage::sigAllKeysInfoAlreadyLoadedA, this,
@@ -218,7 +222,6 @@ void DSnapTapPage::onLoadDataPage()
     ui->scrollAreaWidgetContents_3->layout()->addWidget(allKeysShowPage);
 
     loadSnapTapList(0);
-    DDataManager::instance()->emitQuerySnaptapBindingKeyStatus();
 }
 
 void DSnapTapPage::onAllKeysInfoAlreadyLoaded() {}
