@@ -196,6 +196,57 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(page->notice()->text(), kSaved, 60000);
         close(page);
     }
+
+    void lateStatusAnswer()
+    {
+        QCOMPARE(m_sim.state(m_node)["snapTapStatus"].toInt(), 1);
+        QVERIFY(m_sim.fault(m_node, QJsonObject{{"replyDelayMs", 1500}}));
+        QSignalSpy answer(DDataManager::instance(), &DDataManager::sigQuerySnaptapBindingKeyStatus_BackInfo);
+        QPointer<DSnapTapPage> page = open();
+        QVERIFY(page);
+        // Until the keyboard answers the switch shows the form's picture and reads "off".
+        QVERIFY(!page->isSnapTapOn());
+        QCOMPARE(page->form()->lineEdit_Key01->text(), QString("FN"));
+        QTRY_COMPARE_WITH_TIMEOUT(answer.count(), 1, 10000);
+        QVERIFY(page->isSnapTapOn());
+        QCOMPARE(page->form()->lineEdit_Key01->text(), QString("A"));
+        QVERIFY(m_sim.fault(m_node, QJsonObject{{"replyDelayMs", 0}}));
+        close(page);
+    }
+
+    void unplugDuringTheDownloadClosesTheEditor()
+    {
+        QPointer<DSnapTapPage> page = open();
+        QVERIFY(page);
+        QVERIFY(m_sim.clearLog(m_node));
+        QVERIFY(m_sim.fault(m_node, QJsonObject{{"disconnectAfter", 30}}));
+        page->form()->pushButton_SaveToDevice->click();
+        // The keyboard goes away mid-download: the main window closes the editor.
+        QTRY_VERIFY_WITH_TIMEOUT(page.isNull(), 30000);
+        QVERIFY(!m_window->getSnapTapPage());
+        QVERIFY(!m_window->getDimmingWidget());
+        // A late result finds no editor.
+        QTest::qWait(500);
+    }
+
+    void unplugInThePause()
+    {
+        QSignalSpy opened(m_window->getDevicePage(), &DDevicePage::sigDeviceOpened);
+        m_node = m_sim.plug("VK75HE");
+        QVERIFY(!m_node.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(opened.count() > 0 && opened.last().at(0).toBool(), 60000);
+        QPointer<DSnapTapPage> page = open();
+        QVERIFY(page);
+        QSignalSpy result(m_window->getDevicePage(), &DDevicePage::sigTheKeyboardDownloadingStatusBack_QMRX);
+        page->form()->pushButton_SaveToDevice->click();
+        QVERIFY(m_sim.unplug(m_node));
+        // Whether the request left before the unplug was seen or not, the editor
+        // closes with the keyboard, and a download that started ends as a failure.
+        QTRY_VERIFY_WITH_TIMEOUT(page.isNull(), 30000);
+        QTest::qWait(1500);
+        for (const QList<QVariant> &r : result)
+            QCOMPARE(r.at(0).toInt(), 0);
+    }
 };
 
 QTEST_MAIN(tst_SnapTapE2e)
