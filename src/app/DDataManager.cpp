@@ -564,7 +564,13 @@ void DDataManager::emitQuerySnaptapBindingKeyStatus_BackInfo(int statusNum, int 
     emit sigQuerySnaptapBindingKeyStatus_BackInfo(statusNum, bindingKeyCodeNum_01, bindingKeyCodeNum_02);
 }
 
-void DDataManager::emitSetSnaptapBindingKeyStatus(int statusNum) { emit sigSetSnaptapBindingKeyStatus(statusNum); }
+bool DDataManager::emitSetSnaptapBindingKeyStatus(int statusNum)
+{
+    // The directly connected device page stores whether it queued the report.
+    m_snapTapSetQueued = false;
+    emit sigSetSnaptapBindingKeyStatus(statusNum);
+    return m_snapTapSetQueued;
+}
 
 // --- start-up banner ------------------------------------------------------------------------
 

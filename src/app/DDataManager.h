@@ -196,7 +196,10 @@ public:
     void emitQuerySnaptapBindingKeyStatus();                                            // 14
     void emitQuerySnaptapBindingKeyStatus_BackInfo(int statusNum, int bindingKeyCodeNum_01,
                                                    int bindingKeyCodeNum_02);          // 15
-    void emitSetSnaptapBindingKeyStatus(int statusNum);                                 // 16
+    // True when the device page queued the status for the keyboard (it reports
+    // with setSnapTapSetQueued during the emission); false without a receiver.
+    bool emitSetSnaptapBindingKeyStatus(int statusNum);                                 // 16
+    void setSnapTapSetQueued(bool queued) { m_snapTapSetQueued = queued; }
 
 signals:
     void sigKeyButtonClickedReturnKeyCodeAndKeyChar(int keyCode, QString strChar);
@@ -281,6 +284,7 @@ private:
     bool m_specialEnterKey = false;
     int m_gamePadMode = -1;
     bool m_snapTapSupport = false;
+    bool m_snapTapSetQueued = false;
     int m_triggerPanelMode = -1;
     ftpAccountInfo m_ftpAccountInfo;
 };

@@ -616,9 +616,13 @@ private slots:
         DSnapTapPage *snap = w->getSnapTapPage();
         QVERIFY(snap);
         QSignalSpy result(w->getDevicePage(), &DDevicePage::sigTheKeyboardDownloadingStatusBack_QMRX);
-        snap->findChild<QPushButton *>("pushButton_Save")->click();
+        QSignalSpy request(snap, &DSnapTapPage::sigQmrxDataSaveToDevice);
+        snap->findChild<QPushButton *>("pushButton_SaveToDevice")->click();
         QVERIFY(snap->isSaving());
-        QVERIFY(result.wait(60000));
+        // The request follows the page's short pause.
+        QCOMPARE(request.count(), 0);
+        QVERIFY(request.wait(5000));
+        QVERIFY(result.count() > 0 || result.wait(60000));
         QCOMPARE(result.at(0).at(0).toInt(), 1);
         QVERIFY(!snap->isSaving());
         QCOMPARE(snap->notice()->text(), QString("Successfully saved QMRX configuration"));
@@ -692,9 +696,10 @@ private slots:
         DSnapTapPage *snap = w->getSnapTapPage();
         QVERIFY(snap);
         QSignalSpy save(snap, &DSnapTapPage::sigQmrxDataSaveToDevice);
-        snap->onSaveClicked();
-        QCOMPARE(save.count(), 1);
+        snap->findChild<QPushButton *>("pushButton_SaveToDevice")->click();
         QVERIFY(snap->isSaving());
+        QVERIFY(save.wait(5000));
+        QCOMPARE(save.count(), 1);
         emit w->getDevicePage()->sigTheKeyboardDownloadingStatusBack_QMRX(1);
         QVERIFY(!snap->isSaving());
         QCOMPARE(snap->notice()->text(), QString("Successfully saved QMRX configuration"));

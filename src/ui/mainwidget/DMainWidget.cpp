@@ -519,6 +519,8 @@ void DMainWidget::onQmrxDataSaveToDevice()
 {
     if (devicePage)
         devicePage->startOnboardDownload(1);
+    else if (snapTapPage)
+        snapTapPage->showSaveToDeviceResult(0); // nobody to write the keyboard: say so at once
 }
 
 void DMainWidget::onTheKeyboardDownloadingStatusBack_QMRX(int statusNum)

@@ -1,80 +1,514 @@
 #include "DSnapTapPage.h"
 
+#include "ui_DSnapTapPage.h"
+
+#include "ArrowWidget.h"
 #include "CbNotice.h"
+#include "DAllKeysShowPage.h"
+#include "DDataManager.h"
+#include "DSeniorKeysRecordExplainDia.h"
+#include "DSnapTapEventListItem.h"
 
-#include <QHBoxLayout>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QEvent>
 #include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
+#include <QMouseEvent>
+#include <QMovie>
+#include <QTimer>
 
-DSnapTapPage::DSnapTapPage(QWidget *parent)
-    : QDialog(parent)
+#include <cstring>
+
+namespace {
+
+QString rgb(const QString &entry) { return QStringLiteral("rgb(%1)").arg(entry); }
+
+QColor themeColor(const QString &entry, int alpha)
 {
-    setObjectName(QStringLiteral("DSnapTapPage"));
-    setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setAttribute(Qt::WA_TranslucentBackground);
-    resize(1000, 600);
-
-    auto *frame = new QWidget(this);
-    frame->setObjectName(QStringLiteral("frame_SnapTapBg"));
-    frame->setAttribute(Qt::WA_StyledBackground, true);
-    frame->setStyleSheet(QStringLiteral("#frame_SnapTapBg{background-color: rgb(34,34,58);"
-                                        " border:1px solid rgb(255, 143, 31); border-radius:12px;}"
-                                        "QLabel{color: rgb(255, 143, 31); font: 75 13pt;}"
-                                        "QPushButton#pushButton_Save{color: rgb(255, 143, 31);"
-                                        " border:2px solid rgb(52, 52, 86); border-radius:8px;}"));
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(frame);
-    auto *layout = new QVBoxLayout(frame);
-    auto *title = new QHBoxLayout;
-    auto *close = new QPushButton(frame);
-    close->setObjectName(QStringLiteral("pushButton_Close"));
-    close->setFixedSize(20, 20);
-    close->setStyleSheet(QStringLiteral("QPushButton{border-image: url(:/images/mainpage/closeWindowDef.png);}"
-                                        "QPushButton:hover{border-image: url(:/images/mainpage/closeWindowSel.png);}"));
-    title->addWidget(new QLabel(QObject::tr("QMRX"), frame));
-    title->addStretch();
-    title->addWidget(close);
-    layout->addLayout(title);
-    layout->addStretch();
-    m_save = new QPushButton(QObject::tr("Save"), frame);
-    m_save->setObjectName(QStringLiteral("pushButton_Save"));
-    m_save->setMinimumSize(160, 36);
-    auto *bottom = new QHBoxLayout;
-    bottom->addStretch();
-    bottom->addWidget(m_save);
-    layout->addLayout(bottom);
-    m_notice = new CbNotice(this);
-    connect(close, &QPushButton::clicked, this, &DSnapTapPage::onCloseClicked);
-    connect(m_save, &QPushButton::clicked, this, &DSnapTapPage::onSaveClicked);
+    const QStringList parts = entry.split(QLatin1Char(','));
+    auto part = [&](int i) { return i < parts.size() ? parts.at(i).trimmed().toInt() : 0; };
+    return QColor(part(0), part(1), part(2), alpha);
 }
 
-void DSnapTapPage::onSaveClicked()
+} // namespace
+
+DSnapTapPage::DSnapTapPage(QWidget *parent)
+    : QDialog(parent), ui(new Ui::DSnapTapPage)
 {
-    if (m_saving)
+    std::memset(&currentInfo, 0, sizeof currentInfo);
+    ui->setupUi(this);
+    // The load waits 200 ms from here; building the rest of the page runs in that time.
+    QTimer::singleShot(200, this, &DSnapTapPage::onLoadDataPage);
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setFixedSize(930, 660);
+
+    m_notice = new CbNotice(this);
+    m_notice->setFontPixelSize(24);
+
+    char path[DDataManager::PathBufferSize] = {};
+    DDataManager::instance()->getXmlSnapTapPath(path);
+    store = DSnapTapStore(QByteArray(path));
+
+    ui->toolButton_Key01->setText(QString());
+    ui->toolButton_Key02->setText(QString());
+    keyGroup = new QButtonGroup(this);
+    keyGroup->addButton(ui->toolButton_Key01, 1);
+    keyGroup->addButton(ui->toolButton_Key02, 2);
+    ui->toolButton_Key01->setChecked(true);
+    currentKeyButton = ui->toolButton_Key01;
+    currentSlot = 1;
+    connect(keyGroup, QOverload<int>::of(&QButtonGroup::buttonClicked), this, &DSnapTapPage::onSelKeyChanged);
+
+    ui->toolButton_Key01->installEventFilter(this);
+    ui->toolButton_Key02->installEventFilter(this);
+    ui->toolButton_ExplainInfo->installEventFilter(this);
+    ui->lineEdit_Key01->setEnabled(false);
+    ui->lineEdit_Key02->setEnabled(false);
+
+    updateLanguage();
+    updateThemeStyle();
+
+    connect(DDataManager::instance(), &DDataManager::sigQuerySnaptapBindingKeyStatus_BackInfo, this,
+            &DSnapTapPage::onQuerySnaptapBindingKeyStatus_BackInfo);
+
+    loadingMovie = new QMovie(QStringLiteral(":/images/Loading.gif"), QByteArray(), this);
+    loadingLabel = new QLabel(this);
+    loadingLabel->setObjectName(QStringLiteral("loadingLabel"));
+    loadingLabel->setAlignment(Qt::AlignCenter);
+    loadingLabel->setMovie(loadingMovie);
+    loadingLabel->hide();
+    loadingMovie->start();
+
+    savePause = new QTimer(this);
+    savePause->setSingleShot(true);
+    savePause->setInterval(200);
+    savePause->setTimerType(Qt::PreciseTimer); // never shorter than the pause
+    connect(savePause, &QTimer::timeout, this, &DSnapTapPage::onSavePauseOver);
+}
+
+DSnapTapPage::~DSnapTapPage()
+{
+    delete explainBubble;
+    delete ui;
+}
+
+QList<DSnapTapEventListItem *> DSnapTapPage::rows() const
+{
+    QList<DSnapTapEventListItem *> out;
+    QLayout *layout = ui->verticalLayout_11;
+    for (int i = 0; i < layout->count(); ++i) {
+        if (auto *row = qobject_cast<DSnapTapEventListItem *>(layout->itemAt(i)->widget()))
+            out.append(row);
+    }
+    return out;
+}
+
+void DSnapTapPage::updateLanguage()
+{
+    ui->label_Title->setText(QObject::tr("QMRX"));
+    ui->label->setText(QObject::tr("QMRX"));
+    ui->pushButton_NewCreate->setText(QObject::tr("Create"));
+    ui->label_Explain->setText(
+        QObject::tr("Select 2 keys from the button preview on the right to specify the Snap Tap.") + QStringLiteral("\n") +
+        QObject::tr("Snap Tap monitors 2 selected keys and activatges them based on yourchosen settings."));
+    ui->label_ExplainTip->setText(QObject::tr("All keys on the current keyboard"));
+    ui->label_SmallTip->setText(QObject::tr("Tip") + QStringLiteral(": ") +
+                                QObject::tr("After the Snap Tap configuration is completed, please move to") +
+                                QStringLiteral(" \"") + QObject::tr("Key Custom") + QStringLiteral("->") +
+                                QObject::tr("Download") + QStringLiteral("\" ") +
+                                QObject::tr("complete binding operation."));
+    ui->label_TipInfo->setText(QObject::tr("Snap tap is empty"));
+    ui->pushButton_SaveToDevice->setText(QObject::tr("Save to device"));
+    ui->label_9->setText(QObject::tr("KEY1"));
+    ui->label_10->setText(QObject::tr("KEY2"));
+}
+
+void DSnapTapPage::updateThemeStyle()
+{
+    DDataManager *dm = DDataManager::instance();
+    const themeColorSet c = dm->getThemeColorSet();
+    const QString font = c.TextFont;
+
+    m_notice->setBackgroundColor(themeColor(c.AllBgColor, 200));
+    m_notice->setTextColor(themeColor(c.TextCheckedColor, 255));
+    m_notice->setTextFont(QFont(font));
+    m_notice->setFontPixelSize(24);
+
+    ui->frame_13->setStyleSheet(
+        QStringLiteral("QToolButton{color:%1; font:75 8pt \"%4\"; border:1px solid %2; border-radius:6px;}"
+                       "QToolButton:hover{border:1px solid %3;}"
+                       "QToolButton:!checked{border:1px solid %1;}"
+                       "QToolButton:checked{border:1px solid %3;}")
+            .arg(rgb(c.TextDefaultColor), rgb(c.MacroBorderColor), rgb(c.TextCheckedColor), font));
+    ui->frame_Bg->setStyleSheet(QStringLiteral("QFrame#frame_Bg{border:1px solid %1; background-color:%2; border-radius:12px;}")
+                                    .arg(rgb(c.TextCheckedColor), rgb(c.SettingsTitleColorStart)));
+    ui->frame_Title->setStyleSheet(
+        QStringLiteral("QFrame#frame_Title{background-color:%1; border:none; border-bottom:3px solid %2;"
+                       " border-top-left-radius:12px; border-top-right-radius:12px;}"
+                       "QLabel#label_Title{color:%3;}")
+            .arg(rgb(c.SettingsTitleColorStart), rgb(c.MacroBorderColor), rgb(c.TextCheckedColor)));
+    ui->frame_TipArea->setStyleSheet(
+        QStringLiteral("QFrame#frame_TipArea{background-color:%1; border:none; border-top:3px solid %2;"
+                       " border-bottom-left-radius:12px; border-bottom-right-radius:12px;}"
+                       "QLabel#label_SmallTip{color:%3;}")
+            .arg(rgb(c.SettingsTitleColorStart), rgb(c.MacroBorderColor), rgb(c.TextCheckedColor)));
+    ui->widget_SeniorKeySetting->setStyleSheet(
+        QStringLiteral("QFrame#widget_SeniorKeySetting{background-color:%1;}"
+                       "QLabel{color:%2; font:75 10pt \"%5\";}"
+                       "QRadioButton{color:%2; font:75 10pt \"%5\";}"
+                       "QRadioButton:checked{color:%3;}"
+                       "QRadioButton::indicator:checked{background-color:%3; border-radius:6px; border:2px solid white;}"
+                       "QLineEdit{color:%2; font:75 8pt \"%5\"; background-color:%1; border:1px solid %4; border-radius:4px;}"
+                       "QLineEdit:hover,QLineEdit:pressed{border:1px solid %3;}"
+                       "QPushButton{border-radius:8px; border:2px solid %4; background-color:%1; color:%2;}"
+                       "QPushButton:hover{background-color:%1; border:2px solid %3;}")
+            .arg(rgb(c.MacroRightBgColor), rgb(c.TextDefaultColor), rgb(c.TextCheckedColor), rgb(c.MacroBorderColor), font));
+    for (QWidget *w : {static_cast<QWidget *>(ui->scrollArea_2), ui->scrollAreaWidgetContents_2,
+                       static_cast<QWidget *>(ui->scrollArea_3), ui->scrollAreaWidgetContents_3})
+        w->setStyleSheet(QStringLiteral("#%1{background-color:rgb(0,0,0,1);}").arg(w->objectName()));
+
+    scrollBarSheet =
+        QStringLiteral("QScrollBar:vertical{background:transparent; width:4px; margin:3px 0px 3px 0px;}"
+                       "QScrollBar::handle:vertical{background:rgba(%1); min-height:20px; border-radius:2px;}"
+                       "QScrollBar::handle:vertical:hover{background:rgba(%2);}"
+                       "QScrollBar::add-line:vertical{height:0px; subcontrol-position:bottom;}"
+                       "QScrollBar::sub-line:vertical{height:0px; subcontrol-position:top;}"
+                       "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background:%3; border-radius:3px;}")
+            .arg(c.AllScrollBarColorDef, c.AllScrollBarColorHover, rgb(c.AllScrollBgColor));
+
+    ui->frame_Left->setStyleSheet(QStringLiteral("QFrame#frame_Left{border:none; border-right:2px solid %1;}").arg(rgb(c.MacroBorderColor)));
+    ui->frame_TypeSel->setStyleSheet(QStringLiteral("QFrame#frame_TypeSel{border:none; border-bottom:2px solid %1;}").arg(rgb(c.MacroBorderColor)));
+    ui->frame_11->setStyleSheet(QStringLiteral("QFrame#frame_11{border:none; border-bottom:2px solid %1;}").arg(rgb(c.MacroBorderColor)));
+    ui->frame_SeniorKeyEventList->setStyleSheet(
+        QStringLiteral("QFrame#frame_SeniorKeyEventList{border:none; border-top:2px solid %1;}").arg(rgb(c.MacroBorderColor)));
+    ui->label_TipInfo->setStyleSheet(QStringLiteral("QLabel{color:%1; font:75 14pt \"%2\";}").arg(rgb(c.TextCheckedColor), font));
+
+    QFont bold = dm->getFont(0);
+    bold.setPointSize(12);
+    ui->label_Title->setFont(bold);
+    ui->label_EventTotalNum->setFont(bold);
+    QFont normal = dm->getFont(1);
+    normal.setPointSize(10);
+    ui->label_SmallTip->setFont(normal);
+
+    ui->pushButton_SaveToDevice->setStyleSheet(
+        QStringLiteral("QPushButton{border-radius:8px; border:2px solid %1; background-color:%2; color:%3; font:75 10pt \"%6\";}"
+                       "QPushButton:hover{background-color:rgb(%4, 0); border:2px solid %5;}"
+                       "QPushButton:pressed{background-color:rgb(%4, 0); border:2px solid %5; color:%5;}")
+            .arg(rgb(c.SettingsControlBorderColor), rgb(c.SettingsControlDefaultColor), rgb(c.TextDefaultColor),
+                 c.SettingsControlHoverBgColor, rgb(c.TextCheckedColor), font));
+
+    QTimer::singleShot(200, this, &DSnapTapPage::onScrollSheetSet);
+}
+
+void DSnapTapPage::onScrollSheetSet()
+{
+    ui->widget_5->setStyleSheet(scrollBarSheet);
+    ui->widget_6->setStyleSheet(scrollBarSheet);
+}
+
+void DSnapTapPage::onLoadDataPage()
+{
+    // Ask first: the keyboard answers while the picker and the list are built,
+    // and the answer, queued to this thread, finds the picker in place.
+    DDataManager::instance()->emitQuerySnaptapBindingKeyStatus();
+
+    allKeysShowPage = new DAllKeysShowPage(1, ui->scrollAreaWidgetContents_3);
+    connect(allKeysShowPage, &DAllKeysShowPage::sigKeyListClicked, this, &DSnapTapPage::onKeyListClicked);
+    connect(allKeysShowPage, &DAllKeysShowPage::sigAllKeysInfoAlreadyLoadedA, this,
+            &DSnapTapPage::onAllKeysInfoAlreadyLoaded);
+    ui->scrollAreaWidgetContents_3->layout()->addWidget(allKeysShowPage);
+
+    loadSnapTapList(0);
+}
+
+void DSnapTapPage::onAllKeysInfoAlreadyLoaded() {}
+
+void DSnapTapPage::clearSnapTapItems()
+{
+    itemLayout = ui->verticalLayout_11;
+    const int n = itemLayout->count();
+    for (int i = 0; i < n - 1; ++i) {
+        QLayoutItem *item = itemLayout->takeAt(0);
+        if (QWidget *w = item->widget()) {
+            // Hidden at once so that it neither shows nor answers until it goes.
+            w->hide();
+            w->deleteLater();
+        }
+        delete item;
+    }
+}
+
+void DSnapTapPage::loadSnapTapList(int selectMode)
+{
+    clearSnapTapItems();
+    selectedItem = nullptr;
+    itemMap.clear();
+
+    QMap<int, snapTapInfo> listed;
+    if (!store.list(&listed)) {
+        // Nothing to edit: the rows are gone, so neither is anything selected.
+        ui->stackedWidget_Left->setCurrentWidget(ui->page_EmptyTipAll);
+        ui->label_EventTotalNum->setText(QStringLiteral("0/20"));
+        snapTapMap.clear();
+        toast(QObject::tr("Failed to read snap tap configuration"));
         return;
-    m_saving = true;
-    m_save->setEnabled(false);
-    emit sigQmrxDataSaveToDevice();
+    }
+    snapTapMap = listed;
+    if (snapTapMap.isEmpty()) {
+        ui->stackedWidget_Left->setCurrentWidget(ui->page_EmptyTipAll);
+        ui->label_EventTotalNum->setText(QStringLiteral("0/20"));
+        return;
+    }
+    ui->stackedWidget_Left->setCurrentWidget(ui->page_SnapTapOperate);
+
+    int chosen = snapTapMap.firstKey();
+    if (selectMode == 1)
+        chosen = snapTapMap.lastKey();
+    else if (selectMode == 3 && snapTapMap.contains(currentInfo.id))
+        chosen = currentInfo.id;
+
+    int position = 1;
+    for (auto it = snapTapMap.constBegin(); it != snapTapMap.constEnd(); ++it, ++position) {
+        auto *row = new DSnapTapEventListItem(position, ui->scrollAreaWidgetContents_2);
+        row->setSnapTapInfo(it.value());
+        connect(row, &DSnapTapEventListItem::sigDeleteSnapTapEventItem, this, &DSnapTapPage::onDeleteSnapTapEventItem);
+        connect(row, &DSnapTapEventListItem::sigSnapTapEventItemClick, this, &DSnapTapPage::onSnapTapEventItemClick);
+        connect(row, &DSnapTapEventListItem::sigSnapTapEventItemChangModle, this,
+                &DSnapTapPage::onSnapTapEventItemChangModle);
+        itemLayout->insertWidget(itemLayout->count() - 1, row);
+        itemMap.insert(it.key(), row);
+        if (it.key() == chosen)
+            selectedItem = row;
+    }
+    if (selectedItem)
+        selectSnapTap(chosen);
+    ui->label_EventTotalNum->setText(QStringLiteral("%1/%2").arg(snapTapMap.size()).arg(DSnapTapStore::MaxPairs));
+}
+
+void DSnapTapPage::selectSnapTap(int id)
+{
+    for (DSnapTapEventListItem *row : itemMap)
+        row->setSelected(row == selectedItem);
+    currentInfo = snapTapMap.value(id);
+    ui->toolButton_Key01->setText(DSnapTapStore::readCaption(currentInfo.key1Name));
+    ui->toolButton_Key02->setText(DSnapTapStore::readCaption(currentInfo.key2Name));
+}
+
+void DSnapTapPage::onSnapTapEventItemClick(int bindingIndex)
+{
+    auto *row = qobject_cast<DSnapTapEventListItem *>(sender());
+    if (!snapTapMap.contains(bindingIndex))
+        return;
+    if (row)
+        selectedItem = row;
+    else
+        selectedItem = itemMap.value(bindingIndex);
+    selectSnapTap(bindingIndex);
+    ui->toolButton_Key01->setChecked(true);
+    currentKeyButton = ui->toolButton_Key01;
+    currentSlot = 1;
+}
+
+void DSnapTapPage::onSelKeyChanged(int index)
+{
+    currentSlot = index;
+    currentKeyButton = index == 2 ? ui->toolButton_Key02 : ui->toolButton_Key01;
+}
+
+void DSnapTapPage::onKeyListClicked(int keyDec, QString keyCharacter)
+{
+    if (!selectedItem)
+        return;
+    currentKeyButton->setText(keyCharacter);
+    DSnapTapStore::setSlot(&currentInfo, currentSlot, keyDec, keyCharacter);
+    writeBackCurrent();
+}
+
+void DSnapTapPage::writeBackCurrent()
+{
+    selectedItem->setSnapTapInfo(currentInfo);
+    snapTapMap.insert(currentInfo.id, currentInfo);
+    storeModified(currentInfo);
+}
+
+void DSnapTapPage::storeModified(const snapTapInfo &info)
+{
+    if (store.modify(info))
+        return;
+    // The rows would show a pair that "Save to device" does not send: show what the store holds.
+    toast(QObject::tr("Modify snap tap failed"));
+    loadSnapTapList(3);
+}
+
+void DSnapTapPage::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::RightButton && (hoverSlot == 1 || hoverSlot == 2) && selectedItem) {
+        DSnapTapStore::setSlot(&currentInfo, hoverSlot, 0, QString());
+        (hoverSlot == 1 ? ui->toolButton_Key01 : ui->toolButton_Key02)->setText(QString());
+        writeBackCurrent();
+        return;
+    }
+    QDialog::mousePressEvent(event);
+}
+
+bool DSnapTapPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Enter) {
+        if (watched == ui->toolButton_Key01)
+            hoverSlot = 1;
+        else if (watched == ui->toolButton_Key02)
+            hoverSlot = 2;
+        else if (watched == ui->toolButton_ExplainInfo)
+            showModeExplain();
+    } else if (event->type() == QEvent::Leave) {
+        if (watched == ui->toolButton_Key01 || watched == ui->toolButton_Key02)
+            hoverSlot = -1;
+        else if (watched == ui->toolButton_ExplainInfo && explainBubble)
+            explainBubble->hide();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void DSnapTapPage::showModeExplain()
+{
+    // One bubble for the page's life, made on the first hover and shown again after.
+    if (!explainBubble) {
+        explainBubble = new ArrowWidget(ArrowWidget::ArrowDown);
+        explainBubble->setBubbleSize(540, 288);
+        explainBubble->setArrowStartX(261);
+        explainBubble->setContentWidget(new DSeniorKeysRecordExplainDia(DSeniorKeysRecordExplainDia::SnapTapModes, this));
+    }
+    QToolButton *anchor = ui->toolButton_ExplainInfo;
+    const QPoint p = anchor->mapToGlobal(QPoint(anchor->width() / 2, anchor->height()));
+    explainBubble->move(p - QPoint(268, anchor->height() + 290));
+    explainBubble->show();
+}
+
+void DSnapTapPage::onSnapTapEventItemChangModle(int bindingIndex, int modeIndex)
+{
+    if (!selectedItem || !snapTapMap.contains(bindingIndex))
+        return;
+    snapTapInfo &info = snapTapMap[bindingIndex];
+    info.mode = modeIndex;
+    if (bindingIndex == currentInfo.id)
+        currentInfo.mode = modeIndex;
+    const snapTapInfo changed = info;
+    if (DSnapTapEventListItem *row = itemMap.value(bindingIndex))
+        row->setSnapTapInfo(changed);
+    storeModified(changed);
+}
+
+void DSnapTapPage::on_pushButton_NewCreate_clicked()
+{
+    if (snapTapMap.size() >= DSnapTapStore::MaxPairs) {
+        toast(QObject::tr("The number of snap tap has reached the maximum"));
+        return;
+    }
+    if (!store.create(DSnapTapStore::newPair(snapTapMap))) {
+        toast(QObject::tr("Create snap tap failed"));
+        return;
+    }
+    toast(QObject::tr("Create snap tap successful"));
+    loadSnapTapList(1);
+}
+
+void DSnapTapPage::onDeleteSnapTapEventItem(int bindingIndex)
+{
+    if (!store.remove(bindingIndex)) {
+        toast(QObject::tr("Delete snap tap failed"));
+        return;
+    }
+    toast(QObject::tr("Delete snap tap successful"));
+    loadSnapTapList(bindingIndex == currentInfo.id ? 2 : 3);
+}
+
+void DSnapTapPage::showStatusPicture(bool on)
+{
+    ui->pushButton_SnapTapStatus->setStyleSheet(
+        on ? QStringLiteral("QPushButton{border-image: url(:/images/SnapTap/snapTapOpen.png);}")
+           : QStringLiteral("QPushButton{border-image: url(:/images/SnapTap/snapTapClose.png);}"));
+    snapTapOn = on;
+}
+
+void DSnapTapPage::onQuerySnaptapBindingKeyStatus_BackInfo(int statusNum, int bindingKeyCodeNum_01,
+                                                          int bindingKeyCodeNum_02)
+{
+    showStatusPicture(statusNum != 0);
+    if ((bindingKeyCodeNum_01 == 0 && bindingKeyCodeNum_02 == 0) || !allKeysShowPage)
+        return;
+    const QList<int> layoutKeys = DDataManager::instance()->getKeyboardKeyDecList();
+    const QMap<int, QString> names = allKeysShowPage->keyNameMap();
+    auto show = [&](int code, QLineEdit *field) {
+        // A code the layout or the picker does not know leaves the field as it is.
+        if (layoutKeys.contains(code) && names.contains(code))
+            field->setText(names.value(code));
+    };
+    show(bindingKeyCodeNum_01, ui->lineEdit_Key01);
+    show(bindingKeyCodeNum_02, ui->lineEdit_Key02);
+}
+
+void DSnapTapPage::on_pushButton_SnapTapStatus_clicked()
+{
+    const int status = snapTapOn ? 0 : 1;
+    if (!DDataManager::instance()->emitSetSnaptapBindingKeyStatus(status)) {
+        // The keyboard did not get it: the switch stays as the keyboard has it.
+        toast(QObject::tr("Failed to switch QMRX function, please try again"));
+        return;
+    }
+    toast(status == 1 ? QObject::tr("Open QMRX function") : QObject::tr("Close QMRX function"));
+    onQuerySnaptapBindingKeyStatus_BackInfo(status, 0, 0);
+}
+
+void DSnapTapPage::on_pushButton_SaveToDevice_clicked()
+{
+    if (saving)
+        return;
+    saving = true;
+    loadingLabel->show();
+    loadingLabel->raise();
+    savePause->start();
+}
+
+void DSnapTapPage::onSavePauseOver()
+{
+    if (saving)
+        emit sigQmrxDataSaveToDevice();
 }
 
 void DSnapTapPage::showSaveToDeviceResult(int statusNum)
 {
-    m_saving = false;
-    m_save->setEnabled(true);
-    m_notice->showNotice(statusNum == 1 ? QObject::tr("Successfully saved QMRX configuration")
-                                        : QObject::tr("Failed to save QMRX configuration, please try again"),
-                         rect().center());
+    saving = false;
+    savePause->stop();
+    loadingLabel->hide();
+    toast(statusNum == 1 ? QObject::tr("Successfully saved QMRX configuration")
+                         : QObject::tr("Failed to save QMRX configuration, please try again"));
 }
 
-void DSnapTapPage::onCloseClicked()
+void DSnapTapPage::toast(const QString &text) { m_notice->showNotice(text, rect().center()); }
+
+void DSnapTapPage::on_pushButton_Close_clicked()
 {
     emit sigSnapTapPageClose();
     close();
 }
 
-void DSnapTapPage::reject() { onCloseClicked(); }
+void DSnapTapPage::reject() { on_pushButton_Close_clicked(); }
 
-void DSnapTapPage::closeEvent(QCloseEvent *event) { QWidget::closeEvent(event); }
+void DSnapTapPage::closeEvent(QCloseEvent *event)
+{
+    // Whoever closes the page, a pending save request dies with it.
+    savePause->stop();
+    event->accept();
+}
+
+void DSnapTapPage::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    const QRect r = contentsRect();
+    if (loadingLabel)
+        loadingLabel->setGeometry(r.width() / 2 - 70, r.height() - 88, 140, 20);
+    update();
+}

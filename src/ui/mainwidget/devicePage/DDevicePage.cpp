@@ -2554,7 +2554,7 @@ void DDevicePage::onQuerySnaptapBindingKeyStatus()
 
 void DDevicePage::onSetSnaptapBindingKeyStatus(int statusNum)
 {
-    m_magnetic->setSnapTapStatus(statusNum);
+    DDataManager::instance()->setSnapTapSetQueued(m_magnetic->setSnapTapStatus(statusNum));
 }
 
 void DDevicePage::onDragAreaMoveOneKey(bool isSelectedOneKey)

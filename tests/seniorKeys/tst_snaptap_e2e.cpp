@@ -1,0 +1,253 @@
+// The SnapTap editor through the main window against a simulated VK75HE: the
+// status query and switch as the keyboard receives them, pairs made in the
+// page written by "Save to device", and a save whose acknowledgements never
+// come.
+#include <QtTest>
+#include <QtWidgets>
+
+#include "CbNotice.h"
+#include "DAllKeysItemKey.h"
+#include "DAllKeysShowPage.h"
+#include "DDataManager.h"
+#include "DDevicePage.h"
+#include "DMainWidget.h"
+#include "KbSimFixture.h"
+#include "seniorKeys/DSnapTapEventListItem.h"
+#include "seniorKeys/DSnapTapPage.h"
+#include "ui_DSnapTapEventListItem.h"
+#include "ui_DSnapTapPage.h"
+
+#include <memory>
+
+namespace {
+
+QByteArray report(const char *hexBytes)
+{
+    QByteArray r = QByteArray::fromHex(QByteArray(hexBytes).replace(' ', ""));
+    r.append(QByteArray(64 - r.size(), '\0'));
+    return r;
+}
+
+const QString kSaved = QStringLiteral("Successfully saved QMRX configuration");
+const QString kSaveFailed = QStringLiteral("Failed to save QMRX configuration, please try again");
+
+} // namespace
+
+class tst_SnapTapE2e : public QObject
+{
+    Q_OBJECT
+
+private:
+    KbSimFixture m_sim;
+    std::unique_ptr<DMainWidget> m_window;
+    QString m_node;
+
+    QPointer<DSnapTapPage> open()
+    {
+        emit m_window->getDevicePage()->sigShowSnapTapPage();
+        QPointer<DSnapTapPage> page = m_window->getSnapTapPage();
+        if (!page || !QTest::qWaitFor([&] { return page && page->keyPicker(); }, 10000))
+            return nullptr;
+        return page;
+    }
+    static void pick(DSnapTapPage *page, int code)
+    {
+        for (int g = 0; g < 3; ++g)
+            for (DAllKeysItemKey *b : page->keyPicker()->groupButtons(g))
+                if (b->keyDec() == code) {
+                    b->click();
+                    return;
+                }
+        QFAIL(qPrintable(QString("the picker has no key %1").arg(code)));
+    }
+    static void chooseMode(DSnapTapEventListItem *row, int mode)
+    {
+        row->form()->comboBox_ModeSel->setCurrentIndex(mode);
+        emit row->form()->comboBox_ModeSel->activated(mode);
+    }
+    void close(QPointer<DSnapTapPage> &page)
+    {
+        page->form()->pushButton_Close->click();
+        QTRY_VERIFY(page.isNull());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        DDataManager::instance();
+        QVERIFY2(m_sim.start({"--no-pacing", "--plug", "VK75HE"}), qPrintable(m_sim.lastError()));
+        DMainWidget::setTrayAvailableOverride([] { return false; });
+        m_window = std::make_unique<DMainWidget>();
+        m_window->endProcess = [](int) {};
+        m_window->show();
+        QSignalSpy opened(m_window->getDevicePage(), &DDevicePage::sigDeviceOpened);
+        QVERIFY(opened.count() > 0 || opened.wait(60000));
+        QVERIFY(opened.last().at(0).toBool());
+        QVERIFY(DDataManager::instance()->isSnapTapSupport());
+        m_node = m_sim.devices().at(0).toObject().value("node").toString();
+        QVERIFY(!m_node.isEmpty());
+    }
+
+    void cleanupTestCase() { m_window.reset(); }
+
+    void openingQueriesAndSwitchSends()
+    {
+        QVERIFY(m_sim.clearLog(m_node));
+        QSignalSpy answer(DDataManager::instance(), &DDataManager::sigQuerySnaptapBindingKeyStatus_BackInfo);
+        QPointer<DSnapTapPage> page = open();
+        QVERIFY(page);
+        QTRY_COMPARE_WITH_TIMEOUT(answer.count(), 1, 10000);
+        QCOMPARE(m_sim.receivedWithCommand(m_node, 0x90), QList<QByteArray>{report("01 90 02 00 00 01 00")});
+        QVERIFY(!page->isSnapTapOn()); // the keyboard starts with SnapTap off
+
+        QPushButton *sw = page->form()->pushButton_SnapTapStatus;
+        sw->click();
+        QTRY_COMPARE_WITH_TIMEOUT(m_sim.state(m_node)["snapTapStatus"].toInt(), 1, 10000);
+        QVERIFY(page->isSnapTapOn());
+        QCOMPARE(page->notice()->text(), QString("Open QMRX function"));
+        sw->click();
+        QTRY_COMPARE_WITH_TIMEOUT(m_sim.state(m_node)["snapTapStatus"].toInt(), 0, 10000);
+        QCOMPARE(page->notice()->text(), QString("Close QMRX function"));
+        QCOMPARE(m_sim.receivedWithCommand(m_node, 0x90, 3),
+                 (QList<QByteArray>{report("01 90 03 00 00 01 01"), report("01 90 03 00 00 01 00")}));
+        sw->click();
+        QTRY_COMPARE_WITH_TIMEOUT(m_sim.state(m_node)["snapTapStatus"].toInt(), 1, 10000);
+        close(page);
+
+        // Opened again: the switch shows what the keyboard says.
+        answer.clear();
+        page = open();
+        QVERIFY(page);
+        QTRY_COMPARE_WITH_TIMEOUT(answer.count(), 1, 10000);
+        QVERIFY(page->isSnapTapOn());
+        QVERIFY(page->form()->pushButton_SnapTapStatus->styleSheet().contains("snapTapOpen.png"));
+        close(page);
+    }
+
+    void pairsMadeInThePageAreSaved()
+    {
+        QPointer<DSnapTapPage> page = open();
+        QVERIFY(page);
+        Ui::DSnapTapPage *ui = page->form();
+        QVERIFY(page->rows().isEmpty());
+        // A + D, Model3.
+        ui->pushButton_NewCreate->click();
+        QCOMPARE(page->rows().size(), 1);
+        pick(page, 4);
+        ui->toolButton_Key02->click();
+        pick(page, 7);
+        chooseMode(page->rows().at(0), 3);
+        // W + S, Model0.
+        ui->pushButton_NewCreate->click();
+        QCOMPARE(page->rows().size(), 2);
+        QTest::mouseClick(page->rows().at(1)->form()->label_Name, Qt::LeftButton);
+        pick(page, 26);
+        ui->toolButton_Key02->click();
+        pick(page, 22);
+        chooseMode(page->rows().at(1), 0);
+
+        QVERIFY(m_sim.clearLog(m_node));
+        ui->pushButton_SaveToDevice->click();
+        QVERIFY(page->isSaving());
+        QTRY_COMPARE_WITH_TIMEOUT(page->notice()->text(), kSaved, 60000);
+        QVERIFY(!page->isSaving());
+        QVERIFY(!page->loadingIndicator()->isVisible());
+
+        const QList<QByteArray> table = m_sim.receivedWithCommand(m_node, 0x90, 0);
+        QCOMPARE(table.size(), 2);
+        QCOMPARE(table.at(0).mid(6, 8), QByteArray::fromHex("0103040701001A16"));
+        QCOMPARE(table.at(0).mid(14, 32), QByteArray(32, '\0'));
+        QCOMPARE(table.at(1).mid(6, 40), QByteArray(40, '\0'));
+        const QJsonArray pairs = m_sim.state(m_node)["snapTapPairs"].toArray();
+        QCOMPARE(pairs.size(), 20);
+        QCOMPARE(pairs.at(0).toString(), QString("01030407"));
+        QCOMPARE(pairs.at(1).toString(), QString("01001a16"));
+        for (int i = 2; i < 20; ++i)
+            QCOMPARE(pairs.at(i).toString(), QString("00000000"));
+        close(page);
+
+        // The pairs survive reopening; the keyboard now reports A and D.
+        page = open();
+        QVERIFY(page);
+        QCOMPARE(page->rows().size(), 2);
+        QCOMPARE(page->rows().at(0)->form()->label_Key01->text(), QString("A"));
+        QCOMPARE(page->rows().at(0)->form()->label_Key02->text(), QString("D"));
+        QCOMPARE(page->rows().at(0)->form()->comboBox_ModeSel->currentText(), QString("Model3"));
+        QCOMPARE(page->rows().at(1)->form()->label_Key01->text(), QString("W"));
+        QCOMPARE(page->rows().at(1)->form()->label_Key02->text(), QString("S"));
+        QTRY_COMPARE_WITH_TIMEOUT(page->form()->lineEdit_Key01->text(), QString("A"), 10000);
+        QCOMPARE(page->form()->lineEdit_Key02->text(), QString("D"));
+        close(page);
+    }
+
+    void saveWithoutAcknowledgementsFails()
+    {
+        QPointer<DSnapTapPage> page = open();
+        QVERIFY(page);
+        QVERIFY(m_sim.fault(m_node, QJsonObject{{"noAck", true}}));
+        page->form()->pushButton_SaveToDevice->click();
+        QVERIFY(page->loadingIndicator()->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(page->notice()->text(), kSaveFailed, 60000);
+        QVERIFY(!page->isSaving());
+        QVERIFY(!page->loadingIndicator()->isVisible());
+        QVERIFY(m_sim.fault(m_node, QJsonObject{{"noAck", false}}));
+        // The user can try again, and this time it goes in.
+        page->form()->pushButton_SaveToDevice->click();
+        QTRY_COMPARE_WITH_TIMEOUT(page->notice()->text(), kSaved, 60000);
+        close(page);
+    }
+
+    void lateStatusAnswer()
+    {
+        QCOMPARE(m_sim.state(m_node)["snapTapStatus"].toInt(), 1);
+        QVERIFY(m_sim.fault(m_node, QJsonObject{{"replyDelayMs", 1500}}));
+        QSignalSpy answer(DDataManager::instance(), &DDataManager::sigQuerySnaptapBindingKeyStatus_BackInfo);
+        QPointer<DSnapTapPage> page = open();
+        QVERIFY(page);
+        // Until the keyboard answers the switch shows the form's picture and reads "off".
+        QVERIFY(!page->isSnapTapOn());
+        QCOMPARE(page->form()->lineEdit_Key01->text(), QString("FN"));
+        QTRY_COMPARE_WITH_TIMEOUT(answer.count(), 1, 10000);
+        QVERIFY(page->isSnapTapOn());
+        QCOMPARE(page->form()->lineEdit_Key01->text(), QString("A"));
+        QVERIFY(m_sim.fault(m_node, QJsonObject{{"replyDelayMs", 0}}));
+        close(page);
+    }
+
+    void unplugDuringTheDownloadClosesTheEditor()
+    {
+        QPointer<DSnapTapPage> page = open();
+        QVERIFY(page);
+        QVERIFY(m_sim.clearLog(m_node));
+        QVERIFY(m_sim.fault(m_node, QJsonObject{{"disconnectAfter", 30}}));
+        page->form()->pushButton_SaveToDevice->click();
+        // The keyboard goes away mid-download: the main window closes the editor.
+        QTRY_VERIFY_WITH_TIMEOUT(page.isNull(), 30000);
+        QVERIFY(!m_window->getSnapTapPage());
+        QVERIFY(!m_window->getDimmingWidget());
+        // A late result finds no editor.
+        QTest::qWait(500);
+    }
+
+    void unplugInThePause()
+    {
+        QSignalSpy opened(m_window->getDevicePage(), &DDevicePage::sigDeviceOpened);
+        m_node = m_sim.plug("VK75HE");
+        QVERIFY(!m_node.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(opened.count() > 0 && opened.last().at(0).toBool(), 60000);
+        QPointer<DSnapTapPage> page = open();
+        QVERIFY(page);
+        QSignalSpy result(m_window->getDevicePage(), &DDevicePage::sigTheKeyboardDownloadingStatusBack_QMRX);
+        page->form()->pushButton_SaveToDevice->click();
+        QVERIFY(m_sim.unplug(m_node));
+        // Whether the request left before the unplug was seen or not, the editor
+        // closes with the keyboard, and a download that started ends as a failure.
+        QTRY_VERIFY_WITH_TIMEOUT(page.isNull(), 30000);
+        QTest::qWait(1500);
+        for (const QList<QVariant> &r : result)
+            QCOMPARE(r.at(0).toInt(), 0);
+    }
+};
+
+QTEST_MAIN(tst_SnapTapE2e)
+#include "tst_snaptap_e2e.moc"
