@@ -28,7 +28,8 @@ DSeniorKeyEventListItem::DSeniorKeyEventListItem(QWidget *parent)
 {
     ui->setupUi(this);
     setFixedHeight(45);
-    ui->frame_Center->setStyleSheet(labelRule(DDataManager::instance()->getThemeColorSet()));
+    ui->frame_Center->setStyleSheet(QStringLiteral("QFrame#frame_Center{border:none;}")
+                                    + labelRule(DDataManager::instance()->getThemeColorSet()));
 }
 
 DSeniorKeyEventListItem::~DSeniorKeyEventListItem()

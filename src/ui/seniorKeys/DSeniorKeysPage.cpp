@@ -162,7 +162,8 @@ void DSeniorKeysPage::updateThemeStyle()
                        "QSlider::sub-page:horizontal{border-radius:3px; background: rgb(%2);}")
             .arg(c.DeviceBorderColor, c.TextCheckedColor));
     const QString keySheet =
-        QStringLiteral("QToolButton{color: rgb(%1); font: 75 8pt \"%2\"; border:1px solid rgb(%3); border-radius:6px;}"
+        QStringLiteral("QFrame{border:none;}"
+                       "QToolButton{color: rgb(%1); font: 75 8pt \"%2\"; border:1px solid rgb(%3); border-radius:6px;}"
                        "QToolButton:hover{border:1px solid rgb(%4);}"
                        "QToolButton:checked{border:1px solid rgb(%4);}"
                        "QToolButton:!checked{border:1px solid rgb(%1);}")
@@ -201,7 +202,7 @@ void DSeniorKeysPage::updateThemeStyle()
     // Borderless frames keep the grid's area at its full 360 x 170.
     ui->widget_DksSetting->setStyleSheet(
         QStringLiteral("QFrame{border:none;}QLabel{color: rgb(%1);}").arg(c.TextDefaultColor));
-    const QString nearlyClear = QStringLiteral("{background-color: rgba(0,0,0,1);}");
+    const QString nearlyClear = QStringLiteral("{background-color: transparent;}");
     for (QWidget *w : {static_cast<QWidget *>(ui->scrollArea_2), ui->scrollAreaWidgetContents_2,
                        static_cast<QWidget *>(ui->scrollArea_3), ui->scrollAreaWidgetContents_3})
         w->setStyleSheet(QStringLiteral("#") + w->objectName() + nearlyClear);
@@ -221,7 +222,8 @@ void DSeniorKeysPage::updateThemeStyle()
     ui->frame_11->setStyleSheet(
         QStringLiteral("QFrame#frame_11{border:none; border-bottom:2px solid rgb(%1);}").arg(c.MacroBorderColor));
     ui->frame_SeniorKeyEventList->setStyleSheet(
-        QStringLiteral("QFrame#frame_SeniorKeyEventList{border:none; border-top:2px solid rgb(%1);}")
+        QStringLiteral("QFrame#frame_SeniorKeyEventList{border:none; border-top:2px solid rgb(%1);}"
+                       "QFrame#frame_16{border:none;}")
             .arg(c.MacroBorderColor));
     ui->label_TipInfo->setStyleSheet(
         QStringLiteral("QLabel{color: rgb(%1); font: 75 14pt \"%2\";}").arg(c.TextCheckedColor, c.TextFont));
