@@ -164,6 +164,15 @@ private slots:
         QCOMPARE(shownPage(*page), QString("page_TGL"));
         QCOMPARE(ui->toolButton_TglKey->text(), QString());
         QCOMPARE(rowTexts(*page), (QStringList{"DKS1", "MT2", "TGL3"}));
+        // In the list in id order, above the spacer, the newest selected alone.
+        QStringList order;
+        for (int i = 0; i < ui->verticalLayout_11->count() - 1; ++i)
+            order << qobject_cast<DSeniorKeyEventListItem *>(ui->verticalLayout_11->itemAt(i)->widget())
+                         ->form()->label_Type->text();
+        QCOMPARE(order, (QStringList{"DKS1", "MT2", "TGL3"}));
+        QVERIFY(ui->verticalLayout_11->itemAt(3)->spacerItem());
+        QCOMPARE(page->selectedItem(), page->items().value(3));
+        QVERIFY(!page->items().value(1)->isSelected() && !page->items().value(2)->isSelected());
         // Choosing a kind only sets the kind of the next key.
         page->items().value(1)->form()->label_SeniorKey02->setFocus();
         QTest::mouseClick(page->items().value(1)->form()->label_SeniorKey02, Qt::LeftButton);

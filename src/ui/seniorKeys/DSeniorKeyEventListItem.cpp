@@ -83,6 +83,11 @@ void DSeniorKeyEventListItem::setSeniorKeyInfo(seniorKeyInfo info)
 
 void DSeniorKeyEventListItem::setSelected(bool selected)
 {
+    // Restyling costs a polish of the whole row; the editor calls this on
+    // every row at each selection.
+    if (m_styled && m_selected == selected)
+        return;
+    m_styled = true;
     m_selected = selected;
     const themeColorSet c = DDataManager::instance()->getThemeColorSet();
     const QString label = labelRule(c);

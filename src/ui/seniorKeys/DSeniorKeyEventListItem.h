@@ -45,4 +45,5 @@ private:
     QMap<int, QString> m_keyNames;
     seniorKeyInfo m_info;
     bool m_selected = false;
+    bool m_styled = false;
 };

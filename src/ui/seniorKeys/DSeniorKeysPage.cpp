@@ -291,27 +291,31 @@ void DSeniorKeysPage::showNotice(const QString &text)
 
 void DSeniorKeysPage::clearSeniorKeyItems()
 {
+    // The rows leave the layout (the trailing spacer stays); loadSeniorKeyList
+    // puts back those whose key is still stored and deletes the others.
     m_itemLayout = ui->verticalLayout_11;
-    const int rows = m_itemLayout->count() - 1;  // the trailing spacer stays
-    for (int i = 0; i < rows; ++i) {
-        QLayoutItem *item = m_itemLayout->takeAt(0);
-        if (QWidget *w = item->widget()) {
-            // A row may be the sender of the signal that rebuilds the list.
-            w->hide();
-            w->deleteLater();
-        }
-        delete item;
-    }
-    m_itemMap.clear();
+    const int rows = m_itemLayout->count() - 1;
+    for (int i = 0; i < rows; ++i)
+        delete m_itemLayout->takeAt(0);
     m_selectedItem = nullptr;
 }
 
 void DSeniorKeysPage::loadSeniorKeyList(int selectMode)
 {
     clearSeniorKeyItems();
+    QMap<int, DSeniorKeyEventListItem *> spare;
+    spare.swap(m_itemMap);
+    auto dropSpare = [&spare] {
+        for (DSeniorKeyEventListItem *row : qAsConst(spare)) {
+            // A row may be the sender of the signal that rebuilds the list.
+            row->hide();
+            row->deleteLater();
+        }
+    };
     QMap<int, seniorKeyInfo> records;
     if (!m_store.list(&records)) {
         // Nothing stale stays editable: the empty page, and no edit without a row.
+        dropSpare();
         m_seniorKeyMap.clear();
         ui->stackedWidget_Left->setCurrentWidget(ui->page_EmptyTipAll);
         ui->label_EventTotalNum->setText(QStringLiteral("0/40"));
@@ -332,18 +336,22 @@ void DSeniorKeysPage::loadSeniorKeyList(int selectMode)
     }
     auto *box = static_cast<QBoxLayout *>(m_itemLayout);
     for (auto it = records.cbegin(); it != records.cend(); ++it) {
-        auto *row = new DSeniorKeyEventListItem(ui->scrollAreaWidgetContents_2);
+        DSeniorKeyEventListItem *row = spare.take(it.key());
+        if (!row) {
+            row = new DSeniorKeyEventListItem(ui->scrollAreaWidgetContents_2);
+            connect(row, &DSeniorKeyEventListItem::sigDeleteSeniorKeyEventItem, this,
+                    &DSeniorKeysPage::onDeleteSeniorKeyEventItem);
+            connect(row, &DSeniorKeyEventListItem::sigSeniorKeyEventItemClick, this,
+                    &DSeniorKeysPage::onSeniorKeyEventItemClick);
+        }
         row->setKeyNameMap(m_keyNameMap);
         row->setSeniorKeyInfo(it.value());
-        connect(row, &DSeniorKeyEventListItem::sigDeleteSeniorKeyEventItem, this,
-                &DSeniorKeysPage::onDeleteSeniorKeyEventItem);
-        connect(row, &DSeniorKeyEventListItem::sigSeniorKeyEventItemClick, this,
-                &DSeniorKeysPage::onSeniorKeyEventItemClick);
         box->insertWidget(box->count() - 1, row);
         m_itemMap.insert(it.key(), row);
         if (it.key() == selectId)
             m_selectedItem = row;
     }
+    dropSpare();
     if (m_selectedItem)
         selectSeniorKey(selectId);
     ui->label_EventTotalNum->setText(QString::number(records.size()) + QStringLiteral("/40"));
