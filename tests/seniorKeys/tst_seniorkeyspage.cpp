@@ -354,6 +354,18 @@ private slots:
         QCOMPARE(page->form()->label_HoldDuration->text(), QString("5000ms"));
         QCOMPARE(page->form()->horizontalSlider_HoldDuration->value(), 100);
         QCOMPARE(page->items().value(2)->form()->label_Type->text(), QString());
+        // The unknown kind shows its own fields, not the mod-tap key's editor, and takes no edit.
+        QTest::mouseClick(page->items().value(2), Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(page->currentInfo().id, 2);
+        QCOMPARE(shownPage(*page), QString("page_DKS"));
+        QVERIFY(page->form()->label_Stroke01->text().contains(">1.5mm<"));
+        pick(*page, 4);
+        DDksShowWidget *grid = page->dksShowWidget();
+        const QPoint at(grid->columnCentre(1), grid->rowCentre(1));
+        QMouseEvent move(QEvent::MouseMove, at, grid->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(grid, &move);
+        QTest::mouseClick(grid, Qt::LeftButton, {}, at);
+        QCOMPARE(grid->cellState(1, 1), int(Empty));
         QTest::mouseClick(page->items().value(3), Qt::LeftButton, {}, QPoint(5, 5));
         QVERIFY(page->form()->label_Stroke01->text().contains(">4.0mm<"));
         // Nothing was written by showing them.

@@ -397,6 +397,12 @@ void DSeniorKeysPage::selectSeniorKey(int id)
         ui->stackedWidget_2->setCurrentWidget(ui->page_TGL);
         break;
     default:
+        // A kind the editor cannot make: shown as stored on the DKS page,
+        // never the previous key's editor; nothing edits it.
+        showTravelLabels(m_currentInfo);
+        if (m_dksShowWidget)
+            m_dksShowWidget->setSeniorKeyInfo(m_currentInfo);
+        ui->stackedWidget_2->setCurrentWidget(ui->page_DKS);
         break;
     }
 }
@@ -602,8 +608,13 @@ void DSeniorKeysPage::onSliderHoldDurationReleased()
 
 void DSeniorKeysPage::onTheSeniorKeyInfoStuNeedUpdate_DKS()
 {
-    if (!m_selectedItem || !m_dksShowWidget || m_currentInfo.type != DSeniorKeyRecord::Dks)
+    if (!m_dksShowWidget)
         return;
+    if (!m_selectedItem || m_currentInfo.type != DSeniorKeyRecord::Dks) {
+        // Not ours to store: the grid goes back to what is shown.
+        m_dksShowWidget->setSeniorKeyInfo(m_currentInfo);
+        return;
+    }
     m_currentInfo = m_dksShowWidget->getSeniorKeyInfo();
     storeCurrent();
 }
