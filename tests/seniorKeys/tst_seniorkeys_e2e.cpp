@@ -1,7 +1,9 @@
 // Advanced keys end to end: the simulated VK75HE open in the main window, the
 // editor opened from the device page's button, a DKS, a mod-tap and a toggle
-// key made in it, bound through the profile store, and the onboard download:
-// the simulator's advanced-key slots hold the 0x2A reports for them.
+// key made in it, bound through the profile store, and the onboard download
+// (also with late answers and lost acknowledgements): the simulator's
+// advanced-key slots hold the 0x2A reports for them. And the keyboard going
+// away while the editor and its popup are open.
 #include <QtTest>
 #include <QtWidgets>
 
@@ -22,6 +24,7 @@
 #include "ui_DSeniorKeysPage.h"
 #include "ui_DStrokeConfigView.h"
 
+#include <list>
 #include <memory>
 
 namespace {
@@ -61,23 +64,78 @@ class TstSeniorKeysE2e : public QObject
 {
     Q_OBJECT
 
+    // The main window with the simulated keyboard open; node of the keyboard.
+    static QString openWindow(KbSimFixture &sim, std::unique_ptr<DMainWidget> &w)
+    {
+        DMainWidget::setTrayAvailableOverride([] { return false; });
+        w = std::make_unique<DMainWidget>();
+        w->endProcess = [](int) {};
+        w->show();
+        QSignalSpy opened(w->getDevicePage(), &DDevicePage::sigDeviceOpened);
+        if (!(opened.count() > 0 || opened.wait(60000)) || !opened.last().at(0).toBool())
+            return QString();
+        return sim.devices().at(0).toObject().value("node").toString();
+    }
+
 private slots:
     void initTestCase() { DDataManager::instance(); }
 
-    void editorToKeyboard()
+    // The keyboard goes while the editor and its trigger-point popup are open:
+    // both close, the window's mask goes, what was stored stays.
+    void unplugWhileEditing()
     {
         KbSimFixture sim;
         QVERIFY2(sim.start({"--no-pacing", "--plug", "VK75HE"}), qPrintable(sim.lastError()));
-        DMainWidget::setTrayAvailableOverride([] { return false; });
-        auto w = std::make_unique<DMainWidget>();
-        w->endProcess = [](int) {};
-        w->show();
-        DDevicePage *device = w->getDevicePage();
-        QSignalSpy opened(device, &DDevicePage::sigDeviceOpened);
-        QVERIFY(opened.count() > 0 || opened.wait(60000));
-        QVERIFY(opened.last().at(0).toBool());
-        const QString node = sim.devices().at(0).toObject().value("node").toString();
+        std::unique_ptr<DMainWidget> w;
+        const QString node = openWindow(sim, w);
         QVERIFY(!node.isEmpty());
+        w->getDevicePage()->findChild<CustomButton *>("toolButton_SeniorKey")->click();
+        QPointer<DSeniorKeysPage> page = w->getSeniorKeysPage();
+        QVERIFY(page);
+        QTRY_VERIFY(page->isLoaded());
+        page->form()->pushButton_NewCreate->click();
+        pick(page, 4);
+        emit page->form()->label_Stroke01->linkActivated("Company|1.5mm|");
+        QPointer<DStrokeConfigView> view = page->strokeConfigView();
+        QVERIFY(view);
+        QSignalSpy closing(page.data(), &DSeniorKeysPage::sigSeniorKeysPageClose);
+        QVERIFY(sim.unplug(node));
+        QTRY_VERIFY_WITH_TIMEOUT(page.isNull(), 30000);
+        QVERIFY(view.isNull());
+        QCOMPARE(closing.count(), 0);
+        QVERIFY(!w->getDimmingWidget() || !w->getDimmingWidget()->isVisible());
+        char path[DDataManager::PathBufferSize] = {0};
+        DDataManager::instance()->getXmlSeniorKeyPath(path);
+        std::list<seniorKeyInfo> keys;
+        QVERIFY(CVelkanXML_SeniorKey_SelectAllInfoItem(path, &keys));
+        QCOMPARE(int(keys.size()), 1);
+        QCOMPARE(QByteArray(keys.front().keys[0]), QByteArray("4"));
+    }
+
+    void editorToKeyboard_data()
+    {
+        QTest::addColumn<QJsonObject>("faults");
+        QTest::newRow("prompt keyboard") << QJsonObject();
+        QTest::newRow("late answers") << QJsonObject{{"ackDelayMs", 60}, {"replyDelayMs", 60}};
+        QTest::newRow("lost acknowledgements") << QJsonObject{{"dropAcks", 2}};
+    }
+
+    void editorToKeyboard()
+    {
+        QFETCH(QJsonObject, faults);
+        KbSimFixture sim;
+        QVERIFY2(sim.start({"--no-pacing", "--plug", "VK75HE"}), qPrintable(sim.lastError()));
+        std::unique_ptr<DMainWidget> w;
+        const QString node = openWindow(sim, w);
+        QVERIFY(!node.isEmpty());
+        DDevicePage *device = w->getDevicePage();
+        // Keys made before stay: this run's are found by their ids.
+        char storePath[DDataManager::PathBufferSize] = {0};
+        DDataManager::instance()->getXmlSeniorKeyPath(storePath);
+        std::list<seniorKeyInfo> before;
+        CVelkanXML_SeniorKey_SelectAllInfoItem(storePath, &before);
+        for (const seniorKeyInfo &k : before)
+            CVelkanXML_SeniorKey_DeleteInfoItem(storePath, k.type, k.id);
 
         // The device page's button opens the editor over the window.
         device->findChild<CustomButton *>("toolButton_SeniorKey")->click();
@@ -170,6 +228,8 @@ private slots:
                                                               QByteArray::number(b.id).constData()));
 
         sim.clearLog(node);
+        if (!faults.isEmpty())
+            QVERIFY(sim.fault(node, faults));
         QSignalSpy done(device, &DDevicePage::sigTheKeyboardDownloadingStatusBack_CustomKeysPage);
         device->startOnboardDownload(0);
         QVERIFY(done.count() > 0 || done.wait(120000));
@@ -193,11 +253,14 @@ private slots:
                 QCOMPARE(r.mid(6), QByteArray(58, '\0'));
             }
         }
-        QCOMPARE(kept.size(), 3);
+        // (A download that had to try again sends them again, to the same slots.)
+        QVERIFY(!kept.isEmpty() && kept.size() % 3 == 0);
         QCOMPARE(slotsTaken, (QSet<int>{0, 1, 2}));
         QVERIFY2(kept.contains(dks), qPrintable(kept.value(0).toHex(' ')));
         QVERIFY(kept.contains(mt));
         QVERIFY(kept.contains(tgl));
+        for (const QByteArray &k : kept)
+            QVERIFY(k == dks || k == mt || k == tgl);
         // And what the keyboard keeps: 40 slots, ours in three of them, the others clear.
         const QJsonObject senior = sim.state(node)["seniorKeys"].toObject();
         QCOMPARE(senior.size(), 40);
