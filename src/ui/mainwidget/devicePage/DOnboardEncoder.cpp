@@ -1,5 +1,7 @@
 #include "DOnboardEncoder.h"
 
+#include "seniorKeys/DSeniorKeySlotText.h"
+
 #include <QStringList>
 
 namespace DOnboardEncoder {
@@ -89,23 +91,12 @@ Usages shortcutToUsages(int value)
 
 Usages keyTextToUsages(const QString &maskAndKey)
 {
-    const QStringList parts = maskAndKey.split(QLatin1Char(','));
-    const int mask = number(parts.value(0));
-    const int key = number(parts.value(1));
-    int first = 0;
-    int second = 0;
-    bool taken = false;
-    for (int bit = 0; bit < 8; ++bit) {
-        if (!(mask & (1 << bit)))
-            continue;
-        if (!taken) {
-            first = 0xE0 + bit;
-            taken = true;
-        } else {
-            second = 0xE0 + bit;
-        }
-    }
-    return Usages{first, second, key};
+    // The editor's own reading of a slot text, so that what it shows is what is sent.
+    const DSeniorKeySlotText::SlotText slot = DSeniorKeySlotText::parse(maskAndKey);
+    const QList<int> modifiers = DSeniorKeySlotText::modifierUsages(slot.mask);
+    const int first = modifiers.isEmpty() ? 0 : modifiers.first();
+    const int second = modifiers.size() > 1 ? modifiers.last() : 0;
+    return Usages{first, second, slot.code};
 }
 
 Entry noFunctionEntry(int keyCode)
@@ -315,9 +306,10 @@ std::array<DOnboardReport, 5> emptyMacroPackets(int slot)
 
 Entry seniorSlotEntry(const QString &slotText)
 {
-    if (slotText.contains(QLatin1Char(',')))
+    const DSeniorKeySlotText::SlotText slot = DSeniorKeySlotText::parse(slotText);
+    if (slot.combination)
         return combinationEntry(keyTextToUsages(slotText));
-    return entry(0x00, number(slotText), 0, 0);
+    return entry(0x00, slot.code, 0, 0);
 }
 
 DOnboardReport emptySeniorKeyReport(int slot)

@@ -22,8 +22,9 @@ int mouseFunctionFlag(int value);
 int mouseFunctionCode(int value);
 // {modifier usage, 0, key usage}; zeros for an unknown index.
 Usages shortcutToUsages(int value);
-// Splits "mask,key": lowest set bit of mask is the first modifier, the highest
-// other set bit the second (0 if none); bits above 7 are ignored.
+// Splits "mask,key" (DSeniorKeySlotText::parse): lowest set bit of mask is
+// the first modifier, the highest other set bit the second (0 if none); bits
+// above 7 are ignored and a mask of 0 or below names none.
 Usages keyTextToUsages(const QString &maskAndKey);
 
 // Entry of a key that stores no function.

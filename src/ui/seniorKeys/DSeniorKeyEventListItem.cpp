@@ -1,0 +1,123 @@
+#include "DSeniorKeyEventListItem.h"
+#include "ui_DSeniorKeyEventListItem.h"
+
+#include "DDataManager.h"
+#include "DSeniorKeyRecord.h"
+
+#include <QMouseEvent>
+
+namespace {
+
+QString labelRule(const themeColorSet &c)
+{
+    return QStringLiteral("QLabel{color: rgb(%1); font: 75 8pt \"%2\"; border:1px solid rgb(%3); border-radius:6px;}")
+        .arg(c.TextDefaultColor, c.TextFont, c.MacroBorderColor);
+}
+
+QString rgbPart(const QString &entry)
+{
+    return entry.section(QLatin1Char(','), 0, 2);
+}
+
+} // namespace
+
+DSeniorKeyEventListItem::DSeniorKeyEventListItem(QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::DSeniorKeyEventListItem)
+    , m_info(DSeniorKeyRecord::zeroRecord())
+{
+    ui->setupUi(this);
+    setFixedHeight(45);
+    ui->frame_Center->setStyleSheet(QStringLiteral("QFrame#frame_Center{border:none;}")
+                                    + labelRule(DDataManager::instance()->getThemeColorSet()));
+}
+
+DSeniorKeyEventListItem::~DSeniorKeyEventListItem()
+{
+    delete ui;
+}
+
+void DSeniorKeyEventListItem::setKeyNameMap(QMap<int, QString> map)
+{
+    m_keyNames = map;
+}
+
+QString DSeniorKeyEventListItem::keyDisplayText(const QString &slotText) const
+{
+    return DSeniorKeySlotText::displayText(slotText, m_keyNames);
+}
+
+void DSeniorKeyEventListItem::setSeniorKeyInfo(seniorKeyInfo info)
+{
+    m_info = info;
+    QLabel *labels[4] = {ui->label_SeniorKey01, ui->label_SeniorKey02, ui->label_SeniorKey03,
+                         ui->label_SeniorKey04};
+    for (QLabel *l : labels)
+        l->show();
+    QString name;
+    switch (info.type) {
+    case DSeniorKeyRecord::Dks:
+        name = DSeniorKeyRecord::name(info);
+        for (int i = 0; i < 4; ++i)
+            labels[i]->setText(keyDisplayText(DSeniorKeyRecord::slotText(info, i)));
+        break;
+    case DSeniorKeyRecord::ModTap:
+        name = DSeniorKeyRecord::name(info);
+        labels[2]->hide();
+        labels[3]->hide();
+        labels[0]->setText(keyDisplayText(DSeniorKeyRecord::slotText(info, 0)));
+        labels[1]->setText(keyDisplayText(DSeniorKeyRecord::slotText(info, 1)));
+        break;
+    case DSeniorKeyRecord::Toggle:
+        name = DSeniorKeyRecord::name(info);
+        labels[1]->hide();
+        labels[2]->hide();
+        labels[3]->hide();
+        labels[0]->setText(info.toggleKeySet == 1 ? keyDisplayText(DSeniorKeyRecord::slotText(info, 0)) : QString());
+        break;
+    default:
+        break;  // unknown kind: no name, the labels keep their texts
+    }
+    ui->label_Type->setText(name);
+}
+
+void DSeniorKeyEventListItem::setSelected(bool selected)
+{
+    // Restyling costs a polish of the whole row; the editor calls this on
+    // every row at each selection.
+    if (m_styled && m_selected == selected)
+        return;
+    m_styled = true;
+    m_selected = selected;
+    const themeColorSet c = DDataManager::instance()->getThemeColorSet();
+    const QString label = labelRule(c);
+    for (QLabel *l : {ui->label_SeniorKey01, ui->label_SeniorKey02, ui->label_SeniorKey03, ui->label_SeniorKey04})
+        l->setStyleSheet(label);
+    const QString sides = QStringLiteral("QFrame#frame_Left{border:none; border-right:1px solid rgb(%1);}"
+                                         "QFrame#frame_Right{border:none; border-left:1px solid rgb(%1);}")
+                              .arg(c.MacroBorderColor);
+    QString bg;
+    if (selected)
+        bg = QStringLiteral("QFrame#frame_BgABC01{background-color: rgb(%1); border:none; border-radius:6px;}")
+                 .arg(c.MacroListItemSelectedColor);
+    else
+        bg = QStringLiteral("QFrame#frame_BgABC01{background-color: rgba(%1,128); border:none; border-radius:6px;}"
+                            "QFrame#frame_BgABC01:hover{background-color: rgb(%2);}")
+                 .arg(rgbPart(c.DeviceListAreaDefaultBgColor), c.MacroListItemHoverColor);
+    ui->frame_BgABC01->setStyleSheet(bg + sides);
+    ui->pushButton_DeleteEvent->setStyleSheet(
+        QStringLiteral("QPushButton{background-color: rgba(0,0,0,0); border-image: url(:/images/macro/deleteDef.png);}"
+                       "QPushButton:hover{background-color: rgba(0,0,0,0); border-image: url(:/images/macro/deleteSel.png);}"
+                       "QPushButton:pressed{background-color: rgba(0,0,0,0); border-image: url(:/images/macro/deleteSel.png);}"));
+}
+
+void DSeniorKeyEventListItem::on_pushButton_DeleteEvent_clicked()
+{
+    emit sigDeleteSeniorKeyEventItem(m_info.type, m_info.id);
+}
+
+void DSeniorKeyEventListItem::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+    emit sigSeniorKeyEventItemClick(m_info.id);
+}

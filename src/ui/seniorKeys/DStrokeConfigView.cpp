@@ -1,0 +1,104 @@
+#include "DStrokeConfigView.h"
+#include "ui_DStrokeConfigView.h"
+
+#include "DDataManager.h"
+#include "DSeniorKeyRecord.h"
+
+#include <QCloseEvent>
+
+DStrokeConfigView::DStrokeConfigView(QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::DStrokeConfigView)
+    , m_info(DSeniorKeyRecord::zeroRecord())
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setFixedSize(500, 150);
+    ui->label->setText(QObject::tr("Trigger points for DKS actions"));
+    ui->horizontalSlider_StrokeView->setRange(DSeniorKeyRecord::MinTravel, DSeniorKeyRecord::MaxTravel);
+    ui->horizontalSlider_StrokeView->setValue(1);
+    connect(ui->horizontalSlider_StrokeView, &QSlider::valueChanged, this, &DStrokeConfigView::onSliderStrokeViewValue);
+    connect(ui->horizontalSlider_StrokeView, &QSlider::sliderReleased, this,
+            &DStrokeConfigView::onSliderStrokeViewReleased);
+    connect(ui->horizontalSlider_StrokeView, &QSlider::sliderPressed, this,
+            &DStrokeConfigView::onSliderStrokeViewPressed);
+    ui->label_StrokeView->setText(DSeniorKeyRecord::travelText(1));
+    applyTheme();
+}
+
+DStrokeConfigView::~DStrokeConfigView()
+{
+    delete ui;
+}
+
+void DStrokeConfigView::applyTheme()
+{
+    const themeColorSet c = DDataManager::instance()->getThemeColorSet();
+    // A new sheet reaches children already polished by the form's only when the popup is polished too.
+    ensurePolished();
+    setStyleSheet(QStringLiteral("QLabel{color: rgb(%1);}").arg(c.TextDefaultColor));
+    ui->frame_Title->setStyleSheet(
+        QStringLiteral("QFrame#frame_Title{background-color: rgb(%1); border:none; border-bottom:3px solid rgb(%2);"
+                       " border-top-left-radius:12px; border-top-right-radius:12px;}"
+                       "QLabel#label_Title{color: rgb(%3);}")
+            .arg(c.SettingsTitleColorStart, c.MacroBorderColor, c.TextCheckedColor));
+    ui->frame_Bg666->setStyleSheet(
+        QStringLiteral("QFrame#frame_Bg666{border:1px solid rgb(%1); background-color: rgb(%2); border-radius:12px;}")
+            .arg(c.TextCheckedColor, c.SettingsTitleColorStart));
+    ui->horizontalSlider_StrokeView->setStyleSheet(
+        QStringLiteral("QSlider::groove:horizontal{height:6px; left:0px; right:0px; border:none; border-radius:3px;"
+                       " background: rgba(%1);}"
+                       "QSlider::handle:horizontal{width:16px; height:16px; margin-top:-5px; margin-bottom:-5px;"
+                       " margin-left:0px; margin-right:0px; border-image: url(:/images/DKS/slider.png);}"
+                       "QSlider::sub-page:horizontal{border-radius:3px; background: rgb(%2);}")
+            .arg(c.DeviceBorderColor, c.TextCheckedColor));
+    QFont font = DDataManager::instance()->getFont(1);
+    font.setPointSize(12);
+    ui->label->setFont(font);
+    ui->label_StrokeView->setFont(font);
+}
+
+void DStrokeConfigView::setSeniorKeyInfo(seniorKeyInfo info)
+{
+    m_info = info;
+    ui->horizontalSlider_StrokeView->setValue(info.travel[0]);
+    // The label tells what is stored, even where the slider had to clamp it.
+    ui->label_StrokeView->setText(DSeniorKeyRecord::travelText(info.travel[0]));
+}
+
+seniorKeyInfo DStrokeConfigView::getSeniorKeyInfo() const
+{
+    return m_info;
+}
+
+void DStrokeConfigView::onSliderStrokeViewValue(int Value)
+{
+    ui->label_StrokeView->setText(DSeniorKeyRecord::travelText(Value));
+}
+
+void DStrokeConfigView::onSliderStrokeViewPressed() {}
+
+void DStrokeConfigView::onSliderStrokeViewReleased()
+{
+    const int v = ui->horizontalSlider_StrokeView->value();
+    char path[DDataManager::PathBufferSize] = {0};
+    DDataManager::instance()->getXmlSeniorKeyPath(path);
+    m_info.travel[0] = v;
+    m_info.travel[3] = v;
+    // A refused write emits nothing; the next release writes again.
+    if (CVelkanXML_SeniorKey_ModifyInfoItem(path, m_info.type, m_info))
+        emit sigTheDKSStrokeStuChanged();
+}
+
+void DStrokeConfigView::on_pushButton_Close_clicked()
+{
+    emit sigTheStrokeConfigViewClose();
+    close();
+}
+
+void DStrokeConfigView::closeEvent(QCloseEvent *event)
+{
+    QWidget::closeEvent(event);
+}
