@@ -175,9 +175,30 @@ DMagneticSettings::Outcome DMagneticSettings::startKeyCalibration()
         ? Outcome::Successful : Outcome::Failed;
 }
 
+QString DMagneticSettings::calibrationProgressText(int type)
+{
+    const QString start = type == 0 ? QCoreApplication::translate("QObject", "All keys calibration in progress ...")
+                                    : QCoreApplication::translate("QObject", "Keys calibration in progress ...");
+    const QString ask = type == 0 ? QCoreApplication::translate("QObject", "Please press all keys")
+                                  : QCoreApplication::translate("QObject", "Please press keys");
+    return start + QStringLiteral("(") + ask + QStringLiteral(")");
+}
+
+DMagneticSettings::CalibrationStep DMagneticSettings::allKeysCalibrationStep(int status)
+{
+    CalibrationStep step;
+    step.markCalibrated = status == 0 || status == 1;
+    step.running = status == 1;
+    step.success = status == 0;
+    if (!step.running)
+        step.text = calibrationStatusText(step.success ? 0 : 2);
+    return step;
+}
+
 bool DMagneticSettings::allKeysCalibration(int type, int selMode)
 {
     m_point = QPoint(-1, -1);
+    m_calibrationType = type;
     const bool start = selMode != 0;
     QByteArray report;
     if (type != 0)

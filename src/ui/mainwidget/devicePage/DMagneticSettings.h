@@ -110,6 +110,22 @@ public:
     // types); start when selMode != 0. Clears the point.
     bool allKeysCalibration(int type, int selMode);
     void clearCalibrationPoint() { m_point = QPoint(-1, -1); }
+    // Type of the all-keys or pressed-keys calibration last started or stopped.
+    int calibrationType() const { return m_calibrationType; }
+    // The scrolling progress text of a calibration type: "... in progress ..."
+    // first, then the bracketed request.
+    static QString calibrationProgressText(int type);
+
+    // What a calibration status of reply 0x21 sub 8 / 0x0F means for the page.
+    struct CalibrationStep
+    {
+        bool markCalibrated = false;  // mark the keys of the calibration map
+        bool running = false;         // status 1: the run goes on, nothing else
+        bool success = false;         // status 0
+        QString text;                 // toast at the end of a run
+    };
+    static CalibrationStep allKeysCalibrationStep(int status);
+
     // Keys of a calibration map (column -> row bits), ascending column, rows 0-5.
     static QList<QPoint> calibratedKeys(const QMap<int, int> &columnRowBits);
 
@@ -129,4 +145,5 @@ private:
     bool m_tracking = false;
     bool m_calibrationMode = false;
     QPoint m_point{-1, -1};
+    int m_calibrationType = 0;
 };
