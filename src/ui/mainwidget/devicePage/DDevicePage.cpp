@@ -2543,12 +2543,18 @@ void DDevicePage::showCalibrationView(bool calibration, bool lightShow, bool hig
 
 void DDevicePage::markCalibratedKeys(bool selected)
 {
-    if (!m_currentKeyboardLink)
-        return;
-    for (const QPoint &p : DMagneticSettings::calibratedKeys(m_currentKeyboardLink->getCalibrationKeyMap())) {
+    // Marking takes the keys from the link's calibration map; unmarking those
+    // marked last (a failed run's report carries no map).
+    if (selected)
+        m_magnetic->setCalibratingKeys(m_currentKeyboardLink ? DMagneticSettings::calibratedKeys(
+                                                                   m_currentKeyboardLink->getCalibrationKeyMap())
+                                                             : QList<QPoint>());
+    for (const QPoint &p : m_magnetic->calibratingKeys()) {
         if (p.x() < kRows && p.y() < kColumns && m_keyButtonGrid[p.x()][p.y()])
             m_keyButtonGrid[p.x()][p.y()]->setSelectedStatus(selected, true, 0);
     }
+    if (!selected)
+        m_magnetic->setCalibratingKeys(QList<QPoint>());
 }
 
 void DDevicePage::onKeyCalibrationStartRuning()
@@ -2619,9 +2625,8 @@ void DDevicePage::onMagneticKeyboardAllKeysCalibrationStatusBack(int keyCalibrat
     if (step.success) {
         for (keyboardButCustom *k : DDataManager::instance()->getKeyButtonList())
             k->setSelectedStatus(false, true, 0);
-    } else {
-        markCalibratedKeys(false);
     }
+    markCalibratedKeys(false);
     DDataManager *dm = DDataManager::instance();
     dm->setCalibrationMode(false);
     if (keySelectFrame *keys = dm->getKeySelectFrame())

@@ -125,6 +125,9 @@ public:
         QString text;                 // toast at the end of a run
     };
     static CalibrationStep allKeysCalibrationStep(int status);
+    // Keys reported calibrated so far in the running calibration (row, column).
+    QList<QPoint> calibratingKeys() const { return m_calibrating; }
+    void setCalibratingKeys(const QList<QPoint> &keys) { m_calibrating = keys; }
 
     // Keys of a calibration map (column -> row bits), ascending column, rows 0-5.
     static QList<QPoint> calibratedKeys(const QMap<int, int> &columnRowBits);
@@ -146,4 +149,5 @@ private:
     bool m_calibrationMode = false;
     QPoint m_point{-1, -1};
     int m_calibrationType = 0;
+    QList<QPoint> m_calibrating;
 };
