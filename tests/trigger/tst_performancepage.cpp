@@ -244,6 +244,17 @@ private slots:
         QCOMPARE(int(DPerformanceSettings::checkSleepTimes(light, keyboard)), check);
     }
 
+    void oneSleepSubmitWaitsAtATime()
+    {
+        DPerformanceSettings s;
+        QVERIFY(!s.isSleepSubmitWaiting());
+        QVERIFY(s.beginSleepSubmit());
+        QVERIFY(!s.beginSleepSubmit()); // a second submit during the wait
+        QVERIFY(s.isSleepSubmitWaiting());
+        s.endSleepSubmit();
+        QVERIFY(s.beginSleepSubmit());
+    }
+
     void prohibitSleepBox()
     {
         keyboard("VK87RGB", false, 1, -1, 0);
