@@ -2472,8 +2472,11 @@ void DDevicePage::onMagnetsKeysApplyConfig(int selMode, int strengthNum_L, int s
 
 void DDevicePage::onMagnetsKeyboardDefaultSensitivity()
 {
+    if (!m_magnetic->hasDevice())
+        return;
     if (!m_magnetic->defaultSensitivity())
         qDebug() << "Default sensitivity not sent";
+    m_triggerSettingPage->loadInitData();
 }
 
 void DDevicePage::onKeyAntiShakeCurrentNum(int KeyAntiShakeNum)
@@ -2603,6 +2606,7 @@ void DDevicePage::onQueryDynamicDisplaySensitivityNum(int indexX, int indexY)
 void DDevicePage::onTheMagneticKeyboardCalibrationPoint(int keyPointX, int keyPointY)
 {
     m_magnetic->setCalibrationPoint(keyPointX, keyPointY);
+    m_triggerSettingPage->resetDynamicDisplaySensitivity();
 }
 
 void DDevicePage::onTheMagneticKeyboardCalibrationStatusBack(int keyCalibrationStatus)

@@ -86,19 +86,15 @@ DMagneticSettings::Outcome DMagneticSettings::applyTrigger(const QList<DMagnetic
         return Outcome::Failed;  // the keyboard did not get it: keep the stored values
 
     if (m_store) {
-        for (const DMagneticKey &k : selected) {
-            const int profile = m_store->currentProfileIndex();
-            DMagneticTriggerRecord r;
-            r.keyDec = k.keyDec;
-            r.row = k.row;
-            r.column = k.column;
-            r.mode = selMode;
-            r.press = press;
-            r.release = release;
-            r.quickPress = quickPress;
-            r.quickRelease = quickRelease;
-            m_store->modify(profile, r);
-        }
+        // One record per key, written in one go: a per-key write of the whole
+        // file would hold the GUI thread for frames with every key selected.
+        const int profile = m_store->currentProfileIndex();
+        QVector<DMagneticTriggerRecord> records;
+        records.reserve(selected.size());
+        for (const DMagneticKey &k : selected)
+            records.append(DMagneticTriggerRecord{k.keyDec, k.row, k.column, selMode, press, release, quickPress,
+                                                  quickRelease});
+        m_store->modifyAll(profile, records);
     }
     return Outcome::Successful;
 }

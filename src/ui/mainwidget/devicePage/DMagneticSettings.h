@@ -48,6 +48,14 @@ public:
     // Current profile of the device's default-layer profile file; -1 if none.
     virtual int currentProfileIndex() = 0;
     virtual bool modify(int profile, const DMagneticTriggerRecord &record) = 0;
+    // Several keys at once; stores that can write them in one go override it.
+    virtual bool modifyAll(int profile, const QVector<DMagneticTriggerRecord> &records)
+    {
+        bool ok = true;
+        for (const DMagneticTriggerRecord &r : records)
+            ok = modify(profile, r) && ok;
+        return ok;
+    }
     virtual bool selectAll(int profile, QVector<DMagneticTriggerRecord> *out) = 0;
 };
 
