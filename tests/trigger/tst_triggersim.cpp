@@ -554,8 +554,8 @@ private slots:
         DPerformancePage *perf = page->performancePage();
         QVERIFY(m_sim->unplug(node));
         QTRY_VERIFY(!page->currentHidInterFace() || !page->currentHidInterFace()->isHidOpen());
-        if (!perf->isVisible())
-            return; // the page already went to its no-device view: nothing to click
+        // The page has not heard of it yet: its worker refuses the report.
+        QVERIFY(perf->isVisible());
         QTest::mouseClick(w<QRadioButton>(perf, "radioButton_GamePadClassical"), Qt::LeftButton, Qt::NoModifier, QPoint(6, 8));
         QVERIFY(w<QRadioButton>(perf, "radioButton_GamePadDisable")->isChecked());
         QCOMPARE(page->noticeText(), QStringLiteral("Operate failed"));

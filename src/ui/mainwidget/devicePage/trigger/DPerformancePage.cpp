@@ -40,23 +40,23 @@ DPerformancePage::~DPerformancePage()
 
 void DPerformancePage::setPageTexts()
 {
-    ui->label->setText(tr("If Win Lock is on:"));
-    ui->checkBox_disableWindowsKey->setText(tr("Disable Windows key"));
-    ui->checkBox_disableSHIFT_TAB->setText(tr("Disable SHIFT+TAB"));
-    ui->checkBox_disableALT_TAB->setText(tr("Disable ALT+TAB"));
-    ui->checkBox_disableALT_F4->setText(tr("Disable ALT+F4"));
-    ui->label_2->setText(tr("Light into sleep:"));
-    ui->label_3->setText(tr("Second"));
-    ui->label_5->setText(tr("Keyboard into sleep:"));
-    ui->label_4->setText(tr("Minute"));
-    ui->checkBox_ProhibitSleep->setText(tr("Prohibit Sleep"));
-    ui->pushButton_SubmitSleepTime->setText(tr("Submit"));
-    ui->label_6->setText(tr("GamePad") + QStringLiteral(":"));
-    ui->radioButton_GamePadDisable->setText(tr("GamePad Disable"));
-    ui->radioButton_GamePadXbox360->setText(tr("GamePad Xbox360"));
-    ui->radioButton_GamePadClassical->setText(tr("GamePad Classical"));
-    ui->pushButton_keyboardProperties->setText(tr("Keyboard properties"));
-    ui->pushButton_Restore->setText(tr("Reset current profile"));
+    ui->label->setText(QObject::tr("If Win Lock is on:"));
+    ui->checkBox_disableWindowsKey->setText(QObject::tr("Disable Windows key"));
+    ui->checkBox_disableSHIFT_TAB->setText(QObject::tr("Disable SHIFT+TAB"));
+    ui->checkBox_disableALT_TAB->setText(QObject::tr("Disable ALT+TAB"));
+    ui->checkBox_disableALT_F4->setText(QObject::tr("Disable ALT+F4"));
+    ui->label_2->setText(QObject::tr("Light into sleep:"));
+    ui->label_3->setText(QObject::tr("Second"));
+    ui->label_5->setText(QObject::tr("Keyboard into sleep:"));
+    ui->label_4->setText(QObject::tr("Minute"));
+    ui->checkBox_ProhibitSleep->setText(QObject::tr("Prohibit Sleep"));
+    ui->pushButton_SubmitSleepTime->setText(QObject::tr("Submit"));
+    ui->label_6->setText(QObject::tr("GamePad") + QStringLiteral(":"));
+    ui->radioButton_GamePadDisable->setText(QObject::tr("GamePad Disable"));
+    ui->radioButton_GamePadXbox360->setText(QObject::tr("GamePad Xbox360"));
+    ui->radioButton_GamePadClassical->setText(QObject::tr("GamePad Classical"));
+    ui->pushButton_keyboardProperties->setText(QObject::tr("Keyboard properties"));
+    ui->pushButton_Restore->setText(QObject::tr("Reset current profile"));
 }
 
 void DPerformancePage::setProfileIndex(int index)

@@ -141,35 +141,35 @@ DTriggerSettingPage::~DTriggerSettingPage()
 
 void DTriggerSettingPage::setPageTexts()
 {
-    ui->pushButton_TriggerApply->setText(tr("Apply"));
-    ui->checkBox_IntensityTracking->setText(tr("Journey tracking"));
-    ui->checkBox_SecondarySensitivity->setText(tr("Sensitivity of pressing and releasing"));
-    ui->checkBox_QuickTrigger->setText(tr("Quick trigger"));
-    ui->pushButton_ResetSensitivity->setText(tr("Reset sensitivity"));
-    ui->label->setText(tr("Key anti shake"));
-    ui->label_2->setText(tr("Rate return"));
-    ui->checkBox_CalibrationMode->setText(tr("Key calibration mode"));
-    ui->pushButton_KeyCalibration->setText(tr("Start calibration"));
-    ui->pushButton_KeyCalibration_AllKeys->setText(tr("Start calibration"));
+    ui->pushButton_TriggerApply->setText(QObject::tr("Apply"));
+    ui->checkBox_IntensityTracking->setText(QObject::tr("Journey tracking"));
+    ui->checkBox_SecondarySensitivity->setText(QObject::tr("Sensitivity of pressing and releasing"));
+    ui->checkBox_QuickTrigger->setText(QObject::tr("Quick trigger"));
+    ui->pushButton_ResetSensitivity->setText(QObject::tr("Reset sensitivity"));
+    ui->label->setText(QObject::tr("Key anti shake"));
+    ui->label_2->setText(QObject::tr("Rate return"));
+    ui->checkBox_CalibrationMode->setText(QObject::tr("Key calibration mode"));
+    ui->pushButton_KeyCalibration->setText(QObject::tr("Start calibration"));
+    ui->pushButton_KeyCalibration_AllKeys->setText(QObject::tr("Start calibration"));
 
     const QSettings defaults(DDataManager::defaultSettingsFilePath(), QSettings::IniFormat);
     const QString titleCode = defaults.value(QStringLiteral("TriggerPage/shortTitleBuildCode")).toString();
-    QString press = tr("Press") + QStringLiteral("(") + tr("Trigger") + QStringLiteral(")");
-    QString release = tr("Release") + QStringLiteral("(") + tr("Reset") + QStringLiteral(")");
+    QString press = QObject::tr("Press") + QStringLiteral("(") + QObject::tr("Trigger") + QStringLiteral(")");
+    QString release = QObject::tr("Release") + QStringLiteral("(") + QObject::tr("Reset") + QStringLiteral(")");
     if (usesShortTitles(titleCode, DDataManager::instance()->getAppIndexAndId())) {
-        press = tr("Trigger");
-        release = tr("Reset");
+        press = QObject::tr("Trigger");
+        release = QObject::tr("Reset");
     }
     ui->label_3->setText(press + QStringLiteral("/") + release);
     ui->label_4->setText(press);
     ui->label_5->setText(release);
-    ui->label_QuickExplain->setText(tr("Customize and adjust your trigger stroke and reset stroke based on your "
+    ui->label_QuickExplain->setText(QObject::tr("Customize and adjust your trigger stroke and reset stroke based on your "
                                        "intention to press or release the button."));
-    ui->label_SecondExplain->setText(tr("You can separately set the stroke values for quick trigger pressing "
+    ui->label_SecondExplain->setText(QObject::tr("You can separately set the stroke values for quick trigger pressing "
                                         "(triggering) and releasing (resetting)."));
-    ui->label_6->setText(tr("All keys calibration"));
-    ui->label_7->setText(tr("Keys calibration"));
-    ui->pushButton_KeyCalibration_AnyKeys->setText(tr("Start calibration"));
+    ui->label_6->setText(QObject::tr("All keys calibration"));
+    ui->label_7->setText(QObject::tr("Keys calibration"));
+    ui->pushButton_KeyCalibration_AnyKeys->setText(QObject::tr("Start calibration"));
 }
 
 void DTriggerSettingPage::retranslatePage()
@@ -354,8 +354,8 @@ void DTriggerSettingPage::resetCalibrationModeStatus()
 
 void DTriggerSettingPage::resetCalibrationRunningStatus()
 {
-    ui->pushButton_KeyCalibration_AllKeys->setText(tr("Start calibration"));
-    ui->pushButton_KeyCalibration_AnyKeys->setText(tr("Start calibration"));
+    ui->pushButton_KeyCalibration_AllKeys->setText(QObject::tr("Start calibration"));
+    ui->pushButton_KeyCalibration_AnyKeys->setText(QObject::tr("Start calibration"));
     isCalibrationRunning = false;
 }
 
@@ -553,7 +553,7 @@ void DTriggerSettingPage::toggleCalibration(int type, QWidget *button)
 {
     auto *b = static_cast<QPushButton *>(button);
     isCalibrationRunning = !isCalibrationRunning;
-    b->setText(isCalibrationRunning ? tr("Stop calibration") : tr("Start calibration"));
+    b->setText(isCalibrationRunning ? QObject::tr("Stop calibration") : QObject::tr("Start calibration"));
     emit sigAllKeysCalibrationMode(type, isCalibrationRunning ? 1 : 0);
 }
 
@@ -602,7 +602,7 @@ void DTriggerSettingPage::showExplain(int kind, QWidget *button)
 void DTriggerSettingPage::showTip(int which, QWidget *button)
 {
     auto *content = new DToolTipExplain(nullptr);
-    content->setText(which == 1 ? tr("Press") : tr("Release"));
+    content->setText(which == 1 ? QObject::tr("Press") : QObject::tr("Release"));
     auto *bubble = new ArrowWidget(ArrowWidget::ArrowDown, nullptr);
     bubble->setBubbleSize(230, 70);
     bubble->setArrowStartX(30);
