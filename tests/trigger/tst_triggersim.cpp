@@ -268,6 +268,39 @@ private slots:
         QCOMPARE(page->currentPageIndex(), 2);
     }
 
+    void lateAndLostKeyAnswers()
+    {
+        const QString node = m_sim->plug("VK75HE");
+        auto page = makePage();
+        QVERIFY(page && page->currentKeyboardLink());
+        DTriggerSettingPage *trigger = openTrigger(*page, node);
+        keyboardButCustom *a = keyWithCode(3);
+        keyboardButCustom *b = keyWithCode(30);
+        // Give key b its own values in the keyboard.
+        QVERIFY(clickOnOverlay(*page, b));
+        clickBox(trigger, "checkBox_QuickTrigger");
+        QTRY_COMPARE(triggerAt(m_sim->state(node), b->getIndexX(), b->getIndexY())["mode"].toInt(), 12);
+        QVERIFY(clickOnOverlay(*page, b)); // deselect
+        trigger->loadInitData();
+
+        // A late answer still lands on the page, and the page stays usable meanwhile.
+        QVERIFY(m_sim->fault(node, QJsonObject{{"replyDelayMs", 300}}));
+        QVERIFY(clickOnOverlay(*page, b));
+        QVERIFY(!w<QCheckBox>(trigger, "checkBox_QuickTrigger")->isChecked());
+        QTRY_VERIFY(w<QCheckBox>(trigger, "checkBox_QuickTrigger")->isChecked());
+
+        // No answer at all: the page keeps what it shows, nothing is sent on its own.
+        QVERIFY(m_sim->fault(node, QJsonObject{{"replyDelayMs", 0}, {"silent", true}}));
+        trigger->loadInitData();
+        m_sim->clearLog(node);
+        QVERIFY(clickOnOverlay(*page, a));
+        QTRY_COMPARE(magnetic(node, 0x05).size(), 1);
+        QTest::qWait(300);
+        QVERIFY(!w<QCheckBox>(trigger, "checkBox_QuickTrigger")->isChecked());
+        QCOMPARE(trigger->sensitivityWidget()->snappedStrengthNum(), 100);
+        QCOMPARE(m_sim->receivedWithCommand(node, 0x29).size(), 1);
+    }
+
     void applyAfterUnplugSendsNothing()
     {
         const QString node = m_sim->plug("VK75HE");
