@@ -517,7 +517,7 @@ private slots:
         QCOMPARE(stored(), QPoint(300, 5));
 
         // Two quick submits: the second one comes while the first waits and is refused.
-        QVERIFY(m_sim->fault(node, QJsonObject{{"ackDelayMs", 400}}));
+        QVERIFY(m_sim->fault(node, QJsonObject{{"ackDelayMs", 800}}));
         m_sim->clearLog(node);
         type(light, "120");
         type(keyboard, "10");
