@@ -207,12 +207,16 @@ private slots:
         keyboardButCustom *key = keyWithCode(20);
         QVERIFY(key);
         const int row = key->getIndexX(), column = key->getIndexY();
+        QSignalSpy answers(DDataManager::instance(),
+                           &DDataManager::sigQueryDynamicDisplaySensitivityNum_MouseClicked_BackInfo);
+        gauge->setCenterStrengthNum(7);
         QVERIFY(clickOnOverlay(*page, key));
         // The click asks the keyboard for that key: row in byte 7, column in byte 8.
         QTRY_COMPARE(magnetic(node, 0x05).size(), 1);
         QCOMPARE(u8(magnetic(node, 0x05).first(), 7), row);
         QCOMPARE(u8(magnetic(node, 0x05).first(), 8), column);
-        QTRY_COMPARE(gauge->snappedStrengthNum(), 100); // the keyboard's default: half the travel
+        QTRY_COMPARE(answers.size(), 1);
+        QCOMPARE(gauge->snappedStrengthNum(), 100); // the keyboard's default: half the travel
 
         clickBox(trigger, "checkBox_QuickTrigger");
         QCOMPARE(page->noticeText(), QStringLiteral("Operate successful"));
@@ -252,7 +256,8 @@ private slots:
         QVERIFY(!w<QCheckBox>(trigger, "checkBox_QuickTrigger")->isChecked());
         QVERIFY(clickOnOverlay(*page, key));
         QVERIFY(clickOnOverlay(*page, key));
-        QTRY_VERIFY(w<QCheckBox>(trigger, "checkBox_QuickTrigger")->isChecked());
+        QTRY_COMPARE(answers.size(), 3);
+        QVERIFY(w<QCheckBox>(trigger, "checkBox_QuickTrigger")->isChecked());
         QCOMPARE(gauge->snappedStrengthNum(), 40);
 
         // Report rate: the keyboard keeps it and the data manager stores it.
@@ -276,18 +281,23 @@ private slots:
         DTriggerSettingPage *trigger = openTrigger(*page, node);
         keyboardButCustom *a = keyWithCode(3);
         keyboardButCustom *b = keyWithCode(30);
+        QSignalSpy answers(DDataManager::instance(),
+                           &DDataManager::sigQueryDynamicDisplaySensitivityNum_MouseClicked_BackInfo);
         // Give key b its own values in the keyboard.
         QVERIFY(clickOnOverlay(*page, b));
+        QTRY_COMPARE(answers.size(), 1);
         clickBox(trigger, "checkBox_QuickTrigger");
         QTRY_COMPARE(triggerAt(m_sim->state(node), b->getIndexX(), b->getIndexY())["mode"].toInt(), 12);
-        QVERIFY(clickOnOverlay(*page, b)); // deselect
+        QVERIFY(clickOnOverlay(*page, b)); // deselect: asked again
+        QTRY_COMPARE(answers.size(), 2);
         trigger->loadInitData();
 
         // A late answer still lands on the page, and the page stays usable meanwhile.
         QVERIFY(m_sim->fault(node, QJsonObject{{"replyDelayMs", 300}}));
         QVERIFY(clickOnOverlay(*page, b));
         QVERIFY(!w<QCheckBox>(trigger, "checkBox_QuickTrigger")->isChecked());
-        QTRY_VERIFY(w<QCheckBox>(trigger, "checkBox_QuickTrigger")->isChecked());
+        QTRY_COMPARE(answers.size(), 3);
+        QVERIFY(w<QCheckBox>(trigger, "checkBox_QuickTrigger")->isChecked());
 
         // No answer at all: the page keeps what it shows, nothing is sent on its own.
         QVERIFY(m_sim->fault(node, QJsonObject{{"replyDelayMs", 0}, {"silent", true}}));
