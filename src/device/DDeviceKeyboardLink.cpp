@@ -453,6 +453,7 @@ void DDeviceKeyboardLink::handleStatus(const unsigned char* r)
         m_lastKeyboardMode = r[14];
     }
     m_snapTapSupport = r[15];
+    m_triggerPanelMode = r[18];
     DDataManager* dm = DDataManager::instance();
     if (dm->getLikeName() == m_likeName)
         dm->setTriggerPanelMode(r[18]);

@@ -44,6 +44,8 @@ public:
     void resetDevice();
     void checkSleepTime();
     int setGamePadMode(int gamePadIndex);
+    // Calibration panel this keyboard reported in its status (byte 18); -1 until then.
+    int getTriggerPanelMode() const { return m_triggerPanelMode; }
     void setSleepTime(int lightSleepTime, int keyboardSleepTime, int prohibitSleepStatus);
     int setLockWin(int windowsKey, int shiftTab, int altTab, int altF4);
     void requeryDeviceConfig();
@@ -168,6 +170,7 @@ private:
     bool m_dongleWatch = false;
     int m_lastKeyboardMode = -1;
     int m_snapTapSupport = -1;
+    int m_triggerPanelMode = -1;
     bool m_lightConfigSaved = false;
     QMap<int, int> m_calibrationMap;
     bool m_magneticCollecting = false;

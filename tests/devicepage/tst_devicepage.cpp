@@ -786,8 +786,11 @@ private slots:
         // "No" to the restart question sends nothing and shows the mode in force again.
         page->askYesNo = [](QWidget *, const QString &, const QString &) { return false; };
         m_sim->clearLog(node);
+        QWidget *gamePadGroup = page->performancePage()->findChild<QWidget *>(QStringLiteral("frame_GamePad"));
+        QVERIFY(gamePadGroup && !gamePadGroup->isHidden());
         emit page->performancePage()->sigSetCurrentGamePadModeIndex(1);
-        QCOMPARE(page->performancePage()->gamePadShows(), 1);
+        // Shown again for the keyboard's own mode: this one has none.
+        QVERIFY(gamePadGroup->isHidden());
         QTest::qWait(50);
         QCOMPARE(m_sim->receivedWithCommand(node, 0x13, 3).size(), 0);
 
@@ -827,24 +830,30 @@ private slots:
         DCustomKeysPage *keys = page->customKeysPage();
         // Without a keyboard: the theme reaches the child pages, the language does not.
         page->updateThemeStyle();
+        const themeColorSet theme = DDataManager::instance()->getThemeColorSet();
         QCOMPARE(keys->themeUpdates(), 1);
-        QCOMPARE(page->triggerSettingPage()->themeUpdates(), 1);
+        QVERIFY(page->triggerSettingPage()->findChild<QFrame *>(QStringLiteral("frame_004"))->styleSheet().contains(
+            theme.DeviceRightBgColor));
         QCOMPARE(page->lightsConfigPage()->themeUpdates(), 1);
-        QCOMPARE(page->performancePage()->themeUpdates(), 1);
+        QVERIFY(page->performancePage()->findChild<QFrame *>(QStringLiteral("frame_Bg03"))->styleSheet().contains(
+            theme.DeviceRightBottomBgColor));
         page->retranslatePage();
         QCOMPARE(keys->languageUpdates(), 0);
         QCOMPARE(child<QLabel>(*page, "label")->text(), QStringLiteral("Device List"));
         QCOMPARE(child<CustomButton>(*page, "toolButton_SnapTap")->caption(), QStringLiteral("QMRX"));
-        const themeColorSet theme = DDataManager::instance()->getThemeColorSet();
         QVERIFY(child<QLabel>(*page, "label_Tip")->styleSheet().contains(theme.TextCheckedColor));
         QTRY_VERIFY(child<QWidget>(*page, "widget_4")->styleSheet().contains("QScrollBar:vertical"));
 
         m_sim->plug("VK87RGB");
         page->hidDeviceConnectChanging(11, "hidPath");
         QTRY_VERIFY(page->currentKeyboardLink() && !page->isDeviceOpening());
+        // The performance page reloads itself on a language change: its form's
+        // placeholder values give way to the profile's.
+        auto *lightSleep = page->performancePage()->findChild<QLineEdit *>(QStringLiteral("lineEdit_LightSleep"));
+        QCOMPARE(lightSleep->text(), QStringLiteral("666"));
         page->retranslatePage();
         QCOMPARE(keys->languageUpdates(), 1);
-        QCOMPARE(page->performancePage()->languageUpdates(), 1);
+        QCOMPARE(lightSleep->text(), QStringLiteral("600"));
         QVERIFY(child<CustomButton>(*page, "toolButton_CustomKey")->isSelected());
     }
 };

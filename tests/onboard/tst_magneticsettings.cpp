@@ -82,6 +82,9 @@ private slots:
     void allKeysCalibration();
     void calibratedKeys();
     void statusTexts();
+    void calibrationSteps_data();
+    void calibrationSteps();
+    void progressTextFollowsTheType();
     void triggerDataResend();
 };
 
@@ -319,6 +322,47 @@ void TstMagneticSettings::statusTexts()
     QCOMPARE(DMagneticSettings::calibrationStatusText(2), QString("The key calibration failed"));
     QCOMPARE(DMagneticSettings::calibrationStatusText(9), QString("Unknow"));
     QCOMPARE(DMagneticSettings::outcomeText(DMagneticSettings::Outcome::None), QString());
+}
+
+void TstMagneticSettings::calibrationSteps_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("mark");
+    QTest::addColumn<bool>("running");
+    QTest::addColumn<bool>("success");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("done") << 0 << true << false << true << "The key calibration successful";
+    QTest::newRow("running: marks, no toast") << 1 << true << true << false << "";
+    QTest::newRow("failed") << 2 << false << false << false << "The key calibration failed";
+    QTest::newRow("unknown ends as failed") << 7 << false << false << false << "The key calibration failed";
+    QTest::newRow("byte maximum") << 255 << false << false << false << "The key calibration failed";
+}
+
+void TstMagneticSettings::calibrationSteps()
+{
+    QFETCH(int, status);
+    QFETCH(bool, mark);
+    QFETCH(bool, running);
+    QFETCH(bool, success);
+    QFETCH(QString, text);
+    const DMagneticSettings::CalibrationStep step = DMagneticSettings::allKeysCalibrationStep(status);
+    QCOMPARE(step.markCalibrated, mark);
+    QCOMPARE(step.running, running);
+    QCOMPARE(step.success, success);
+    QCOMPARE(step.text, text);
+}
+
+void TstMagneticSettings::progressTextFollowsTheType()
+{
+    Worker w;
+    DMagneticSettings m;
+    m.setReportSink(w.sink());
+    QVERIFY(m.allKeysCalibration(1, 1));
+    QCOMPARE(DMagneticSettings::calibrationProgressText(m.calibrationType()),
+             QString("Keys calibration in progress ...(Please press keys)"));
+    QVERIFY(m.allKeysCalibration(0, 1));
+    QCOMPARE(DMagneticSettings::calibrationProgressText(m.calibrationType()),
+             QString("All keys calibration in progress ...(Please press all keys)"));
 }
 
 void TstMagneticSettings::triggerDataResend()

@@ -306,6 +306,7 @@ bool CVelkanHid_GetModelInfo(const char *likeName, velkanModelInfo *info)
     info->lightFrameDepth = m->lightFrameDepth;
     info->rgb = m->rgb;
     info->travelStepSize = m->travelStepSize;
+    info->prohibitSleep = m->prohibitSleep;
     return true;
 }
 

@@ -111,6 +111,7 @@ bool parseEntry(const cJSON *e, int index, Model *m)
     m->maxTravelSteps = num(e, "maxTravelSteps");
     m->travelStepSize = num(e, "travelStepSize");
     m->snapTap = flag(e, "snapTap");
+    m->prohibitSleep = flag(e, "prohibitSleep");
     m->sideLight = flag(e, "sideLight");
     m->sideLedCount = num(e, "sideLedCount");
     m->gamepadModes = num(e, "gamepadModes");

@@ -26,6 +26,7 @@ struct Model {
     int maxTravelSteps = 0;
     int travelStepSize = 0;
     bool snapTap = false;
+    bool prohibitSleep = false; // the keyboard can be told never to sleep
     bool sideLight = false;
     int sideLedCount = 0;
     int gamepadModes = 0;

@@ -58,6 +58,7 @@ const char *builtinTableJson()
       "magnetic": false,
       "maxTravelSteps": 0,
       "snapTap": false,
+      "prohibitSleep": true,
       "sideLight": true,
       "sideLedCount": 24,
       "usbSideLedCount": 45,

@@ -124,6 +124,7 @@ typedef struct velkanModelInfo {
     int32_t lightFrameDepth;  // 9 or 10 light frames per batch
     int32_t rgb;              // 1 = per-key RGB
     int32_t travelStepSize;   // hundredths of a millimetre per device step (magnetic models)
+    int32_t prohibitSleep;    // 1 = the keyboard can be told never to sleep
 } velkanModelInfo;
 
 #ifdef __cplusplus

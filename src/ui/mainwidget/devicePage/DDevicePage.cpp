@@ -401,8 +401,7 @@ void DDevicePage::toastForResult(DProfileStore::Result result, const QString &ok
 
 QString DDevicePage::moveTipText() const
 {
-    return QStringLiteral("(") + QObject::tr("Please press all keys") + QStringLiteral(")")
-        + QObject::tr("All keys calibration in progress ...");
+    return DMagneticSettings::calibrationProgressText(m_magnetic->calibrationType());
 }
 
 void DDevicePage::applyGamePadLabel(int mode)
@@ -1504,6 +1503,8 @@ void DDevicePage::openTheUsingDevice(hidStructInfoAll device)
         return;
     }
     dm->setJourneyRange(link->getMaxJourneyNum(), link->getJourneyUnit());
+    // Each keyboard has its own calibration panel: the one this link reported, or none yet.
+    dm->setTriggerPanelMode(link->getTriggerPanelMode());
     dm->setCalibrationMode(false);
     ui->widget_MoveTip->hide();
     m_zoomRatio = 1.3f;
@@ -2362,12 +2363,16 @@ void DDevicePage::onCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int l
 
 void DDevicePage::onLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSleepTime, int prohibitSleepStatus)
 {
-    if (keyboardSleepTime < lightSleepTime) {
-        showNotice(QObject::tr("The time when the light enters sleep cannot be longer than the keyboard enters sleep"));
+    const DPerformanceSettings::SleepCheck check =
+        DPerformanceSettings::checkSleepTimes(lightSleepTime, keyboardSleepTime);
+    if (check != DPerformanceSettings::SleepCheck::Ok) {
+        showNotice(DPerformanceSettings::sleepCheckText(check));
         return;
     }
-    if (keyboardSleepTime < 300) {
-        showNotice(QObject::tr("Keyboard enters sleep time is too short"));
+    // The wait below runs the event loop: a second submit must not nest a
+    // second wait on the same confirmation.
+    if (!m_performanceSettings.beginSleepSubmit()) {
+        qDebug() << "Sleep time submit ignored: the previous one still waits for the keyboard";
         return;
     }
     m_sleepSetAcknowledged = false;
@@ -2377,6 +2382,7 @@ void DDevicePage::onLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSl
     // A report the worker refused will never be confirmed: no point waiting.
     if (rc >= 0)
         waitFor([this] { return m_sleepSetAcknowledged; }, kSleepAckWaitMs);
+    m_performanceSettings.endSleepSubmit();
     if (rc >= 0 && m_sleepSetAcknowledged) {
         DDataManager::instance()->setProhibitSleepStatus(prohibitSleepStatus);
         CVelkanXML_SetProFileIntoSleepTimeInfo(m_xmlProfilePath.constData(), numText(m_currentProfileIndex).constData(),
@@ -2393,8 +2399,12 @@ void DDevicePage::onSetCurrentGamePadModeIndex(int gamePadIndex)
         m_performancePage->updateGamePadModeShow();
         return;
     }
-    if (m_currentKeyboardLink && m_currentKeyboardLink->setGamePadMode(gamePadIndex) < 0)
+    if (!m_currentKeyboardLink || m_currentKeyboardLink->setGamePadMode(gamePadIndex) < 0) {
+        // The keyboard never got the mode: show the one it has.
         qDebug() << "Gamepad mode not sent";
+        m_performancePage->updateGamePadModeShow();
+        showNotice(DMagneticSettings::outcomeText(DMagneticSettings::Outcome::Failed));
+    }
 }
 
 void DDevicePage::onLockWinKeyAbout(int feature1, int feature2, int feature3, int feature4)
@@ -2463,8 +2473,11 @@ void DDevicePage::onMagnetsKeysApplyConfig(int selMode, int strengthNum_L, int s
 
 void DDevicePage::onMagnetsKeyboardDefaultSensitivity()
 {
+    if (!m_magnetic->hasDevice())
+        return;
     if (!m_magnetic->defaultSensitivity())
         qDebug() << "Default sensitivity not sent";
+    m_triggerSettingPage->loadInitData();
 }
 
 void DDevicePage::onKeyAntiShakeCurrentNum(int KeyAntiShakeNum)
@@ -2487,8 +2500,65 @@ void DDevicePage::onKeyRateOfReturnCurrentNum(int rateOfReturnNumDel)
 
 void DDevicePage::onCalibrationMode(int selMode)
 {
+    const bool on = selMode != 0;
+    DDataManager::instance()->setCalibrationMode(on);
+    if (keySelectFrame *keys = DDataManager::instance()->getKeySelectFrame()) {
+        keys->setAllKeysCalibrationMode(on);
+        if (!on && keys->clickedKey()) {
+            keys->clickedKey()->setSelectedStatus(false, true, 0);
+            keys->resetClickedTip();
+        }
+    }
+    showCalibrationView(on, true, true);
     m_magnetic->setCalibrationMode(selMode);
-    DDataManager::instance()->setCalibrationMode(selMode != 0);
+    m_triggerSettingPage->resetDynamicDisplaySensitivity();
+}
+
+void DDevicePage::showCalibrationView(bool calibration, bool lightShow, bool highlight)
+{
+    keySelectFrame *keys = DDataManager::instance()->getKeySelectFrame();
+    if (!m_picture || !m_dragArea)
+        return;
+    if (calibration) {
+        m_dragArea->lower();
+        m_picture->raise();
+        m_picture->show();
+        m_picture->setLightShowMode(lightShow);
+        if (keys) {
+            keys->setSideLightShowStatus(false);
+            keys->setAllKeysHighlightStatus(highlight);
+        }
+        return;
+    }
+    m_picture->lower();
+    m_dragArea->raise();
+    m_dragArea->show();
+    m_picture->setLightShowMode(true);
+    m_dragArea->setDragEnabled(true);
+    if (keys) {
+        keys->setSideLightShowStatus(false);
+        keys->setAllKeysHighlightStatus(true);
+    }
+    for (keyboardButCustom *k : DDataManager::instance()->getKeyButtonList()) {
+        k->setLightColorEnabled(false);
+        k->setLightColor(QColor(0, 0, 0, 0));
+    }
+}
+
+void DDevicePage::markCalibratedKeys(bool selected)
+{
+    // Marking takes the keys from the link's calibration map; unmarking those
+    // marked last (a failed run's report carries no map).
+    if (selected)
+        m_magnetic->setCalibratingKeys(m_currentKeyboardLink ? DMagneticSettings::calibratedKeys(
+                                                                   m_currentKeyboardLink->getCalibrationKeyMap())
+                                                             : QList<QPoint>());
+    for (const QPoint &p : m_magnetic->calibratingKeys()) {
+        if (p.x() < kRows && p.y() < kColumns && m_keyButtonGrid[p.x()][p.y()])
+            m_keyButtonGrid[p.x()][p.y()]->setSelectedStatus(selected, true, 0);
+    }
+    if (!selected)
+        m_magnetic->setCalibratingKeys(QList<QPoint>());
 }
 
 void DDevicePage::onKeyCalibrationStartRuning()
@@ -2500,10 +2570,18 @@ void DDevicePage::onKeyCalibrationStartRuning()
 
 void DDevicePage::onAllKeysCalibrationMode(int type, int selMode)
 {
+    const bool start = selMode != 0;
+    DDataManager *dm = DDataManager::instance();
+    if (keySelectFrame *keys = dm->getKeySelectFrame())
+        keys->setAllKeysCalibrationMode(start);
+    showCalibrationView(start, false, false);
+    // Sends, remembers the type for the progress text and forgets the calibration point.
     m_magnetic->allKeysCalibration(type, selMode);
-    if (selMode != 0 && type == 0) {
+    if (start) {
         ui->widget_MoveTip->setText(moveTipText());
         ui->widget_MoveTip->show();
+        showNotice(DMagneticSettings::calibrationStatusText(1));
+        dm->setCalibrationMode(true);
     } else {
         ui->widget_MoveTip->hide();
     }
@@ -2529,6 +2607,7 @@ void DDevicePage::onQueryDynamicDisplaySensitivityNum(int indexX, int indexY)
 void DDevicePage::onTheMagneticKeyboardCalibrationPoint(int keyPointX, int keyPointY)
 {
     m_magnetic->setCalibrationPoint(keyPointX, keyPointY);
+    m_triggerSettingPage->resetDynamicDisplaySensitivity();
 }
 
 void DDevicePage::onTheMagneticKeyboardCalibrationStatusBack(int keyCalibrationStatus)
@@ -2541,10 +2620,25 @@ void DDevicePage::onTheMagneticKeyboardCalibrationStatusBack(int keyCalibrationS
 
 void DDevicePage::onMagneticKeyboardAllKeysCalibrationStatusBack(int keyCalibrationStatus)
 {
-    const QString text = DMagneticSettings::calibrationStatusText(keyCalibrationStatus);
-    if (!text.isEmpty())
-        showNotice(text);
+    const DMagneticSettings::CalibrationStep step = DMagneticSettings::allKeysCalibrationStep(keyCalibrationStatus);
+    if (step.markCalibrated)
+        markCalibratedKeys(true);
+    if (step.running)
+        return;
     ui->widget_MoveTip->hide();
+    m_triggerSettingPage->resetCalibrationRunningStatus();
+    if (step.success) {
+        for (keyboardButCustom *k : DDataManager::instance()->getKeyButtonList())
+            k->setSelectedStatus(false, true, 0);
+    }
+    markCalibratedKeys(false);
+    DDataManager *dm = DDataManager::instance();
+    dm->setCalibrationMode(false);
+    if (keySelectFrame *keys = dm->getKeySelectFrame())
+        keys->setAllKeysCalibrationMode(false);
+    m_magnetic->clearCalibrationPoint();
+    showCalibrationView(false, true, true);
+    showNotice(step.text);
 }
 
 void DDevicePage::onQuerySnaptapBindingKeyStatus()
@@ -2565,10 +2659,7 @@ void DDevicePage::onDragAreaMoveOneKey(bool isSelectedOneKey)
 
 void DDevicePage::onTheDragAreaHaveChanged(int operateType, int selectedStatus, int indexX, int indexY)
 {
-    Q_UNUSED(operateType);
     Q_UNUSED(selectedStatus);
-    Q_UNUSED(indexX);
-    Q_UNUSED(indexY);
     if (!m_picture)
         return;
     QList<QPoint> keys;
@@ -2576,6 +2667,9 @@ void DDevicePage::onTheDragAreaHaveChanged(int operateType, int selectedStatus, 
         keys.append(QPoint(k->getIndexX(), k->getIndexY()));
     if (m_magnetic->selectionChanged(m_currentPageIndex == 4, keys))
         m_triggerSettingPage->resetDynamicDisplaySensitivity();
+    // A click on one key cap: the trigger page shows what the keyboard holds for it.
+    if (operateType == 1)
+        DDataManager::instance()->queryDynamicDisplaySensitivityNum(1, indexX, indexY);
 }
 
 void DDevicePage::onDragArea_SelectKeys(int startX, int startY, int endX, int endY)

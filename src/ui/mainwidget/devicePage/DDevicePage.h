@@ -12,6 +12,7 @@
 #include "dragShowArea.h"
 #include "hidDeviceJoinFrame.h"
 #include "lightCapabilityInfo.h"
+#include "trigger/DPerformanceSettings.h"
 
 #include <QElapsedTimer>
 #include <QList>
@@ -283,6 +284,10 @@ private:
     QString layerFilePath(int layer) const;
     void markHeavyPressKeys();
     void applyGamePadLabel(int mode);
+    // The picture's calibration view (key layer on top, takes clicks) or its
+    // selection view (the drag overlay on top).
+    void showCalibrationView(bool calibration, bool lightShow, bool highlight);
+    void markCalibratedKeys(bool selected);
     void copyGridToLightDeal();
     QString moveTipText() const;
     QString companyLinkHtml(const QString &color) const;
@@ -309,6 +314,7 @@ private:
     QButtonGroup *m_tabGroup = nullptr;
     int m_chargingStep = 0;
     bool m_sleepSetAcknowledged = false;
+    DPerformanceSettings m_performanceSettings;
     QString m_scrollSheet;
 
     // Devices.

@@ -52,6 +52,28 @@ bool DMagneticSdkTriggerStore::modify(int profile, const DMagneticTriggerRecord 
     return CVelkanXML_AxisTriggerData_ModifyNode(path.constData(), QByteArray::number(profile).constData(), info);
 }
 
+bool DMagneticSdkTriggerStore::modifyAll(int profile, const QVector<DMagneticTriggerRecord> &records)
+{
+    QByteArray path;
+    if (!sdkPath(m_triggerDataPath, &path))
+        return false;
+    std::list<axisTriggerDataInfo> list;
+    for (const DMagneticTriggerRecord &r : records) {
+        axisTriggerDataInfo info{};
+        info.keyCode = r.keyDec;
+        info.row = r.row;
+        info.column = r.column;
+        info.mode = r.mode;
+        info.press = r.press;
+        info.release = r.release;
+        info.quickPress = r.quickPress;
+        info.quickRelease = r.quickRelease;
+        list.push_back(info);
+    }
+    return CVelkanXML_AxisTriggerData_AddDataInfoItem(path.constData(), list,
+                                                      QByteArray::number(profile).constData());
+}
+
 bool DMagneticSdkTriggerStore::selectAll(int profile, QVector<DMagneticTriggerRecord> *out)
 {
     QByteArray path;

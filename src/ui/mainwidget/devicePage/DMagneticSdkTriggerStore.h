@@ -13,6 +13,7 @@ public:
 
     int currentProfileIndex() override;
     bool modify(int profile, const DMagneticTriggerRecord &record) override;
+    bool modifyAll(int profile, const QVector<DMagneticTriggerRecord> &records) override;
     bool selectAll(int profile, QVector<DMagneticTriggerRecord> *out) override;
 
 private:

@@ -86,19 +86,15 @@ DMagneticSettings::Outcome DMagneticSettings::applyTrigger(const QList<DMagnetic
         return Outcome::Failed;  // the keyboard did not get it: keep the stored values
 
     if (m_store) {
-        for (const DMagneticKey &k : selected) {
-            const int profile = m_store->currentProfileIndex();
-            DMagneticTriggerRecord r;
-            r.keyDec = k.keyDec;
-            r.row = k.row;
-            r.column = k.column;
-            r.mode = selMode;
-            r.press = press;
-            r.release = release;
-            r.quickPress = quickPress;
-            r.quickRelease = quickRelease;
-            m_store->modify(profile, r);
-        }
+        // One record per key, written in one go: a per-key write of the whole
+        // file would hold the GUI thread for frames with every key selected.
+        const int profile = m_store->currentProfileIndex();
+        QVector<DMagneticTriggerRecord> records;
+        records.reserve(selected.size());
+        for (const DMagneticKey &k : selected)
+            records.append(DMagneticTriggerRecord{k.keyDec, k.row, k.column, selMode, press, release, quickPress,
+                                                  quickRelease});
+        m_store->modifyAll(profile, records);
     }
     return Outcome::Successful;
 }
@@ -175,9 +171,30 @@ DMagneticSettings::Outcome DMagneticSettings::startKeyCalibration()
         ? Outcome::Successful : Outcome::Failed;
 }
 
+QString DMagneticSettings::calibrationProgressText(int type)
+{
+    const QString start = type == 0 ? QCoreApplication::translate("QObject", "All keys calibration in progress ...")
+                                    : QCoreApplication::translate("QObject", "Keys calibration in progress ...");
+    const QString ask = type == 0 ? QCoreApplication::translate("QObject", "Please press all keys")
+                                  : QCoreApplication::translate("QObject", "Please press keys");
+    return start + QStringLiteral("(") + ask + QStringLiteral(")");
+}
+
+DMagneticSettings::CalibrationStep DMagneticSettings::allKeysCalibrationStep(int status)
+{
+    CalibrationStep step;
+    step.markCalibrated = status == 0 || status == 1;
+    step.running = status == 1;
+    step.success = status == 0;
+    if (!step.running)
+        step.text = calibrationStatusText(step.success ? 0 : 2);
+    return step;
+}
+
 bool DMagneticSettings::allKeysCalibration(int type, int selMode)
 {
     m_point = QPoint(-1, -1);
+    m_calibrationType = type;
     const bool start = selMode != 0;
     QByteArray report;
     if (type != 0)

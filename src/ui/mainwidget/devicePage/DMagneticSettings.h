@@ -48,6 +48,14 @@ public:
     // Current profile of the device's default-layer profile file; -1 if none.
     virtual int currentProfileIndex() = 0;
     virtual bool modify(int profile, const DMagneticTriggerRecord &record) = 0;
+    // Several keys at once; stores that can write them in one go override it.
+    virtual bool modifyAll(int profile, const QVector<DMagneticTriggerRecord> &records)
+    {
+        bool ok = true;
+        for (const DMagneticTriggerRecord &r : records)
+            ok = modify(profile, r) && ok;
+        return ok;
+    }
     virtual bool selectAll(int profile, QVector<DMagneticTriggerRecord> *out) = 0;
 };
 
@@ -110,6 +118,25 @@ public:
     // types); start when selMode != 0. Clears the point.
     bool allKeysCalibration(int type, int selMode);
     void clearCalibrationPoint() { m_point = QPoint(-1, -1); }
+    // Type of the all-keys or pressed-keys calibration last started or stopped.
+    int calibrationType() const { return m_calibrationType; }
+    // The scrolling progress text of a calibration type: "... in progress ..."
+    // first, then the bracketed request.
+    static QString calibrationProgressText(int type);
+
+    // What a calibration status of reply 0x21 sub 8 / 0x0F means for the page.
+    struct CalibrationStep
+    {
+        bool markCalibrated = false;  // mark the keys of the calibration map
+        bool running = false;         // status 1: the run goes on, nothing else
+        bool success = false;         // status 0
+        QString text;                 // toast at the end of a run
+    };
+    static CalibrationStep allKeysCalibrationStep(int status);
+    // Keys reported calibrated so far in the running calibration (row, column).
+    QList<QPoint> calibratingKeys() const { return m_calibrating; }
+    void setCalibratingKeys(const QList<QPoint> &keys) { m_calibrating = keys; }
+
     // Keys of a calibration map (column -> row bits), ascending column, rows 0-5.
     static QList<QPoint> calibratedKeys(const QMap<int, int> &columnRowBits);
 
@@ -129,4 +156,6 @@ private:
     bool m_tracking = false;
     bool m_calibrationMode = false;
     QPoint m_point{-1, -1};
+    int m_calibrationType = 0;
+    QList<QPoint> m_calibrating;
 };

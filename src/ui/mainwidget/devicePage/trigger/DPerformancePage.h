@@ -1,31 +1,36 @@
 #pragma once
-// Stand-in of the performance page: the signals and calls the device page
-// uses. The trigger and performance issue replaces it.
-#include <QByteArray>
+// The Performance tab: which key combinations the Win lock blocks, the light
+// and keyboard sleep times, the gamepad mode, and a button that opens the
+// desktop's keyboard settings. The page stores the Win-lock flags in the
+// profile itself; everything that must reach the keyboard leaves it as a
+// signal to the device page, which checks, sends and reports.
 #include <QWidget>
+
+#include "DPerformanceSettings.h"
+
+namespace Ui {
+class DPerformancePage;
+}
 
 class DPerformancePage : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit DPerformancePage(QWidget *parent = nullptr)
-        : QWidget(parent)
-    {
-    }
+    explicit DPerformancePage(QWidget *parent = nullptr);
+    ~DPerformancePage() override;
 
-    void retranslatePage() { ++m_languageUpdates; }
-    void updateThemeStyle() { ++m_themeUpdates; }
-    void setProfileIndex(int index) { m_profileIndex = index; }
-    void setProfilePath(const char *path) { m_profilePath = QByteArray(path); }
-    void loadProfileConfig() { ++m_loads; }
-    void updateGamePadModeShow() { ++m_gamePadShows; }
+    void setProfileIndex(int index);
+    // The profile file of the current layer; a path over 255 bytes is refused
+    // (logged) and leaves the page without a path.
+    void setProfilePath(const char *path);
+    void loadProfileConfig();
+    void updateGamePadModeShow();
+    void retranslatePage();
+    void updateThemeStyle();
 
     int profileIndex() const { return m_profileIndex; }
-    QByteArray profilePath() const { return m_profilePath; }
-    int languageUpdates() const { return m_languageUpdates; }
-    int themeUpdates() const { return m_themeUpdates; }
-    int gamePadShows() const { return m_gamePadShows; }
+    QByteArray profilePath() const { return QByteArray(m_profilePath); }
 
 signals:
     void sigResetoreCurrentProfile();
@@ -33,11 +38,25 @@ signals:
     void sigLockWinKeyAbout(int feature1, int feature2, int feature3, int feature4);
     void sigSetCurrentGamePadModeIndex(int gamePadIndex);
 
+private slots:
+    void on_checkBox_disableALT_TAB_clicked();
+    void on_checkBox_disableALT_F4_clicked();
+    void on_checkBox_disableSHIFT_TAB_clicked();
+    void on_checkBox_disableWindowsKey_clicked();
+    void on_checkBox_ProhibitSleep_clicked();
+    void on_pushButton_SubmitSleepTime_clicked();
+    void on_radioButton_GamePadDisable_clicked();
+    void on_radioButton_GamePadXbox360_clicked();
+    void on_radioButton_GamePadClassical_clicked();
+    void on_pushButton_keyboardProperties_clicked();
+    void on_pushButton_Restore_clicked();
+
 private:
+    void setPageTexts();
+    void saveLockWinKeyAbout();
+    bool isProhibitSleepModel() const;
+
+    Ui::DPerformancePage *ui;
+    char m_profilePath[DPerformanceSettings::kPathBufferSize] = {};
     int m_profileIndex = 1;
-    QByteArray m_profilePath;
-    int m_languageUpdates = 0;
-    int m_themeUpdates = 0;
-    int m_loads = 0;
-    int m_gamePadShows = 0;
 };
