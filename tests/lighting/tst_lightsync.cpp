@@ -14,6 +14,7 @@
 #include "keyboardButCustom.h"
 #include "lightDeal/lightDealMain.h"
 #include "lights/DLightsConfigPage.h"
+#include "sliderCustomWidget.h"
 
 #include <memory>
 
@@ -65,22 +66,25 @@ class tst_LightSync : public QObject
         return page;
     }
 
-    // The mode as the lighting page hands it over, at the keyboard's top
-    // brightness so that the preview colours go out undarkened.
-    colorInfoData mode(DDevicePage &page, int ledType)
-    {
-        colorInfoData c{};
-        c.hidType = 0;
-        c.ledType = ledType;
-        c.brightness = page.currentKeyboardLink()->getKeyboardLightCapabilityInfo().brightnessLevelNum + 1;
-        c.speed = 1;
-        c.colorR1 = 255;
-        return c;
-    }
-
+    // Opens the Lighting tab, sets the keyboard's top brightness (so that the
+    // preview colours go out undarkened) and picks the mode by its button.
     void selectMode(DDevicePage &page, int ledType)
     {
-        emit page.lightsConfigPage()->sigSelectCurrentLightTypeIndex_KB(ledType, mode(page, ledType));
+        DLightsConfigPage *lights = page.lightsConfigPage();
+        QAbstractButton *tab = page.findChild<QAbstractButton *>(QStringLiteral("toolButton_LightConfig"));
+        QVERIFY(tab);
+        // Opening the tab sends the profile's mode; a keyboard behind a dongle
+        // reports it back a moment later. The user's choice comes after that.
+        QSignalSpy echoed(page.currentKeyboardLink(), &DDeviceKeyboardLink::sigLightConfigHaveChanged_HidSend);
+        tab->click();
+        if (page.currentKeyboardLink()->getHidStructInfo().isDongle == 1)
+            echoed.wait(3000);
+        const char *name = ledType == 10 ? "toolButton_CustomLed" : "toolButton_Static";
+        QAbstractButton *button = lights->findChild<QAbstractButton *>(QString::fromLatin1(name));
+        QVERIFY(button);
+        button->click();
+        const int top = page.currentKeyboardLink()->getKeyboardLightCapabilityInfo().brightnessLevelNum;
+        emit lights->brightnessSlider()->sigBackCurrentPositionNum(top);
     }
 
 private slots:
@@ -105,14 +109,13 @@ private slots:
         auto page = makePage();
         QVERIFY(page && page->currentKeyboardLink());
         lightDealMain *engine = page->lightDeal();
-        // A custom light set gives key (0, 0) a colour of its own.
+        m_sim->clearLog(node);
+        selectMode(*page, 10);
+        // The user gives key (0, 0) a colour of its own in the custom set.
         keyboardButCustom *first = engine->keyButton(0, 0);
         QVERIFY(first);
         first->setCustomLightColor(QColor(12, 34, 56));
-        m_sim->clearLog(node);
-
-        selectMode(*page, 10);
-        engine->updateCustomKeyColors(0, 0);
+        engine->updateCustomKeyColors(1, 0);
         QTRY_VERIFY(!m_sim->receivedWithCommand(node, 0x16).isEmpty());
         QCOMPARE(byteAt(m_sim->receivedWithCommand(node, 0x16).first(), 6), 1);
         QCOMPARE(byteAt(m_sim->receivedWithCommand(node, 0x16).first(), 5), 1);
@@ -170,10 +173,15 @@ private slots:
         selectMode(*page, 10);
         QTRY_VERIFY(m_sim->receivedWithCommand(node, 0x28).size() >= 3);
         QCOMPARE(m_sim->receivedWithCommand(node, 0x0E).size(), 0);
-        QCOMPARE(byteAt(m_sim->receivedWithCommand(node, 0x28).first(), 4), 10);
+        QString modes;
+        for (const QByteArray &r : m_sim->receivedWithCommand(node, 0x28))
+            modes += QString::number(byteAt(r, 4)) + " ";
+        QVERIFY2(byteAt(m_sim->receivedWithCommand(node, 0x28).last(), 4) == 10, qPrintable(modes));
 
         QVERIFY(engine->keyButton(0, 1));
         engine->keyButton(0, 1)->setCustomLightColor(QColor(1, 2, 3));
+        QTest::qWait(100); // the lighting page's own upload of the set has gone out
+        m_sim->clearLog(node);
         engine->updateCustomKeyColors(0, 4);
         QTRY_COMPARE(m_sim->receivedWithCommand(node, 0x08).size(), 8);
         const QList<QByteArray> custom = m_sim->receivedWithCommand(node, 0x08);

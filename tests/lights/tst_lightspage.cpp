@@ -206,6 +206,7 @@ private slots:
                 k->setIndexXY(r, c);
                 k->setLightColorEnabled(true);
                 k->setLightColor(QColor(r, c, 77));
+                k->setCustomLightColor(QColor(r, c, 77));
                 m_caps << k;
             }
         DDataManager::instance()->setKeyButtonList(m_caps);
@@ -719,7 +720,7 @@ private slots:
         QCOMPARE(m_rec.reports.size(), 9);
         QVector<QColor> grid(132, QColor(0, 0, 0));
         for (keyboardButCustom *k : m_caps)
-            grid[k->getIndexX() * 22 + k->getIndexY()] = k->getLightColor();
+            grid[k->getIndexX() * 22 + k->getIndexY()] = k->getCustomLightColor();
         for (int p = 0; p < 8; ++p) {
             const QByteArray &r = m_rec.reports[p];
             QCOMPARE(quint8(r.at(1)), quint8(0x08));

@@ -86,7 +86,7 @@ private:
             const int at = (k->getIndexX() * 22 + k->getIndexY()) * 3;
             if (at < 0 || at + 2 >= grid.size())
                 continue;
-            const QColor c = k->getLightColor();
+            const QColor c = k->getCustomLightColor();
             grid[at] = char(c.red());
             grid[at + 1] = char(c.green());
             grid[at + 2] = char(c.blue());
@@ -185,8 +185,10 @@ private slots:
         m_sim->clearLog(m_node);
         // Give the caps a pattern the set will carry.
         int n = 0;
-        for (keyboardButCustom *k : DDataManager::instance()->getKeyButtonList())
-            k->setLightColor(QColor(n++ % 256, k->getIndexX(), k->getIndexY()));
+        for (keyboardButCustom *k : DDataManager::instance()->getKeyButtonList()) {
+            k->setLightColor(QColor(n % 256, k->getIndexX(), k->getIndexY()));
+            k->setCustomLightColor(QColor(n++ % 256, k->getIndexX(), k->getIndexY()));
+        }
         lights()->customLightRows()[0]->setSelectedStatus(false);
         QTest::mouseClick(lights()->customLightRows()[3], Qt::LeftButton, {}, QPoint(80, 10));
         QCOMPARE(lights()->currentCustomSlot(), -1);
@@ -196,7 +198,8 @@ private slots:
         const QList<QByteArray> received = m_sim->received(m_node);
         QList<int> order;
         for (const QByteArray &r : received)
-            if (quint8(r.at(1)) == 0x08 || (quint8(r.at(1)) == 0x06 && quint8(r.at(2)) == 0))
+            // The lighting engine's own custom-LED packets to a dongle keyboard use index 2.
+            if ((quint8(r.at(1)) == 0x08 && quint8(r.at(2)) != 2) || (quint8(r.at(1)) == 0x06 && quint8(r.at(2)) == 0))
                 order << quint8(r.at(1));
         QCOMPARE(order, (QList<int>{8, 8, 8, 8, 8, 8, 8, 8, 6}));
         QCOMPARE(m_sim->state(m_node)["customLed"].toObject()["0"].toString(), capsHex());
@@ -223,7 +226,11 @@ private slots:
         QTest::qWait(300);
         for (const QByteArray &r : m_sim->received(m_node)) {
             const int cmd = quint8(r.at(1));
-            QVERIFY2(!((cmd == 0x06 || cmd == 0x07) && quint8(r.at(2)) == 0) && cmd != 0x08, r.toHex().constData());
+            // Custom mode has the host drive the keyboard's lights: the lighting
+            // engine's own custom-LED packets (index 2) are no echo.
+            const bool engineOwn = cmd == 0x08 && quint8(r.at(2)) == 2;
+            QVERIFY2(!((cmd == 0x06 || cmd == 0x07) && quint8(r.at(2)) == 0) && (cmd != 0x08 || engineOwn),
+                     r.toHex().constData());
         }
     }
 

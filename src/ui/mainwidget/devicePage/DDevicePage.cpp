@@ -2283,7 +2283,14 @@ void DDevicePage::onSelectCurrentLightTypeIndex_Side(int lightIndex, colorInfoDa
 
 void DDevicePage::onLightConfigHaveChanged(int lightConfigChangedFrom, colorInfoData colorInfoDataStu)
 {
-    Q_UNUSED(lightConfigChangedFrom);
+    // A mode the keyboard reports is a new mode for the engine too: light sync
+    // must follow it, or the host would go on driving a keyboard that runs its
+    // own effect again.
+    if (lightConfigChangedFrom == -1 && colorInfoDataStu.hidType == 0) {
+        m_lightDeal->setKeyboardColorInfoData(colorInfoDataStu);
+        m_lightDeal->setLightSynchronizeStatus(colorInfoDataStu.ledType == 10 || colorInfoDataStu.ledType == 100);
+        return;
+    }
     if (colorInfoDataStu.hidType == 0)
         m_lightDeal->keyboardColorInfoDataHaveChanged(colorInfoDataStu);
     else if (colorInfoDataStu.hidType == 1)

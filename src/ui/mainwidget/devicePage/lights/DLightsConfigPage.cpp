@@ -1179,7 +1179,9 @@ void DLightsConfigPage::sendCustomLightColors(int customIndex)
         const int column = cap->getIndexY();
         if (row < 0 || row >= DLightReports::kGridRows || column < 0 || column >= DLightReports::kGridColumns)
             continue;
-        const QColor c = cap->getLightColor();
+        // The set's own colour: the displayed one is the live preview, dimmed
+        // by the brightness the keyboard applies itself.
+        const QColor c = cap->getCustomLightColor();
         grid[row * DLightReports::kGridColumns + column] = QColor(c.red(), c.green(), c.blue());
     }
     const QList<QByteArray> packets = DLightReports::customLedPackets(customIndex, grid);
