@@ -57,10 +57,12 @@ void SpectrumAnalyserThread::calculateSpectrum(QByteArray buffer, int inputFrequ
     for (int i = 2; i <= N / 2; ++i) {
         FrequencySpectrum::Element &e = m_spectrum[i];
         e.frequency = double(i * inputFrequency) / N;
-        const double re = m_output[i];
-        const double im = (i > 0 && i < N / 2) ? m_output[N / 2 + i] : 0.0;
-        const double magnitude = std::sqrt(re * re + im * im);
-        double amplitude = magnitude > 0.0 ? 0.15 * std::log(magnitude) : 0.0;
+        const float re = m_output[i];
+        const float im = (i > 0 && i < N / 2) ? m_output[N / 2 + i] : 0.0f;
+        // 0.15 ln(sqrt(p)) = 0.075 ln(p): no square root, and single precision
+        // is plenty for a 0..1 level.
+        const float power = re * re + im * im;
+        double amplitude = power > 0.0f ? 0.075 * double(std::log(power)) : 0.0;
         e.clipped = amplitude > 1.0;
         e.amplitude = qBound(0.0, amplitude, 1.0);
     }
