@@ -1,6 +1,8 @@
 #include "lightDealMain.h"
 
 #include "DDataManager.h"
+#include "MusicalRhythmAbout/DSoundCardAudioCapture.h"
+#include "audio/AudioCaptureBackend.h"
 #include "MainHidInterFace.h"
 #include "keyboardButCustom.h"
 #include "sendLightUpdataThread.h"
@@ -16,10 +18,12 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 
 lightDealMain *g_engine = nullptr;
+int g_audioCallCounter = 0; // shared by the whole process, 0..9
 
 const int kFiveStep[] = {28, 24, 16, 12, 8};
 const int kTenStep[] = {28, 26, 24, 22, 20, 17, 14, 12, 10, 8};
@@ -124,6 +128,24 @@ lightDealMain::lightDealMain(QObject *parent)
     connect(m_sendTick, &sendLightUpdataThread::sigDviceUpdateAllKeyColorSendKeyboardHid, this,
             &lightDealMain::onDviceUpdateAllKeyColorSendKeyboardHid);
 
+    m_analysisFormat.setSampleRate(44100);
+    m_analysisFormat.setChannelCount(2);
+    m_analysisFormat.setSampleSize(16);
+    m_analysisFormat.setCodec(QStringLiteral("audio/pcm"));
+    m_analysisFormat.setByteOrder(QAudioFormat::LittleEndian);
+    m_analysisFormat.setSampleType(QAudioFormat::SignedInt);
+
+    m_capture = new DSoundCardAudioCapture(nullptr, this);
+    connect(m_capture, &DSoundCardAudioCapture::sigSendCaptureAudioData, this, &lightDealMain::onSendCaptureAudioData);
+    qRegisterMetaType<FrequencySpectrum>("FrequencySpectrum");
+    qRegisterMetaType<WindowFunction>("WindowFunction");
+    if (!connect(&m_analyser, &SpectrumAnalyser::spectrumChanged, this, &lightDealMain::onSpectrumChanged))
+        qFatal("CHECKED_CONNECT failed");
+    m_outputWatchTimer = new QTimer(this);
+    m_outputWatchTimer->setInterval(1000);
+    connect(m_outputWatchTimer, &QTimer::timeout, this, &lightDealMain::onAudioOutputDevListChanging);
+    m_outputWatch = makePulseOutputWatch();
+
     m_musicBars.resize(11);
 }
 
@@ -134,6 +156,9 @@ lightDealMain::~lightDealMain()
     m_keyTick->stopAndWait();
     m_sideTick->stopAndWait();
     m_sendTick->stopAndWait();
+    m_outputWatchTimer->stop();
+    delete m_capture; // joins the capture thread before the engine's slots go
+    m_capture = nullptr;
     if (g_engine == this)
         g_engine = nullptr;
 }
@@ -787,13 +812,140 @@ void lightDealMain::setMusicRhythmLayout(int layoutCode, int barCount, double lo
         m_columnToBar.insert(column++, 0);
 }
 
+void lightDealMain::darkenMusicKeys()
+{
+    for (QColor &c : m_keyColors)
+        c = QColor(0, 0, 0, 128);
+}
+
+void lightDealMain::startAudioCapture()
+{
+    if (m_capture->startCapture() == 0) {
+        if (m_audioOutage)
+            qDebug() << "[music] sound capture running again";
+        m_audioOutage = false;
+    } else if (!m_audioOutage) {
+        // The watch tries again every second; one line per outage.
+        qDebug() << "[music] sound capture could not start; the music keys stay dark until it can";
+        m_audioOutage = true;
+    }
+}
+
 void lightDealMain::setMusicRhythmStatus(bool on)
 {
     m_musicRunning = on;
+    if (on) {
+        if (m_capture->isCaptureRunning())
+            return;
+        m_outputDeviceName.clear();
+        m_audioAccumulator.clear(); // sound from an earlier session is not this one's
+        m_outputWatchTimer->start();
+        darkenMusicKeys();
+        m_analyser.cancelCalculation();
+        startAudioCapture();
+        return;
+    }
+    m_outputWatchTimer->stop();
+    if (!m_capture->isCaptureRunning())
+        return;
+    m_capture->stopCapture();
+    m_analyser.cancelCalculation();
+    darkenMusicKeys();
+}
+
+void lightDealMain::setAudioBackends(std::unique_ptr<AudioCaptureBackend> capture,
+                                     std::unique_ptr<AudioOutputWatch> watch)
+{
+    if (m_musicRunning)
+        return;
+    delete m_capture;
+    m_capture = new DSoundCardAudioCapture(std::move(capture), this);
+    connect(m_capture, &DSoundCardAudioCapture::sigSendCaptureAudioData, this, &lightDealMain::onSendCaptureAudioData);
+    if (watch)
+        m_outputWatch = std::move(watch);
+}
+
+void lightDealMain::resetAudioCallCounter()
+{
+    g_audioCallCounter = 0;
+}
+
+void lightDealMain::onSendCaptureAudioData(QByteArray data)
+{
+    if (!m_musicRunning)
+        return;
+    m_audioAccumulator.append(data);
+    if (m_audioAccumulator.size() <= 16384)
+        return;
+    if (g_audioCallCounter == 0) {
+        const QByteArray block = m_audioAccumulator.left(16384);
+        m_audioAccumulator.clear();
+        std::fputs("-------------------------*** onSendCaptureAudioData [Runing Deal] "
+                   "***-------------------------\n",
+                   stdout);
+        m_analyser.calculate(block, m_analysisFormat);
+    }
+    g_audioCallCounter = (g_audioCallCounter + 1) % 10;
+}
+
+void lightDealMain::onSpectrumChanged(FrequencySpectrum spectrum)
+{
+    if (!m_musicRunning)
+        return;
+    m_lastSpectrum = spectrum;
+    for (spectrumBar &bar : m_musicBars)
+        bar = spectrumBar();
+    const int bars = m_musicBars.size();
+    if (bars == 0)
+        return;
+    const double width = (m_highFrequency - m_lowFrequency) / bars;
+    for (const FrequencySpectrum::Element &e : spectrum) {
+        if (e.frequency < m_lowFrequency || e.frequency >= m_highFrequency)
+            continue;
+        const int index = qBound(0, int((e.frequency - m_lowFrequency) / width), bars - 1);
+        spectrumBar &bar = m_musicBars[index];
+        bar.value = std::max(bar.value, e.amplitude);
+        bar.clipped = bar.clipped || e.clipped;
+    }
+    updateMusicColumns();
+}
+
+void lightDealMain::onAudioOutputDevListChanging()
+{
+    if (!m_musicRunning)
+        return;
+    // A capture whose server went away, or that never started, is tried again.
+    if (!m_capture->isCaptureRunning() || m_capture->hasEnded()) {
+        if (m_capture->isCaptureRunning()) {
+            if (!m_audioOutage)
+                qDebug() << "[music] sound capture ended; restarting it";
+            m_audioOutage = true;
+            m_capture->stopCapture();
+        }
+        m_analyser.cancelCalculation();
+        startAudioCapture();
+    }
+    const QString name = m_outputWatch ? m_outputWatch->defaultOutputName() : QString();
+    if (name.isEmpty() || name.startsWith(QChar(0xFFFD)))
+        return;
+    if (!m_outputDeviceName.isEmpty() && m_outputDeviceName != name && m_capture->isCaptureRunning()) {
+        qDebug() << "[music] sound output changed; capture restarts";
+        m_capture->stopCapture();
+        m_analyser.cancelCalculation();
+        startAudioCapture();
+    }
+    m_outputDeviceName = name;
 }
 
 void lightDealMain::setMusicBars(const QVector<spectrumBar> &bars)
 {
+    m_musicBars = bars;
+    updateMusicColumns();
+}
+
+void lightDealMain::updateMusicColumns()
+{
+    const QVector<spectrumBar> &bars = m_musicBars;
     int first = 0;
     for (int i = 0; i < bars.size() && i < m_columnsPerBar.size(); ++i) {
         const double v = bars.at(i).value;

@@ -9,7 +9,11 @@
 #include <velkansdk/VelkanXml.h>
 
 #include "MainHidInterFace.h"
+#include "MusicalRhythmAbout/FrequencySpectrum.h"
+#include "MusicalRhythmAbout/SpectrumAnalyser.h"
 #include "lightCapabilityInfo.h"
+
+#include <QAudioFormat>
 
 #include <QColor>
 #include <QList>
@@ -19,11 +23,15 @@
 #include <QVector>
 
 #include <list>
+#include <memory>
 
 class keyboardButCustom;
 class sideLightButtonCustom;
 class MainHidInterFace;
 class QTimer;
+class AudioCaptureBackend;
+class AudioOutputWatch;
+class DSoundCardAudioCapture;
 class updateLightMainThread;
 class updateLightMainThreadSide;
 class updateLightMainThreadUI;
@@ -81,6 +89,14 @@ public:
     bool isMusicRunning() const { return m_musicRunning; }
     void setMusicBars(const QVector<spectrumBar> &bars); // as the analysis leaves them
     void renderMusicRhythm();
+    // Replaces the sound capture and the output watch (tests); only while the
+    // music mode is off.
+    void setAudioBackends(std::unique_ptr<AudioCaptureBackend> capture, std::unique_ptr<AudioOutputWatch> watch);
+    DSoundCardAudioCapture *audioCapture() const { return m_capture; }
+    SpectrumAnalyser &spectrumAnalyser() { return m_analyser; }
+    QVector<spectrumBar> musicBars() const { return m_musicBars; }
+    QByteArray audioAccumulator() const { return m_audioAccumulator; }
+    static void resetAudioCallCounter();
 
     // Read-outs, for the device page and tests.
     hidStructInfoAll hidStructInfo() const { return m_hidStructInfo; }
@@ -120,6 +136,11 @@ public:
     void onKeyboardLedStates(ledColorState states[kRows][kColumns]);
     void onSideLedStates(ledColorState states[kSideMax]);
 
+public slots:
+    void onSendCaptureAudioData(QByteArray data);
+    void onSpectrumChanged(FrequencySpectrum spectrum);
+    void onAudioOutputDevListChanging();
+
 private slots:
     void onSendLightSynchronize0x17Cmd();
     void onDviceUpdateAllKeyColor();
@@ -143,6 +164,9 @@ private:
     void startSideSimulation();
     void initMusicColors();
     void setMusicColumnLevel(int level, int firstColumn, int columnCount);
+    void updateMusicColumns();
+    void startAudioCapture();
+    void darkenMusicKeys();
     void sendKeyboardColorUsb();
     void writeKeyboardColorPacket(const QByteArray &report);
     void sendKeyboardColor24G();
@@ -194,6 +218,15 @@ private:
     WorkingSettings m_kbWork;
     colorInfoData m_sideSettings{};
     WorkingSettings m_sideWork;
+    QByteArray m_audioAccumulator;
+    QAudioFormat m_analysisFormat;
+    DSoundCardAudioCapture *m_capture = nullptr;
+    SpectrumAnalyser m_analyser;
+    FrequencySpectrum m_lastSpectrum;
+    QTimer *m_outputWatchTimer = nullptr;
+    QString m_outputDeviceName;
+    std::unique_ptr<AudioOutputWatch> m_outputWatch;
+    bool m_audioOutage = false; // logged once per outage
     QVector<spectrumBar> m_musicBars;
     double m_lowFrequency = 30.0;
     double m_highFrequency = 930.0;

@@ -1,0 +1,202 @@
+// The real loopback capture against a private sound server: the packets it
+// delivers from sinks of other shapes, one stream however often music starts,
+// stopping without waiting on audio, and coming back after the server or the
+// default output changed.
+#include <QtTest>
+
+#include "DDataManager.h"
+#include "MusicalRhythmAbout/DSoundCardAudioCapture.h"
+#include "PulseFixture.h"
+#include "audio/AudioCaptureBackend.h"
+#include "lightDeal/lightDealMain.h"
+
+#include <QElapsedTimer>
+#include <QMap>
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+
+namespace {
+
+struct Packets
+{
+    std::mutex lock;
+    QList<int> sizes;
+    qint64 firstMs = -1;
+    qint64 bytesAfterFirst = 0;
+    QElapsedTimer clock;
+};
+
+int countRecordStreams(PulseFixture &pulse)
+{
+    const QString out = pulse.pactl({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("source-outputs")});
+    return out.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size();
+}
+
+// Names of the sources that record streams read from.
+QStringList recordedSources(PulseFixture &pulse)
+{
+    QMap<QString, QString> names; // source index -> name
+    const QString sources = pulse.pactl({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sources")});
+    for (const QString &line : sources.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QStringList f = line.split(QLatin1Char('\t'));
+        if (f.size() >= 2)
+            names.insert(f.at(0), f.at(1));
+    }
+    QStringList used;
+    const QString outs = pulse.pactl({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("source-outputs")});
+    for (const QString &line : outs.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QStringList f = line.split(QLatin1Char('\t'));
+        if (f.size() >= 2)
+            used.append(names.value(f.at(1)));
+    }
+    return used;
+}
+
+} // namespace
+
+class tst_AudioCapture : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { DDataManager::instance(); }
+
+    void stereoS16FromAnySink_data()
+    {
+        QTest::addColumn<int>("rate");
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<QString>("format");
+        QTest::newRow("48 kHz, 6 channels, float32") << 48000 << 6 << "float32le";
+        QTest::newRow("44.1 kHz, stereo, s16") << 44100 << 2 << "s16le";
+        QTest::newRow("44.1 kHz, stereo, s32") << 44100 << 2 << "s32le";
+    }
+
+    void stereoS16FromAnySink()
+    {
+        QFETCH(int, rate);
+        QFETCH(int, channels);
+        QFETCH(QString, format);
+        PulseFixture pulse;
+        QVERIFY2(pulse.start(rate, channels, format), qPrintable(pulse.lastError()));
+        auto capture = makePulseLoopbackCapture();
+        Packets p;
+        p.clock.start();
+        QCOMPARE(capture->start([&p](const char *, int size) {
+            std::lock_guard<std::mutex> g(p.lock);
+            if (p.firstMs < 0)
+                p.firstMs = p.clock.elapsed();
+            else
+                p.bytesAfterFirst += size;
+            p.sizes.append(size);
+        }), 0);
+        QCOMPARE(capture->sampleRate(), rate);
+        QVERIFY(pulse.playTone(440, 3.0));
+        // Wait for a second of packets after the first one.
+        QTRY_VERIFY_WITH_TIMEOUT(([&p] {
+            std::lock_guard<std::mutex> g(p.lock);
+            return p.firstMs >= 0 && p.clock.elapsed() - p.firstMs >= 1200;
+        }()), 10000);
+        capture->stop();
+        std::lock_guard<std::mutex> g(p.lock);
+        // 10 ms of 4-byte frames at the sink's own rate, every time.
+        for (int size : p.sizes)
+            QCOMPARE(size, rate / 100 * 4);
+        const double seconds = (p.clock.elapsed() - p.firstMs) / 1000.0;
+        QVERIFY2(p.bytesAfterFirst / seconds >= 0.85 * rate * 4,
+                 qPrintable(QString("%1 B/s").arg(p.bytesAfterFirst / seconds)));
+    }
+
+    void oneStreamHoweverOftenMusicStarts()
+    {
+        PulseFixture pulse;
+        QVERIFY2(pulse.start(), qPrintable(pulse.lastError()));
+        lightDealMain engine;
+        colorInfoData music{};
+        music.ledType = 100;
+        engine.setKeyboardColorInfoData(music);
+        engine.setKeyboardColorInfoData(music);
+        QVERIFY(engine.audioCapture()->isCaptureRunning());
+        QTRY_COMPARE(countRecordStreams(pulse), 1);
+        QTest::qWait(300);
+        QCOMPARE(countRecordStreams(pulse), 1);
+        engine.setKeyboardColorInfoData(colorInfoData{});
+        QTRY_COMPARE(countRecordStreams(pulse), 0);
+    }
+
+    void stopNeverWaitsOnAudio_data()
+    {
+        QTest::addColumn<int>("situation"); // 0 idle sink, 1 playing, 2 server gone
+        QTest::newRow("idle sink") << 0;
+        QTest::newRow("playing") << 1;
+        QTest::newRow("server gone") << 2;
+    }
+
+    void stopNeverWaitsOnAudio()
+    {
+        QFETCH(int, situation);
+        PulseFixture pulse;
+        QVERIFY2(pulse.start(), qPrintable(pulse.lastError()));
+        auto capture = makePulseLoopbackCapture();
+        QCOMPARE(capture->start([](const char *, int) {}), 0);
+        if (situation == 1)
+            QVERIFY(pulse.playTone(300, 2.0));
+        if (situation == 2) {
+            pulse.stop();
+            QTRY_VERIFY(capture->hasEnded());
+        }
+        QElapsedTimer clock;
+        clock.start();
+        capture->stop();
+        // A read from an idle monitor can take over a second to return: stop
+        // must not be waiting on one (the figure itself is a benchmark row).
+        QVERIFY2(clock.elapsed() < 500, qPrintable(QString("%1 ms").arg(clock.elapsed())));
+    }
+
+    void noServerFailsTheStart()
+    {
+        const QByteArray old = qgetenv("PULSE_SERVER");
+        QTemporaryDir dir;
+        qputenv("PULSE_SERVER", ("unix:" + dir.path() + "/nobody.sock").toLocal8Bit());
+        auto capture = makePulseLoopbackCapture();
+        QCOMPARE(capture->start([](const char *, int) {}), -1);
+        DSoundCardAudioCapture wrapped;
+        QCOMPARE(wrapped.startCapture(), -1);
+        QVERIFY(!wrapped.isCaptureRunning());
+        QVERIFY(makePulseOutputWatch()->defaultOutputName().isEmpty());
+        qputenv("PULSE_SERVER", old);
+    }
+
+    void captureComesBackAfterTheServerOrOutputChanged()
+    {
+        PulseFixture pulse;
+        QVERIFY2(pulse.start(), qPrintable(pulse.lastError()));
+        lightDealMain engine;
+        colorInfoData music{};
+        music.ledType = 100;
+        engine.setKeyboardColorInfoData(music);
+        QVERIFY(engine.audioCapture()->isCaptureRunning());
+        QSignalSpy packets(engine.audioCapture(), &DSoundCardAudioCapture::sigSendCaptureAudioData);
+        QVERIFY(pulse.playTone(300, 30.0));
+        QTRY_VERIFY(packets.count() > 5);
+
+        // The server is killed and comes back.
+        pulse.stop();
+        QTest::qWait(1500); // the watch finds the capture gone and cannot start a new one
+        QVERIFY(!engine.audioCapture()->isCaptureRunning() || engine.audioCapture()->hasEnded());
+        QVERIFY(pulse.restart());
+        packets.clear();
+        QVERIFY(pulse.playTone(300, 30.0));
+        QTRY_VERIFY_WITH_TIMEOUT(packets.count() > 5, 5000);
+        QTRY_COMPARE(countRecordStreams(pulse), 1);
+
+        // Another default output: the watch moves the capture to it.
+        QVERIFY(pulse.addDefaultSink(QStringLiteral("other"), 48000, 2, QStringLiteral("float32le")));
+        QTRY_COMPARE_WITH_TIMEOUT(recordedSources(pulse), QStringList{QStringLiteral("other.monitor")}, 5000);
+        engine.setKeyboardColorInfoData(colorInfoData{});
+    }
+};
+
+QTEST_MAIN(tst_AudioCapture)
+#include "tst_audiocapture.moc"

@@ -1,0 +1,165 @@
+// Music mode end to end: a tone played into a private sound server lights its
+// bar on the simulated keyboards, through the dongle's compact frames and the
+// USB frames.
+#include <QtTest>
+#include <QtWidgets>
+
+#include <velkansdk/VelkanHid.h>
+#include <velkansdk/VelkanXml.h>
+
+#include "DDataManager.h"
+#include "DDeviceKeyboardLink.h"
+#include "DDevicePage.h"
+#include "KbSimFixture.h"
+#include "MusicalRhythmAbout/DSoundCardAudioCapture.h"
+#include "PulseFixture.h"
+#include "lightDeal/lightDealMain.h"
+#include "lights/DLightsConfigPage.h"
+
+#include <memory>
+
+namespace {
+
+int byteAt(const QByteArray &r, int i)
+{
+    return int(quint8(r.at(i)));
+}
+
+// Bar levels (bytes 5-15) of the newest dongle frame.
+QList<int> lastBars(KbSimFixture &sim, const QString &node)
+{
+    const QList<QByteArray> frames = sim.receivedWithCommand(node, 0x28);
+    QList<int> bars;
+    if (frames.isEmpty())
+        return bars;
+    for (int i = 0; i < 11; ++i)
+        bars.append(byteAt(frames.last(), 5 + i));
+    return bars;
+}
+
+bool barIsHighest(const QList<int> &bars, int bar)
+{
+    if (bars.size() != 11 || bars.at(bar) == 0)
+        return false;
+    for (int i = 0; i < 11; ++i)
+        if (i != bar && bars.at(i) >= bars.at(bar))
+            return false;
+    return true;
+}
+
+} // namespace
+
+class tst_MusicMode : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<KbSimFixture> m_sim;
+    std::unique_ptr<PulseFixture> m_pulse;
+
+    std::unique_ptr<DDevicePage> makePage()
+    {
+        auto page = std::make_unique<DDevicePage>();
+        page->resize(1658, 869);
+        QSignalSpy checked(page.get(), &DDevicePage::sigHaveCheckUpgradeFirmwareNUC);
+        if (!checked.wait(20000))
+            return nullptr;
+        return page;
+    }
+
+    void selectMusic(DDevicePage &page)
+    {
+        colorInfoData c{};
+        c.hidType = 0;
+        c.ledType = 100;
+        c.brightness = page.currentKeyboardLink()->getKeyboardLightCapabilityInfo().brightnessLevelNum + 1;
+        c.speed = 1;
+        c.colorR1 = 255;
+        emit page.lightsConfigPage()->sigSelectCurrentLightTypeIndex_KB(100, c);
+    }
+
+    QString openDongleKeyboard(std::unique_ptr<DDevicePage> &page)
+    {
+        const QString node = m_sim->plug("VK68W", QJsonObject{{"dongle", true}, {"reachable", false}});
+        page = makePage();
+        if (!page)
+            return QString();
+        QSignalSpy opened(page.get(), &DDevicePage::sigDeviceOpened);
+        m_sim->setReachable(node, true);
+        if (!opened.wait(20000) || !page->currentKeyboardLink())
+            return QString();
+        return node;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        DDataManager::instance();
+        CVelkanXML_Init();
+    }
+
+    void init()
+    {
+        m_sim = std::make_unique<KbSimFixture>();
+        QVERIFY2(m_sim->start(), qPrintable(m_sim->lastError()));
+        QCOMPARE(CVelkanHid_Init(), 0);
+        m_pulse = std::make_unique<PulseFixture>();
+    }
+
+    void cleanup()
+    {
+        m_pulse.reset();
+        m_sim.reset();
+    }
+
+    void toneLightsItsBarOverTheDongle_data()
+    {
+        QTest::addColumn<int>("channels");
+        QTest::newRow("stereo sink") << 2;
+        QTest::newRow("6-channel sink") << 6;
+    }
+
+    void toneLightsItsBarOverTheDongle()
+    {
+        QFETCH(int, channels);
+        QVERIFY2(m_pulse->start(44100, channels), qPrintable(m_pulse->lastError()));
+        std::unique_ptr<DDevicePage> page;
+        const QString node = openDongleKeyboard(page);
+        QVERIFY(!node.isEmpty());
+        selectMusic(*page);
+        QVERIFY(page->lightDeal()->isMusicRunning());
+        QTRY_VERIFY(page->lightDeal()->audioCapture()->isCaptureRunning());
+        QVERIFY(m_pulse->playTone(300, 20.0, 0.5));
+        // 300 Hz lies in bar 3 (276-358 Hz): byte 8 of the frame.
+        QTRY_VERIFY_WITH_TIMEOUT(barIsHighest(lastBars(*m_sim, node), 3), 5000);
+
+        // Silence brings every bar back to 0.
+        m_pulse->stopTones();
+        QTRY_VERIFY_WITH_TIMEOUT(lastBars(*m_sim, node) == QVector<int>(11, 0).toList(), 5000);
+        emit page->lightsConfigPage()->sigSelectCurrentLightTypeIndex_KB(0, colorInfoData{});
+        QVERIFY(!page->lightDeal()->audioCapture()->isCaptureRunning());
+    }
+
+    void usbFramesCarryTheLitCells()
+    {
+        QVERIFY2(m_pulse->start(), qPrintable(m_pulse->lastError()));
+        const QString node = m_sim->plug("VK87RGB");
+        auto page = makePage();
+        QVERIFY(page && page->currentKeyboardLink());
+        selectMusic(*page);
+        QTRY_VERIFY(page->lightDeal()->audioCapture()->isCaptureRunning());
+        QVERIFY(m_pulse->playTone(300, 20.0, 0.5));
+        // A lit cell goes out in colour 1 at full strength, the others black.
+        auto sawLitCell = [this, &node] {
+            for (const QByteArray &r : m_sim->receivedWithCommand(node, 0x0E, 0))
+                for (int i = 6; i + 2 < 6 + byteAt(r, 5); i += 3)
+                    if (byteAt(r, i) == 254 && byteAt(r, i + 1) == 0 && byteAt(r, i + 2) == 0)
+                        return true;
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(sawLitCell(), 5000);
+        emit page->lightsConfigPage()->sigSelectCurrentLightTypeIndex_KB(0, colorInfoData{});
+    }
+};
+
+QTEST_MAIN(tst_MusicMode)
+#include "tst_musicmode.moc"
