@@ -13,8 +13,8 @@
 #include "KbSimFixture.h"
 #include "keyboardButCustom.h"
 #include "lightDeal/lightDealMain.h"
+#include "LightsTab.h"
 #include "lights/DLightsConfigPage.h"
-#include "sliderCustomWidget.h"
 
 #include <memory>
 
@@ -66,25 +66,9 @@ class tst_LightSync : public QObject
         return page;
     }
 
-    // Opens the Lighting tab, sets the keyboard's top brightness (so that the
-    // preview colours go out undarkened) and picks the mode by its button.
     void selectMode(DDevicePage &page, int ledType)
     {
-        DLightsConfigPage *lights = page.lightsConfigPage();
-        QAbstractButton *tab = page.findChild<QAbstractButton *>(QStringLiteral("toolButton_LightConfig"));
-        QVERIFY(tab);
-        // Opening the tab sends the profile's mode; a keyboard behind a dongle
-        // reports it back a moment later. The user's choice comes after that.
-        QSignalSpy echoed(page.currentKeyboardLink(), &DDeviceKeyboardLink::sigLightConfigHaveChanged_HidSend);
-        tab->click();
-        if (page.currentKeyboardLink()->getHidStructInfo().isDongle == 1)
-            echoed.wait(3000);
-        const char *name = ledType == 10 ? "toolButton_CustomLed" : "toolButton_Static";
-        QAbstractButton *button = lights->findChild<QAbstractButton *>(QString::fromLatin1(name));
-        QVERIFY(button);
-        button->click();
-        const int top = page.currentKeyboardLink()->getKeyboardLightCapabilityInfo().brightnessLevelNum;
-        emit lights->brightnessSlider()->sigBackCurrentPositionNum(top);
+        QVERIFY(LightsTab::selectMode(page, ledType == 10 ? "toolButton_CustomLed" : "toolButton_Static"));
     }
 
 private slots:

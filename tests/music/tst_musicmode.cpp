@@ -11,6 +11,7 @@
 #include "DDeviceKeyboardLink.h"
 #include "DDevicePage.h"
 #include "KbSimFixture.h"
+#include "LightsTab.h"
 #include "MusicalRhythmAbout/DSoundCardAudioCapture.h"
 #include "PulseFixture.h"
 #include "lightDeal/lightDealMain.h"
@@ -66,16 +67,7 @@ class tst_MusicMode : public QObject
         return page;
     }
 
-    void selectMusic(DDevicePage &page)
-    {
-        colorInfoData c{};
-        c.hidType = 0;
-        c.ledType = 100;
-        c.brightness = page.currentKeyboardLink()->getKeyboardLightCapabilityInfo().brightnessLevelNum + 1;
-        c.speed = 1;
-        c.colorR1 = 255;
-        emit page.lightsConfigPage()->sigSelectCurrentLightTypeIndex_KB(100, c);
-    }
+    void selectMusic(DDevicePage &page) { QVERIFY(LightsTab::selectMode(page, "toolButton_MusicalRhythm")); }
 
     QString openDongleKeyboard(std::unique_ptr<DDevicePage> &page)
     {
@@ -135,7 +127,7 @@ private slots:
         // Silence brings every bar back to 0.
         m_pulse->stopTones();
         QTRY_VERIFY_WITH_TIMEOUT(lastBars(*m_sim, node) == QVector<int>(11, 0).toList(), 5000);
-        emit page->lightsConfigPage()->sigSelectCurrentLightTypeIndex_KB(0, colorInfoData{});
+        QVERIFY(LightsTab::selectMode(*page, "toolButton_Static"));
         QVERIFY(!page->lightDeal()->audioCapture()->isCaptureRunning());
     }
 
@@ -148,16 +140,22 @@ private slots:
         selectMusic(*page);
         QTRY_VERIFY(page->lightDeal()->audioCapture()->isCaptureRunning());
         QVERIFY(m_pulse->playTone(300, 20.0, 0.5));
-        // A lit cell goes out in colour 1 at full strength, the others black.
-        auto sawLitCell = [this, &node] {
+        // A lit cell goes out in its own music colour at full strength.
+        lightDealMain *engine = page->lightDeal();
+        auto sawLitCell = [this, &node, engine] {
             for (const QByteArray &r : m_sim->receivedWithCommand(node, 0x0E, 0))
-                for (int i = 6; i + 2 < 6 + byteAt(r, 5); i += 3)
-                    if (byteAt(r, i) == 254 && byteAt(r, i + 1) == 0 && byteAt(r, i + 2) == 0)
+                for (int i = 0; 6 + 3 * i + 2 < 6 + byteAt(r, 5); ++i) {
+                    const int key = byteAt(r, 4) * 18 + i;
+                    const ledColorState s = engine->keyState(key / 22, key % 22);
+                    const int red = byteAt(r, 6 + 3 * i), green = byteAt(r, 7 + 3 * i), blue = byteAt(r, 8 + 3 * i);
+                    if (red + green + blue > 0 && red == s.red * 255 / 256 && green == s.green * 255 / 256
+                        && blue == s.blue * 255 / 256)
                         return true;
+                }
             return false;
         };
         QTRY_VERIFY_WITH_TIMEOUT(sawLitCell(), 5000);
-        emit page->lightsConfigPage()->sigSelectCurrentLightTypeIndex_KB(0, colorInfoData{});
+        QVERIFY(LightsTab::selectMode(*page, "toolButton_Static"));
     }
 };
 
