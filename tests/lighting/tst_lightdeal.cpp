@@ -529,14 +529,23 @@ private slots:
         colorInfoData d = record(0, 100, 6);
         d.fullColorFlag = 1;
         m_engine->setKeyboardColorInfoData(d);
-        // Not the palette-A model: palette B, two columns a bar.
-        QCOMPARE(m_engine->keyPreviewColor(0, 0), QColor(255, 0, 0, 255));
-        QCOMPARE(m_engine->keyPreviewColor(3, 3), QColor(255, 128, 0, 255));
-        QCOMPARE(m_engine->keyPreviewColor(5, 21), QColor(255, 0, 255, 255));
+        // Not the palette-A model: palette B, two columns a bar. The keys hold
+        // their bar's colour; the preview stays dark until sound arrives.
+        auto colour = [this](int r, int c) {
+            const ledColorState s = m_engine->keyState(r, c);
+            return QColor(s.red, s.green, s.blue);
+        };
+        QCOMPARE(colour(0, 0), QColor(255, 0, 0));
+        QCOMPARE(colour(3, 3), QColor(255, 128, 0));
+        QCOMPARE(colour(5, 21), QColor(255, 0, 255));
+        QCOMPARE(m_engine->keyPreviewColor(5, 21), QColor(0, 0, 0, 128));
+        // Without full colour, every key takes colour 1 (music on again: the
+        // colours are set whenever the mode is applied).
+        m_engine->setKeyboardColorInfoData(record(0, 0, 6));
         d.fullColorFlag = 0;
         d.colorG1 = 77;
         m_engine->setKeyboardColorInfoData(d);
-        QCOMPARE(m_engine->keyPreviewColor(5, 21), QColor(255, 77, 0, 255));
+        QCOMPARE(colour(5, 21), QColor(255, 77, 0));
     }
 };
 
