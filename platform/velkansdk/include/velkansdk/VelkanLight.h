@@ -12,26 +12,7 @@
 #include <list>
 #endif
 
-#ifndef VELKANSDK_COLORINFODATA_DEFINED
-#define VELKANSDK_COLORINFODATA_DEFINED
-struct colorInfoData
-{
-    int32_t hidType;        // zone: 0 keyboard, 1 side light, 2 stored only
-    int32_t ledType;        // mode code
-    int32_t brightness;     // level, from 1
-    int32_t speed;          // level, from 1
-    int32_t colorR1;
-    int32_t colorG1;
-    int32_t colorB1;
-    int32_t colorR2;
-    int32_t colorG2;
-    int32_t colorB2;
-    int32_t direction;      // 0-7
-    int32_t fullColorFlag;
-    int32_t extValue1;
-    int32_t extValue2;
-};
-#endif
+#include "VelkanColorInfo.h"
 
 // The state of one LED after a simulation step.
 typedef struct ledColorState {

@@ -20,6 +20,7 @@
 // - One mutex guards the whole store: calls may come from any thread.
 // - Diagnostics go to stderr ("velkansdk[xml]: ...") unless a log callback is
 //   set with CVelkanXML_SetLogCallback.
+#include "VelkanColorInfo.h"
 #include <cstddef>
 #include <cstdint>
 #include <list>
@@ -172,28 +173,6 @@ struct axisTriggerDataInfo
 };
 static_assert(sizeof(axisTriggerDataInfo) == 32, "axisTriggerDataInfo is 8 ints");
 
-// One light zone's effect settings: fourteen 32-bit integers.
-#ifndef VELKANSDK_COLORINFODATA_DEFINED
-#define VELKANSDK_COLORINFODATA_DEFINED
-struct colorInfoData
-{
-    int32_t hidType;        // zone: 0 keyboard, 1 side light, 2 stored only
-    int32_t ledType;        // mode code
-    int32_t brightness;     // level, from 1
-    int32_t speed;          // level, from 1
-    int32_t colorR1;
-    int32_t colorG1;
-    int32_t colorB1;
-    int32_t colorR2;
-    int32_t colorG2;
-    int32_t colorB2;
-    int32_t direction;      // 0-7
-    int32_t fullColorFlag;
-    int32_t extValue1;
-    int32_t extValue2;
-};
-static_assert(sizeof(colorInfoData) == 14 * 4, "colorInfoData is 14 ints");
-#endif
 
 // A profile's Win-lock flags, each "0" or "1".
 struct profileFunctionInfo
