@@ -213,8 +213,9 @@ bool UpgradeInstaller::overlay(const QString &updateDir, const QStringList &file
         }
         if (!copyFile(source, target, mode))
             return fail(QStringLiteral("cannot write %1").arg(relative));
+        syncDir(QFileInfo(target).absolutePath());
     }
-    ::sync();
+    syncDir(staging);
     return true;
 }
 

@@ -307,8 +307,9 @@ QByteArray SignedDigestList::sign(const QByteArray &data, const QString &private
     return signature;
 }
 
-QByteArray SignedDigestList::listTree(const QString &root, QString *error)
+QByteArray SignedDigestList::listTree(const QString &givenRoot, QString *error)
 {
+    const QString root = QFileInfo(givenRoot).absoluteFilePath();
     QStringList files;
     QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
     const QDir base(root);
