@@ -5,7 +5,7 @@ Serves one folder to one account on 127.0.0.1 (port chosen by the system and
 printed as "PORT <n>"). Faults come from a JSON control file, read again at
 every transfer, so that a test can change them while the server runs:
 
-  throttle        bytes per second of every download (0: no limit)
+  throttle        bytes per second of all downloads together (0: no limit)
   match           only downloads whose path contains this text get the faults below
   stall_after     stop sending after this many bytes of a matching download
   stall_seconds   ...and go on after this long (0: never)
@@ -51,10 +51,15 @@ class FaultyFS(AbstractedFS):
 
 
 class FaultyDTP(ThrottledDTPHandler):
+    # One budget for every data connection: the server's rate, not each file's.
+    WINDOW = 0.1
+    budget = {"start": 0.0, "sent": 0}
+
     def __init__(self, sock, cmd_channel):
         c = control()
-        self.write_limit = int(c.get("throttle", 0))
+        self.throttle = int(c.get("throttle", 0))
         super().__init__(sock, cmd_channel)
+        self.paused = False
         self.faults = None
         self.sent_total = 0
         self.halted = False
@@ -72,10 +77,23 @@ class FaultyDTP(ThrottledDTPHandler):
         self.faults = c
 
     def send(self, data):
-        if self.halted:
+        if self.halted or self.paused:
             return 0
         if self.faults is None:
             self.load_faults()
+        if self.throttle > 0:
+            now = time.monotonic()
+            b = FaultyDTP.budget
+            if now - b["start"] >= self.WINDOW:
+                b["start"] = now
+                b["sent"] = 0
+            allowed = int(self.throttle * self.WINDOW) - b["sent"]
+            if allowed <= 0:
+                self.paused = True
+                self.del_channel()
+                self.ioloop.call_later(b["start"] + self.WINDOW - now, self.unpause, _errback=self.handle_error)
+                return 0
+            data = data[:allowed]
         limit = None
         if self.stall_after >= 0:
             limit = self.stall_after
@@ -96,7 +114,14 @@ class FaultyDTP(ThrottledDTPHandler):
             return sent
         sent = super().send(data)
         self.sent_total += sent
+        if self.throttle > 0:
+            FaultyDTP.budget["sent"] += sent
         return sent
+
+    def unpause(self):
+        self.paused = False
+        if not self._closed:
+            self.add_channel(events=self.ioloop.WRITE)
 
     def resume(self):
         self.halted = False
@@ -152,6 +177,13 @@ def main():
     server = FTPServer(("127.0.0.1", 0), FaultyHandler)
     server.max_cons = 64
     print("PORT %d" % server.address[1], flush=True)
+    # Ends with the test that started it, also when that one was killed.
+    parent = os.getppid()
+
+    def parent_alive():
+        if os.getppid() != parent:
+            os._exit(0)
+    server.ioloop.call_every(1.0, parent_alive)
     server.serve_forever(handle_exit=True)
 
 

@@ -114,13 +114,10 @@ bool parseServer(const QString &server, QByteArray &hostPort)
     return true;
 }
 
-// fsync of a finished file before the rename makes it visible.
-bool syncFile(QFile &file)
-{
-    if (!file.flush())
-        return false;
-    return ::fsync(file.handle()) == 0;
-}
+// Written out before the rename makes it visible. No fsync: a download is
+// checked before use (size here, digests by the callers) and fetched again
+// after a crash, and an fsync per file costs more than the transfer.
+bool flushFile(QFile &file) { return file.flush(); }
 
 } // namespace
 
@@ -295,7 +292,6 @@ QByteArray FTPManagerV2::urlFor(const QString &remotePath, bool asDirectory) con
 void FTPManagerV2::resetHandle()
 {
     CURL *c = handle(m_curl);
-    // A reset keeps the open control connection; only the options go.
     curl_easy_reset(c);
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "ftp");
@@ -307,7 +303,10 @@ void FTPManagerV2::resetHandle()
     curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, long(m_stallTimeoutS));
     curl_easy_setopt(c, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_SINGLECWD));
     curl_easy_setopt(c, CURLOPT_TRANSFERTEXT, 0L);
-    curl_easy_setopt(c, CURLOPT_BUFFERSIZE, long(kChunkSize));
+    // A control connection kept between transfers waits on some servers for
+    // the end of the previous one (100 ms and more per file): each operation
+    // logs in afresh instead, as separate clients would.
+    curl_easy_setopt(c, CURLOPT_FORBID_REUSE, 1L);
     curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &onTransferInfo);
     curl_easy_setopt(c, CURLOPT_XFERINFODATA, &m_cancel);
@@ -397,7 +396,8 @@ bool FTPManagerV2::fetchListing(const QString &remoteDir, const char *command, Q
     if (ftpCode)
         *ftpCode = code;
     if (rc != CURLE_OK) {
-        if (!command || (code != 500 && code != 501 && code != 502 && code != 504)) {
+        // A refused MLSD is retried with LIST by the caller, quietly.
+        if (!command) {
             const QString detail =
                 m_errorBuffer[0] ? QString::fromUtf8(m_errorBuffer) : QString::fromUtf8(curl_easy_strerror(rc));
             qWarning().noquote() << "FtpFindFirstFile failed:" << int(rc) << detail;
@@ -418,17 +418,20 @@ bool FTPManagerV2::listDirectoryW(const QString &remoteDir, QList<ftpFileInfo> &
     QByteArray raw;
     bool ok = false;
     if (!m_mlsdRefused) {
-        long code = 0;
-        ok = fetchListing(remoteDir, "MLSD", raw, &code);
-        if (!ok && (code == 500 || code == 501 || code == 502 || code == 504)) {
-            m_mlsdRefused = true;
-            raw.clear();
-        } else if (!ok) {
+        ok = fetchListing(remoteDir, "MLSD", raw, nullptr);
+        if (!ok && m_cancel.load()) {
+            qWarning().noquote() << "FtpFindFirstFile failed: cancelled";
             return false;
         }
+        if (!ok)
+            raw.clear();
     }
-    if (!ok && !fetchListing(remoteDir, nullptr, raw, nullptr))
-        return false;
+    if (!ok) {
+        // No MLSD (or the folder is missing, which LIST then says too).
+        if (!fetchListing(remoteDir, nullptr, raw, nullptr))
+            return false;
+        m_mlsdRefused = true;
+    }
 
     QList<ftpFileInfo> files;
     int entries = 0;
@@ -514,7 +517,7 @@ bool FTPManagerV2::fetchToFile(const QString &remotePath, const QString &localDi
                              << lastPathPart(remotePath);
         return false;
     }
-    if (!syncFile(part)) {
+    if (!flushFile(part)) {
         qWarning().noquote() << "WriteFile failed:" << part.errorString();
         return false;
     }

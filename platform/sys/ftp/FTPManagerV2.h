@@ -99,7 +99,7 @@ private:
     void resetHandle();
     bool perform(const char *what);
 
-    void *m_curl = nullptr; // CURL*, our control connection lives in it
+    void *m_curl = nullptr; // CURL*; set while "connected" (the account was accepted)
     QByteArray m_host;      // "host:port"
     QByteArray m_user;
     QByteArray m_password;
