@@ -366,6 +366,7 @@ void tst_AppUpgrade::downloadRefused_data()
     QTest::newRow("signature corrupted") << "corrupt";
     QTest::newRow("absolute path in list") << "absolute";
     QTest::newRow("cut transfer") << "cut";
+    QTest::newRow("local folder is a link out") << "locallink";
 }
 
 void tst_AppUpgrade::downloadRefused()
@@ -396,6 +397,12 @@ void tst_AppUpgrade::downloadRefused()
     } else if (fault == "cut") {
         m_server.setFaults(QJsonObject{{"match", "fw.bin"}, {"cut_after", 1000}, {"cut_mode", "truncate"}});
     }
+    QTemporaryDir outside;
+    if (fault == "locallink") {
+        const QString local = DUpdateAppInfromDia::localUpdateFolder(kOffered);
+        QVERIFY(QDir().mkpath(local));
+        QVERIFY(QFile::link(outside.path(), local + "/images"));
+    }
     QPointer<DUpdateAppInfromDia> dia = new DUpdateAppInfromDia(kOffered);
     dia->show();
     QTest::mouseClick(dia->form()->pushButton_UpdateNow, Qt::LeftButton);
@@ -412,6 +419,11 @@ void tst_AppUpgrade::downloadRefused()
     }
     if (fault == "cut")
         QVERIFY(!QFile::exists(local + "/UpdateFirmware/fw.bin"));
+    if (fault == "locallink") {
+        // Nothing landed where the link points, nor anywhere else.
+        QVERIFY(QDir(outside.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+        QVERIFY(!QFile::exists(local + "/readme.txt"));
+    }
     QCOMPARE(m_quits, 0);
     QVERIFY(!QFile::exists(m_recorder + ".count"));
     dia->close();

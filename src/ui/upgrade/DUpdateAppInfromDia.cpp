@@ -224,6 +224,9 @@ void DUpdateAppInfromDia::on_pushButton_UpdateNow_clicked()
 
 void DUpdateAppInfromDia::startDownload()
 {
+    // Closed during the pause: the dialog is on its way out, start nothing.
+    if (!isVisible())
+        return;
     DDataManager *dm = DDataManager::instance();
     DAppUpdateDownloader::Params params;
     params.version = m_newVersion;
