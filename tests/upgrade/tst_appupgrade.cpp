@@ -82,6 +82,7 @@ private slots:
     void downloadRefused_data();
     void downloadRefused();
     void closeDuringDownload();
+    void offline();
     void unreachable();
 
 private:
@@ -454,6 +455,22 @@ void tst_AppUpgrade::closeDuringDownload()
     QVERIFY(!QFile::exists(DUpdateAppInfromDia::localUpdateFolder(kOffered) + "/UpdateFirmware/big.bin"));
     QTest::qWait(200);
     QCOMPARE(m_quits, 0);
+}
+
+void tst_AppUpgrade::offline()
+{
+    // No network: the two log lines, no server contact, the firmware check.
+    velkan::sys::setInternetStateOverride([] { return false; });
+    DDataManager::instance()->getConType();
+    auto w = startWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(logged("APP Version Checked [Over]"), 30000);
+    QVERIFY(logged("[SupportOnlineUpgrade!=OK Or Interner!=OK]"));
+    QVERIFY(!logged("Connect To Server [Start]"));
+    QVERIFY(!w->getUpdateDialog());
+    QTRY_COMPARE_WITH_TIMEOUT(w->timedFirmwareChecks(), 1, 10000);
+    w.reset();
+    velkan::sys::setInternetStateOverride({});
+    DDataManager::instance()->getConType();
 }
 
 void tst_AppUpgrade::unreachable()

@@ -2,6 +2,7 @@
 // file and folder downloads with their progress, the server's faults (cut,
 // truncated and stalled transfers), names that must not become local files,
 // the account kept out of every log, upload, cancel.
+#include <QtNetwork>
 #include <QtTest>
 
 #include "FtpServerFixture.h"
@@ -65,6 +66,7 @@ private slots:
     void connectAndAccount_data();
     void connectAndAccount();
     void passwordInNoLog();
+    void silentServer();
     void listing_data();
     void listing();
     void hostileNames_data();
@@ -188,6 +190,20 @@ void tst_FtpClient::passwordInNoLog()
     QVERIFY(!err.contains(secret.toUtf8()));
     QVERIFY(!g_log.join('\n').contains(secret));
     QVERIFY(!g_log.join('\n').contains(m_server.password()));
+}
+
+void tst_FtpClient::silentServer()
+{
+    // A server that takes the connection and never greets: the time-out ends the wait.
+    QTcpServer silent;
+    QVERIFY(silent.listen(QHostAddress::LocalHost));
+    FTPManagerV2 ftp;
+    ftp.setTimeouts(1000, 2);
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!ftp.connectServerW(QString("127.0.0.1:%1").arg(silent.serverPort()), "velkan", "x"));
+    QVERIFY2(clock.elapsed() < 15000, "no time-out on a silent server");
+    QVERIFY(!ftp.isConnected());
 }
 
 void tst_FtpClient::listing_data()
