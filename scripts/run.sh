@@ -9,7 +9,7 @@ top=$(pwd)
 bash scripts/setup-deps.sh
 build=${VELKAN_RUN_BUILD:-$top/build-release}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELKAN_TESTS=OFF >/dev/null
-targets=(velkan)
+targets=(velkan UpgradeAppTool velkan-sign)
 if cmake --build "$build" --target help | grep -q '^velkan-kbsim:'; then
   targets+=(velkan-kbsim)
 fi
@@ -17,7 +17,11 @@ cmake --build "$build" -j "${VELKAN_JOBS:-$(nproc)}" --target "${targets[@]}"
 bin="$build/bin"
 
 sim=""
-cleanup() { [ -n "$sim" ] && kill "$sim" 2>/dev/null; wait 2>/dev/null || true; }
+cleanup() {
+  [ -n "$sim" ] && kill "$sim" 2>/dev/null
+  declare -F demo_cleanup >/dev/null && demo_cleanup
+  wait 2>/dev/null || true
+}
 trap cleanup EXIT
 if [ -x "$bin/velkan-kbsim" ] && [ -z "${VELKAN_SIM_SOCKET:-}" ]; then
   rundir="${XDG_RUNTIME_DIR:-/tmp}"
@@ -31,4 +35,16 @@ if [ -x "$bin/velkan-kbsim" ] && [ -z "${VELKAN_SIM_SOCKET:-}" ]; then
     sleep 0.05
   done
 fi
-"$bin/velkan" "$@"
+app_exe="$bin/velkan"
+if [ "${VELKAN_DEMO_UPDATE:-}" = 1 ]; then
+  # shellcheck source=scripts/demo-update.sh
+  . scripts/demo-update.sh
+fi
+if [ "${VELKAN_DEMO_UPDATE:-}" = 1 ]; then
+  "$app_exe" "$@" || true
+  # After "Yes" the upgrade program restarts the application in the new version.
+  sleep 2
+  demo_wait_for_app
+else
+  "$app_exe" "$@"
+fi

@@ -8,7 +8,7 @@ PKGS=(
   qtbase5-dev qttools5-dev qttools5-dev-tools libqt5svg5-dev qtmultimedia5-dev
   libqt5multimedia5-plugins
   libcjson-dev libpugixml-dev libhidapi-dev libudev-dev
-  libxtst-dev libx11-dev libpulse-dev libfftw3-dev libcurl4-openssl-dev
+  libxtst-dev libx11-dev libpulse-dev libfftw3-dev libcurl4-openssl-dev libssl-dev
   fonts-wqy-microhei
   xvfb xdotool x11-utils xauth pulseaudio pulseaudio-utils python3-pyftpdlib
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -6,6 +6,9 @@
 #include "DSettingsDia.h"
 #include "autostart/AutoStart.h"
 #include "devnotify/DeviceChangeNotifier.h"
+#include "ftp/FTPManagerV2.h"
+#include "upgrade/DAppUpdateCheck.h"
+#include "upgrade/DUpdateAppInfromDia.h"
 #include "macro/DMacroPage.h"
 #include "seniorKeys/DSeniorKeysPage.h"
 #include "seniorKeys/DSnapTapPage.h"
@@ -112,6 +115,7 @@ void DMainWidget::setChipVendorLibraryName(const QString &name) { g_chipVendorLi
 DMainWidget::DMainWidget(QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::DMainWidget)
+    , ftpClient(std::make_unique<FTPManagerV2>())
 {
     endProcess = [](int code) { QCoreApplication::exit(code); };
 
@@ -212,6 +216,9 @@ DMainWidget::DMainWidget(QWidget *parent)
 
 DMainWidget::~DMainWidget()
 {
+    // A running version check stops and joins before the client it uses goes.
+    delete m_appUpdateCheck;
+    m_appUpdateCheck = nullptr;
     if (g_mainWidget == this)
         g_mainWidget = nullptr;
     if (trayIcon)
@@ -409,9 +416,83 @@ void DMainWidget::ontheHidIntoFirmwareUpgrade()
     qDebug().noquote() << "[Firmware] bootloader arrival; no upgrade pending";
 }
 
-void DMainWidget::ontheHidIntoFirmwareUpgradeWait() { ontheHidIntoFirmwareUpgrade(); }
+void DMainWidget::ontheHidIntoFirmwareUpgradeWait()
+{
+    ++m_timedFirmwareChecks;
+    checkUpgradeFirmware(0);
+}
 
-void DMainWidget::onHaveCheckUpgradeFirmwareNUC() {}
+void DMainWidget::onHaveCheckUpgradeFirmwareNUC()
+{
+    // Once per process, and never while one runs: the answer is queued back in order.
+    if (m_appCheckStarted)
+        return;
+    m_appCheckStarted = true;
+    DDataManager *dm = DDataManager::instance();
+    if (!dm->isSupportAppOnLineUpgrade() || !dm->isInternetConnected()) {
+        qDebug().noquote() << "[SupportOnlineUpgrade!=OK Or Interner!=OK]";
+        finishAppCheck(false);
+        return;
+    }
+    qDebug().noquote() << "Connect To Server [SupportOnlineUpgrade==OK And Interner==OK]";
+    m_skipVersionAtCheck = QStringLiteral("V_1.00.00");
+    if (userSettings && userSettings->contains(QStringLiteral("SkipAppVersion/Version")))
+        m_skipVersionAtCheck = userSettings->value(QStringLiteral("SkipAppVersion/Version")).toString();
+    if (!ftpClient)
+        ftpClient = std::make_unique<FTPManagerV2>();
+    if (!m_appUpdateCheck) {
+        m_appUpdateCheck = new DAppUpdateCheck(ftpClient.get());
+        connect(m_appUpdateCheck, &DAppUpdateCheck::finished, this, &DMainWidget::onAppCheckFinished);
+    }
+    DAppUpdateCheck::Params params;
+    params.account = dm->getFtpAccountInfo();
+    params.buildCode = dm->getAppIndexAndId();
+    params.downloadDir = dm->getDownloadDirPath();
+    m_appUpdateCheck->start(params);
+}
+
+void DMainWidget::onAppCheckFinished(bool reached, const QString &serverVersion)
+{
+    if (!reached) {
+        finishAppCheck(false);
+        return;
+    }
+    DDataManager *dm = DDataManager::instance();
+    const QString current = dm->getAppVersion();
+    qDebug().noquote() << "Server AppOnlineVersion:" << serverVersion << " SkipAppVersion:" << m_skipVersionAtCheck
+                       << " strCurrentAppVersion:" << current;
+    serverAppVersion = serverVersion;
+    const bool newer = DAppUpdateCheck::isValidVersionText(serverVersion) &&
+                       DDataManager::compareVersions(serverVersion, m_skipVersionAtCheck) > 0 &&
+                       DDataManager::compareVersions(serverVersion, current) > 0;
+    if (newer)
+        openUpdateDialog(serverVersion, true);
+    finishAppCheck(newer);
+}
+
+void DMainWidget::finishAppCheck(bool dialogShown)
+{
+    qDebug().noquote() << "APP Version Checked [Over]";
+    if (!dialogShown && DDataManager::instance()->isAutoFirmwareCheck())
+        QTimer::singleShot(kFirmwareCheckDelayMs, this, &DMainWidget::ontheHidIntoFirmwareUpgradeWait);
+}
+
+DUpdateAppInfromDia *DMainWidget::getUpdateDialog() const { return m_updateDialog.data(); }
+
+void DMainWidget::openUpdateDialog(const QString &version, bool withMask)
+{
+    if (m_updateDialog) {
+        m_updateDialog->raise();
+        return;
+    }
+    if (withMask)
+        showDimmingWidget();
+    auto *dia = new DUpdateAppInfromDia(version, this);
+    m_updateDialog = dia;
+    if (withMask)
+        connect(dia, &DUpdateAppInfromDia::sigUpdateAppInfromDiaClose, this, &DMainWidget::onSettingsWindowClose);
+    placeCentred(dia);
+}
 
 void DMainWidget::onUpdateApp()
 {
@@ -422,7 +503,14 @@ void DMainWidget::onUpdateApp()
             dia->showAppUpdateResult(1);
         return;
     }
-    qDebug().noquote() << "[Update] the application update check is not available in this build";
+    // The version the start-up check found; the server is not asked again.
+    if (!DAppUpdateCheck::isValidVersionText(serverAppVersion) ||
+        DDataManager::compareVersions(serverAppVersion, dm->getAppVersion()) <= 0) {
+        if (dia)
+            dia->showAppUpdateResult(0);
+        return;
+    }
+    openUpdateDialog(serverAppVersion, false);
 }
 
 void DMainWidget::onFirmwareUpgradeCheck()

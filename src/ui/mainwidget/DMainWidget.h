@@ -13,12 +13,16 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 namespace Ui {
 class DMainWidget;
 }
 
+class DAppUpdateCheck;
 class DDevicePage;
+class DUpdateAppInfromDia;
+class FTPManagerV2;
 class DMacroPage;
 class DSeniorKeysPage;
 class DSettingsDia;
@@ -106,6 +110,15 @@ public:
     bool checkUpgradeFirmware(int dealType);
     bool chipVendorLibraryLoaded() const { return JL_loadUfwData != nullptr; }
     int firmwareUpgradeEntries() const { return m_firmwareUpgradeEntries; }
+    // Timed firmware checks run after the application check (ontheHidIntoFirmwareUpgradeWait).
+    int timedFirmwareChecks() const { return m_timedFirmwareChecks; }
+
+    // --- application update -----------------------------------------------------------
+    static constexpr int kFirmwareCheckDelayMs = 2000;
+    FTPManagerV2 *getFtpClient() const { return ftpClient.get(); }
+    DAppUpdateCheck *appUpdateCheck() const { return m_appUpdateCheck; }
+    DUpdateAppInfromDia *getUpdateDialog() const;
+    QString getServerAppVersion() const { return serverAppVersion; }
 
     // --- state, for the application and for tests ----------------------------------------
     Ui::DMainWidget *form() const { return ui; }
@@ -186,6 +199,9 @@ private:
     void removeDimmingWidget();
     void placeCentred(QWidget *dialog);
     void setMaxButtonLook(bool maximised);
+    void onAppCheckFinished(bool reached, const QString &serverVersion);
+    void finishAppCheck(bool dialogShown);
+    void openUpdateDialog(const QString &version, bool withMask);
 
     JL_loadUfwDataFn JL_loadUfwData = nullptr;
     JL_getUfwCrcFn JL_getUfwCrc = nullptr;
@@ -225,6 +241,13 @@ private:
     int m_firmwareUpgradeEntries = 0;
     bool showCompanyStrip = false;
     QString serverAppVersion;
+    // The window's FTP client; the start-up check uses it on its worker, nothing else meanwhile.
+    std::unique_ptr<FTPManagerV2> ftpClient;
+    DAppUpdateCheck *m_appUpdateCheck = nullptr;
+    bool m_appCheckStarted = false;
+    QString m_skipVersionAtCheck;
+    int m_timedFirmwareChecks = 0;
+    QPointer<DUpdateAppInfromDia> m_updateDialog;
 
     DeviceChangeNotifier *m_notifier = nullptr;
 };

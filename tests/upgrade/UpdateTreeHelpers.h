@@ -1,0 +1,78 @@
+#pragma once
+// Helpers of the upgrade tests: folder snapshots (type, mode, bytes or link
+// target of every entry), key pairs and signed digest lists made at run time.
+#include "trust/SignedDigestList.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QString>
+
+#include <sys/stat.h>
+
+namespace updatetest {
+
+inline QMap<QString, QString> snapshot(const QString &root)
+{
+    QMap<QString, QString> out;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    const QDir base(root);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        struct stat st;
+        if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+            continue;
+        QString what = QString::number(st.st_mode, 8);
+        if (S_ISLNK(st.st_mode)) {
+            what += " -> " + QFile::symLinkTarget(path);
+        } else if (S_ISREG(st.st_mode)) {
+            QFile f(path);
+            if (f.open(QIODevice::ReadOnly))
+                what += " " + QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256).toHex();
+        }
+        out.insert(base.relativeFilePath(path), what);
+    }
+    return out;
+}
+
+inline bool writeFile(const QString &path, const QByteArray &data, int mode = 0644)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile::remove(path);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(data) != data.size())
+        return false;
+    f.close();
+    return ::chmod(QFile::encodeName(path).constData(), mode_t(mode)) == 0;
+}
+
+inline QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+inline bool signList(const QString &listPath, const QString &privateKey);
+
+// Lists every file under folder into listPath and signs it with privateKey.
+inline bool listAndSign(const QString &folder, const QString &listPath, const QString &privateKey)
+{
+    QString error;
+    const QByteArray list = SignedDigestList::listTree(folder, &error);
+    if (list.isEmpty() || !writeFile(listPath, list))
+        return false;
+    return signList(listPath, privateKey);
+}
+
+inline bool signList(const QString &listPath, const QString &privateKey)
+{
+    QString error;
+    const QByteArray signature = SignedDigestList::sign(readFile(listPath), privateKey, &error);
+    return !signature.isEmpty() && writeFile(listPath + ".sig", signature);
+}
+
+} // namespace updatetest
