@@ -26,6 +26,8 @@
 #include "CustomButton.h"
 #include "dragShowArea.h"
 #include "keyboardButCustom.h"
+#include "hidDeviceJoinFrame.h"
+#include "keySelectFrame.h"
 #include "lightDeal/lightDealMain.h"
 
 #include <list>
@@ -357,6 +359,79 @@ private slots:
         const QStringList texts = cardTexts(*page);
         QVERIFY2(texts.first().endsWith("(USB)"), qPrintable(texts.join(", ")));
         QCOMPARE(texts.filter("(USB)").size(), 1);
+    }
+
+    // The picture shows whichever keyboard is open after any sequence of
+    // arrivals and removals: its key layer holds the open model's caps, and
+    // they are the caps the rest of the program works on.
+    void pictureFollowsTheOpenKeyboard_data()
+    {
+        QTest::addColumn<QStringList>("steps"); // "+MODEL" plugs, "-MODEL" unplugs
+        QTest::newRow("open one out and back") << QStringList{"-VK75HE", "+VK75HE"};
+        QTest::newRow("out, back, out again") << QStringList{"-VK75HE", "+VK75HE", "-VK75HE"};
+        QTest::newRow("other one out and back") << QStringList{"-VK68W", "+VK68W"};
+        QTest::newRow("both out, one back") << QStringList{"-VK75HE", "-VK68W", "+VK68W"};
+    }
+
+    void pictureFollowsTheOpenKeyboard()
+    {
+        QFETCH(QStringList, steps);
+        QMap<QString, QString> nodes;
+        nodes["VK75HE"] = m_sim->plug("VK75HE");
+        nodes["VK68W"] = m_sim->plug("VK68W");
+        auto page = makePage();
+        QVERIFY(page);
+        page->show();
+        if (likeNameOf(page->currentDeviceListItem()) != "VK75HE")
+            QVERIFY(clickCard(*page, cardOf(*page, "VK75HE")));
+
+        auto checkPicture = [&](const char *when) {
+            QTRY_VERIFY(!page->isHotPlugBusy() && !page->isDeviceOpening());
+            QTest::qWait(50);
+            if (!page->currentKeyboardLink())
+                return;
+            hidDeviceJoinFrame *picture = page->picture();
+            QVERIFY2(picture, when);
+            QVERIFY2(picture->isVisibleTo(page.get()), when);
+            QVERIFY2(picture->isPictureShown(), when);
+            keySelectFrame *keys = picture->getKeySelectFrame();
+            QVERIFY2(keys && keys->isLayoutLoaded() && !keys->getKeyButtonList().isEmpty(), when);
+            QCOMPARE(DDataManager::instance()->getKeyButtonList(), keys->getKeyButtonList());
+            QCOMPARE(DDataManager::instance()->getKeySelectFrame(), keys);
+            const QMap<int, keyboardButCustom *> caps = keys->getKeyDecButtonMap();
+            int real = 0, shown = 0;
+            for (auto it = caps.cbegin(); it != caps.cend(); ++it) {
+                if (it.key() == 0)
+                    continue; // the layout's empty cells
+                ++real;
+                shown += it.value()->isVisibleTo(page.get()) && !it.value()->geometry().isEmpty();
+            }
+            QVERIFY2(real > 40 && shown == real, qPrintable(QString("%1: %2 of %3 caps shown").arg(when).arg(shown).arg(real)));
+            // The key layer is painted: a grab of the picture is not one flat colour.
+            const QImage img = picture->grab().toImage();
+            QVERIFY2(img.width() > 100 && img.height() > 50, when);
+            const QRgb first = img.pixel(img.width() / 2, img.height() / 2);
+            bool varied = false;
+            for (int y = 0; y < img.height() && !varied; y += 7)
+                for (int x = 0; x < img.width() && !varied; x += 7)
+                    varied = img.pixel(x, y) != first;
+            QVERIFY2(varied, when);
+        };
+        checkPicture("at the start");
+        for (const QString &step : steps) {
+            const QString model = step.mid(1);
+            if (step.startsWith('-'))
+                QVERIFY(m_sim->unplug(nodes.value(model)));
+            else
+                nodes[model] = m_sim->plug(model);
+            page->hidDeviceConnectChanging(step.startsWith('-') ? 12 : 11, "hidPath");
+            checkPicture(qPrintable(step));
+        }
+        // Clicking the open keyboard's own card leaves its picture in place.
+        if (DDeviceListItem *card = page->currentDeviceListItem()) {
+            QTest::mouseClick(card, Qt::LeftButton);
+            checkPicture("after a click on the open card");
+        }
     }
 
     void twoQuickArrivalsAreBothListed()
