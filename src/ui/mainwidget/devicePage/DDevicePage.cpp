@@ -2036,8 +2036,8 @@ void DDevicePage::on_pushButton_ProfileOperate_clicked()
     m_popup = bubble;
     const QPushButton *b = ui->pushButton_ProfileOperate;
     bubble->move(b->mapToGlobal(QPoint(b->width() / 2, b->height() - 6)) - QPoint(127, 200));
+    bubble->setPopupMenu(ui->pushButton_ProfileOperate);
     bubble->show();
-    bubble->activateWindow();
 }
 
 void DDevicePage::onProfileCreate()
