@@ -7,6 +7,7 @@
 #include "KeyboardModelFacts.h"
 
 #include <QCoreApplication>
+#include <QFile>
 
 #include <cstring>
 
@@ -48,7 +49,9 @@ void keyboardImageFrameItem::setDeviceInfo(const hidDeviceInfo &info)
 
 void keyboardImageFrameItem::setKeyboardMode(int mode)
 {
-    showPhoto(photoPathFor(m_modelName, mode));
+    // A model without a photo per mode keeps its one photo.
+    const QString modePhoto = photoPathFor(m_modelName, mode);
+    showPhoto(QFile::exists(modePhoto) ? modePhoto : photoPathFor(m_modelName, -1));
 }
 
 void keyboardImageFrameItem::clearPhoto()

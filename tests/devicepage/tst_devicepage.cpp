@@ -28,6 +28,7 @@
 #include "keyboardButCustom.h"
 #include "hidDeviceJoinFrame.h"
 #include "keySelectFrame.h"
+#include "keyboardImageFrameItem.h"
 #include "lightDeal/lightDealMain.h"
 
 #include <list>
@@ -398,6 +399,11 @@ private slots:
             QVERIFY2(keys && keys->isLayoutLoaded() && !keys->getKeyButtonList().isEmpty(), when);
             QCOMPARE(DDataManager::instance()->getKeyButtonList(), keys->getKeyButtonList());
             QCOMPARE(DDataManager::instance()->getKeySelectFrame(), keys);
+            // The photo under the caps is the open model's, and it exists.
+            const QString open = likeNameOf(page->currentDeviceListItem());
+            QCOMPARE(picture->getImageFrame()->modelName(), open);
+            QVERIFY2(QFile::exists(picture->getImageFrame()->photoPath()),
+                     qPrintable(QString("%1: no photo %2").arg(when, picture->getImageFrame()->photoPath())));
             const QMap<int, keyboardButCustom *> caps = keys->getKeyDecButtonMap();
             int real = 0, shown = 0;
             for (auto it = caps.cbegin(); it != caps.cend(); ++it) {
@@ -425,6 +431,14 @@ private slots:
             else
                 nodes[model] = m_sim->plug(model);
             page->hidDeviceConnectChanging(step.startsWith('-') ? 12 : 11, "hidPath");
+            if (step.startsWith('+')) {
+                // A keyboard reports its status on its own; a gamepad model names its mode in it.
+                QTRY_VERIFY(!page->isHotPlugBusy() && !page->isDeviceOpening());
+                for (int i = 0; i < 3; ++i) {
+                    QVERIFY(m_sim->sendStatus(nodes[model], QJsonObject{{"battery", 80}}));
+                    QTest::qWait(100);
+                }
+            }
             checkPicture(qPrintable(step));
         }
         // Clicking the open keyboard's own card leaves its picture in place.

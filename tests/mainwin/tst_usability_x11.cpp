@@ -21,6 +21,7 @@
 #include "X11Desk.h"
 #include "hidDeviceJoinFrame.h"
 #include "keySelectFrame.h"
+#include "keyboardImageFrameItem.h"
 #include "keyboardButCustom.h"
 #include "macro/DMacroPage.h"
 #include "seniorKeys/DSeniorKeysPage.h"
@@ -384,6 +385,7 @@ private slots:
             for (keyboardButCustom *cap : keys->getKeyDecButtonMap())
                 shown += cap->isVisible() && cap->width() > 0;
             QVERIFY2(shown > 40, when);
+            QVERIFY2(QFile::exists(picture->getImageFrame()->photoPath()), when);
             // On screen: the picture is not an empty frame of one colour.
             const QRect r(picture->mapToGlobal(QPoint(0, 0)), picture->size());
             const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0, r.x(), r.y(), r.width(), r.height()).toImage();
@@ -400,6 +402,11 @@ private slots:
         node75 = m_sim->plug("VK75HE");
         QTRY_VERIFY_WITH_TIMEOUT(cardOf("VK75HE"), 30000);
         QCOMPARE(openLike(), QString("VK68W"));
+        // The keyboard that came back reports its status, with its gamepad mode.
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(m_sim->sendStatus(node75, QJsonObject{{"battery", 80}}));
+            QTest::qWait(100);
+        }
         pictureDrawn("VK68W after the replug");
         saveScreen("replugged.png");
         // Its own card changes nothing; the other card opens the other picture.

@@ -2667,6 +2667,7 @@ void DDevicePage::onRuningOnboardDownloadStatus(int statusNun)
 
 void DDevicePage::onTheKeyboardModeChanged(int mode)
 {
-    if (m_picture)
+    // Every plugged keyboard reports its mode; only the open one's is pictured.
+    if (m_picture && sender() == m_currentKeyboardLink.data())
         m_picture->setKeyboardMode(mode);
 }
