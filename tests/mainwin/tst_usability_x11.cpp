@@ -326,15 +326,16 @@ private slots:
         QFETCH(QString, editor);
         QVERIFY(openWindow({"VK75HE"}));
         QPointer<QDialog> dialog;
+        // Opened as a user does, by a click on its button.
         if (editor == "macro") {
-            emit page()->sigShowMacroPage();
-            dialog = m_window->getMacroPage();
+            m_desk.click(centreOf(pageUi()->toolButton_MacroDialog));
+            QTRY_VERIFY((dialog = m_window->getMacroPage()) != nullptr);
         } else if (editor == "senior") {
-            emit page()->sigShowSeniorKeysPage();
-            dialog = m_window->getSeniorKeysPage();
+            m_desk.click(centreOf(pageUi()->toolButton_SeniorKey));
+            QTRY_VERIFY((dialog = m_window->getSeniorKeysPage()) != nullptr);
         } else if (editor == "snaptap") {
-            emit page()->sigShowSnapTapPage();
-            dialog = m_window->getSnapTapPage();
+            m_desk.click(centreOf(pageUi()->toolButton_SnapTap));
+            QTRY_VERIFY((dialog = m_window->getSnapTapPage()) != nullptr);
         } else {
             m_desk.click(centreOf(m_window->form()->pushButton_Setting));
             QTRY_VERIFY((dialog = m_window->findChild<DSettingsDia *>()) != nullptr);

@@ -1,6 +1,7 @@
 #include "X11Desk.h"
 
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QStandardPaths>
 #include <QThread>
@@ -48,9 +49,26 @@ bool X11Desk::start()
         m_error = QStringLiteral("no window manager runs and openbox is not installed");
         return false;
     }
+    // The strict kind of window manager: a new window gets the focus only
+    // when the program asks for it, so a test sees whether it does.
+    m_config = std::make_unique<QTemporaryDir>();
+    const QString rc = m_config->filePath(QStringLiteral("rc.xml"));
+    {
+        QFile f(rc);
+        if (!f.open(QIODevice::WriteOnly)) {
+            m_error = QStringLiteral("cannot write the openbox configuration");
+            return false;
+        }
+        f.write("<?xml version=\"1.0\"?>\n"
+                "<openbox_config xmlns=\"http://openbox.org/3.4/rc\">\n"
+                "  <focus><focusNew>no</focusNew><followMouse>no</followMouse></focus>\n"
+                "  <placement><policy>Smart</policy></placement>\n"
+                "  <desktops><number>1</number></desktops>\n"
+                "</openbox_config>\n");
+    }
     m_wm = std::make_unique<QProcess>();
     m_wm->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_wm->start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+    m_wm->start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable"), QStringLiteral("--config-file"), rc});
     if (!m_wm->waitForStarted(kWmStartMs)) {
         m_error = QStringLiteral("openbox did not start");
         m_wm.reset();

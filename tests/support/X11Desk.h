@@ -1,6 +1,7 @@
 #pragma once
 // X11Desk: what an input test on a real X server needs around it. It makes
-// sure a window manager runs (starts openbox when none does, stops it again)
+// sure a window manager runs (starts openbox when none does, configured to
+// focus new windows only when their program asks, and stops it again)
 // and drives the pointer and keyboard with xdotool, as a user would: the
 // events go through the X server to whichever window has the focus.
 //
@@ -16,6 +17,7 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -44,6 +46,7 @@ public:
     static bool windowManagerRunning();
 
 private:
+    std::unique_ptr<QTemporaryDir> m_config;
     std::unique_ptr<QProcess> m_wm;
     QString m_error;
 };

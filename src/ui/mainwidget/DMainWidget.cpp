@@ -466,6 +466,11 @@ void DMainWidget::placeCentred(QWidget *dialog)
     dialog->move(x, y);
     dialog->setWindowModality(Qt::WindowModal);
     dialog->show();
+    // The editor takes the keyboard at once (Escape, typing), whether or not
+    // the window manager focuses new windows by itself.
+    dialog->raise();
+    dialog->activateWindow();
+    dialog->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void DMainWidget::onShowMacroPage()
