@@ -448,6 +448,43 @@ private slots:
         }
     }
 
+    // A data folder that cannot be written: the keyboard still opens, and the
+    // user is told once, in a toast and the log, that nothing can be saved and where.
+    void unwritableDataFolderIsToldOnce()
+    {
+        // Root may write anywhere: a file where the model's folder belongs blocks it for anyone.
+        const QString blocker = DDataManager::instance()->getUserConfigDirPath() + "/VK87RGB";
+        {
+            QFile f(blocker);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        static QStringList warnings;
+        warnings.clear();
+        QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &msg) {
+            if (type == QtWarningMsg && msg.contains("cannot be saved"))
+                warnings << msg;
+        });
+        const QString node = m_sim->plug("VK87RGB");
+        auto page = makePage();
+        QVERIFY(page);
+        QTRY_VERIFY(page->currentKeyboardLink());
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings.first().contains(blocker), qPrintable(warnings.first()));
+        QVERIFY2(page->noticeText().contains("cannot be saved") && page->noticeText().contains(blocker),
+                 qPrintable(page->noticeText()));
+        // Opening the keyboard again says nothing more.
+        QVERIFY(m_sim->unplug(node));
+        page->hidDeviceConnectChanging(12, "hidPath");
+        QTRY_VERIFY(!page->currentKeyboardLink());
+        m_sim->plug("VK87RGB");
+        page->hidDeviceConnectChanging(11, "hidPath");
+        QTRY_VERIFY(page->currentKeyboardLink() && !page->isDeviceOpening());
+        QTest::qWait(100);
+        qInstallMessageHandler(previous);
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY(QFile::remove(blocker));
+    }
+
     void twoQuickArrivalsAreBothListed()
     {
         auto page = makePage();

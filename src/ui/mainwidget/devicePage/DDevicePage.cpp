@@ -1789,8 +1789,18 @@ void DDevicePage::initProfileXmlFiles(hidStructInfoAll device)
     const QString userDir = dm->getUserConfigDirPath();
     const QString likeName = fieldText(device.likeName);
     const int gamePadMode = dm->getGamePadMode();
+    auto tellUnsavable = [this](const QString &folder) {
+        QString text;
+        if (DProfileStore::unsavableNotice(folder, &text)) {
+            qWarning().noquote() << text;
+            showNotice(text);
+        }
+    };
     if (!DProfileStore::ensureFolders(userDir, likeName, m_strSN, gamePadMode)) {
         qDebug() << "openTheUsingDevice  Step6, profile folder refused for serial number" << m_strSN;
+        if (DDeviceDiscovery::isValidSerialNumber(m_strSN))
+            tellUnsavable(DProfileStore::canWriteIn(userDir) ? DProfileStore::serialFolder(userDir, likeName, m_strSN)
+                                                             : userDir);
         m_strDeviceFolder.clear();
         m_strSerialFolder.clear();
         m_xmlProfilePath.clear();
@@ -1798,6 +1808,8 @@ void DDevicePage::initProfileXmlFiles(hidStructInfoAll device)
     }
     m_strSerialFolder = DProfileStore::serialFolder(userDir, likeName, m_strSN);
     m_strDeviceFolder = DProfileStore::profileFolder(userDir, likeName, m_strSN, gamePadMode);
+    if (!DProfileStore::canWriteIn(m_strDeviceFolder))
+        tellUnsavable(m_strDeviceFolder);
 
     const bool magnetic = dm->isMagneticKeyboard();
     const int count = magnetic ? 3 : 2;

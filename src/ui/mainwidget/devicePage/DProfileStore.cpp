@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 
 #include <cstring>
 #include <map>
@@ -60,6 +61,25 @@ bool DProfileStore::ensureFolders(const QString &userDir, const QString &likeNam
             return false;
         }
     }
+    return true;
+}
+
+bool DProfileStore::canWriteIn(const QString &folder)
+{
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        return false;
+    QTemporaryFile probe(folder + QStringLiteral("/.write-check-XXXXXX"));
+    return probe.open();
+}
+
+bool DProfileStore::unsavableNotice(const QString &folder, QString *text)
+{
+    static bool told = false;
+    if (told)
+        return false;
+    told = true;
+    if (text)
+        *text = QObject::tr("Settings cannot be saved: the folder %1 is not writable").arg(QDir::toNativeSeparators(folder));
     return true;
 }
 

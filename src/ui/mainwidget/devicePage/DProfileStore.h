@@ -59,6 +59,12 @@ public:
     // not valid or a folder cannot be made.
     static bool ensureFolders(const QString &userDir, const QString &likeName, const QString &sn,
                               int gamePadMode);
+    // Whether a file can be written in `folder` now (tried, not guessed from
+    // the permission bits).
+    static bool canWriteIn(const QString &folder);
+    // The notice for settings that cannot be saved in `folder`; true only the
+    // first time per run, so the user is told once.
+    static bool unsavableNotice(const QString &folder, QString *text);
 
     // --- listing ----------------------------------------------------------------
     static QList<Node> profiles(const QByteArray &path);
