@@ -707,6 +707,42 @@ private slots:
         QCOMPARE(page->noticeText(), QStringLiteral("Please select import file first"));
     }
 
+    // The export dialog starts in the desktop folder when there is one, else in
+    // home; the import dialog where the last export went.
+    void fileDialogsStartInFoldersThatExist()
+    {
+        m_sim->plug("VK87RGB");
+        auto page = makePage();
+        QVERIFY(page && page->currentKeyboardLink());
+        const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+        QDir(desktop).removeRecursively();
+        QString exportStart, importStart;
+        QTemporaryDir out;
+        page->chooseDirectory = [&](QWidget *, const QString &, const QString &dir) {
+            exportStart = dir;
+            return out.path();
+        };
+        page->chooseOpenFile = [&](QWidget *, const QString &, const QString &dir, const QString &) {
+            importStart = dir;
+            return QString();
+        };
+        page->onProfileImport();
+        QCOMPARE(importStart, QDir::homePath()); // no desktop folder, no export yet
+        page->onProfileExport();
+        QCOMPARE(exportStart, QDir::homePath());
+        page->onProfileImport();
+        QCOMPARE(importStart, out.path());
+
+        QVERIFY(QDir().mkpath(desktop));
+        page->onProfileExport();
+        QCOMPARE(exportStart, desktop);
+        // The last export's folder gone: the import starts where the export does.
+        QVERIFY(out.remove());
+        page->onProfileImport();
+        QCOMPARE(importStart, desktop);
+        QDir(desktop).removeRecursively();
+    }
+
     void unplugDuringTheOpening_data()
     {
         QTest::addColumn<int>("afterMs");

@@ -2165,7 +2165,9 @@ void DDevicePage::on_pushButton_Cancel_clicked()
 
 void DDevicePage::onProfileExport()
 {
-    const QString dir = chooseDirectory(this, QObject::tr("Save directory"), m_strDesktopPath);
+    m_strDesktopPath = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    const QString dir = chooseDirectory(this, QObject::tr("Save directory"),
+                                        DProfileStore::exportStartFolder(m_strDesktopPath, QDir::homePath()));
     if (dir.isEmpty()) {
         showNotice(QObject::tr("Please select save directory first"));
         return;
@@ -2176,12 +2178,16 @@ void DDevicePage::onProfileExport()
         showNotice(QObject::tr("This index node non-existent"));
         return;
     }
+    if (r == DProfileStore::Result::Ok)
+        m_lastExportDir = dir;
     toastForResult(r, QObject::tr("Export profile successful"), QObject::tr("Export profile failed"));
 }
 
 void DDevicePage::onProfileImport()
 {
-    const QString file = chooseOpenFile(this, QObject::tr("Open profile file"), m_strDesktopPath, QObject::tr("Profile files(*.xml)"));
+    m_strDesktopPath = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    const QString start = DProfileStore::importStartFolder(m_lastExportDir, m_strDesktopPath, QDir::homePath());
+    const QString file = chooseOpenFile(this, QObject::tr("Open profile file"), start, QObject::tr("Profile files(*.xml)"));
     if (file.isEmpty()) {
         m_notice->showNotice(QObject::tr("Please select import file first"), rect().center());
         return;

@@ -64,6 +64,17 @@ bool DProfileStore::ensureFolders(const QString &userDir, const QString &likeNam
     return true;
 }
 
+QString DProfileStore::exportStartFolder(const QString &desktop, const QString &home)
+{
+    // A dialog started in a folder that does not exist cannot confirm anything.
+    return !desktop.isEmpty() && QFileInfo(desktop).isDir() ? desktop : home;
+}
+
+QString DProfileStore::importStartFolder(const QString &lastExport, const QString &desktop, const QString &home)
+{
+    return !lastExport.isEmpty() && QFileInfo(lastExport).isDir() ? lastExport : exportStartFolder(desktop, home);
+}
+
 bool DProfileStore::canWriteIn(const QString &folder)
 {
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
