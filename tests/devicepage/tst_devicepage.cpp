@@ -16,6 +16,8 @@
 #include "DMagneticReports.h"
 #include "KbSimFixture.h"
 #include "MainHidInterFace.h"
+#include "DProfileNameValidator.h"
+#include "DProfileStore.h"
 
 #include "customKeys/DCustomKeysPage.h"
 #include "lights/DLightsConfigPage.h"
@@ -741,6 +743,34 @@ private slots:
         page->onProfileImport();
         QCOMPARE(importStart, desktop);
         QDir(desktop).removeRecursively();
+    }
+
+    // A long profile name: the field stops at what the file holds; the list
+    // shows it cut short, whole in the tool tip, and keeps its width.
+    void longProfileNamesAreLimitedAndElided()
+    {
+        m_sim->plug("VK87RGB");
+        auto page = makePage();
+        QVERIFY(page && page->currentKeyboardLink());
+        page->show();
+        auto *combo = child<QComboBox>(*page, "comboBox_profileList");
+        auto *edit = child<QLineEdit>(*page, "lineEdit_profileName");
+        const int widthBefore = combo->sizeHint().width();
+        page->onProfileModifyName();
+        edit->setFocus();
+        edit->selectAll();
+        const QString typed(700, QLatin1Char('W'));
+        QTest::keyClicks(edit, typed);
+        QCOMPARE(edit->text().toUtf8().size(), DProfileNameValidator::maxNameBytes());
+        child<QPushButton>(*page, "pushButton_Save")->click();
+        const QString stored = DProfileStore::profileName(page->xmlProfilePath(), page->currentProfileIndex());
+        QCOMPARE(stored, edit->text());
+        QVERIFY(combo->currentText().size() < stored.size());
+        QVERIFY(combo->currentText().endsWith(QChar(0x2026)));
+        QCOMPARE(combo->itemData(combo->currentIndex(), Qt::ToolTipRole).toString(), stored);
+        QCOMPARE(combo->toolTip(), stored);
+        QVERIFY2(combo->sizeHint().width() <= widthBefore + 160,
+                 qPrintable(QString("%1 -> %2").arg(widthBefore).arg(combo->sizeHint().width())));
     }
 
     void unplugDuringTheOpening_data()

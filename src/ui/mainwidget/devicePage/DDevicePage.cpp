@@ -12,6 +12,7 @@
 #include "DOnboardDownloader.h"
 #include "DOnboardSdkSource.h"
 #include "DProfileMenuToolWidget.h"
+#include "DProfileNameValidator.h"
 #include "MainHidInterFace.h"
 
 #include "ArrowWidget.h"
@@ -59,6 +60,8 @@
 namespace {
 
 const char *const kBuiltinCompanyLink = "https://www.velkan.example";
+// Widest a profile name is shown in the drop-down, in pixels.
+constexpr int kProfileNameShownWidth = 150;
 
 // "r,g,b[,a]" of a theme entry; a missing field reads as 0.
 QColor themeColor(const QString &entry, int alpha = 255)
@@ -119,6 +122,7 @@ DDevicePage::DDevicePage(QWidget *parent)
     ui->frame_9->hide();
 
     m_strDesktopPath = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    ui->lineEdit_profileName->setValidator(new DProfileNameValidator(ui->lineEdit_profileName));
 
     ui->label->setText(QObject::tr("Device List"));
     ui->label_Tip->setText(QObject::tr("Device not connected"));
@@ -1938,8 +1942,12 @@ void DDevicePage::updateProfileList()
     {
         const QSignalBlocker block(ui->comboBox_profileList);
         ui->comboBox_profileList->clear();
+        // Long names are shown cut short, whole in their tool tip, so that the
+        // drop-down keeps its place in the window.
+        const QFontMetrics fm(ui->comboBox_profileList->font());
         for (const DProfileStore::Node &n : nodes) {
-            ui->comboBox_profileList->addItem(n.name, n.number);
+            ui->comboBox_profileList->addItem(fm.elidedText(n.name, Qt::ElideRight, kProfileNameShownWidth), n.number);
+            ui->comboBox_profileList->setItemData(ui->comboBox_profileList->count() - 1, n.name, Qt::ToolTipRole);
             if (n.number == m_currentProfileIndex)
                 currentName = n.name;
         }
@@ -1948,6 +1956,7 @@ void DDevicePage::updateProfileList()
             ui->comboBox_profileList->setCurrentIndex(index);
         else
             ui->comboBox_profileList->setCurrentIndex(-1);
+        ui->comboBox_profileList->setToolTip(currentName);
     }
     DDataManager *dm = DDataManager::instance();
     const QColor mark = themeColor(dm->getThemeColorSet().TextCheckedColor);
@@ -2151,7 +2160,10 @@ void DDevicePage::on_pushButton_Save_clicked()
         showNotice(QObject::tr("Profile name can't empty"));
         return;
     }
-    DProfileStore::renameProfile(m_xmlProfilePath, m_currentProfileIndex, name);
+    if (DProfileStore::renameProfile(m_xmlProfilePath, m_currentProfileIndex, name) != DProfileStore::Result::Ok) {
+        showNotice(QObject::tr("Operate failed"));
+        return;
+    }
     updateProfileList();
     ui->stackedWidget_2->setCurrentWidget(ui->page_ProfileList);
     showNotice(QObject::tr("Modify profile info successful"));

@@ -329,6 +329,8 @@ DProfileStore::Result DProfileStore::renameProfile(const QByteArray &path, int n
 {
     if (name.isEmpty())
         return Result::NoSelection;
+    if (name.toUtf8().size() >= int(sizeof(profileNodeInfo::name)))
+        return Result::Failed; // would not come back whole from the name field
     return CVelkanXML_ModifyProfileNodeInfo(path.constData(), num(number).constData(), name.toUtf8().constData())
         ? Result::Ok
         : Result::Failed;
