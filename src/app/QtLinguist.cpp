@@ -1,7 +1,9 @@
 #include "QtLinguist.h"
 
+#include "DAppPaths.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QMetaEnum>
 
 QtLinguist::QtLinguist() : QObject(nullptr)
@@ -47,7 +49,7 @@ QString QtLinguist::translationDirPath() const
 {
     if (!m_translationDir.isEmpty())
         return m_translationDir;
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/translation/");
+    return DAppPaths::dataPath(QStringLiteral("translation")) + QLatin1Char('/');
 }
 
 void QtLinguist::setTranslationDirPath(const QString &dir)
@@ -63,5 +65,6 @@ bool QtLinguist::loadLanguage(int language)
     if (!m_translator.load(file, QString(), QString(), QString()))
         return false;
     QCoreApplication::installTranslator(&m_translator);
+    qDebug().noquote() << "Translation loaded:" << file;
     return true;
 }

@@ -1,6 +1,7 @@
 #include "DDeviceListItem.h"
 #include "ui_DDeviceListItem.h"
 
+#include "DAppPaths.h"
 #include "DDataManager.h"
 
 #include <QJsonArray>
@@ -139,8 +140,8 @@ void DDeviceListItem::setHidStructInfo(hidStructInfoAll info)
     fitText(ui->label_ProductName, m_productText, m_productFont);
     fitText(ui->label_DeviceName, m_deviceText, m_deviceFont);
 
-    const QString file = DDataManager::instance()->getApplicationDirPath()
-        + QStringLiteral("/images/hidImages/Keyboard_")
+    const QString file = DAppPaths::dataPath(QStringLiteral("images"))
+        + QStringLiteral("/hidImages/Keyboard_")
         + QString::fromUtf8(m_hidStructInfo.likeName) + QStringLiteral(".png");
     QPixmap pix(file);
     if (!pix.isNull())

@@ -4,6 +4,7 @@
 
 #include <velkansdk/VelkanHid.h>
 
+#include "DAppPaths.h"
 #include "KeyboardModelFacts.h"
 
 #include <QCoreApplication>
@@ -24,7 +25,7 @@ QString keyboardImageFrameItem::photoPathFor(const QString &model, int mode)
     QString suffix;
     if (mode >= 0 && mode <= 2)
         suffix = QStringLiteral("_%1").arg(mode);
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/images/hidImages/Keyboard_") + model + suffix
+    return DAppPaths::dataPath(QStringLiteral("images")) + QStringLiteral("/hidImages/Keyboard_") + model + suffix
            + QStringLiteral(".png");
 }
 
