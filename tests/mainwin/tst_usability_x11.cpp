@@ -420,6 +420,34 @@ private slots:
         pictureDrawn("VK75HE opened again");
     }
 
+    // Item 13: the zoom buttons and the ratio are on screen; in a maximised
+    // window the picture can be made as large as the zoom allows.
+    void zoomControlsOnScreen()
+    {
+        QVERIFY(openWindow({"VK75HE"}));
+        QPushButton *bigger = pageUi()->pushButton_MoreBig;
+        QPushButton *smaller = pageUi()->pushButton_MoreSmall;
+        QLabel *ratio = pageUi()->label_Multiple;
+        for (QWidget *w : QList<QWidget *>{bigger, smaller, ratio})
+            QVERIFY2(w->isVisible() && !w->visibleRegion().isEmpty(), qPrintable(w->objectName()));
+        QVERIFY(!pageUi()->pushButton_Test->isVisible());
+        QCOMPARE(ratio->text(), QString("1.4"));
+        m_window->showMaximized();
+        QTRY_VERIFY(m_window->isMaximized());
+        QTest::qWait(300);
+        const int before = page()->picture()->pictureSpace()->width();
+        for (int i = 0; i < 6; ++i) {
+            m_desk.click(centreOf(bigger));
+            QTest::qWait(50);
+        }
+        QTRY_COMPARE(ratio->text(), QString("2.0"));
+        QTRY_VERIFY(page()->picture()->pictureSpace()->width() > before * 13 / 10);
+        QTest::qWait(300);
+        saveScreen("zoomed.png");
+        m_desk.click(centreOf(smaller));
+        QTRY_COMPARE(ratio->text(), QString("1.9"));
+    }
+
     // Screenshots of the main window and the Trigger tab (looked at by hand).
     void triggerTabPicture()
     {

@@ -113,13 +113,10 @@ DDevicePage::DDevicePage(QWidget *parent)
         return box.clickedButton() == yes;
     };
 
+    // The bar keeps its test controls hidden; its zoom controls are for the user.
     ui->pushButton_Test->hide();
     ui->pushButton_ChangModeTest->hide();
     ui->label_ChangModeTest->hide();
-    ui->label_Multiple->hide();
-    ui->pushButton_MoreBig->hide();
-    ui->pushButton_MoreSmall->hide();
-    ui->frame_9->hide();
 
     m_strDesktopPath = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     ui->lineEdit_profileName->setValidator(new DProfileNameValidator(ui->lineEdit_profileName));
