@@ -895,6 +895,7 @@ private slots:
         QVERIFY(page && page->currentKeyboardLink());
         const QString sn = page->serialNumber();
         auto *gauge = child<BatteryItem>(*page, "label_ElectricityNum");
+        QCOMPARE(gauge->text(), QString::fromUtf8("电量显示")); // the form's text, drawn over by the gauge
         auto *charging = child<QLabel>(*page, "label_Charging");
         auto *mode = child<QLabel>(*page, "label_Mode");
         QVERIFY(m_sim->sendStatus(node, QJsonObject{{"battery", 57}, {"charging", 0}}));

@@ -448,6 +448,34 @@ private slots:
         QTRY_COMPARE(ratio->text(), QString("1.9"));
     }
 
+    // Item 14: with no keyboard the page shows no grey panels: its frames are flat.
+    void noKeyboardPageIsFlat()
+    {
+        QVERIFY(openWindow({}));
+        QTRY_VERIFY(!page()->currentKeyboardLink() && !page()->isDeviceOpening());
+        QTest::qWait(300);
+        saveScreen("no_keyboard.png");
+        QStringList panels;
+        for (QFrame *f : page()->findChildren<QFrame *>()) {
+            if (f->metaObject() != &QFrame::staticMetaObject || !f->isVisible() || f->visibleRegion().isEmpty())
+                continue;
+            bool onCard = false; // the device cards draw their own frames
+            for (QWidget *w = f; w && !onCard; w = w->parentWidget())
+                onCard = qobject_cast<DDeviceListItem *>(w) != nullptr;
+            if (onCard)
+                continue;
+            // A styled panel without a style-sheet border is drawn as a grey box by the Linux styles.
+            const bool panel = f->frameShape() == QFrame::StyledPanel || f->frameShape() == QFrame::Panel;
+            if (panel && !f->testAttribute(Qt::WA_StyleSheetTarget)) {
+                QStringList chain;
+                for (QWidget *w = f; w && w != page(); w = w->parentWidget())
+                    chain << QString("%1(%2)").arg(w->objectName(), w->metaObject()->className());
+                panels << chain.join("<") + QString(" %1x%2").arg(f->width()).arg(f->height());
+            }
+        }
+        QVERIFY2(panels.isEmpty(), qPrintable(panels.join(", ")));
+    }
+
     // Screenshots of the main window and the Trigger tab (looked at by hand).
     void triggerTabPicture()
     {

@@ -113,6 +113,11 @@ DDevicePage::DDevicePage(QWidget *parent)
         return box.clickedButton() == yes;
     };
 
+    // Linux styles draw the form's styled panels as grey boxes; the page's
+    // frames are flat, their borders come from the theme's style sheets.
+    for (QFrame *f : findChildren<QFrame *>())
+        if (f->metaObject() == &QFrame::staticMetaObject && f->frameShape() == QFrame::StyledPanel)
+            f->setFrameShape(QFrame::NoFrame);
     // The bar keeps its test controls hidden; its zoom controls are for the user.
     ui->pushButton_Test->hide();
     ui->pushButton_ChangModeTest->hide();
