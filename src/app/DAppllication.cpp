@@ -108,6 +108,8 @@ void DAppllication::setupSettingsAndLanguage()
     }
     if (!linguist()->loadLanguage(chosen))
         qDebug() << "Language not loaded, index" << chosen;
+    else
+        qDebug().noquote() << "Translation loaded:" << linguist()->translationDirPath() + linguist()->fileName(chosen);
     user.beginGroup(QStringLiteral("Language"));
     user.setValue(QStringLiteral("selectLanguageIndex"), chosen);
     user.endGroup();

@@ -8,9 +8,12 @@
 #include <QStandardPaths>
 #include <QTextStream>
 
-#include <cstdio>
+#include <cerrno>
+#include <csignal>
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <unistd.h>
 #include <sys/stat.h>
 
 namespace {
@@ -26,6 +29,25 @@ QString &logDirStorage()
 {
     static QString *dir = new QString;
     return *dir;
+}
+
+// stderr may be a pipe whose reader has gone (a crash notice started by a
+// process that was waited for, a closed terminal): the line is lost then, but
+// the SIGPIPE that would end the program is taken back.
+void writeToStderr(const QByteArray &text)
+{
+    sigset_t pipeSet, old, pending;
+    sigemptyset(&pipeSet);
+    sigaddset(&pipeSet, SIGPIPE);
+    sigpending(&pending);
+    const bool alreadyPending = sigismember(&pending, SIGPIPE) == 1;
+    pthread_sigmask(SIG_BLOCK, &pipeSet, &old);
+    const ssize_t n = ::write(STDERR_FILENO, text.constData(), size_t(text.size()));
+    if (n < 0 && errno == EPIPE && !alreadyPending) {
+        const timespec zero{0, 0};
+        sigtimedwait(&pipeSet, nullptr, &zero);
+    }
+    pthread_sigmask(SIG_SETMASK, &old, nullptr);
 }
 } // namespace
 
@@ -109,9 +131,7 @@ void logMessageHandler(QtMsgType type, const QMessageLogContext &context, const 
     QMutexLocker lock(&logMutex());
     if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg) {
         // Someone running the program from a terminal sees what went wrong.
-        const QByteArray text = line.toLocal8Bit() + '\n';
-        std::fwrite(text.constData(), 1, size_t(text.size()), stderr);
-        std::fflush(stderr);
+        writeToStderr(line.toLocal8Bit() + '\n');
     }
     const QString &dir = logDirStorage();
     if (dir.isEmpty())

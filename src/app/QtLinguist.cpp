@@ -3,7 +3,6 @@
 #include "DAppPaths.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QMetaEnum>
 
 QtLinguist::QtLinguist() : QObject(nullptr)
@@ -65,6 +64,5 @@ bool QtLinguist::loadLanguage(int language)
     if (!m_translator.load(file, QString(), QString(), QString()))
         return false;
     QCoreApplication::installTranslator(&m_translator);
-    qDebug().noquote() << "Translation loaded:" << file;
     return true;
 }

@@ -98,6 +98,23 @@ private slots:
         QVERIFY(!stderrText.contains("an info"));
     }
 
+    // A warning written to a stderr nobody reads any more (a closed pipe) is
+    // lost there, never the program with it, and still reaches the log.
+    void warningToAClosedPipe()
+    {
+        int fds[2];
+        QCOMPARE(pipe(fds), 0);
+        ::close(fds[0]);
+        fflush(stderr);
+        const int saved = dup(fileno(stderr));
+        QVERIFY(dup2(fds[1], fileno(stderr)) >= 0);
+        qWarning() << "nobody reads this";
+        dup2(saved, fileno(stderr));
+        ::close(saved);
+        ::close(fds[1]);
+        QVERIFY(readToday().contains("nobody reads this"));
+    }
+
     void twoWritersAppendToOneFile()
     {
         qDebug() << "run one";

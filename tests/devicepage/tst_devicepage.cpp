@@ -456,6 +456,7 @@ private slots:
     {
         // Root may write anywhere: a file where the model's folder belongs blocks it for anyone.
         const QString blocker = DDataManager::instance()->getUserConfigDirPath() + "/VK87RGB";
+        QDir(blocker).removeRecursively(); // an earlier case's profiles
         {
             QFile f(blocker);
             QVERIFY(f.open(QIODevice::WriteOnly));

@@ -9,6 +9,7 @@
 #include <QtWidgets>
 
 #include "ArrowWidget.h"
+#include "CbNotice.h"
 #include "DAppllication.h"
 #include "DDataManager.h"
 #include "DDeviceListItem.h"
@@ -309,6 +310,16 @@ private slots:
         QVERIFY2(shot.pixelColor(0, 0) != QColor(Qt::black), qPrintable(shot.pixelColor(0, 0).name()));
         saveScreen("profile_menu.png");
         m_desk.key("Escape");
+
+        // A toast of its own window: opaque and rounded the same way, and it takes no focus.
+        CbNotice toast(nullptr);
+        toast.showNotice("Saved", m_window->geometry().center());
+        QVERIFY(QTest::qWaitForWindowExposed(&toast));
+        QVERIFY(!toast.testAttribute(Qt::WA_TranslucentBackground));
+        QVERIFY(toast.testAttribute(Qt::WA_ShowWithoutActivating));
+        QVERIFY(!toast.mask().isEmpty() && !toast.mask().contains(QPoint(0, 0)));
+        QTest::qWait(100);
+        QCOMPARE(m_desk.focusedWindow(), (unsigned long)m_window->winId());
     }
 
     // Item 7: an opened editor has the keyboard focus: Escape closes it at once.
