@@ -355,6 +355,24 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
         QTRY_VERIFY(QApplication::activeWindow() == dialog);
         QTRY_COMPARE(m_desk.focusedWindow(), (unsigned long)dialog->winId());
+        if (auto *settings = qobject_cast<DSettingsDia *>(dialog.data())) {
+            // Its check boxes and combo boxes ignore Space and Enter; the dialog stays.
+            for (const char *name : {"checkBox_AutoStart", "checkBox_Close", "comboBox_Theme"}) {
+                auto *w = settings->findChild<QWidget *>(name);
+                QVERIFY2(w, name);
+                w->setFocus();
+                QTRY_VERIFY(w->hasFocus());
+                auto *box = qobject_cast<QCheckBox *>(w);
+                const bool before = box && box->isChecked();
+                m_desk.key("space");
+                m_desk.key("Return");
+                QTest::qWait(150);
+                if (box)
+                    QCOMPARE(box->isChecked(), before);
+                QVERIFY(settings->isVisible());
+            }
+            QVERIFY(!settings->findChild<QComboBox *>("comboBox_Theme")->view()->isVisible());
+        }
         m_desk.key("Escape");
         QTRY_VERIFY(!dialog || !dialog->isVisible());
         QTRY_VERIFY(!m_window->getDimmingWidget() || !m_window->getDimmingWidget()->isVisible());
