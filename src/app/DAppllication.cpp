@@ -22,6 +22,7 @@
 #include <QSystemTrayIcon>
 #include <QTextEdit>
 #include <QTextStream>
+#include <QWindow>
 #include <QThread>
 
 #include <cstdlib>
@@ -107,6 +108,8 @@ void DAppllication::setupSettingsAndLanguage()
     }
     if (!linguist()->loadLanguage(chosen))
         qDebug() << "Language not loaded, index" << chosen;
+    else
+        qDebug().noquote() << "Translation loaded:" << linguist()->translationDirPath() + linguist()->fileName(chosen);
     user.beginGroup(QStringLiteral("Language"));
     user.setValue(QStringLiteral("selectLanguageIndex"), chosen);
     user.endGroup();
@@ -260,6 +263,28 @@ bool DAppllication::isTextInput(QObject *receiver)
     return false;
 }
 
+QObject *DAppllication::keyReceiver(QObject *receiver)
+{
+    QObject *target = receiver;
+    if (receiver && receiver->isWindowType()) {
+        // The order in which a widget window passes a key on.
+        if (QWidget *grabber = QWidget::keyboardGrabber())
+            target = grabber;
+        else if (QWidget *popup = QApplication::activePopupWidget())
+            target = popup->focusWidget() ? popup->focusWidget() : popup;
+        else if (QObject *focus = static_cast<QWindow *>(receiver)->focusObject())
+            target = focus;
+    }
+    // A completer's list passes typed keys on to the field it serves, which
+    // it names as its focus proxy.
+    if (auto *w = qobject_cast<QWidget *>(target)) {
+        while (w->focusProxy())
+            w = w->focusProxy();
+        target = w;
+    }
+    return target;
+}
+
 bool DAppllication::notify(QObject *receiver, QEvent *event)
 {
     const QEvent::Type type = event->type();
@@ -270,8 +295,10 @@ bool DAppllication::notify(QObject *receiver, QEvent *event)
         }
     } else if (type == QEvent::KeyPress) {
         // Buttons must not fire on Space or Enter; text fields still take blanks
-        // and line breaks.
-        if (isSwallowedKey(static_cast<QKeyEvent *>(event)->key()) && !isTextInput(receiver))
+        // and line breaks. A key press from the X server first reaches the
+        // window object, which hands it on to its focus widget: judge the
+        // widget that will receive it, not the window.
+        if (isSwallowedKey(static_cast<QKeyEvent *>(event)->key()) && !isTextInput(keyReceiver(receiver)))
             return false;
     }
     return QtSingleApplication::notify(receiver, event);

@@ -48,6 +48,10 @@ public:
     static bool isSwallowedKey(int key);
     // A widget that takes typed text (line and text edits, spin boxes, editable combos).
     static bool isTextInput(QObject *receiver);
+    // The object a key press sent to `receiver` ends at: a widget window hands
+    // it on to the keyboard grabber, the open popup's focus widget or its own
+    // focus widget; any other receiver keeps it.
+    static QObject *keyReceiver(QObject *receiver);
 
     // "UpgradeAppOK <version>": records the version as installed and running.
     static void handleUpgradeArguments(const QString &first, const QString &second);

@@ -12,6 +12,8 @@
 #include <QStandardPaths>
 #include <QTextStream>
 
+#include <csignal>
+
 #include <cstring>
 
 bool DCrashNotice::isNoticeInvocation(int argc, char **argv)
@@ -31,6 +33,9 @@ QString DCrashNotice::text()
 
 int DCrashNotice::run(int argc, char **argv)
 {
+    // Started by a dying process: its stderr may be a pipe nobody reads any
+    // more, and a message written there must not end the notice.
+    std::signal(SIGPIPE, SIG_IGN);
     QApplication app(argc, argv);
     QtLinguist linguist;
     const QString ini = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +

@@ -1,5 +1,6 @@
 #include "QtLinguist.h"
 
+#include "DAppPaths.h"
 
 #include <QCoreApplication>
 #include <QMetaEnum>
@@ -47,7 +48,7 @@ QString QtLinguist::translationDirPath() const
 {
     if (!m_translationDir.isEmpty())
         return m_translationDir;
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/translation/");
+    return DAppPaths::dataPath(QStringLiteral("translation")) + QLatin1Char('/');
 }
 
 void QtLinguist::setTranslationDirPath(const QString &dir)

@@ -1,6 +1,7 @@
 #include "DDeviceListItem.h"
 #include "ui_DDeviceListItem.h"
 
+#include "DAppPaths.h"
 #include "DDataManager.h"
 
 #include <QJsonArray>
@@ -18,7 +19,6 @@ const int kCardWidth = 190;
 const int kCardHeight = 140;
 // Room for a line of text: the card less its frames' borders.
 const int kTextRoom = kCardWidth - 8;
-const int kSmallestPointSize = 7;
 
 int registerRecordType()
 {
@@ -139,8 +139,8 @@ void DDeviceListItem::setHidStructInfo(hidStructInfoAll info)
     fitText(ui->label_ProductName, m_productText, m_productFont);
     fitText(ui->label_DeviceName, m_deviceText, m_deviceFont);
 
-    const QString file = DDataManager::instance()->getApplicationDirPath()
-        + QStringLiteral("/images/hidImages/Keyboard_")
+    const QString file = DAppPaths::dataPath(QStringLiteral("images"))
+        + QStringLiteral("/hidImages/Keyboard_")
         + QString::fromUtf8(m_hidStructInfo.likeName) + QStringLiteral(".png");
     QPixmap pix(file);
     if (!pix.isNull())
@@ -152,16 +152,12 @@ void DDeviceListItem::setHidStructInfo(hidStructInfoAll info)
 
 // The card's width is fixed and its labels are centred: a name wider than the
 // card would lose both ends, the connection in brackets with them. Such a name
-// is drawn smaller instead; one still too wide at the smallest size keeps its
-// start and shows the whole text as a tool tip.
+// keeps its size (cards side by side read alike), keeps its start and shows
+// the whole text as a tool tip.
 void DDeviceListItem::fitText(QLabel *label, const QString &text, QFont font)
 {
     // Measured with the label's own metrics: they follow its screen and style.
     label->setFont(font);
-    while (font.pointSize() > kSmallestPointSize && label->fontMetrics().horizontalAdvance(text) > kTextRoom) {
-        font.setPointSize(font.pointSize() - 1);
-        label->setFont(font);
-    }
     const QFontMetrics fm = label->fontMetrics();
     if (fm.horizontalAdvance(text) > kTextRoom) {
         label->setText(fm.elidedText(text, Qt::ElideRight, kTextRoom));

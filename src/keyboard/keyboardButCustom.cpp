@@ -241,33 +241,50 @@ QVector<keyboardButCustom::Overlay> keyboardButCustom::overlays() const
     return out;
 }
 
-void keyboardButCustom::drawTravelStrip(QPainter &p)
+// The photo draws the legends at the top left of each cap, one or two rows
+// deep. The travel values go below them, inside the cap face, sized from the
+// cap as it is shown, so that they follow the photo at every zoom.
+QRect keyboardButCustom::travelStripRect() const
 {
     const int s = m_specialEnter ? 13 : 0;
-    const int W = m_width;
-    const int H = m_height;
-    p.fillRect(QRect(s + 1, H - 15, W - 2, 15), m_stripBackgroundColor);
+    const int inset = qMax(2, qMin(m_width, m_height) / 12);
+    const int rowHeight = qMax(8, m_height * 26 / 100);
+    return QRect(s + inset, m_height - inset - rowHeight, m_width - s - 2 * inset, rowHeight);
+}
+
+QRect keyboardButCustom::travelValueRect() const
+{
+    const QRect strip = travelStripRect();
+    return strip.translated(0, -strip.height());
+}
+
+void keyboardButCustom::drawTravelStrip(QPainter &p)
+{
+    const QRect strip = travelStripRect();
+    p.fillRect(strip, m_stripBackgroundColor);
     QFont small(QStringLiteral("Microsoft YaHei"));
-    small.setPointSize(7);
-    const QRect left(s + 1, H - 15, W / 2, 15);
-    const QRect right(W / 2 + s + 2, H - 15, W / 2, 15);
+    small.setPixelSize(qBound(6, strip.height() - 3, 11));
+    const QRect left(strip.x() + 1, strip.y(), strip.width() / 2 - 1, strip.height());
+    const QRect right(strip.x() + strip.width() / 2, strip.y(), strip.width() / 2 - 1, strip.height());
     if (m_mode == 12) {
         p.setFont(small);
         p.setPen(QPen(m_pressColor, 1));
         p.drawText(left, Qt::AlignLeft | Qt::AlignVCenter, travelText(m_rapidPress));
-        p.drawText(right, Qt::AlignLeft | Qt::AlignVCenter, travelText(m_rapidPress));
+        p.drawText(right, Qt::AlignRight | Qt::AlignVCenter, travelText(m_rapidPress));
     } else if (m_mode == 13) {
         p.setFont(small);
         p.setPen(QPen(m_pressColor, 1));
         p.drawText(left, Qt::AlignLeft | Qt::AlignVCenter, travelText(m_rapidPressCopy));
         p.setPen(QPen(m_releaseColor, 1));
-        p.drawText(right, Qt::AlignLeft | Qt::AlignVCenter, travelText(m_rapidRelease));
+        p.drawText(right, Qt::AlignRight | Qt::AlignVCenter, travelText(m_rapidRelease));
     }
+    // Right-aligned: a second legend row sits at the left of the same height.
+    const QRect value = travelValueRect();
     QFont big(QStringLiteral("Microsoft YaHei"));
-    big.setPointSize(8);
+    big.setPixelSize(qBound(6, value.height() - 2, 12));
     p.setFont(big);
     p.setPen(QPen(m_travelValueColor, 1));
-    p.drawText(QRect(s + 1, H - 30, W, 15), Qt::AlignLeft | Qt::AlignVCenter, travelText(m_press));
+    p.drawText(value.adjusted(0, 0, -1, 0), Qt::AlignRight | Qt::AlignVCenter, travelText(m_press));
 }
 
 void keyboardButCustom::drawSpecialEnter(QPainter &p, const QColor &fill, const QColor &border)

@@ -63,6 +63,10 @@ public:
     bool isDragSelected() const { return m_dragSelected; }
     bool isMarked() const { return m_mark; }
     bool isSpecialEnter() const { return m_specialEnter; }
+    // Where the travel strip (rapid-trigger values) and the trigger value are
+    // drawn, in cap coordinates: below the photo's legends, inside the cap.
+    QRect travelStripRect() const;
+    QRect travelValueRect() const;
     int butWidth() const { return m_width; }
     int butHeight() const { return m_height; }
     QPoint butPos() const { return m_pos; }

@@ -4,9 +4,11 @@
 
 #include <velkansdk/VelkanHid.h>
 
+#include "DAppPaths.h"
 #include "KeyboardModelFacts.h"
 
 #include <QCoreApplication>
+#include <QFile>
 
 #include <cstring>
 
@@ -23,7 +25,7 @@ QString keyboardImageFrameItem::photoPathFor(const QString &model, int mode)
     QString suffix;
     if (mode >= 0 && mode <= 2)
         suffix = QStringLiteral("_%1").arg(mode);
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/images/hidImages/Keyboard_") + model + suffix
+    return DAppPaths::dataPath(QStringLiteral("images")) + QStringLiteral("/hidImages/Keyboard_") + model + suffix
            + QStringLiteral(".png");
 }
 
@@ -48,7 +50,9 @@ void keyboardImageFrameItem::setDeviceInfo(const hidDeviceInfo &info)
 
 void keyboardImageFrameItem::setKeyboardMode(int mode)
 {
-    showPhoto(photoPathFor(m_modelName, mode));
+    // A model without a photo per mode keeps its one photo.
+    const QString modePhoto = photoPathFor(m_modelName, mode);
+    showPhoto(QFile::exists(modePhoto) ? modePhoto : photoPathFor(m_modelName, -1));
 }
 
 void keyboardImageFrameItem::clearPhoto()

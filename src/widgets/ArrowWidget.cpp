@@ -3,10 +3,12 @@
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
 #include "DDataManager.h"
+#include "PopupSurface.h"
 
 namespace {
 constexpr int kFrame = 15;      // transparent margin that shows the shadow
@@ -17,15 +19,20 @@ constexpr int kArrowUpHeight = 10;
 ArrowWidget::ArrowWidget(int arrowDirection, QWidget *parent)
     : QDialog(parent)
 {
-    setAttribute(Qt::WA_TranslucentBackground);
-    setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::ToolTip);
-    setWindowOpacity(0.9);
-
-    auto *shadow = new QGraphicsDropShadowEffect(this);
-    shadow->setOffset(0, 0);
-    shadow->setColor(Qt::gray);
-    shadow->setBlurRadius(15);
-    setGraphicsEffect(shadow);
+    setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::ToolTip |
+                   Qt::WindowDoesNotAcceptFocus);
+    // Showing a bubble must not move the focus away from where the user types.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    m_translucent = PopupSurface::translucentWindowsDrawn();
+    if (m_translucent) {
+        setAttribute(Qt::WA_TranslucentBackground);
+        setWindowOpacity(0.9);
+        auto *shadow = new QGraphicsDropShadowEffect(this);
+        shadow->setOffset(0, 0);
+        shadow->setColor(Qt::gray);
+        shadow->setBlurRadius(15);
+        setGraphicsEffect(shadow);
+    }
 
     installEventFilter(this);
     m_arrowDirection = arrowDirection;
@@ -92,24 +99,71 @@ QPolygon ArrowWidget::arrowPolygon() const
     return triangle;
 }
 
-void ArrowWidget::paintEvent(QPaintEvent *)
+QPainterPath ArrowWidget::shape() const
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(m_backgroundColor);
-
     QPainterPath path;
     path.addRoundedRect(QRectF(bodyRect()), 5, 5);
     const QPolygon triangle = arrowPolygon();
     if (!triangle.isEmpty())
         path.addPolygon(QPolygonF(triangle));
-    painter.drawPath(path);
+    return path.simplified();
+}
+
+void ArrowWidget::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(m_backgroundColor);
+    if (m_translucent) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.drawPath(shape());
+    } else {
+        // Opaque: the mask gives the outline, everything inside is the body colour.
+        painter.drawRect(rect());
+    }
+}
+
+void ArrowWidget::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    if (!m_translucent)
+        PopupSurface::applyShape(this, shape());
+}
+
+void ArrowWidget::setPopupMenu(QWidget *opener)
+{
+    m_opener = opener;
+    m_popupMenu = true;
+    const bool visible = isVisible();
+    setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
+    if (!m_translucent)
+        PopupSurface::applyShape(this, shape());
+    if (visible)
+        show();
+}
+
+void ArrowWidget::mousePressEvent(QMouseEvent *event)
+{
+    if (m_popupMenu && !rect().contains(event->pos()) && m_opener) {
+        // A click on the opener only closes the menu: replayed, it would open
+        // the menu again at once.
+        const QPoint onOpener = m_opener->mapFromGlobal(event->globalPos());
+        setAttribute(Qt::WA_NoMouseReplay, m_opener->rect().contains(onOpener));
+    }
+    QDialog::mousePressEvent(event);
+}
+
+void ArrowWidget::hideEvent(QHideEvent *event)
+{
+    QDialog::hideEvent(event);
+    // A popup menu closes without being deactivated first; tell the owner all the same.
+    if (m_popupMenu)
+        emit sigArrowWidgetHide();
 }
 
 bool ArrowWidget::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == this && event->type() == QEvent::WindowDeactivate) {
+    if (watched == this && event->type() == QEvent::WindowDeactivate && !m_popupMenu) {
         hide();
         emit sigArrowWidgetHide();
     }

@@ -1,12 +1,16 @@
 #pragma once
 #include <QColor>
+#include <QPainterPath>
 #include <QDialog>
+#include <QPointer>
 #include <QPolygon>
 #include <QRect>
 
 // Speech-bubble window: a rounded body inset 15 px (room for the drop shadow)
 // with an optional arrow on the top (direction 0) or bottom (direction 1) edge.
 // It carries one content widget and hides itself when its window is deactivated.
+// A bubble never takes the keyboard focus. Without a compositing manager it is
+// drawn opaque, cut to its rounded shape by a mask.
 class ArrowWidget : public QDialog
 {
     Q_OBJECT
@@ -19,6 +23,16 @@ public:
     void setArrowStartX(int x);
     void setContentWidget(QWidget *content);
     void setBackgroundColor(int r, int g, int b);
+
+    // Turns the bubble into a popup menu opened by `opener`: it takes the
+    // pointer and keys while open, a click outside or Escape closes it, and a
+    // click on the opener only closes it (the opener's next click opens anew).
+    void setPopupMenu(QWidget *opener);
+    bool isPopupMenu() const { return m_popupMenu; }
+    // Whether the bubble draws itself translucent (a compositor runs) or opaque with a mask.
+    bool isTranslucent() const { return m_translucent; }
+    // The painted shape: the rounded body and the arrow.
+    QPainterPath shape() const;
 
     // An "open" flag kept for the owner; the bubble never changes it.
     bool getShowStatus() const { return m_showStatus; }
@@ -46,10 +60,16 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void enterEvent(QEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     int m_arrowStartX = 50;
     int m_arrowDirection = 0;
     QColor m_backgroundColor;
     bool m_showStatus = false;
+    bool m_translucent = true;
+    bool m_popupMenu = false;
+    QPointer<QWidget> m_opener;
 };

@@ -1,5 +1,7 @@
 #include "CbNotice.h"
 
+#include "PopupSurface.h"
+
 #include <QEasingCurve>
 #include <QFontMetrics>
 #include <QGraphicsOpacityEffect>
@@ -21,8 +23,12 @@ CbNotice::CbNotice(QWidget *parent)
             const QRect primary = screen->geometry();
             m_anchor = desktop.topLeft() + QPoint(primary.width() / 2, primary.height() * 2 / 3);
         }
-        setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
-        setAttribute(Qt::WA_TranslucentBackground);
+        setWindowFlags(Qt::FramelessWindowHint | Qt::Tool | Qt::WindowDoesNotAcceptFocus);
+        // A toast never takes the focus from where the user types.
+        setAttribute(Qt::WA_ShowWithoutActivating);
+        m_translucent = PopupSurface::translucentWindowsDrawn();
+        if (m_translucent)
+            setAttribute(Qt::WA_TranslucentBackground);
     }
 
     m_opacityEffect = new QGraphicsOpacityEffect(this);
@@ -77,7 +83,6 @@ void CbNotice::runShowSequence()
     m_animation->stop();
     show();
     raise();
-    activateWindow();
     m_opacityEffect->setOpacity(1.0);
 
     // The effect clamps to [0, 1]: the value stays above 1 for the visible
@@ -167,10 +172,28 @@ void CbNotice::paintEvent(QPaintEvent *)
     const int radius = cornerRadiusForHeight(height());
     QPainterPath body;
     body.addRoundedRect(QRectF(rect()), radius, radius);
-    painter.fillPath(body, m_backgroundColor);
+    if (isWindow() && !m_translucent) {
+        // Opaque window: the mask rounds the corners.
+        QColor solid = m_backgroundColor;
+        solid.setAlpha(255);
+        painter.fillRect(rect(), solid);
+    } else {
+        painter.fillPath(body, m_backgroundColor);
+    }
 
     painter.setFont(font());
     painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, m_text);
+}
+
+void CbNotice::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (isWindow() && !m_translucent) {
+        QPainterPath body;
+        const int radius = cornerRadiusForHeight(height());
+        body.addRoundedRect(QRectF(rect()), radius, radius);
+        PopupSurface::applyShape(this, body);
+    }
 }
 
 void CbNotice::mousePressEvent(QMouseEvent *event)

@@ -50,6 +50,7 @@ public slots:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void runShowSequence();
@@ -59,6 +60,7 @@ private:
     int m_fadeTime = 1000;
     QColor m_textColor{255, 143, 31, 255};
     QColor m_backgroundColor{52, 52, 85, 200};
+    bool m_translucent = true; // a window composited with transparency
     QPoint m_anchor;
     QString m_text;
     QPropertyAnimation *m_animation = nullptr;

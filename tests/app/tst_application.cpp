@@ -13,6 +13,8 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QTextEdit>
+#include <QVBoxLayout>
+#include <QWindow>
 #include <QtTest>
 
 namespace {
@@ -92,6 +94,50 @@ private slots:
         QTest::keyClicks(rich, QStringLiteral("m n"));
         QTest::keyClick(rich, Qt::Key_Enter);
         QCOMPARE(rich->toPlainText(), QStringLiteral("m n\n"));
+    }
+
+    // A key from the window system is sent to the window object first, which
+    // passes it to its focus widget: the decision follows the focus widget.
+    void keysSentToTheWindowFollowItsFocusWidget()
+    {
+        QWidget w;
+        auto *box = new QVBoxLayout(&w);
+        auto *line = new QLineEdit(&w);
+        auto *button = new QPushButton(QStringLiteral("b"), &w);
+        box->addWidget(line);
+        box->addWidget(button);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QApplication::setActiveWindow(&w);
+        QWindow *window = w.windowHandle();
+        QVERIFY(window);
+        auto press = [window](Qt::Key key, const QString &text) {
+            QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
+            QApplication::sendEvent(window, &down);
+            QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
+            QApplication::sendEvent(window, &up);
+        };
+        line->setFocus();
+        QTRY_VERIFY(line->hasFocus());
+        QCOMPARE(DAppllication::keyReceiver(window), static_cast<QObject *>(line));
+        QSignalSpy returned(line, &QLineEdit::returnPressed);
+        press(Qt::Key_A, QStringLiteral("a"));
+        press(Qt::Key_Space, QStringLiteral(" "));
+        press(Qt::Key_B, QStringLiteral("b"));
+        press(Qt::Key_Return, QStringLiteral("\r"));
+        QCOMPARE(line->text(), QStringLiteral("a b"));
+        QCOMPARE(returned.count(), 1);
+
+        button->setFocus();
+        QTRY_VERIFY(button->hasFocus());
+        QCOMPARE(DAppllication::keyReceiver(window), static_cast<QObject *>(button));
+        QSignalSpy clicked(button, &QPushButton::clicked);
+        press(Qt::Key_Space, QStringLiteral(" "));
+        press(Qt::Key_Return, QStringLiteral("\r"));
+        press(Qt::Key_Enter, QStringLiteral("\r"));
+        QCOMPARE(clicked.count(), 0);
+        // Widgets are their own receivers.
+        QCOMPARE(DAppllication::keyReceiver(line), static_cast<QObject *>(line));
     }
 
     void readOnlyTextIsNoInput()

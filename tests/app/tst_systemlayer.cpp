@@ -4,6 +4,9 @@
 #include "net/InternetState.h"
 #include "sysinfo/SystemFacts.h"
 
+#include <fstream>
+#include <string>
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -82,6 +85,33 @@ private slots:
         QCOMPARE(m.availableBytes, quint64(8192000) * 1024);
         const auto fallback = velkan::sys::memoryFacts(m_tmp.filePath(QStringLiteral("absent")));
         QVERIFY(fallback.totalBytes > 0);
+    }
+
+    // The real /proc files report no size: every line must still be read.
+    void realProcFiles()
+    {
+        auto field = [](const char *path, const QByteArray &key) {
+            std::ifstream in(path);
+            std::string line;
+            while (std::getline(in, line)) {
+                const QByteArray l = QByteArray::fromStdString(line);
+                const int colon = l.indexOf(':');
+                if (colon > 0 && l.left(colon).trimmed() == key)
+                    return l.mid(colon + 1).trimmed();
+            }
+            return QByteArray();
+        };
+        const QByteArray model = field("/proc/cpuinfo", "model name");
+        if (!model.isEmpty())
+            QCOMPARE(velkan::sys::processorName(), QString::fromUtf8(model));
+        const quint64 total = field("/proc/meminfo", "MemTotal").split(' ').value(0).toULongLong() * 1024;
+        const quint64 available = field("/proc/meminfo", "MemAvailable").split(' ').value(0).toULongLong() * 1024;
+        QVERIFY(total > 0 && available > 0);
+        const auto m = velkan::sys::memoryFacts();
+        QCOMPARE(m.totalBytes, total);
+        // MemAvailable moves a little between two reads; sysinfo's free RAM is far smaller on a busy machine.
+        const double ratio = double(m.availableBytes) / double(available);
+        QVERIFY2(ratio > 0.9 && ratio < 1.1, qPrintable(QString::number(ratio)));
     }
 
     void dumpFileName_data()

@@ -72,7 +72,8 @@ private slots:
     }
 
     // The names are centred on a card of fixed width: a long one must not lose
-    // its ends (the connection in brackets above all).
+    // its ends (the connection in brackets above all), and keeps the size of
+    // its neighbours.
     void longNamesFitTheCard_data()
     {
         QTest::addColumn<QString>("product");
@@ -102,18 +103,18 @@ private slots:
             const int drawn = label->fontMetrics().horizontalAdvance(label->text());
             QVERIFY2(drawn <= label->contentsRect().width(),
                      qPrintable(QStringLiteral("%1: %2 px in %3 (%4 pt, '%5')").arg(name).arg(drawn).arg(label->contentsRect().width()).arg(label->font().pointSize()).arg(label->text())));
-            QVERIFY(label->font().pointSize() >= 7);
         }
         auto *deviceLabel = card->findChild<QLabel *>(QStringLiteral("label_DeviceName"));
-        if (deviceLabel->text() == full) {
+        if (shortName) {
+            QCOMPARE(deviceLabel->text(), full);
             QVERIFY(deviceLabel->toolTip().isEmpty());
         } else {
-            // Too long even when small: the start stays and the whole name is the tool tip.
+            // Too long: the start stays and the whole name is the tool tip.
             QVERIFY(deviceLabel->text().endsWith(QChar(0x2026)));
             QCOMPARE(deviceLabel->toolTip(), full);
         }
-        if (shortName) // a name that fits keeps its size
-            QCOMPARE(deviceLabel->font().pointSize(), 12);
+        // Every card's device name is drawn at one size, long or short.
+        QCOMPARE(deviceLabel->font().pointSize(), 12);
     }
 
     void missingPictureLeavesTheAreaEmpty()

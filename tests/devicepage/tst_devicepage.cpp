@@ -16,6 +16,8 @@
 #include "DMagneticReports.h"
 #include "KbSimFixture.h"
 #include "MainHidInterFace.h"
+#include "DProfileNameValidator.h"
+#include "DProfileStore.h"
 
 #include "customKeys/DCustomKeysPage.h"
 #include "lights/DLightsConfigPage.h"
@@ -26,6 +28,9 @@
 #include "CustomButton.h"
 #include "dragShowArea.h"
 #include "keyboardButCustom.h"
+#include "hidDeviceJoinFrame.h"
+#include "keySelectFrame.h"
+#include "keyboardImageFrameItem.h"
 #include "lightDeal/lightDealMain.h"
 
 #include <list>
@@ -359,6 +364,130 @@ private slots:
         QCOMPARE(texts.filter("(USB)").size(), 1);
     }
 
+    // The picture shows whichever keyboard is open after any sequence of
+    // arrivals and removals: its key layer holds the open model's caps, and
+    // they are the caps the rest of the program works on.
+    void pictureFollowsTheOpenKeyboard_data()
+    {
+        QTest::addColumn<QStringList>("steps"); // "+MODEL" plugs, "-MODEL" unplugs
+        QTest::newRow("open one out and back") << QStringList{"-VK75HE", "+VK75HE"};
+        QTest::newRow("out, back, out again") << QStringList{"-VK75HE", "+VK75HE", "-VK75HE"};
+        QTest::newRow("other one out and back") << QStringList{"-VK68W", "+VK68W"};
+        QTest::newRow("both out, one back") << QStringList{"-VK75HE", "-VK68W", "+VK68W"};
+    }
+
+    void pictureFollowsTheOpenKeyboard()
+    {
+        QFETCH(QStringList, steps);
+        QMap<QString, QString> nodes;
+        nodes["VK75HE"] = m_sim->plug("VK75HE");
+        nodes["VK68W"] = m_sim->plug("VK68W");
+        auto page = makePage();
+        QVERIFY(page);
+        page->show();
+        if (likeNameOf(page->currentDeviceListItem()) != "VK75HE")
+            QVERIFY(clickCard(*page, cardOf(*page, "VK75HE")));
+
+        auto checkPicture = [&](const char *when) {
+            QTRY_VERIFY(!page->isHotPlugBusy() && !page->isDeviceOpening());
+            QTest::qWait(50);
+            if (!page->currentKeyboardLink())
+                return;
+            hidDeviceJoinFrame *picture = page->picture();
+            QVERIFY2(picture, when);
+            QVERIFY2(picture->isVisibleTo(page.get()), when);
+            QVERIFY2(picture->isPictureShown(), when);
+            keySelectFrame *keys = picture->getKeySelectFrame();
+            QVERIFY2(keys && keys->isLayoutLoaded() && !keys->getKeyButtonList().isEmpty(), when);
+            QCOMPARE(DDataManager::instance()->getKeyButtonList(), keys->getKeyButtonList());
+            QCOMPARE(DDataManager::instance()->getKeySelectFrame(), keys);
+            // The photo under the caps is the open model's, and it exists.
+            const QString open = likeNameOf(page->currentDeviceListItem());
+            QCOMPARE(picture->getImageFrame()->modelName(), open);
+            QVERIFY2(QFile::exists(picture->getImageFrame()->photoPath()),
+                     qPrintable(QString("%1: no photo %2").arg(when, picture->getImageFrame()->photoPath())));
+            const QMap<int, keyboardButCustom *> caps = keys->getKeyDecButtonMap();
+            int real = 0, shown = 0;
+            for (auto it = caps.cbegin(); it != caps.cend(); ++it) {
+                if (it.key() == 0)
+                    continue; // the layout's empty cells
+                ++real;
+                shown += it.value()->isVisibleTo(page.get()) && !it.value()->geometry().isEmpty();
+            }
+            QVERIFY2(real > 40 && shown == real, qPrintable(QString("%1: %2 of %3 caps shown").arg(when).arg(shown).arg(real)));
+            // The key layer is painted: a grab of the picture is not one flat colour.
+            const QImage img = picture->grab().toImage();
+            QVERIFY2(img.width() > 100 && img.height() > 50, when);
+            const QRgb first = img.pixel(img.width() / 2, img.height() / 2);
+            bool varied = false;
+            for (int y = 0; y < img.height() && !varied; y += 7)
+                for (int x = 0; x < img.width() && !varied; x += 7)
+                    varied = img.pixel(x, y) != first;
+            QVERIFY2(varied, when);
+        };
+        checkPicture("at the start");
+        for (const QString &step : steps) {
+            const QString model = step.mid(1);
+            if (step.startsWith('-'))
+                QVERIFY(m_sim->unplug(nodes.value(model)));
+            else
+                nodes[model] = m_sim->plug(model);
+            page->hidDeviceConnectChanging(step.startsWith('-') ? 12 : 11, "hidPath");
+            if (step.startsWith('+')) {
+                // A keyboard reports its status on its own; a gamepad model names its mode in it.
+                QTRY_VERIFY(!page->isHotPlugBusy() && !page->isDeviceOpening());
+                for (int i = 0; i < 3; ++i) {
+                    QVERIFY(m_sim->sendStatus(nodes[model], QJsonObject{{"battery", 80}}));
+                    QTest::qWait(100);
+                }
+            }
+            checkPicture(qPrintable(step));
+        }
+        // Clicking the open keyboard's own card leaves its picture in place.
+        if (DDeviceListItem *card = page->currentDeviceListItem()) {
+            QTest::mouseClick(card, Qt::LeftButton);
+            checkPicture("after a click on the open card");
+        }
+    }
+
+    // A data folder that cannot be written: the keyboard still opens, and the
+    // user is told once, in a toast and the log, that nothing can be saved and where.
+    void unwritableDataFolderIsToldOnce()
+    {
+        // Root may write anywhere: a file where the model's folder belongs blocks it for anyone.
+        const QString blocker = DDataManager::instance()->getUserConfigDirPath() + "/VK87RGB";
+        QDir(blocker).removeRecursively(); // an earlier case's profiles
+        {
+            QFile f(blocker);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        static QStringList warnings;
+        warnings.clear();
+        QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &msg) {
+            if (type == QtWarningMsg && msg.contains("cannot be saved"))
+                warnings << msg;
+        });
+        const QString node = m_sim->plug("VK87RGB");
+        auto page = makePage();
+        QVERIFY(page);
+        QTRY_VERIFY(page->currentKeyboardLink());
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings.first().contains(blocker), qPrintable(warnings.first()));
+        QVERIFY2(page->noticeText().contains("cannot be saved") && page->noticeText().contains(blocker),
+                 qPrintable(page->noticeText()));
+        // Opening the keyboard again says nothing more.
+        QVERIFY(m_sim->unplug(node));
+        page->hidDeviceConnectChanging(12, "hidPath");
+        QTRY_VERIFY(!page->currentKeyboardLink());
+        m_sim->plug("VK87RGB");
+        page->hidDeviceConnectChanging(11, "hidPath");
+        QTRY_VERIFY(page->currentKeyboardLink() && !page->isDeviceOpening());
+        QTest::qWait(100);
+        qInstallMessageHandler(previous);
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY(QFile::remove(blocker));
+    }
+
     void twoQuickArrivalsAreBothListed()
     {
         auto page = makePage();
@@ -581,6 +710,70 @@ private slots:
         QCOMPARE(page->noticeText(), QStringLiteral("Please select import file first"));
     }
 
+    // The export dialog starts in the desktop folder when there is one, else in
+    // home; the import dialog where the last export went.
+    void fileDialogsStartInFoldersThatExist()
+    {
+        m_sim->plug("VK87RGB");
+        auto page = makePage();
+        QVERIFY(page && page->currentKeyboardLink());
+        const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+        QDir(desktop).removeRecursively();
+        QString exportStart, importStart;
+        QTemporaryDir out;
+        page->chooseDirectory = [&](QWidget *, const QString &, const QString &dir) {
+            exportStart = dir;
+            return out.path();
+        };
+        page->chooseOpenFile = [&](QWidget *, const QString &, const QString &dir, const QString &) {
+            importStart = dir;
+            return QString();
+        };
+        page->onProfileImport();
+        QCOMPARE(importStart, QDir::homePath()); // no desktop folder, no export yet
+        page->onProfileExport();
+        QCOMPARE(exportStart, QDir::homePath());
+        page->onProfileImport();
+        QCOMPARE(importStart, out.path());
+
+        QVERIFY(QDir().mkpath(desktop));
+        page->onProfileExport();
+        QCOMPARE(exportStart, desktop);
+        // The last export's folder gone: the import starts where the export does.
+        QVERIFY(out.remove());
+        page->onProfileImport();
+        QCOMPARE(importStart, desktop);
+        QDir(desktop).removeRecursively();
+    }
+
+    // A long profile name: the field stops at what the file holds; the list
+    // shows it cut short, whole in the tool tip, and keeps its width.
+    void longProfileNamesAreLimitedAndElided()
+    {
+        m_sim->plug("VK87RGB");
+        auto page = makePage();
+        QVERIFY(page && page->currentKeyboardLink());
+        page->show();
+        auto *combo = child<QComboBox>(*page, "comboBox_profileList");
+        auto *edit = child<QLineEdit>(*page, "lineEdit_profileName");
+        const int widthBefore = combo->sizeHint().width();
+        page->onProfileModifyName();
+        edit->setFocus();
+        edit->selectAll();
+        const QString typed(700, QLatin1Char('W'));
+        QTest::keyClicks(edit, typed);
+        QCOMPARE(edit->text().toUtf8().size(), DProfileNameValidator::maxNameBytes());
+        child<QPushButton>(*page, "pushButton_Save")->click();
+        const QString stored = DProfileStore::profileName(page->xmlProfilePath(), page->currentProfileIndex());
+        QCOMPARE(stored, edit->text());
+        QVERIFY(combo->currentText().size() < stored.size());
+        QVERIFY(combo->currentText().endsWith(QChar(0x2026)));
+        QCOMPARE(combo->itemData(combo->currentIndex(), Qt::ToolTipRole).toString(), stored);
+        QCOMPARE(combo->toolTip(), stored);
+        QVERIFY2(combo->sizeHint().width() <= widthBefore + 160,
+                 qPrintable(QString("%1 -> %2").arg(widthBefore).arg(combo->sizeHint().width())));
+    }
+
     void unplugDuringTheOpening_data()
     {
         QTest::addColumn<int>("afterMs");
@@ -703,6 +896,7 @@ private slots:
         QVERIFY(page && page->currentKeyboardLink());
         const QString sn = page->serialNumber();
         auto *gauge = child<BatteryItem>(*page, "label_ElectricityNum");
+        QCOMPARE(gauge->text(), QString::fromUtf8("电量显示")); // the form's text, drawn over by the gauge
         auto *charging = child<QLabel>(*page, "label_Charging");
         auto *mode = child<QLabel>(*page, "label_Mode");
         QVERIFY(m_sim->sendStatus(node, QJsonObject{{"battery", 57}, {"charging", 0}}));

@@ -7,6 +7,7 @@
 
 #include <velkansdk/VelkanXml.h>
 
+#include "DProfileNameValidator.h"
 #include "DProfileStore.h"
 
 #include <list>
@@ -222,12 +223,64 @@ private slots:
         QCOMPARE(numbers(single), QList<int>{1});
     }
 
+    // The rename field takes no more than the name field holds, counted in UTF-8 bytes.
+    void nameValidator_data()
+    {
+        const int max = DProfileNameValidator::maxNameBytes();
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("empty") << QString() << true;
+        QTest::newRow("blanks") << QStringLiteral("My Game 1") << true;
+        QTest::newRow("ascii at the limit") << QString(max, 'a') << true;
+        QTest::newRow("ascii one over") << QString(max + 1, 'a') << false;
+        QTest::newRow("two-byte at the limit") << QString(max / 2, QChar(0xe9)) + QString(max % 2, 'a') << true;
+        QTest::newRow("two-byte one over") << QString(max / 2 + 1, QChar(0xe9)) << false;
+        QTest::newRow("CJK three-byte") << QString(max / 3, QChar(0x4e2d)) << true;
+        QTest::newRow("CJK one over") << QString(max / 3 + 1, QChar(0x4e2d)) << false;
+    }
+    void nameValidator()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, accepted);
+        DProfileNameValidator v;
+        int pos = name.size();
+        QString text = name;
+        QCOMPARE(v.validate(text, pos) == QValidator::Acceptable, accepted);
+        v.fixup(text);
+        QVERIFY(DProfileNameValidator::fits(text));
+        QVERIFY(name.startsWith(text));
+        if (accepted)
+            QCOMPARE(text, name);
+    }
+    void fixupNeverSplitsACharacter()
+    {
+        // Four-byte characters are two UTF-16 units: a cut keeps both or neither.
+        const QString emoji = QString::fromUtf8("\xF0\x9F\x8E\xAE");
+        QString text;
+        while (text.toUtf8().size() <= DProfileNameValidator::maxNameBytes())
+            text += emoji;
+        DProfileNameValidator().fixup(text);
+        QVERIFY(DProfileNameValidator::fits(text));
+        QCOMPARE(text.size() % 2, 0);
+        QVERIFY(!QChar(text.back()).isHighSurrogate());
+        QCOMPARE(QString::fromUtf8(text.toUtf8()), text);
+    }
+
     void renameRestoreExportImport()
     {
         const QByteArray path = layerFile({1, 4});
         QCOMPARE(DProfileStore::renameProfile(path, 4, QStringLiteral("Gaming")), DProfileStore::Result::Ok);
         QCOMPARE(DProfileStore::renameProfile(path, 4, QString()), DProfileStore::Result::NoSelection);
         QCOMPARE(DProfileStore::profileName(path, 4), QStringLiteral("Gaming"));
+        // The longest name the name field holds comes back whole; a longer one is refused.
+        const QString longest = QString(DProfileNameValidator::maxNameBytes() / 2, QChar(0xe9)) +
+                                QString(DProfileNameValidator::maxNameBytes() % 2, QLatin1Char('a'));
+        QCOMPARE(longest.toUtf8().size(), DProfileNameValidator::maxNameBytes());
+        QCOMPARE(DProfileStore::renameProfile(path, 4, longest), DProfileStore::Result::Ok);
+        QCOMPARE(DProfileStore::profileName(path, 4), longest);
+        QCOMPARE(DProfileStore::renameProfile(path, 4, longest + "b"), DProfileStore::Result::Failed);
+        QCOMPARE(DProfileStore::profileName(path, 4), longest);
+        QCOMPARE(DProfileStore::renameProfile(path, 4, QStringLiteral("Gaming")), DProfileStore::Result::Ok);
 
         // Restore: same number and name, key functions gone, defaults back.
         QVERIFY(CVelkanXML_AddProFileMacroWithKeyInfoItem(path.constData(), "4", "20", "Q", "0", "1", "0", "21"));

@@ -14,6 +14,8 @@ private slots:
     void overlays();
     void travelText_data();
     void travelText();
+    void travelValuesBelowTheLegend_data();
+    void travelValuesBelowTheLegend();
     void lightColorNeedsEnabling();
     void keyStatusColors();
     void specialEnterOffset();
@@ -116,7 +118,65 @@ void TestKeyCap::travelText()
     QImage img(60, 60, QImage::Format_ARGB32);
     img.fill(Qt::black);
     k.render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
-    QVERIFY(img.pixelColor(30, 57) != QColor(Qt::black)); // strip background drawn
+    QVERIFY(img.pixelColor(k.travelStripRect().center()) != QColor(Qt::black)); // strip background drawn
+}
+
+void TestKeyCap::travelValuesBelowTheLegend_data()
+{
+    QTest::addColumn<int>("width"); // a layout cap size at the zoom of the row
+    QTest::addColumn<int>("height");
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<int>("mode");
+    for (double zoom : {1.0, 1.3, 1.4, 2.0}) {
+        QTest::addRow("letter at %.1f", zoom) << 30 << 30 << zoom << 0;
+        QTest::addRow("letter, rapid trigger at %.1f", zoom) << 30 << 30 << zoom << 13;
+        QTest::addRow("wide at %.1f", zoom) << 68 << 30 << zoom << 12;
+        QTest::addRow("space bar at %.1f", zoom) << 216 << 32 << zoom << 0;
+    }
+}
+
+// On the trigger page the value sits below the photo's legend (top left,
+// one or two rows) and inside the cap, at every zoom.
+void TestKeyCap::travelValuesBelowTheLegend()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(double, zoom);
+    QFETCH(int, mode);
+    const int W = int(width * zoom), H = int(height * zoom);
+    keyboardButCustom k;
+    const QColor value(255, 143, 31), press(255, 0, 0), release(0, 255, 0);
+    k.setThemeColors(value, press, release, press, QColor(65, 65, 65), QStringLiteral("Microsoft YaHei"));
+    k.setAxisTriggerData(mode, 1, 2, 200, 200, 30, 30, 40, false);
+    k.setButSize(W, H);
+    k.resize(W, H);
+    k.setTravelShowStatus(true);
+
+    const QRect cap(0, 0, W, H);
+    QVERIFY(cap.contains(k.travelValueRect()));
+    QVERIFY(cap.contains(k.travelStripRect()));
+    QVERIFY(k.travelValueRect().bottom() < k.travelStripRect().top());
+
+    QImage img(W, H, QImage::Format_ARGB32);
+    img.fill(Qt::black);
+    k.render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
+    int valuePixels = 0;
+    for (int y = 0; y < H; ++y) {
+        for (int x = 0; x < W; ++x) {
+            const QColor c = img.pixelColor(x, y);
+            const bool isValue = c.red() > 120 && c.green() > 40 && c.green() < c.red() && c.blue() < 60;
+            if (!isValue)
+                continue;
+            ++valuePixels;
+            // Not in the legend's rows (the upper part), not at the left where a second row sits.
+            QVERIFY2(y >= H * 35 / 100, qPrintable(QString("value pixel at %1,%2 in a %3x%4 cap").arg(x).arg(y).arg(W).arg(H)));
+            QVERIFY2(x >= W * 25 / 100 || y >= H * 60 / 100,
+                     qPrintable(QString("value pixel at %1,%2 in a %3x%4 cap").arg(x).arg(y).arg(W).arg(H)));
+            // Inside the cap face, off its rim.
+            QVERIFY(x >= 1 && x < W - 1 && y < H - 1);
+        }
+    }
+    QVERIFY2(valuePixels > 10, qPrintable(QString::number(valuePixels)));
 }
 
 void TestKeyCap::lightColorNeedsEnabling()

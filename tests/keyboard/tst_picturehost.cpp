@@ -283,6 +283,15 @@ void TestPictureHost::photo()
     QCOMPARE(photo->photoPath(), dir + "Keyboard_VK75HE.png");
     QVERIFY(photo->findChild<QFrame *>("frame")->styleSheet().contains("Keyboard_VK75HE.png"));
     QVERIFY(h.frame.isPictureShown());
+
+    // A model with one photo for all modes keeps it whatever mode is reported.
+    Host plain("VK68W");
+    keyboardImageFrameItem *one = plain.frame.getImageFrame();
+    for (int mode : {0, 1, 2, 3}) {
+        plain.frame.setKeyboardMode(mode);
+        QCOMPARE(one->photoPath(), dir + "Keyboard_VK68W.png");
+        QVERIFY(one->findChild<QFrame *>("frame")->styleSheet().contains("Keyboard_VK68W.png"));
+    }
 }
 
 void TestPictureHost::refusedLayoutShowsNoPicture()

@@ -12,8 +12,9 @@ QString processorName(const QString &cpuinfoPath)
     QFile file(cpuinfoPath);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return QString();
-    while (!file.atEnd()) {
-        const QByteArray line = file.readLine();
+    // /proc files have no size, so atEnd() is true before the first read: read
+    // lines until there are none.
+    for (QByteArray line = file.readLine(); !line.isEmpty(); line = file.readLine()) {
         const int colon = line.indexOf(':');
         if (colon < 0)
             continue;
@@ -28,8 +29,8 @@ MemoryFacts memoryFacts(const QString &meminfoPath)
     MemoryFacts facts;
     QFile file(meminfoPath);
     if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        while (!file.atEnd()) {
-            const QList<QByteArray> cols = file.readLine().simplified().split(' ');
+        for (QByteArray line = file.readLine(); !line.isEmpty(); line = file.readLine()) {
+            const QList<QByteArray> cols = line.simplified().split(' ');
             if (cols.size() < 2)
                 continue;
             const quint64 kib = cols.at(1).toULongLong();

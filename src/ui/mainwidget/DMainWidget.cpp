@@ -1,4 +1,6 @@
 #include "DMainWidget.h"
+
+#include "DAppPaths.h"
 #include "ui_DMainWidget.h"
 
 #include "DDataManager.h"
@@ -554,6 +556,11 @@ void DMainWidget::placeCentred(QWidget *dialog)
     dialog->move(x, y);
     dialog->setWindowModality(Qt::WindowModal);
     dialog->show();
+    // The editor takes the keyboard at once (Escape, typing), whether or not
+    // the window manager focuses new windows by itself.
+    dialog->raise();
+    dialog->activateWindow();
+    dialog->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void DMainWidget::onShowMacroPage()
@@ -794,9 +801,9 @@ void DMainWidget::onChangAppTheme(int themeIndex)
         QStringLiteral("QPushButton{border-image: url(:/images/mainpage/leftTopLogo_%1.png);}").arg(name));
 
     if (dm->isBgImageUsing()) {
-        const QString dir = dm->getApplicationDirPath();
-        const QString title = dir + QStringLiteral("/images/bgImageTitle_%1.png").arg(name);
-        const QString main = dir + QStringLiteral("/images/bgImageMain_%1.png").arg(name);
+        const QString dir = DAppPaths::dataPath(QStringLiteral("images"));
+        const QString title = dir + QStringLiteral("/bgImageTitle_%1.png").arg(name);
+        const QString main = dir + QStringLiteral("/bgImageMain_%1.png").arg(name);
         ui->frame_Title->setStyleSheet(QStringLiteral("QFrame#frame_Title{border-image:url(%1);}").arg(title));
         ui->frame_Main->setStyleSheet(QStringLiteral("QFrame#frame_Main{border-image:url(%1);}").arg(main));
     } else {

@@ -12,6 +12,7 @@
 #include "DOnboardDownloader.h"
 #include "DOnboardSdkSource.h"
 #include "DProfileMenuToolWidget.h"
+#include "DProfileNameValidator.h"
 #include "MainHidInterFace.h"
 
 #include "ArrowWidget.h"
@@ -59,6 +60,8 @@
 namespace {
 
 const char *const kBuiltinCompanyLink = "https://www.velkan.example";
+// Widest a profile name is shown in the drop-down, in pixels.
+constexpr int kProfileNameShownWidth = 150;
 
 // "r,g,b[,a]" of a theme entry; a missing field reads as 0.
 QColor themeColor(const QString &entry, int alpha = 255)
@@ -110,15 +113,18 @@ DDevicePage::DDevicePage(QWidget *parent)
         return box.clickedButton() == yes;
     };
 
+    // Linux styles draw the form's styled panels as grey boxes; the page's
+    // frames are flat, their borders come from the theme's style sheets.
+    for (QFrame *f : findChildren<QFrame *>())
+        if (f->metaObject() == &QFrame::staticMetaObject && f->frameShape() == QFrame::StyledPanel)
+            f->setFrameShape(QFrame::NoFrame);
+    // The bar keeps its test controls hidden; its zoom controls are for the user.
     ui->pushButton_Test->hide();
     ui->pushButton_ChangModeTest->hide();
     ui->label_ChangModeTest->hide();
-    ui->label_Multiple->hide();
-    ui->pushButton_MoreBig->hide();
-    ui->pushButton_MoreSmall->hide();
-    ui->frame_9->hide();
 
     m_strDesktopPath = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    ui->lineEdit_profileName->setValidator(new DProfileNameValidator(ui->lineEdit_profileName));
 
     ui->label->setText(QObject::tr("Device List"));
     ui->label_Tip->setText(QObject::tr("Device not connected"));
@@ -1791,8 +1797,18 @@ void DDevicePage::initProfileXmlFiles(hidStructInfoAll device)
     const QString userDir = dm->getUserConfigDirPath();
     const QString likeName = fieldText(device.likeName);
     const int gamePadMode = dm->getGamePadMode();
+    auto tellUnsavable = [this](const QString &folder) {
+        QString text;
+        if (DProfileStore::unsavableNotice(folder, &text)) {
+            qWarning().noquote() << text;
+            showNotice(text);
+        }
+    };
     if (!DProfileStore::ensureFolders(userDir, likeName, m_strSN, gamePadMode)) {
         qDebug() << "openTheUsingDevice  Step6, profile folder refused for serial number" << m_strSN;
+        if (DDeviceDiscovery::isValidSerialNumber(m_strSN))
+            tellUnsavable(DProfileStore::canWriteIn(userDir) ? DProfileStore::serialFolder(userDir, likeName, m_strSN)
+                                                             : userDir);
         m_strDeviceFolder.clear();
         m_strSerialFolder.clear();
         m_xmlProfilePath.clear();
@@ -1800,6 +1816,8 @@ void DDevicePage::initProfileXmlFiles(hidStructInfoAll device)
     }
     m_strSerialFolder = DProfileStore::serialFolder(userDir, likeName, m_strSN);
     m_strDeviceFolder = DProfileStore::profileFolder(userDir, likeName, m_strSN, gamePadMode);
+    if (!DProfileStore::canWriteIn(m_strDeviceFolder))
+        tellUnsavable(m_strDeviceFolder);
 
     const bool magnetic = dm->isMagneticKeyboard();
     const int count = magnetic ? 3 : 2;
@@ -1928,8 +1946,12 @@ void DDevicePage::updateProfileList()
     {
         const QSignalBlocker block(ui->comboBox_profileList);
         ui->comboBox_profileList->clear();
+        // Long names are shown cut short, whole in their tool tip, so that the
+        // drop-down keeps its place in the window.
+        const QFontMetrics fm(ui->comboBox_profileList->font());
         for (const DProfileStore::Node &n : nodes) {
-            ui->comboBox_profileList->addItem(n.name, n.number);
+            ui->comboBox_profileList->addItem(fm.elidedText(n.name, Qt::ElideRight, kProfileNameShownWidth), n.number);
+            ui->comboBox_profileList->setItemData(ui->comboBox_profileList->count() - 1, n.name, Qt::ToolTipRole);
             if (n.number == m_currentProfileIndex)
                 currentName = n.name;
         }
@@ -1938,6 +1960,7 @@ void DDevicePage::updateProfileList()
             ui->comboBox_profileList->setCurrentIndex(index);
         else
             ui->comboBox_profileList->setCurrentIndex(-1);
+        ui->comboBox_profileList->setToolTip(currentName);
     }
     DDataManager *dm = DDataManager::instance();
     const QColor mark = themeColor(dm->getThemeColorSet().TextCheckedColor);
@@ -2038,8 +2061,8 @@ void DDevicePage::on_pushButton_ProfileOperate_clicked()
     m_popup = bubble;
     const QPushButton *b = ui->pushButton_ProfileOperate;
     bubble->move(b->mapToGlobal(QPoint(b->width() / 2, b->height() - 6)) - QPoint(127, 200));
+    bubble->setPopupMenu(ui->pushButton_ProfileOperate);
     bubble->show();
-    bubble->activateWindow();
 }
 
 void DDevicePage::onProfileCreate()
@@ -2141,7 +2164,10 @@ void DDevicePage::on_pushButton_Save_clicked()
         showNotice(QObject::tr("Profile name can't empty"));
         return;
     }
-    DProfileStore::renameProfile(m_xmlProfilePath, m_currentProfileIndex, name);
+    if (DProfileStore::renameProfile(m_xmlProfilePath, m_currentProfileIndex, name) != DProfileStore::Result::Ok) {
+        showNotice(QObject::tr("Operate failed"));
+        return;
+    }
     updateProfileList();
     ui->stackedWidget_2->setCurrentWidget(ui->page_ProfileList);
     showNotice(QObject::tr("Modify profile info successful"));
@@ -2155,7 +2181,9 @@ void DDevicePage::on_pushButton_Cancel_clicked()
 
 void DDevicePage::onProfileExport()
 {
-    const QString dir = chooseDirectory(this, QObject::tr("Save directory"), m_strDesktopPath);
+    m_strDesktopPath = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    const QString dir = chooseDirectory(this, QObject::tr("Save directory"),
+                                        DProfileStore::exportStartFolder(m_strDesktopPath, QDir::homePath()));
     if (dir.isEmpty()) {
         showNotice(QObject::tr("Please select save directory first"));
         return;
@@ -2166,12 +2194,16 @@ void DDevicePage::onProfileExport()
         showNotice(QObject::tr("This index node non-existent"));
         return;
     }
+    if (r == DProfileStore::Result::Ok)
+        m_lastExportDir = dir;
     toastForResult(r, QObject::tr("Export profile successful"), QObject::tr("Export profile failed"));
 }
 
 void DDevicePage::onProfileImport()
 {
-    const QString file = chooseOpenFile(this, QObject::tr("Open profile file"), m_strDesktopPath, QObject::tr("Profile files(*.xml)"));
+    m_strDesktopPath = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    const QString start = DProfileStore::importStartFolder(m_lastExportDir, m_strDesktopPath, QDir::homePath());
+    const QString file = chooseOpenFile(this, QObject::tr("Open profile file"), start, QObject::tr("Profile files(*.xml)"));
     if (file.isEmpty()) {
         m_notice->showNotice(QObject::tr("Please select import file first"), rect().center());
         return;
@@ -2769,6 +2801,7 @@ void DDevicePage::onRuningOnboardDownloadStatus(int statusNun)
 
 void DDevicePage::onTheKeyboardModeChanged(int mode)
 {
-    if (m_picture)
+    // Every plugged keyboard reports its mode; only the open one's is pictured.
+    if (m_picture && sender() == m_currentKeyboardLink.data())
         m_picture->setKeyboardMode(mode);
 }

@@ -295,6 +295,7 @@ private:
 
     Ui::DDevicePage *ui;
     QString m_strDesktopPath;
+    QString m_lastExportDir; // where the import dialog starts
     CbNotice *m_notice = nullptr;
     QElapsedTimer m_waitTimer;
     QEventLoop *m_waitLoop = nullptr;

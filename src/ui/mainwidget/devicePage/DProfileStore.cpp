@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 
 #include <cstring>
 #include <map>
@@ -60,6 +61,36 @@ bool DProfileStore::ensureFolders(const QString &userDir, const QString &likeNam
             return false;
         }
     }
+    return true;
+}
+
+QString DProfileStore::exportStartFolder(const QString &desktop, const QString &home)
+{
+    // A dialog started in a folder that does not exist cannot confirm anything.
+    return !desktop.isEmpty() && QFileInfo(desktop).isDir() ? desktop : home;
+}
+
+QString DProfileStore::importStartFolder(const QString &lastExport, const QString &desktop, const QString &home)
+{
+    return !lastExport.isEmpty() && QFileInfo(lastExport).isDir() ? lastExport : exportStartFolder(desktop, home);
+}
+
+bool DProfileStore::canWriteIn(const QString &folder)
+{
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        return false;
+    QTemporaryFile probe(folder + QStringLiteral("/.write-check-XXXXXX"));
+    return probe.open();
+}
+
+bool DProfileStore::unsavableNotice(const QString &folder, QString *text)
+{
+    static bool told = false;
+    if (told)
+        return false;
+    told = true;
+    if (text)
+        *text = QObject::tr("Settings cannot be saved: the folder %1 is not writable").arg(QDir::toNativeSeparators(folder));
     return true;
 }
 
@@ -298,6 +329,8 @@ DProfileStore::Result DProfileStore::renameProfile(const QByteArray &path, int n
 {
     if (name.isEmpty())
         return Result::NoSelection;
+    if (name.toUtf8().size() >= int(sizeof(profileNodeInfo::name)))
+        return Result::Failed; // would not come back whole from the name field
     return CVelkanXML_ModifyProfileNodeInfo(path.constData(), num(number).constData(), name.toUtf8().constData())
         ? Result::Ok
         : Result::Failed;

@@ -59,6 +59,18 @@ public:
     // not valid or a folder cannot be made.
     static bool ensureFolders(const QString &userDir, const QString &likeName, const QString &sn,
                               int gamePadMode);
+    // Where the export dialog starts: the desktop folder when it exists, else home.
+    static QString exportStartFolder(const QString &desktop, const QString &home);
+    // Where the import dialog starts: the folder of the last export while it
+    // exists, else where the export dialog starts.
+    static QString importStartFolder(const QString &lastExport, const QString &desktop, const QString &home);
+
+    // Whether a file can be written in `folder` now (tried, not guessed from
+    // the permission bits).
+    static bool canWriteIn(const QString &folder);
+    // The notice for settings that cannot be saved in `folder`; true only the
+    // first time per run, so the user is told once.
+    static bool unsavableNotice(const QString &folder, QString *text);
 
     // --- listing ----------------------------------------------------------------
     static QList<Node> profiles(const QByteArray &path);

@@ -1,0 +1,532 @@
+// The main window as a user meets it on an X server with a window manager
+// (openbox when none runs) and no compositor: typing blanks and Enter into
+// text fields while buttons ignore them, the profile menu as a popup menu,
+// focus after the menu and in opened editors, bubbles that never take the
+// focus, popups drawn opaque, and the picture after re-plugging. Input goes
+// through the X server with xdotool. Screenshots are written when
+// VELKAN_SCREENSHOT_DIR is set.
+#include <QtTest>
+#include <QtWidgets>
+
+#include "ArrowWidget.h"
+#include "CbNotice.h"
+#include "DAppllication.h"
+#include "DDataManager.h"
+#include "DDeviceListItem.h"
+#include "DDevicePage.h"
+#include "DMainWidget.h"
+#include "DProfileMenuToolWidget.h"
+#include "DProfileStore.h"
+#include "DSettingsDia.h"
+#include "KbSimFixture.h"
+#include "X11Desk.h"
+#include "hidDeviceJoinFrame.h"
+#include "keySelectFrame.h"
+#include "keyboardImageFrameItem.h"
+#include "keyboardButCustom.h"
+#include "macro/DMacroPage.h"
+#include "seniorKeys/DSeniorKeysPage.h"
+#include "seniorKeys/DSnapTapPage.h"
+#include "ui_DDevicePage.h"
+#include "ui_DMainWidget.h"
+
+#include <memory>
+
+namespace {
+
+QPoint centreOf(const QWidget *w) { return w->mapToGlobal(w->rect().center()); }
+
+ArrowWidget *visibleBubble()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *b = qobject_cast<ArrowWidget *>(w))
+            if (b->isVisible())
+                return b;
+    return nullptr;
+}
+
+} // namespace
+
+class tst_UsabilityX11 : public QObject
+{
+    Q_OBJECT
+
+private:
+    X11Desk m_desk;
+    std::unique_ptr<KbSimFixture> m_sim;
+    std::unique_ptr<DMainWidget> m_window;
+    QMap<QString, QString> m_nodes; // model -> simulator node
+
+    void saveScreen(const QString &name)
+    {
+        const QString dir = qEnvironmentVariable("VELKAN_SCREENSHOT_DIR");
+        if (dir.isEmpty())
+            return;
+        QDir().mkpath(dir);
+        QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(dir + "/" + name));
+    }
+
+    // The main window with one simulated keyboard open, active under the window manager.
+    bool openWindow(const QStringList &models)
+    {
+        m_sim = std::make_unique<KbSimFixture>();
+        if (!m_sim->start())
+            return false;
+        m_nodes.clear();
+        for (const QString &m : models)
+            m_nodes[m] = m_sim->plug(m);
+        DMainWidget::setTrayAvailableOverride([] { return false; });
+        m_window = std::make_unique<DMainWidget>();
+        m_window->endProcess = [](int) {};
+        QSignalSpy opened(m_window->getDevicePage(), &DDevicePage::sigDeviceOpened);
+        m_window->show();
+        if (!QTest::qWaitForWindowExposed(m_window.get()))
+            return false;
+        if (!models.isEmpty() && opened.count() == 0 && !opened.wait(60000))
+            return false;
+        return activateMain();
+    }
+
+    bool activateMain()
+    {
+        if (!m_desk.activate(m_window->winId()))
+            return false;
+        return QTest::qWaitForWindowActive(m_window.get());
+    }
+
+    DDevicePage *page() const { return m_window->getDevicePage(); }
+    Ui::DDevicePage *pageUi() const { return page()->form(); }
+
+    DProfileMenuToolWidget *openMenu()
+    {
+        m_desk.click(centreOf(pageUi()->pushButton_ProfileOperate));
+        QDeadlineTimer deadline(3000);
+        while (!deadline.hasExpired()) {
+            if (DProfileMenuToolWidget *menu = shownMenu())
+                return menu;
+            QTest::qWait(20);
+        }
+        return nullptr;
+    }
+
+    DProfileMenuToolWidget *shownMenu() const
+    {
+        for (DProfileMenuToolWidget *menu : page()->findChildren<DProfileMenuToolWidget *>())
+            if (menu->isVisible())
+                return menu;
+        return nullptr;
+    }
+    bool menuShown() const { return shownMenu() != nullptr; }
+
+private slots:
+    void initTestCase()
+    {
+        if (QGuiApplication::platformName() != "xcb")
+            QSKIP("needs an X server");
+        QVERIFY2(m_desk.start(), qPrintable(m_desk.lastError()));
+        if (QWidget *placeholder = DAppllication::instance()->mainWidget())
+            placeholder->hide();
+        DDataManager::instance();
+    }
+
+    void cleanup()
+    {
+        m_window.reset();
+        m_sim.reset();
+        QTest::qWait(50);
+    }
+
+    // Items 1 and 2: after the profile menu the rename field takes every key,
+    // blanks included, and the name is stored as typed.
+    void renameWithBlanksAfterTheMenu()
+    {
+        QVERIFY(openWindow({"VK87RGB"}));
+        DProfileMenuToolWidget *menu = openMenu();
+        QVERIFY(menu);
+        m_desk.click(centreOf(menu->findChild<QLabel *>("label_ModifyNanme")));
+        QTRY_COMPARE(pageUi()->stackedWidget_2->currentWidget(), pageUi()->page_ModifyName);
+        QTRY_VERIFY(!menuShown());
+        QLineEdit *edit = pageUi()->lineEdit_profileName;
+        m_desk.click(centreOf(edit));
+        QTRY_VERIFY(edit->hasFocus());
+        m_desk.key("ctrl+a");
+        m_desk.key("BackSpace");
+        m_desk.type("My Game 1");
+        QTRY_COMPARE(edit->text(), QString("My Game 1"));
+        QTest::qWait(100);
+        saveScreen("rename_with_blanks.png");
+        m_desk.click(centreOf(pageUi()->pushButton_Save));
+        QTRY_COMPARE(pageUi()->stackedWidget_2->currentWidget(), pageUi()->page_ProfileList);
+        QCOMPARE(DProfileStore::profileName(page()->xmlProfilePath(), page()->currentProfileIndex()),
+                 QString("My Game 1"));
+        QTRY_COMPARE(pageUi()->comboBox_profileList->currentText(), QString("My Game 1"));
+        // The main window kept the X focus all along.
+        QCOMPARE(m_desk.focusedWindow(), (unsigned long)m_window->winId());
+    }
+
+    // Item 1: buttons, check boxes and combo boxes ignore Space and Enter;
+    // editable fields take them.
+    void spaceAndEnterReachTextFieldsOnly()
+    {
+        QWidget w;
+        auto *box = new QVBoxLayout(&w);
+        auto *button = new QPushButton("Press", &w);
+        auto *check = new QCheckBox("Check", &w);
+        auto *combo = new QComboBox(&w);
+        combo->addItems({"one", "two"});
+        auto *editable = new QComboBox(&w);
+        editable->setEditable(true);
+        auto *text = new QPlainTextEdit(&w);
+        auto *spin = new QSpinBox(&w);
+        for (QWidget *c : QList<QWidget *>{button, check, combo, editable, text, spin})
+            box->addWidget(c);
+        QSignalSpy clicked(button, &QPushButton::clicked);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(m_desk.activate(w.winId()));
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+
+        button->setFocus();
+        QTRY_VERIFY(button->hasFocus());
+        m_desk.key("space");
+        m_desk.key("Return");
+        m_desk.key("KP_Enter");
+        check->setFocus();
+        QTRY_VERIFY(check->hasFocus());
+        m_desk.key("space");
+        combo->setFocus();
+        QTRY_VERIFY(combo->hasFocus());
+        m_desk.key("space");
+        QTest::qWait(300);
+        QCOMPARE(clicked.count(), 0);
+        QVERIFY(!check->isChecked());
+        QVERIFY(!combo->view()->isVisible());
+
+        editable->setFocus();
+        QTRY_VERIFY(editable->hasFocus());
+        m_desk.type("a b");
+        QTRY_COMPARE(editable->currentText(), QString("a b"));
+        m_desk.key("Return"); // an editable combo takes what was typed as an item
+        QTRY_VERIFY(editable->findText("a b") >= 0);
+
+        text->setFocus();
+        QTRY_VERIFY(text->hasFocus());
+        m_desk.type("x y");
+        m_desk.key("Return");
+        m_desk.type("z");
+        QTRY_COMPARE(text->toPlainText(), QString("x y\nz"));
+        QCOMPARE(clicked.count(), 0);
+    }
+
+    // Item 1: in a file dialog blanks are typed and Return confirms.
+    void fileDialogTakesBlanksAndReturn()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("My Folder"));
+        QFileDialog dialog(nullptr, "Save directory", dir.path());
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+        QSignalSpy accepted(&dialog, &QDialog::accepted);
+        dialog.open();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(m_desk.activate(dialog.winId()));
+        auto *name = dialog.findChild<QLineEdit *>("fileNameEdit");
+        QVERIFY(name);
+        name->setFocus();
+        QTRY_VERIFY(name->hasFocus());
+        m_desk.type("My Folder");
+        QTRY_COMPARE(name->text(), QString("My Folder"));
+        m_desk.key("Return");
+        QTRY_COMPARE(accepted.count(), 1);
+        QCOMPARE(QDir(dialog.selectedFiles().value(0)).dirName(), QString("My Folder"));
+    }
+
+    // Item 5: one click opens, a click outside or a choice closes, the next click opens again.
+    void profileMenuBehavesAsAPopup()
+    {
+        QVERIFY(openWindow({"VK87RGB"}));
+        for (int round = 0; round < 4; ++round) {
+            DProfileMenuToolWidget *menu = openMenu();
+            QVERIFY2(menu, qPrintable(QString("round %1: the menu did not open").arg(round)));
+            if (round % 2 == 0) {
+                // A click on the title area of the page, away from the menu.
+                m_desk.click(m_window->mapToGlobal(QPoint(m_window->width() / 2, 20)));
+            } else {
+                m_desk.click(centreOf(menu->findChild<QLabel *>("label_ModifyNanme")));
+                QTRY_COMPARE(pageUi()->stackedWidget_2->currentWidget(), pageUi()->page_ModifyName);
+                pageUi()->pushButton_Cancel->click();
+            }
+            QTRY_VERIFY2(!menuShown(), qPrintable(QString("round %1: the menu stayed open").arg(round)));
+        }
+        // A second click on the menu button closes the open menu.
+        QVERIFY(openMenu());
+        m_desk.click(centreOf(pageUi()->pushButton_ProfileOperate));
+        QTRY_VERIFY(!menuShown());
+        QTest::qWait(200);
+        QVERIFY(!menuShown());
+        QVERIFY(openMenu());
+        m_desk.key("Escape");
+        QTRY_VERIFY(!menuShown());
+    }
+
+    // Item 2: a tab button's hover bubble never takes the focus.
+    void bubblesNeverTakeTheFocus()
+    {
+        QVERIFY(openWindow({"VK75HE"}));
+        pageUi()->stackedWidget_2->setCurrentWidget(pageUi()->page_ModifyName);
+        QLineEdit *edit = pageUi()->lineEdit_profileName;
+        edit->clear();
+        m_desk.click(centreOf(edit));
+        QTRY_VERIFY(edit->hasFocus());
+        m_desk.moveTo(centreOf(pageUi()->toolButton_CustomKey));
+        ArrowWidget *bubble = nullptr;
+        QTRY_VERIFY((bubble = visibleBubble()) != nullptr);
+        QTest::qWait(200);
+        saveScreen("tooltip.png");
+        QVERIFY(bubble->testAttribute(Qt::WA_ShowWithoutActivating));
+        QCOMPARE(m_desk.focusedWindow(), (unsigned long)m_window->winId());
+        m_desk.type("a b");
+        QTRY_COMPARE(edit->text(), QString("a b"));
+    }
+
+    // Item 4: without a compositing manager popups are opaque, rounded by a mask.
+    void popupsAreOpaqueWithoutACompositor()
+    {
+        QVERIFY(openWindow({"VK87RGB"}));
+        DProfileMenuToolWidget *menu = openMenu();
+        QVERIFY(menu);
+        auto *bubble = qobject_cast<ArrowWidget *>(menu->window());
+        QVERIFY(bubble);
+        QVERIFY(!bubble->testAttribute(Qt::WA_TranslucentBackground));
+        QVERIFY(!bubble->mask().isEmpty());
+        // The mask follows the rounded body: a corner pixel is outside it, the centre inside.
+        QVERIFY(!bubble->mask().contains(QPoint(0, 0)));
+        QVERIFY(bubble->mask().contains(bubble->bodyRect().center()));
+        QTest::qWait(200);
+        // On screen: the body shows the bubble's colour, not black.
+        const QPoint c = bubble->mapToGlobal(bubble->bodyRect().topLeft() + QPoint(3, bubble->bodyRect().height() / 2));
+        const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0, c.x(), c.y(), 1, 1).toImage();
+        QVERIFY2(shot.pixelColor(0, 0) != QColor(Qt::black), qPrintable(shot.pixelColor(0, 0).name()));
+        saveScreen("profile_menu.png");
+        m_desk.key("Escape");
+
+        // A toast of its own window: opaque and rounded the same way, and it takes no focus.
+        CbNotice toast(nullptr);
+        toast.showNotice("Saved", m_window->geometry().center());
+        QVERIFY(QTest::qWaitForWindowExposed(&toast));
+        QVERIFY(!toast.testAttribute(Qt::WA_TranslucentBackground));
+        QVERIFY(toast.testAttribute(Qt::WA_ShowWithoutActivating));
+        QVERIFY(!toast.mask().isEmpty() && !toast.mask().contains(QPoint(0, 0)));
+        QTest::qWait(100);
+        QCOMPARE(m_desk.focusedWindow(), (unsigned long)m_window->winId());
+    }
+
+    // Item 7: an opened editor has the keyboard focus: Escape closes it at once.
+    void editorsOpenWithTheFocus_data()
+    {
+        QTest::addColumn<QString>("editor");
+        QTest::newRow("macro") << "macro";
+        QTest::newRow("advanced keys") << "senior";
+        QTest::newRow("SnapTap") << "snaptap";
+        QTest::newRow("settings") << "settings";
+    }
+
+    void editorsOpenWithTheFocus()
+    {
+        QFETCH(QString, editor);
+        QVERIFY(openWindow({"VK75HE"}));
+        QPointer<QDialog> dialog;
+        // Opened as a user does, by a click on its button.
+        if (editor == "macro") {
+            m_desk.click(centreOf(pageUi()->toolButton_MacroDialog));
+            QTRY_VERIFY((dialog = m_window->getMacroPage()) != nullptr);
+        } else if (editor == "senior") {
+            m_desk.click(centreOf(pageUi()->toolButton_SeniorKey));
+            QTRY_VERIFY((dialog = m_window->getSeniorKeysPage()) != nullptr);
+        } else if (editor == "snaptap") {
+            m_desk.click(centreOf(pageUi()->toolButton_SnapTap));
+            QTRY_VERIFY((dialog = m_window->getSnapTapPage()) != nullptr);
+        } else {
+            m_desk.click(centreOf(m_window->form()->pushButton_Setting));
+            QTRY_VERIFY((dialog = m_window->findChild<DSettingsDia *>()) != nullptr);
+        }
+        QVERIFY(dialog);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QTRY_VERIFY(QApplication::activeWindow() == dialog);
+        QTRY_COMPARE(m_desk.focusedWindow(), (unsigned long)dialog->winId());
+        if (auto *settings = qobject_cast<DSettingsDia *>(dialog.data())) {
+            // Its check boxes and combo boxes ignore Space and Enter; the dialog stays.
+            for (const char *name : {"checkBox_AutoStart", "checkBox_Close", "comboBox_Theme"}) {
+                auto *w = settings->findChild<QWidget *>(name);
+                QVERIFY2(w, name);
+                w->setFocus();
+                QTRY_VERIFY(w->hasFocus());
+                auto *box = qobject_cast<QCheckBox *>(w);
+                const bool before = box && box->isChecked();
+                m_desk.key("space");
+                m_desk.key("Return");
+                QTest::qWait(150);
+                if (box)
+                    QCOMPARE(box->isChecked(), before);
+                QVERIFY(settings->isVisible());
+            }
+            QVERIFY(!settings->findChild<QComboBox *>("comboBox_Theme")->view()->isVisible());
+        }
+        m_desk.key("Escape");
+        QTRY_VERIFY(!dialog || !dialog->isVisible());
+        QTRY_VERIFY(!m_window->getDimmingWidget() || !m_window->getDimmingWidget()->isVisible());
+    }
+
+    // Item 3: after unplugging the open keyboard and plugging it back, the
+    // picture of the keyboard now open is drawn.
+    void pictureAfterReplugging()
+    {
+        QVERIFY(openWindow({"VK75HE", "VK68W"}));
+        auto cardOf = [this](const QString &like) -> DDeviceListItem * {
+            for (DDeviceListItem *c : page()->deviceCards())
+                if (QString::fromLatin1(c->getHidStructInfo().likeName) == like && c->getOnlineStatus() == 1)
+                    return c;
+            return nullptr;
+        };
+        auto openLike = [this] {
+            return page()->currentDeviceListItem()
+                       ? QString::fromLatin1(page()->currentDeviceListItem()->getHidStructInfo().likeName)
+                       : QString();
+        };
+        if (openLike() != "VK75HE") {
+            QSignalSpy opened(page(), &DDevicePage::sigDeviceOpened);
+            m_desk.click(centreOf(cardOf("VK75HE")));
+            QVERIFY(opened.wait(30000));
+        }
+        QString node75 = m_nodes.value("VK75HE");
+        QVERIFY(!node75.isEmpty());
+
+        auto pictureDrawn = [this](const char *when) {
+            QTRY_VERIFY_WITH_TIMEOUT(page()->currentKeyboardLink() && !page()->isHotPlugBusy() &&
+                                         !page()->isDeviceOpening(),
+                                     30000);
+            QTest::qWait(300);
+            hidDeviceJoinFrame *picture = page()->picture();
+            QVERIFY2(picture && picture->isVisible(), when);
+            keySelectFrame *keys = picture->getKeySelectFrame();
+            QVERIFY2(keys && keys->isVisible() && keys->isLayoutLoaded(), when);
+            int shown = 0;
+            for (keyboardButCustom *cap : keys->getKeyDecButtonMap())
+                shown += cap->isVisible() && cap->width() > 0;
+            QVERIFY2(shown > 40, when);
+            QVERIFY2(QFile::exists(picture->getImageFrame()->photoPath()), when);
+            // On screen: the picture is not an empty frame of one colour.
+            const QRect r(picture->mapToGlobal(QPoint(0, 0)), picture->size());
+            const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0, r.x(), r.y(), r.width(), r.height()).toImage();
+            QSet<QRgb> colours;
+            for (int y = 0; y < shot.height(); y += 5)
+                for (int x = 0; x < shot.width(); x += 5)
+                    colours.insert(shot.pixel(x, y));
+            QVERIFY2(colours.size() > 20, qPrintable(QString("%1: %2 colours").arg(when).arg(colours.size())));
+        };
+        pictureDrawn("VK75HE open");
+        QVERIFY(m_sim->unplug(node75));
+        QTRY_COMPARE_WITH_TIMEOUT(openLike(), QString("VK68W"), 30000);
+        pictureDrawn("VK68W after the unplug");
+        node75 = m_sim->plug("VK75HE");
+        QTRY_VERIFY_WITH_TIMEOUT(cardOf("VK75HE"), 30000);
+        QCOMPARE(openLike(), QString("VK68W"));
+        // The keyboard that came back reports its status, with its gamepad mode.
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(m_sim->sendStatus(node75, QJsonObject{{"battery", 80}}));
+            QTest::qWait(100);
+        }
+        pictureDrawn("VK68W after the replug");
+        saveScreen("replugged.png");
+        // Its own card changes nothing; the other card opens the other picture.
+        m_desk.click(centreOf(cardOf("VK68W")));
+        pictureDrawn("VK68W after a click on its card");
+        QSignalSpy opened(page(), &DDevicePage::sigDeviceOpened);
+        m_desk.click(centreOf(cardOf("VK75HE")));
+        QVERIFY(opened.wait(30000));
+        QCOMPARE(openLike(), QString("VK75HE"));
+        pictureDrawn("VK75HE opened again");
+    }
+
+    // Item 13: the zoom buttons and the ratio are on screen; in a maximised
+    // window the picture can be made as large as the zoom allows.
+    void zoomControlsOnScreen()
+    {
+        QVERIFY(openWindow({"VK75HE"}));
+        QPushButton *bigger = pageUi()->pushButton_MoreBig;
+        QPushButton *smaller = pageUi()->pushButton_MoreSmall;
+        QLabel *ratio = pageUi()->label_Multiple;
+        for (QWidget *w : QList<QWidget *>{bigger, smaller, ratio})
+            QVERIFY2(w->isVisible() && !w->visibleRegion().isEmpty(), qPrintable(w->objectName()));
+        QVERIFY(!pageUi()->pushButton_Test->isVisible());
+        QCOMPARE(ratio->text(), QString("1.4"));
+        m_window->showMaximized();
+        QTRY_VERIFY(m_window->isMaximized());
+        QTest::qWait(300);
+        const int before = page()->picture()->pictureSpace()->width();
+        for (int i = 0; i < 6; ++i) {
+            m_desk.click(centreOf(bigger));
+            QTest::qWait(50);
+        }
+        QTRY_COMPARE(ratio->text(), QString("2.0"));
+        QTRY_VERIFY(page()->picture()->pictureSpace()->width() > before * 13 / 10);
+        QTest::qWait(300);
+        saveScreen("zoomed.png");
+        m_desk.click(centreOf(smaller));
+        QTRY_COMPARE(ratio->text(), QString("1.9"));
+    }
+
+    // Item 14: with no keyboard the page shows no grey panels: its frames are flat.
+    void noKeyboardPageIsFlat()
+    {
+        QVERIFY(openWindow({}));
+        QTRY_VERIFY(!page()->currentKeyboardLink() && !page()->isDeviceOpening());
+        QTest::qWait(300);
+        saveScreen("no_keyboard.png");
+        QStringList panels;
+        for (QFrame *f : page()->findChildren<QFrame *>()) {
+            if (f->metaObject() != &QFrame::staticMetaObject || !f->isVisible() || f->visibleRegion().isEmpty())
+                continue;
+            bool onCard = false; // the device cards draw their own frames
+            for (QWidget *w = f; w && !onCard; w = w->parentWidget())
+                onCard = qobject_cast<DDeviceListItem *>(w) != nullptr;
+            if (onCard)
+                continue;
+            // A styled panel without a style-sheet border is drawn as a grey box by the Linux styles.
+            const bool panel = f->frameShape() == QFrame::StyledPanel || f->frameShape() == QFrame::Panel;
+            if (panel && !f->testAttribute(Qt::WA_StyleSheetTarget)) {
+                QStringList chain;
+                for (QWidget *w = f; w && w != page(); w = w->parentWidget())
+                    chain << QString("%1(%2)").arg(w->objectName(), w->metaObject()->className());
+                panels << chain.join("<") + QString(" %1x%2").arg(f->width()).arg(f->height());
+            }
+        }
+        QVERIFY2(panels.isEmpty(), qPrintable(panels.join(", ")));
+    }
+
+    // Screenshots of the main window and the Trigger tab (looked at by hand).
+    void triggerTabPicture()
+    {
+        QVERIFY(openWindow({"VK75HE"}));
+        QTest::qWait(300);
+        saveScreen("mainwindow.png");
+        m_desk.click(centreOf(pageUi()->toolButton_TriggerSetting));
+        QTRY_VERIFY(pageUi()->toolButton_TriggerSetting->isChecked() || page()->currentPageIndex() != 0);
+        QTest::qWait(500);
+        saveScreen("trigger.png");
+    }
+};
+
+int main(int argc, char **argv)
+{
+    // The application object filters every event of the process; the tests
+    // build their own main windows, so its own is a bare stand-in.
+    DAppllication::setMainWindowHooks({[] { return new QWidget; }, {}, {}});
+    DAppllication app(QStringLiteral("tst_usability_x11_id"), argc, argv, false);
+    tst_UsabilityX11 tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
+
+#include "tst_usability_x11.moc"
