@@ -9,3 +9,11 @@ VELKANSDK_BEGIN_C
 VELKANSDK_API int CVelkanLight_Init(void);
 
 VELKANSDK_END_C
+
+VELKANSDK_BEGIN_C
+
+// A key pressed at (row, column) of the key grid, for the interactive light
+// effects. Returns 0.
+VELKANSDK_API int CVelkanHid_keyClickedSendXY(int row, int column);
+
+VELKANSDK_END_C

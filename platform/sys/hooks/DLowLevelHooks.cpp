@@ -1,0 +1,25 @@
+#include "DLowLevelHooks.h"
+
+#include "DX11HookBackend.h"
+
+namespace {
+std::unique_ptr<DHookBackend> &slot()
+{
+    static std::unique_ptr<DHookBackend> backend;
+    return backend;
+}
+} // namespace
+
+DHookBackend::~DHookBackend() = default;
+
+DHookBackend *DHookBackend::instance()
+{
+    if (!slot())
+        slot() = std::make_unique<DX11HookBackend>();
+    return slot().get();
+}
+
+void DHookBackend::setInstance(std::unique_ptr<DHookBackend> backend)
+{
+    slot() = std::move(backend);
+}
