@@ -239,6 +239,11 @@ DKeyFunctionPage *DCustomKeysPage::pageForButton(int buttonId) const
     }
 }
 
+QLabel *DCustomKeysPage::keyCaptionLabel() const
+{
+    return ui->label_KeyChar;
+}
+
 int DCustomKeysPage::buttonIdForType(int type)
 {
     switch (type) {

@@ -10,6 +10,7 @@
 
 #include "ArrowWidget.h"
 class QButtonGroup;
+class QLabel;
 class QMovie;
 class WindowsHookInterface;
 class DResetDefaultPage;
@@ -79,6 +80,7 @@ public:
     WindowsHookInterface *hookInterface() const { return m_hookInterface; }
     DKeyFunctionPage *pageForButton(int buttonId) const;
     ArrowWidget *tipBubble() const { return m_tipBubble; }
+    QLabel *keyCaptionLabel() const;
 
 signals:
     void sigDefaultLayerAndFnLayerSwitch(int pageIndex);
