@@ -9,7 +9,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRadioButton>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <X11/Xlib.h>
@@ -19,6 +18,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include "DDataManager.h"
@@ -40,6 +40,25 @@ void row(const char *name, double figure, double baseline, const char *unit)
     std::printf("%-48s %14s %14s %8.3f\n", name, QByteArray::number(figure, 'f', 3).append(' ').append(unit).constData(),
                 QByteArray::number(baseline, 'f', 3).append(' ').append(unit).constData(),
                 baseline > 0 ? figure / baseline : 0.0);
+    std::fflush(stdout);
+}
+
+// Waits for the next event of a type on a connection, at most a second.
+bool nextEventOfType(Display *d, int type)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 1000) {
+        while (XPending(d)) {
+            XEvent e;
+            XNextEvent(d, &e);
+            if (e.type == type)
+                return true;
+        }
+        pollfd p{ConnectionNumber(d), POLLIN, 0};
+        ::poll(&p, 1, 100);
+    }
+    return false;
 }
 
 bool atomicRewrite(const QByteArray &path, const QByteArray &data)
@@ -79,18 +98,19 @@ void keyFunctionSave(int runs)
     dm->setKeyButtonClicked(4, QStringLiteral("A"));
     DMultimediaPage page;
     page.loadCurrentKeyFunction();
-    QSignalSpy done(&page, &DKeyFunctionPage::sigCustomKeyInfoSaveSuccessful);
+    int saved = 0;
+    QObject::connect(&page, &DKeyFunctionPage::sigCustomKeyInfoSaveSuccessful, [&] { ++saved; });
     QRadioButton *a = page.choiceButton(2);
     QRadioButton *b = page.choiceButton(3);
     std::vector<double> save, rewrite;
     QElapsedTimer t;
     for (int i = 0; i < runs; ++i) {
         QRadioButton *button = (i % 2) ? a : b;
-        const int before = done.count();
+        const int before = saved;
         t.start();
         button->click();
         const double ms = t.nsecsElapsed() / 1e6;
-        if (done.count() == before + 1)
+        if (saved == before + 1)
             save.push_back(ms);
         QFile f(QString::fromUtf8(path));
         f.open(QIODevice::ReadOnly);
@@ -127,21 +147,29 @@ void hookRelay(int runs)
         t.start();
         XTestFakeKeyEvent(d, code, True, CurrentTime);
         XFlush(d);
-        XEvent e;
-        do {
-            XNextEvent(client, &e);
-        } while (e.type != KeyPress);
+        if (!nextEventOfType(client, KeyPress)) {
+            std::printf("%-48s %14s\n", "hook relay", "the X client got no key");
+            return;
+        }
         plain.push_back(t.nsecsElapsed() / 1e6);
         XTestFakeKeyEvent(d, code, False, CurrentTime);
         XFlush(d);
-        do {
-            XNextEvent(client, &e);
-        } while (e.type != KeyRelease);
+        nextEventOfType(client, KeyRelease);
     }
     // The tab's hook in the interactive mode (nothing grabbed, like the client).
     DCustomKeysPage tab;
     tab.setInteractLightsHookStatus(true, 8);
+    {
+        QElapsedTimer settle;
+        settle.start();
+        while (settle.elapsed() < 200)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
     WindowsHookInterface *hook = tab.hookInterface();
+    if (!WindowsHookInterface::keyboardHookInstalled()) {
+        std::printf("%-48s %14s\n", "hook relay", "the hook did not start");
+        return;
+    }
     int seen = 0;
     QObject::connect(hook, &WindowsHookInterface::sigKeyboardRecviveStreamEX_Key,
                      [&](int, int, int flag, int) { seen += flag; });
@@ -150,8 +178,14 @@ void hookRelay(int runs)
         t.start();
         XTestFakeKeyEvent(d, code, True, CurrentTime);
         XFlush(d);
-        while (seen == before)
+        QElapsedTimer guard;
+        guard.start();
+        while (seen == before && guard.elapsed() < 1000)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        if (seen == before) {
+            std::printf("%-48s %14s\n", "hook relay", "the hook relayed nothing");
+            return;
+        }
         relay.push_back(t.nsecsElapsed() / 1e6);
         XTestFakeKeyEvent(d, code, False, CurrentTime);
         XFlush(d);

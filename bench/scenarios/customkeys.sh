@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Key customisation: a saved key function against one atomic rewrite of its
 # layer file; the hook's relay of an XTEST press against a plain X client
-# (under an Xvfb of its own when no display is set).
+# (under an Xvfb of its own, on a display it picks itself, when none is set).
 bin=${VELKAN_BIN_DIR:?}
 if [ ! -x "$bin/bench_customkeys" ]; then
   echo "key customisation: bench_customkeys not built"
@@ -9,12 +9,13 @@ if [ ! -x "$bin/bench_customkeys" ]; then
 fi
 xvfb=""
 if [ -z "${DISPLAY:-}" ] && command -v Xvfb >/dev/null; then
-  disp=":$((300 + RANDOM % 400))"
-  Xvfb "$disp" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+  numfile=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$numfile" >/dev/null 2>&1 &
   xvfb=$!
-  export DISPLAY=$disp
-  sleep 1
+  for _ in $(seq 50); do [ -s "$numfile" ] && break; sleep 0.1; done
+  [ -s "$numfile" ] && export DISPLAY=":$(head -n1 "$numfile")"
+  rm -f "$numfile"
 fi
 "$bin/bench_customkeys" "${VELKAN_CUSTOMKEYS_RUNS:-51}" 2>/dev/null
-[ -n "$xvfb" ] && kill "$xvfb"
+[ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
 exit 0

@@ -40,6 +40,7 @@ public:
     // Handles one recorded protocol event (the raw xEvent bytes); public for
     // the record callback.
     void handleRecorded(const unsigned char *data, int length);
+    void markRecordingStarted() { m_recordingStarted = true; }
 
 private slots:
     void onDataReadable();
@@ -68,6 +69,7 @@ private:
     bool m_grabbed = false;
     unsigned long m_grabWindow = 0;
     int m_dispatchDepth = 0;
+    bool m_recordingStarted = false;
     bool m_altDown[2] = {false, false};
     // A release held back until the next event: a release followed by a press
     // of the same key at the same time is an auto-repeat, not a release.
@@ -77,4 +79,6 @@ private:
     unsigned long m_pendingTime = 0;
     int m_pendingX = 0, m_pendingY = 0;
     bool m_heldKeys[256] = {};
+    unsigned long m_pressTime[256] = {};
+    unsigned long m_repeatThresholdMs = 250;
 };
