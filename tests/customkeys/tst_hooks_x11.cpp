@@ -8,6 +8,8 @@
 
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 #include "CustomKeysFixture.h"
 #include "CustomButton.h"
@@ -229,6 +231,28 @@ private slots:
         QVERIFY(xdotool({"key", "c"}));
         QTRY_COMPARE(other.presses(), before + 1);
         QCOMPARE(fx.entry(41).value, QByteArray("88"));
+    }
+
+    void fastTapsAreTwoPresses()
+    {
+        // Two taps inside one millisecond are two presses, not an auto-repeat.
+        WindowsHookInterface hook;
+        QSignalSpy keys(&hook, &WindowsHookInterface::sigKeyboardRecviveStreamEX_Key);
+        QCOMPARE(hook.setHookMode(5), 1);
+        Display *d = XOpenDisplay(nullptr);
+        const KeyCode code = XKeysymToKeycode(d, XK_b);
+        for (int i = 0; i < 2; ++i) {
+            XTestFakeKeyEvent(d, code, True, CurrentTime);
+            XTestFakeKeyEvent(d, code, False, CurrentTime);
+        }
+        XFlush(d);
+        QTRY_COMPARE(keys.count(), 4);
+        QList<int> flags;
+        for (const auto &k : keys)
+            flags << k.at(2).toInt();
+        QCOMPARE(flags, (QList<int>{1, 0, 1, 0}));
+        XCloseDisplay(d);
+        hook.closeHook();
     }
 
     void noDisplayFailsCleanly()
