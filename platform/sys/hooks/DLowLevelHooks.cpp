@@ -1,5 +1,7 @@
 #include "DLowLevelHooks.h"
 
+#include <QCoreApplication>
+
 #include "DX11HookBackend.h"
 
 namespace {
@@ -14,8 +16,15 @@ DHookBackend::~DHookBackend() = default;
 
 DHookBackend *DHookBackend::instance()
 {
-    if (!slot())
+    if (!slot()) {
         slot() = std::make_unique<DX11HookBackend>();
+        // Its connections and notifiers go with the application, not after it.
+        static bool routine = false;
+        if (!routine && QCoreApplication::instance()) {
+            routine = true;
+            qAddPostRoutine([] { slot().reset(); });
+        }
+    }
     return slot().get();
 }
 
