@@ -78,6 +78,8 @@ int WindowsHookInterface::startHook()
 
 int WindowsHookInterface::stopHook()
 {
+    if (!s_keyboardHook && !s_mouseHook)
+        return 1;
     DHookBackend *backend = DHookBackend::instance();
     if (s_keyboardHook) {
         backend->uninstall(s_keyboardHook);
