@@ -113,7 +113,7 @@ bool KeyLayoutFile::readKeyRow(const LayoutJson &array, int r, Use use)
                  && intField(e, "Height", 0, kMaxSize, &k.height, &why);
         }
         if (ok && use == SoftKeyboard)
-            ok = intField(e, "qtDec", -1, 255, &k.qtDec, &why);
+            ok = intField(e, "qtDec", -1, kMaxQtDec, &k.qtDec, &why);
         if (!ok)
             return refuse(QStringLiteral("%1 entry %2: %3").arg(rowName).arg(i).arg(why));
         row.append(k);

@@ -53,6 +53,9 @@ public:
     static constexpr int kMaxSize = 2048;
     static constexpr int kMinDec = -10;
     static constexpr int kMaxDec = 65535;
+    // qtDec holds a Windows virtual key (0-255) or one of the codes the hooks
+    // renumber keys to (Enter 999, keypad Enter 998, 981-988).
+    static constexpr int kMaxQtDec = 999;
 
     // Parses and checks the text for one use. False: errorString() says why.
     bool parse(const QByteArray &text, Use use);

@@ -53,7 +53,11 @@ void TestSoftKeyboard::loadFillsDataManagerMaps()
     QCOMPARE(vk.value(65), 4);   // A
     QCOMPARE(vk.value(27), 41);  // Esc
     QCOMPARE(vk.value(112), 58); // F1
-    QCOMPARE(vk.value(13), 40);  // Enter, not the numeric pad's
+    QCOMPARE(vk.value(999), 40); // Enter of the main block
+    QCOMPARE(vk.value(998), 88); // Enter of the numeric pad
+    QVERIFY(!vk.contains(13));   // the hooks renumber VK 13 before the lookup
+    QCOMPARE(vk.value(981), 137); // Yen
+    QCOMPARE(vk.value(984), 135); // Ro
     QCOMPARE(vk.value(-1), -10); // Fn
     // the US layout as designed: six rows, the numeric plus and Enter twice as high
     QCOMPARE(page.buttonOf(41)->geometry().top(), 4);
@@ -223,7 +227,7 @@ void TestSoftKeyboard::refusedLayoutKeepsMaps()
     QSignalSpy loaded(&page, &DSoftKeyboardPage::sigSoftKeyboardAlreadyLoad);
     QVERIFY(!page.parseKeyboardInfo("{\"EveryKeyInfo_Row01\": [{\"PosX\": 1"));
     QVERIFY(!page.parseKeyboardInfo("{\"EveryKeyInfo_Row01\": [{\"PosX\": 1, \"PosY\": 1, \"Width\": 30, "
-                                    "\"Height\": 30, \"Dec\": 4, \"qtDec\": 999, \"Character\": \"A\"}]}"));
+                                    "\"Height\": 30, \"Dec\": 4, \"qtDec\": 1000, \"Character\": \"A\"}]}"));
     QCOMPARE(loaded.count(), 0);
     QCOMPARE(DDataManager::instance()->getKeyCodeNameMap(), before);
     QVERIFY(page.buttonOf(4)); // the keys stay

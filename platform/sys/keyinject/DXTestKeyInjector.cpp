@@ -6,6 +6,8 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include "keymap/DWinKeyTable.h"
+
 DXTestKeyInjector::DXTestKeyInjector() = default;
 
 DXTestKeyInjector::~DXTestKeyInjector()
@@ -34,27 +36,14 @@ bool DXTestKeyInjector::ensureDisplay()
 
 unsigned long DXTestKeyInjector::keysymForVirtualKey(int vk)
 {
-    if (vk >= 'A' && vk <= 'Z')
-        return XK_a + static_cast<unsigned long>(vk - 'A');
-    if (vk >= '0' && vk <= '9')
-        return XK_0 + static_cast<unsigned long>(vk - '0');
-    switch (vk) {
-    case 0x08: return XK_BackSpace;
-    case 0x09: return XK_Tab;
-    case 0x0D: return XK_Return;
-    case 0x10: return XK_Shift_L;
-    case 0x11: return XK_Control_L;
-    case 0x12: return XK_Alt_L;
-    case 0x1B: return XK_Escape;
-    case 0x20: return XK_space;
-    case 0x2E: return XK_Delete;
-    case 0x5B: return XK_Super_L;
-    case 0xA0: return XK_Shift_L;
-    case 0xA1: return XK_Shift_R;
-    case 0xA2: return XK_Control_L;
-    case 0xA3: return XK_Control_R;
-    default: return 0;
-    }
+    // Shift, Ctrl and Alt without a side are the left keys.
+    if (vk == 0x10)
+        return XK_Shift_L;
+    if (vk == 0x11)
+        return XK_Control_L;
+    if (vk == 0x12)
+        return XK_Alt_L;
+    return DWinKeyTable::keysymForVirtualKey(vk);
 }
 
 bool DXTestKeyInjector::sendVirtualKey(int virtualKey, bool down)

@@ -33,7 +33,9 @@ for i, (c, s) in enumerate(zip("1234567890", "!@#$%^&*()")):
     key(c, 30 + i, 48 + (i + 1) % 10, c + s)
 for i in range(12):
     key("F%d" % (i + 1), 58 + i, 112 + i)
-key("Enter", 40, 13)
+# Enter and keypad Enter share VK 13; the layouts tell them apart as 999 and
+# 998, the codes the hooks renumber them to.
+key("Enter", 40, 999)
 key("Esc", 41, 27)
 key("Back", 42, 8)
 key("Tab", 43, 9)
@@ -69,17 +71,19 @@ key("N/", 84, 111, "/")
 key("N*", 85, 106, "*")
 key("N-", 86, 109, "-")
 key("N+", 87, 107, "+")
-key("NEnt", 88, 0, "Ent")
+key("NEnt", 88, 998, "Ent")
 for i in range(9):
     key("N%d" % (i + 1), 89 + i, 97 + i, str(i + 1))
 key("N0", 98, 96, "0")
 key("N.", 99, 110, ".Del")
 key("K45", 100, 226)
 key("Menu", 101, 93)
-key("K56", 135, 193)
-key("K133", 136, 242)
-key("K14", 137, 223)
-key("K132", 138, 28)
+# The Japanese and Brazilian extra keys carry the codes the hooks renumber
+# them to (VK 193 -> 984; VK 255 with scan 125, 121, 112 -> 981, 987, 988).
+key("K56", 135, 984)
+key("K133", 136, 988)
+key("K14", 137, 981)
+key("K132", 138, 987)
 key("K131", 139, 29)
 key("Kor", 144, 21, "Korean/English")
 key("Chn", 145, 25, "Chinese")

@@ -1,0 +1,350 @@
+#include "DCaptureBubblePage.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "ArrowWidget.h"
+#include "DDataManager.h"
+#include "DKeyFunctionType.h"
+#include "DPressSelector.h"
+#include "DVirtualKeyboardTool.h"
+
+DCaptureBubblePage::DCaptureBubblePage(int virtualKeyboardType, QWidget *parent)
+    : DKeyFunctionPage(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    m_press = new DPressSelector(this);
+    m_field = new QLineEdit(this);
+    m_field->setMinimumSize(250, 30);
+    m_field->setAlignment(Qt::AlignCenter);
+    m_field->installEventFilter(this);
+    m_virtualKeyboard = new DVirtualKeyboardTool(virtualKeyboardType, this);
+    connect(m_virtualKeyboard, &DVirtualKeyboardTool::sigSoftKeyboardClicked_VirtualKB, this,
+            &DCaptureBubblePage::onSoftKeyboardClicked_VirtualKB);
+    m_virtualKeyboard->setWindowOpacity(1);
+    m_bubble = new ArrowWidget(ArrowWidget::ArrowDown, this);
+    connect(m_bubble, &ArrowWidget::sigArrowWidgetHide, this, &DCaptureBubblePage::onArrowWidgetHide);
+    m_bubble->setWindowOpacity(1);
+    m_bubble->setBubbleSize(1050, 345);
+    m_bubble->setArrowStartX(460);
+    m_bubble->setContentWidget(m_virtualKeyboard);
+    connect(m_press, &DPressSelector::sigModeClicked, this, &DCaptureBubblePage::onCurIndexChanged_ModeSel);
+}
+
+void DCaptureBubblePage::setPressSelectVisible(bool)
+{
+    m_press->hide();
+    m_selectorAllowed = false;
+}
+
+void DCaptureBubblePage::loadCurrentKeyFunction()
+{
+    takeLightPressTarget();
+    m_keyNames = DDataManager::instance()->getKeyCodeNameMap();
+    m_entryFound = false;
+    m_press->select(DPressSelector::Light);
+    onCurIndexChanged_ModeSel(DPressSelector::Light);
+    if (DDataManager::instance()->isMagneticKeyboard() && m_selectorAllowed) {
+        m_press->show();
+        if (!m_entryFound) {
+            m_press->select(DPressSelector::Heavy);
+            onCurIndexChanged_ModeSel(DPressSelector::Heavy);
+        }
+        if (!m_entryFound) {
+            m_press->select(DPressSelector::Light);
+            onCurIndexChanged_ModeSel(DPressSelector::Light);
+        }
+    } else {
+        m_press->hide();
+    }
+}
+
+void DCaptureBubblePage::onCurIndexChanged_ModeSel(int selIndex)
+{
+    const DKeyFunctionTarget t = DPressSelector::targetFor(selIndex);
+    m_target.profile = t.profile;
+    m_target.path = t.path;
+    m_field->clear();
+    if (showStoredEntry())
+        m_entryFound = true;
+}
+
+bool DCaptureBubblePage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_field && event->type() == QEvent::FocusIn && !m_bubble->getShowStatus()) {
+        m_bubble->setShowStatus(true);
+        beforeBubbleOpens();
+        focusNextChild();
+        const QPoint at = m_field->mapToGlobal(QPoint(m_field->width() / 2, m_field->height()))
+                          - QPoint(467, 375);
+        m_bubble->move(at);
+        m_bubble->show();
+        m_bubble->activateWindow();
+        emit sigMesgStartOrStopHook(true);
+    }
+    return DKeyFunctionPage::eventFilter(watched, event);
+}
+
+void DCaptureBubblePage::onArrowWidgetHide()
+{
+    emit sigMesgStartOrStopHook(false);
+    afterBubbleCloses();
+    m_bubble->setShowStatus(false);
+    m_bubble->hide();
+}
+
+void DCaptureBubblePage::themeCommon(QLabel *title, const QString &titleSelector)
+{
+    const themeColorSet t = DDataManager::instance()->getThemeColorSet();
+    title->setStyleSheet(QStringLiteral("%1{ color: rgb(%2); }").arg(titleSelector, t.TextDefaultColor));
+    title->setFont(pageFont(12));
+    m_field->setStyleSheet(editSheet(t, QStringLiteral("QLineEdit")));
+    m_field->setFont(pageFont(11));
+    const QColor bg = ArrowWidget::colorFromThemeEntry(t.AllBgColor);
+    m_bubble->setBackgroundColor(bg.red(), bg.green(), bg.blue());
+    m_virtualKeyboard->updateThemeStyle();
+    m_press->updateThemeStyle(t);
+}
+
+namespace {
+
+// The page's layout: selector, title frame, field frame.
+QLabel *buildForm(DCaptureBubblePage *page, QWidget *press, QLineEdit *field, const char *titleName,
+                  const char *fieldFrameName)
+{
+    auto *outer = new QVBoxLayout(page);
+    outer->setObjectName(QStringLiteral("verticalLayout"));
+    outer->setSpacing(9);
+    outer->setContentsMargins(3, 3, 3, 3);
+    outer->addWidget(press);
+    outer->addStretch(1);
+    auto *f = new QFrame(page);
+    f->setObjectName(QStringLiteral("frame"));
+    auto *lf = new QHBoxLayout(f);
+    lf->setSpacing(0);
+    lf->setContentsMargins(0, 0, 0, 0);
+    auto *title = new QLabel(f);
+    title->setObjectName(QString::fromLatin1(titleName));
+    title->setMinimumHeight(30);
+    title->setAlignment(Qt::AlignCenter);
+    lf->addWidget(title);
+    outer->addWidget(f);
+    auto *f6 = new QFrame(page);
+    f6->setObjectName(QString::fromLatin1(fieldFrameName));
+    auto *l6 = new QHBoxLayout(f6);
+    l6->setSpacing(9);
+    l6->setContentsMargins(0, 0, 0, 0);
+    l6->addStretch(1);
+    field->setParent(f6);
+    l6->addWidget(field);
+    l6->addStretch(1);
+    outer->addWidget(f6);
+    outer->addStretch(1);
+    return title;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+
+DChangeKeyPage::DChangeKeyPage(QWidget *parent)
+    : DCaptureBubblePage(0, parent)
+{
+    setObjectName(QStringLiteral("DChangeKeyPage"));
+    setWindowTitle(QStringLiteral("Form"));
+    resize(683, 362);
+    m_field->setObjectName(QStringLiteral("lineEdit_changForKey"));
+    m_title = buildForm(this, m_press, m_field, "label_44", "frame_6");
+    updateLanguage();
+}
+
+void DChangeKeyPage::updateLanguage()
+{
+    m_virtualKeyboard->updateLanguage();
+    m_title->setText(QObject::tr("Remap Key"));
+    m_field->setPlaceholderText(QObject::tr("Remap with key?"));
+    m_press->updateLanguage();
+}
+
+void DChangeKeyPage::updateThemeStyle()
+{
+    themeCommon(m_title, QStringLiteral("QLabel#label_44"));
+}
+
+bool DChangeKeyPage::showStoredEntry()
+{
+    m_pendingTarget = -1;
+    keyOperateInfo info;
+    if (!DKeyFunctionStore::read(m_target, &info) || DKeyFunctionStore::entryType(info) != KeyFunctionType::Remap)
+        return false;
+    int target = 0;
+    if (DKeyFunctionStore::parseInt(info.value, &target) && m_keyNames.contains(target))
+        m_field->setText(m_keyNames.value(target));
+    return true;
+}
+
+void DChangeKeyPage::onSoftKeyboardClicked_VirtualKB(int keyDec)
+{
+    m_field->setText(DDataManager::instance()->getKeyCodeNameMap().value(keyDec));
+    setTargetKeyDec(keyDec);
+}
+
+void DChangeKeyPage::setTargetKeyDec(int keyDec)
+{
+    if (keyDec == m_pendingTarget || !m_keyNames.contains(keyDec))
+        return;
+    m_field->setText(m_keyNames.value(keyDec));
+    m_pendingTarget = keyDec;
+    saveKeyFunction();
+}
+
+void DChangeKeyPage::saveKeyFunction()
+{
+    if (m_pendingTarget == -1)
+        return;
+    const int target = m_pendingTarget;
+    m_pendingTarget = -1;
+    storeEntry(KeyFunctionType::Remap, 1, 1, QByteArray::number(target));
+}
+
+// ---------------------------------------------------------------------------
+
+DKeyCombinationPage::DKeyCombinationPage(QWidget *parent)
+    : DCaptureBubblePage(1, parent)
+{
+    setObjectName(QStringLiteral("DKeyCombinationPage"));
+    setWindowTitle(QStringLiteral("Form"));
+    resize(715, 363);
+    m_field->setObjectName(QStringLiteral("lineEdit_keyCombination"));
+    m_title = buildForm(this, m_press, m_field, "label_5", "frame_7");
+    updateLanguage();
+}
+
+void DKeyCombinationPage::updateLanguage()
+{
+    m_virtualKeyboard->updateLanguage();
+    m_title->setText(QObject::tr("Key Combination"));
+    m_field->setPlaceholderText(QObject::tr("Enter key?"));
+    m_press->updateLanguage();
+}
+
+void DKeyCombinationPage::updateThemeStyle()
+{
+    themeCommon(m_title, QStringLiteral("QLabel#label_5"));
+}
+
+int DKeyCombinationPage::modifierBit(int keyDec)
+{
+    return (keyDec >= 224 && keyDec <= 231) ? (1 << (keyDec - 224)) : 0;
+}
+
+QString DKeyCombinationPage::modifierName(int bit)
+{
+    static const char *names[8] = {"L_CTRL", "L_SHIFT", "L_ALT", "L_WIN", "R_CTRL", "R_SHIFT", "R_ALT", "R_WIN"};
+    for (int i = 0; i < 8; ++i)
+        if (bit == (1 << i))
+            return QString::fromLatin1(names[i]);
+    return QString();
+}
+
+void DKeyCombinationPage::resetEntry()
+{
+    m_names.clear();
+    m_nameCount = 0;
+    m_mask = 0;
+    m_chosenKey = 0;
+}
+
+bool DKeyCombinationPage::showStoredEntry()
+{
+    resetEntry();
+    keyOperateInfo info;
+    if (!DKeyFunctionStore::read(m_target, &info)
+        || DKeyFunctionStore::entryType(info) != KeyFunctionType::KeyCombination)
+        return false;
+    // A value this page did not write (no comma, not numbers, mask above 8 bits)
+    // shows nothing chosen.
+    const QList<QByteArray> parts = QByteArray(info.value).split(',');
+    int mask = 0, key = 0;
+    if (parts.size() != 2 || !DKeyFunctionStore::parseInt(parts[0], &mask)
+        || !DKeyFunctionStore::parseInt(parts[1], &key) || mask < 0 || mask > 255)
+        return true;
+    QStringList shown;
+    for (int i = 0; i < 8; ++i)
+        if (mask & (1 << i))
+            shown << modifierName(1 << i);
+    if (m_keyNames.contains(key))
+        shown << m_keyNames.value(key);
+    m_field->setText(shown.join(QLatin1Char('+')));
+    return true;
+}
+
+void DKeyCombinationPage::beforeBubbleOpens()
+{
+    m_virtualKeyboard->setKeyCombinationMode(true);
+}
+
+void DKeyCombinationPage::afterBubbleCloses()
+{
+    m_virtualKeyboard->setKeyCombinationMode(false);
+}
+
+void DKeyCombinationPage::inputKeyDec(int keyDec)
+{
+    onSoftKeyboardClicked_VirtualKB(keyDec);
+}
+
+void DKeyCombinationPage::onSoftKeyboardClicked_VirtualKB(int keyDec)
+{
+    if (!m_inProgress) {
+        resetEntry();
+        m_inProgress = true;
+    }
+    const int bit = modifierBit(keyDec);
+    if (m_nameCount == 0 && bit == 0) {
+        m_virtualKeyboard->clearSelectedKeys();
+        return;
+    }
+    if (m_nameCount > 0 && bit == 0) {
+        m_inProgress = false;
+        if (m_keyNames.contains(keyDec)) {
+            m_chosenKey = keyDec;
+            appendKeyName(m_keyNames.value(keyDec));
+            m_names.clear();
+            m_nameCount = 0;
+            m_virtualKeyboard->clearSelectedKeys();
+            saveKeyFunction();
+        }
+        return;
+    }
+    if (m_nameCount == 2) {
+        m_virtualKeyboard->selectKeyByDec(keyDec);
+        return;
+    }
+    m_mask |= bit;
+    appendKeyName(modifierName(bit));
+}
+
+void DKeyCombinationPage::appendKeyName(const QString &name)
+{
+    if (m_names.contains(name))
+        return;
+    m_names.append(name);
+    m_nameCount = m_names.size();
+    m_field->setText(m_names.join(QLatin1Char('+')));
+}
+
+void DKeyCombinationPage::saveKeyFunction()
+{
+    if (m_mask == 0 || m_chosenKey == 0)
+        return;
+    const QByteArray value = QByteArray::number(m_mask) + ',' + QByteArray::number(m_chosenKey);
+    m_mask = 0;
+    m_chosenKey = 0;
+    storeEntry(KeyFunctionType::KeyCombination, 1, 1, value);
+}

@@ -1,0 +1,111 @@
+#pragma once
+// Base of the remap and combination pages: an entry field that is never typed
+// into; focusing it opens a bubble with the virtual keyboard above it and asks
+// the tab to capture keys from the real keyboard until the bubble closes.
+#include <QMap>
+
+#include "DKeyFunctionPage.h"
+
+class ArrowWidget;
+class DPressSelector;
+class DVirtualKeyboardTool;
+class QLineEdit;
+
+class DCaptureBubblePage : public DKeyFunctionPage
+{
+    Q_OBJECT
+public:
+    DCaptureBubblePage(int virtualKeyboardType, QWidget *parent);
+
+    void setPressSelectVisible(bool visible);
+    void loadCurrentKeyFunction() override;
+
+    ArrowWidget *bubble() const { return m_bubble; }
+    DVirtualKeyboardTool *virtualKeyboard() const { return m_virtualKeyboard; }
+    DPressSelector *pressSelector() const { return m_press; }
+    QLineEdit *entryField() const { return m_field; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    // Reads the entry of the selected press and shows it; true when the page's
+    // type was found.
+    virtual bool showStoredEntry() = 0;
+    virtual void beforeBubbleOpens() {}
+    virtual void afterBubbleCloses() {}
+    void themeCommon(QLabel *title, const QString &titleSelector);
+
+    void onCurIndexChanged_ModeSel(int selIndex);
+
+    DPressSelector *m_press = nullptr;
+    QLineEdit *m_field = nullptr;
+    ArrowWidget *m_bubble = nullptr;
+    DVirtualKeyboardTool *m_virtualKeyboard = nullptr;
+    QMap<int, QString> m_keyNames;
+    bool m_selectorAllowed = true;
+    bool m_entryFound = false;
+
+protected slots:
+    void onArrowWidgetHide();
+    virtual void onSoftKeyboardClicked_VirtualKB(int keyDec) = 0;
+};
+
+// "Remap Key": the key sends another key (type 0).
+class DChangeKeyPage : public DCaptureBubblePage
+{
+    Q_OBJECT
+public:
+    explicit DChangeKeyPage(QWidget *parent = nullptr);
+
+    void updateLanguage() override;
+    void updateThemeStyle() override;
+    void setTargetKeyDec(int keyDec);
+
+protected:
+    bool showStoredEntry() override;
+
+protected slots:
+    void onSoftKeyboardClicked_VirtualKB(int keyDec) override;
+
+private:
+    void saveKeyFunction();
+
+    QLabel *m_title = nullptr;
+    int m_pendingTarget = -1;
+};
+
+// "Key Combination": one or two modifiers and an ordinary key (type 2), the
+// value "mask,key".
+class DKeyCombinationPage : public DCaptureBubblePage
+{
+    Q_OBJECT
+public:
+    explicit DKeyCombinationPage(QWidget *parent = nullptr);
+
+    void updateLanguage() override;
+    void updateThemeStyle() override;
+    void inputKeyDec(int keyDec);
+
+    // Modifier bit of a modifier key code (224..231), 0 for any other key.
+    static int modifierBit(int keyDec);
+    static QString modifierName(int bit);
+
+protected:
+    bool showStoredEntry() override;
+    void beforeBubbleOpens() override;
+    void afterBubbleCloses() override;
+
+protected slots:
+    void onSoftKeyboardClicked_VirtualKB(int keyDec) override;
+
+private:
+    void appendKeyName(const QString &name);
+    void saveKeyFunction();
+    void resetEntry();
+
+    QLabel *m_title = nullptr;
+    bool m_inProgress = false;
+    QStringList m_names;
+    int m_nameCount = 0;
+    int m_mask = 0;
+    int m_chosenKey = 0;
+};

@@ -1,0 +1,83 @@
+#include "DKeyFunctionPage.h"
+
+#include <QFont>
+
+#include "DDataManager.h"
+
+DKeyFunctionPage::DKeyFunctionPage(QWidget *parent)
+    : QWidget(parent)
+{
+}
+
+bool DKeyFunctionPage::storeEntry(int type, int count, int mode, const QByteArray &value)
+{
+    if (!DKeyFunctionStore::save(m_target, type, count, mode, value)) {
+        emit sigCustomKeyInfoSaveFailed(type, 1);
+        return false;
+    }
+    emit sigShoudUpdateKeyboard(m_target.keyCode);
+    emit sigCustomKeyInfoSaveSuccessful();
+    return true;
+}
+
+QString DKeyFunctionPage::radioSheet(const themeColorSet &t, const QString &scope)
+{
+    return QStringLiteral(
+               "%5 QRadioButton{\tcolor: rgb(%1);\tfont: 75 10pt \"%3\";\tmin-height: 18px; }\n"
+               "%5 QRadioButton:checked{\tcolor: rgb(%2); }\n"
+               "%5 QRadioButton::indicator:checked{\tbackground-color: rgb(%2);\tborder-radius: 6px;"
+               "\tborder: 2px solid rgb(255, 255, 255); }\n"
+               "%5 QLabel{\tcolor: rgb(%1); }")
+        .arg(t.TextDefaultColor, t.TextCheckedColor, t.TextFont, QString(), scope);
+}
+
+QString DKeyFunctionPage::pushButtonSheet(const themeColorSet &t, int borderPx)
+{
+    return QStringLiteral(
+               "QPushButton{\tborder-radius: 8px;\tborder: %5px solid rgb(%1);\tbackground-color: rgb(%2);"
+               "\tcolor: rgb(%3); }\n"
+               "QPushButton:hover{\tbackground-color: rgb(%2);\tborder: %5px solid rgb(%4); }\n"
+               "QPushButton:pressed{\tcolor: rgb(%4);\tbackground-color: rgb(%2);\tborder: %5px solid rgb(%4); }")
+        .arg(t.DeviceBorderColor, t.DeviceRightBgColor, t.TextDefaultColor, t.TextCheckedColor)
+        .arg(borderPx);
+}
+
+QString DKeyFunctionPage::editSheet(const themeColorSet &t, const QString &selector)
+{
+    return QStringLiteral(
+               "%1{\tcolor: rgb(%2);\tfont: 75 10pt \"%3\";\tbackground-color: rgb(%4);"
+               "\tborder: 1px solid rgb(%5);\tborder-radius: 4px; }\n"
+               "%1:hover{\tborder: 1px solid rgb(%6); }\n"
+               "%1:pressed{\tborder: 1px solid rgb(%6); }")
+        .arg(selector, t.TextDefaultColor, t.TextFont, t.DeviceRightBgColor, t.DeviceBorderColor,
+             t.TextCheckedColor);
+}
+
+QString DKeyFunctionPage::scrollSheet(const themeColorSet &t, bool horizontal)
+{
+    QString s = QStringLiteral(
+                    "QScrollBar:vertical{\twidth: 4px;\tmargin: 3px 0px 3px 0px;\tbackground: transparent; }\n"
+                    "QScrollBar::handle:vertical{\tbackground: rgb(%1);\tmin-height: 20px;\tborder-radius: 2px; }\n"
+                    "QScrollBar::handle:vertical:hover{\tbackground: rgb(%2); }\n"
+                    "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical{\theight: 0px; }\n"
+                    "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical{\tbackground: rgb(%3);"
+                    "\tborder-radius: 3px; }\n")
+                    .arg(t.AllScrollBarColorDef, t.AllScrollBarColorHover, t.AllScrollBgColor);
+    if (horizontal)
+        s += QStringLiteral(
+                 "QScrollBar:horizontal{\theight: 4px;\tmargin: 0px 3px 0px 3px;\tbackground: transparent; }\n"
+                 "QScrollBar::handle:horizontal{\tbackground: rgb(%1);\tmin-width: 20px;\tborder-radius: 2px; }\n"
+                 "QScrollBar::handle:horizontal:hover{\tbackground: rgb(%2); }\n"
+                 "QScrollBar::add-line:horizontal, QScrollBar::sub-line:horizontal{\twidth: 0px; }\n"
+                 "QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal{\tbackground: rgb(%3);"
+                 "\tborder-radius: 3px; }\n")
+                 .arg(t.AllScrollBarColorDef, t.AllScrollBarColorHover, t.AllScrollBgColor);
+    return s;
+}
+
+QFont DKeyFunctionPage::pageFont(int pointSize)
+{
+    QFont f = DDataManager::instance()->getFont(1);
+    f.setPointSize(pointSize);
+    return f;
+}

@@ -1,0 +1,222 @@
+// The customisation tab inside the device page against the simulator: functions
+// stored through the pages on both layers, Download, and the key-table bytes
+// the keyboard received and kept; a text key pressed on the keyboard pastes.
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTextEdit>
+#include <QtTest>
+
+#include "CustomButton.h"
+#include "DDataManager.h"
+#include "DDevicePage.h"
+#include "KbSimFixture.h"
+#include "customKeys/DCaptureBubblePage.h"
+#include "customKeys/DCustomKeysPage.h"
+#include "hooks/DFakeHookBackend.h"
+#include "keyboardButCustom.h"
+#include "keyinject/DKeyInjector.h"
+#include "keyinject/DRecordingKeyInjector.h"
+#include "velkansdk/VelkanHid.h"
+#include "velkansdk/VelkanXml.h"
+
+namespace {
+
+QByteArray hex(const char *text) { return QByteArray::fromHex(QByteArray(text).replace(' ', "")); }
+
+} // namespace
+
+class TestCustomKeysSim : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<KbSimFixture> m_sim;
+    DRecordingKeyInjector *m_keys = nullptr;
+
+    std::unique_ptr<DDevicePage> openPage()
+    {
+        auto page = std::make_unique<DDevicePage>();
+        page->resize(1658, 869);
+        QSignalSpy checked(page.get(), &DDevicePage::sigHaveCheckUpgradeFirmwareNUC);
+        if (!checked.wait(20000))
+            return nullptr;
+        if (!QTest::qWaitFor([&] { return page->currentKeyboardLink() && !page->isDeviceOpening(); }, 30000))
+            return nullptr;
+        return page;
+    }
+
+    // Clicks a key's cap on the picture as the user does.
+    bool clickKey(int keyDec)
+    {
+        keyboardButCustom *cap = DDataManager::instance()->getKeyDecButtonMap().value(keyDec);
+        if (!cap)
+            return false;
+        QTest::mouseClick(cap, Qt::LeftButton, Qt::NoModifier, cap->rect().center());
+        return DDataManager::instance()->getKeyButtonClickedCode() == keyDec;
+    }
+
+    static int tableIndex(int keyDec)
+    {
+        const QList<keyboardButCustom *> caps = DDataManager::instance()->getKeyButtonList();
+        for (int i = 0; i < caps.size(); ++i)
+            if (caps[i]->getKeyDec() == keyDec)
+                return i;
+        return -1;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        DDataManager::instance();
+        CVelkanXML_Init();
+        DHookBackend::setInstance(std::make_unique<DFakeHookBackend>());
+        auto rec = std::make_unique<DRecordingKeyInjector>();
+        m_keys = rec.get();
+        DKeyInjector::setInstance(std::move(rec));
+    }
+
+    void init()
+    {
+        m_sim = std::make_unique<KbSimFixture>();
+        QVERIFY2(m_sim->start(), qPrintable(m_sim->lastError()));
+        QCOMPARE(CVelkanHid_Init(), 0);
+    }
+
+    void cleanup() { m_sim.reset(); }
+
+    void storeAndDownload()
+    {
+        const QString node = m_sim->plug("VK87RGB");
+        auto page = openPage();
+        QVERIFY(page);
+        page->show();
+        DCustomKeysPage *tab = page->customKeysPage();
+        auto *fake = static_cast<DFakeHookBackend *>(DHookBackend::instance());
+        auto button = [&](const char *name) { return tab->findChild<CustomButton *>(QLatin1String(name)); };
+
+        // Esc: Remap Key, B pressed on the keyboard while the bubble captures.
+        QVERIFY(clickKey(41));
+        QCOMPARE(tab->keyCaptionLabel()->text(), QStringLiteral("Esc"));
+        button("toolButton_RemapKey")->click();
+        emit tab->pageForButton(2)->sigMesgStartOrStopHook(true);
+        QVERIFY(fake->keyboardInstalled());
+        fake->key(66, 0x30, 0);
+        fake->key(66, 0x30, 0x80);
+        emit tab->pageForButton(2)->sigMesgStartOrStopHook(false);
+        QCOMPARE(static_cast<DChangeKeyPage *>(tab->pageForButton(2))->entryField()->text(), QStringLiteral("B"));
+        QVERIFY(DDataManager::instance()->getKeyDecButtonMap().value(41)->isMarked());
+
+        // F1: left Ctrl + C; F2: right mouse button; F3: mute; F4: disabled; F5: a text.
+        QVERIFY(clickKey(58));
+        button("toolButton_CombinationKey")->click();
+        auto *combo = static_cast<DKeyCombinationPage *>(tab->pageForButton(7));
+        combo->inputKeyDec(224);
+        combo->inputKeyDec(6);
+        QVERIFY(clickKey(59));
+        button("toolButton_Mouse")->click();
+        tab->findChild<QRadioButton *>(QStringLiteral("radioButton_mouseRight"))->click();
+        QVERIFY(clickKey(60));
+        button("toolButton_Multimedia")->click();
+        tab->findChild<QRadioButton *>(QStringLiteral("radioButton_mute"))->click();
+        QVERIFY(clickKey(61));
+        tab->onKeyButtonClickedReturnKeyCodeAndKeyChar(61, QStringLiteral("F4"));
+        QVERIFY(CVelkanXML_AddProFileMacroWithKeyInfoItem(page->xmlProfilePath().constData(),
+                                                          QByteArray::number(page->currentProfileIndex()).constData(),
+                                                          "61", "F4", "5", "1", "1", "-1"));
+        QVERIFY(clickKey(62));
+        button("toolButton_Text")->click();
+        tab->pageForButton(4)->findChild<QTextEdit *>(QStringLiteral("textEdit_keyText"))->setPlainText(
+            QStringLiteral("h\u00e9llo"));
+        tab->pageForButton(4)->findChild<QPushButton *>(QStringLiteral("pushButton_OK"))->click();
+
+        // FN layer: A becomes Z.
+        tab->findChild<QPushButton *>(QStringLiteral("pushButton_FnLayer"))->click();
+        QTRY_VERIFY(page->xmlProfilePath().endsWith("appProfile_FN.xml"));
+        QVERIFY(clickKey(4));
+        button("toolButton_RemapKey")->click();
+        static_cast<DChangeKeyPage *>(tab->pageForButton(2))->setTargetKeyDec(29);
+
+        m_sim->clearLog(node);
+        tab->findChild<QPushButton *>(QStringLiteral("pushButton_Download"))->click();
+        QTRY_COMPARE_WITH_TIMEOUT(page->noticeText(), QStringLiteral("Download config successful"), 60000);
+        QVERIFY(!tab->isDownloading());
+
+        const QJsonObject state = m_sim->state(node);
+        const QJsonArray t0 = state["keyTables"].toObject()["0"].toArray();
+        const QJsonArray t2 = state["keyTables"].toObject()["2"].toArray();
+        QCOMPARE(t0.size(), 132);
+        QCOMPARE(t2.size(), 132);
+        auto at = [](const QJsonArray &t, int keyDec) {
+            return QByteArray::fromHex(t[tableIndex(keyDec)].toString().toLatin1());
+        };
+        QCOMPARE(at(t0, 41), hex("00 05 00 00"));              // Esc -> B
+        QCOMPARE(at(t0, 58), hex("13 E0 06 00"));              // F1 -> Ctrl+C
+        QCOMPARE(at(t0, 59), hex("12 00 02 00"));              // F2 -> right button
+        QCOMPARE(at(t0, 60), hex("07 12 00 00"));              // F3 -> mute
+        QCOMPARE(at(t0, 61), hex("00 00 00 00"));              // F4 disabled
+        QCOMPARE(at(t0, 62), hex("16 00 00") + char(62));      // F5 -> text, host side
+        QCOMPARE(at(t0, 4), hex("00 04 00 00"));               // A plain on the default layer
+        QCOMPARE(at(t2, 4), hex("00 1D 00 00"));               // A -> Z on the FN layer
+        QCOMPARE(at(t2, 41), hex("00 29 00 00"));              // Esc plain on the FN layer
+        // The same bytes went over the wire: key-table reports of both layers.
+        QList<QByteArray> sent = m_sim->receivedWithCommand(node, 0x17);
+        QVERIFY(!sent.isEmpty());
+        bool sawLayer2 = false;
+        for (const QByteArray &r : sent)
+            sawLayer2 = sawLayer2 || quint8(r[2]) == 2;
+        QVERIFY(sawLayer2);
+
+        // The text key pressed on the keyboard: clipboard and Ctrl+V.
+        tab->findChild<QPushButton *>(QStringLiteral("pushButton_DefaultLayer"))->click();
+        QTRY_VERIFY(page->xmlProfilePath().endsWith("appProfile_Default.xml"));
+        m_keys->clear();
+        QVERIFY(m_sim->sendKeyEvent(node, 62, true));
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("h\u00e9llo"));
+        QTRY_VERIFY(m_keys->events().contains(qMakePair(0x56, true)));
+        QVERIFY(m_keys->events().contains(qMakePair(0x11, true)) || m_keys->events().contains(qMakePair(0xA2, true)));
+    }
+
+    void downloadAgainstFaults_data()
+    {
+        QTest::addColumn<QJsonObject>("knobs");
+        QTest::addColumn<bool>("succeeds");
+        QTest::newRow("late answers") << QJsonObject{{"replyDelayMs", 150}, {"ackDelayMs", 150}} << true;
+        QTest::newRow("lost acknowledgements") << QJsonObject{{"dropAcks", 2}} << true;
+        QTest::newRow("unplugged mid-download") << QJsonObject{{"disconnectAfter", 5}} << false;
+    }
+
+    void downloadAgainstFaults()
+    {
+        QFETCH(QJsonObject, knobs);
+        QFETCH(bool, succeeds);
+        const QString node = m_sim->plug("VK87RGB");
+        auto page = openPage();
+        QVERIFY(page);
+        DCustomKeysPage *tab = page->customKeysPage();
+        QVERIFY(clickKey(41));
+        tab->findChild<CustomButton *>(QStringLiteral("toolButton_RemapKey"))->click();
+        static_cast<DChangeKeyPage *>(tab->pageForButton(2))->setTargetKeyDec(5);
+        QVERIFY(m_sim->fault(node, knobs));
+        tab->findChild<QPushButton *>(QStringLiteral("pushButton_Download"))->click();
+        QVERIFY(tab->isDownloading());
+        // Entering the tab again mid-download keeps the download's flag.
+        tab->resetCustomKeysPage(0);
+        QVERIFY(tab->isDownloading());
+        QTRY_VERIFY_WITH_TIMEOUT(!tab->isDownloading(), 90000);
+        if (succeeds) {
+            QCOMPARE(page->noticeText(), QStringLiteral("Download config successful"));
+            const QJsonArray t0 = m_sim->state(node)["keyTables"].toObject()["0"].toArray();
+            QCOMPARE(QByteArray::fromHex(t0[tableIndex(41)].toString().toLatin1()), hex("00 05 00 00"));
+        } else {
+            QCOMPARE(page->noticeText(), QStringLiteral("Download config failed, Please try again"));
+        }
+    }
+};
+
+QTEST_MAIN(TestCustomKeysSim)
+#include "tst_customkeys_sim.moc"
