@@ -1,5 +1,7 @@
 #include "DSeniorKeysBindingPage.h"
 
+#include <algorithm>
+#include <iterator>
 #include <list>
 
 #include "DDataManager.h"
@@ -64,34 +66,41 @@ void DSeniorKeysBindingPage::loadCurrentKeyFunction()
     DDataManager::instance()->getXmlSeniorKeyPath(buf);
     m_seniorKeyPath = QByteArray(buf);
 
-    m_names.clear();
     QComboBox *list = ui->comboBox_SeniorKeys;
     const QSignalBlocker block(list);
-    list->clear();
+    QMap<int, QString> names;
     std::list<seniorKeyInfo> keys;
     // A missing or unreadable file leaves the list empty; OK then does nothing.
     if (!m_seniorKeyPath.isEmpty() && CVelkanXML_SeniorKey_SelectAllInfoItem(m_seniorKeyPath.constData(), &keys)) {
         for (const seniorKeyInfo &k : keys) {
             // A later record with the same id replaces the earlier one.
             const QByteArray name(k.name, int(qstrnlen(k.name, sizeof(k.name))));
-            m_names.insert(k.id, QString::fromUtf8(name));
+            names.insert(k.id, QString::fromUtf8(name));
         }
     }
-    for (auto it = m_names.cbegin(); it != m_names.cend(); ++it)
-        list->addItem(it.value(), QString::number(it.key()));
-    if (list->count() > 0)
-        list->setCurrentIndex(0);
-
+    // The items are rebuilt only when the list changed; the same keys give the same items.
+    if (names != m_names || list->count() != m_names.size()) {
+        m_names = names;
+        list->clear();
+        for (auto it = m_names.cbegin(); it != m_names.cend(); ++it)
+            list->addItem(it.value(), QString::number(it.key()));
+    }
     keyOperateInfo info;
     int bound = 0;
-    // Whatever the entry's type, its value is looked up among the ids.
-    if (!DKeyFunctionStore::read(m_target, &info) || !DKeyFunctionStore::parseInt(info.value, &bound)
-        || !m_names.contains(bound)) {
+    // Whatever the entry's type, its value is looked up among the ids; a key
+    // without one (or bound to a key that is gone) shows the first item.
+    const bool found = DKeyFunctionStore::read(m_target, &info) && DKeyFunctionStore::parseInt(info.value, &bound)
+                       && m_names.contains(bound);
+    // The first item with the bound key's name (names need not be unique).
+    const int index = found ? int(std::distance(m_names.cbegin(),
+                                                std::find(m_names.cbegin(), m_names.cend(), m_names.value(bound))))
+                            : 0;
+    if (list->count() > 0)
+        list->setCurrentIndex(index);
+    if (found)
+        m_selectedId = bound;
+    else
         takeCurrentItem();
-        return;
-    }
-    m_selectedId = bound;
-    list->setCurrentIndex(list->findText(m_names.value(bound), Qt::MatchExactly));
 }
 
 void DSeniorKeysBindingPage::onComboxActivated(int index)
