@@ -120,14 +120,17 @@ private slots:
     void lightAndConnection_data()
     {
         QTest::addColumn<QJsonObject>("knobs");
-        QTest::newRow("plain") << QJsonObject();
-        QTest::newRow("late answers") << QJsonObject{{"replyDelayMs", 150}, {"ackDelayMs", 150}};
-        QTest::newRow("lost acknowledgements") << QJsonObject{{"dropAcks", 2}};
+        QTest::addColumn<bool>("succeeds");
+        QTest::newRow("plain") << QJsonObject() << true;
+        QTest::newRow("late answers") << QJsonObject{{"replyDelayMs", 150}, {"ackDelayMs", 150}} << true;
+        QTest::newRow("lost acknowledgements") << QJsonObject{{"dropAcks", 2}} << true;
+        QTest::newRow("unplugged mid-download") << QJsonObject{{"disconnectAfter", 5}} << false;
     }
 
     void lightAndConnection()
     {
         QFETCH(QJsonObject, knobs);
+        QFETCH(bool, succeeds);
         const QString node = m_sim->plug("VK87RGB");
         auto page = openPage();
         QVERIFY(page);
@@ -162,6 +165,19 @@ private slots:
         m_sim->clearLog(node);
         if (!knobs.isEmpty())
             QVERIFY(m_sim->fault(node, knobs));
+        if (!succeeds) {
+            // The keyboard leaves mid-way: a failure is reported, the stored functions stay.
+            QVERIFY(!download(page.get(), tab));
+            QCOMPARE(page->noticeText(), QStringLiteral("Download config failed, Please try again"));
+            keyOperateInfo info;
+            std::memset(&info, 0, sizeof info);
+            QVERIFY(CVelkanXML_SelectProFileKeyOperateInfo(
+                page->xmlProfilePath().constData(), QByteArray::number(page->currentProfileIndex()).constData(),
+                "59", &info));
+            QCOMPARE(QByteArray(info.type), QByteArray("34"));
+            QCOMPARE(QByteArray(info.value), QByteArray("2"));
+            return;
+        }
         QVERIFY(download(page.get(), tab));
         QCOMPARE(kept(node, 58), hex("11 05 00 00"));
         QCOMPARE(kept(node, 59), hex("11 04 02 00"));
