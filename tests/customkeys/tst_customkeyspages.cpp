@@ -19,8 +19,6 @@
 #include "customKeys/DKeyWithTextPage.h"
 #include "customKeys/DMacroCmdPage.h"
 #include "customKeys/DResetDefaultPage.h"
-#include "customKeys/DGamePadView.h"
-#include "customKeys/DKeyboardLightCustomEventPage.h"
 
 namespace {
 
@@ -80,7 +78,6 @@ private slots:
     void disablePage();
     void refusedWrite_data();
     void refusedWrite();
-    void extendedStandIns();
 };
 
 void TestCustomKeysPages::choiceWrites_data()
@@ -597,25 +594,6 @@ void TestCustomKeysPages::refusedWrite()
     QCOMPARE(failed.count(), 1);
     QCOMPARE(failed.at(0).at(0).toInt(), type);
     QCOMPARE(failed.at(0).at(1).toInt(), 1);
-}
-
-void TestCustomKeysPages::extendedStandIns()
-{
-    CustomKeysFixture fx;
-    QVERIFY(fx.write(41, "46", "3"));
-    QVERIFY(fx.write(42, "22", "4"));
-    DGamePadView pad;
-    DKeyboardLightCustomEventPage light;
-    fx.selectKey(41, QStringLiteral("Esc"));
-    pad.loadCurrentKeyFunction();
-    light.loadCurrentKeyFunction();
-    QCOMPARE(pad.shownValue(), QStringLiteral("3"));
-    QCOMPARE(light.shownValue(), QString());
-    fx.selectKey(42, QStringLiteral("Back"));
-    pad.loadCurrentKeyFunction();
-    light.loadCurrentKeyFunction();
-    QCOMPARE(pad.shownValue(), QString());
-    QCOMPARE(light.shownValue(), QStringLiteral("4"));
 }
 
 QTEST_MAIN(TestCustomKeysPages)

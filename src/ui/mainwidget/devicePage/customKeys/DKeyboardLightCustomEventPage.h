@@ -1,10 +1,34 @@
 #pragma once
-// Stand-in of an extended key-function page (types 20-27); see DExtendedKeyPage.
-#include "DExtendedKeyPage.h"
+// Keyboard-light functions of a key (types 20-27): effect list, brightness,
+// speed, direction, colour, custom lights, backlight off and light recording.
+#include "DLightEventPage.h"
 
-class DKeyboardLightCustomEventPage : public DExtendedKeyPage
+namespace Ui {
+class DKeyboardLightCustomEventPage;
+}
+
+class DKeyboardLightCustomEventPage : public DLightEventPage
 {
     Q_OBJECT
+
 public:
     explicit DKeyboardLightCustomEventPage(QWidget *parent = nullptr);
+    ~DKeyboardLightCustomEventPage() override;
+
+    void updateLanguage() override;
+    void updateThemeStyle() override;
+
+    // The scroll-bar sheet built by the last theme update, set on the
+    // scroll area's container a moment later.
+    QString scrollBarSheet() const { return m_scrollSheet; }
+
+protected:
+    int choiceForEntry(int type, int value, int mode) const override;
+
+private slots:
+    void onScrollSheetSet();
+
+private:
+    Ui::DKeyboardLightCustomEventPage *ui;
+    QString m_scrollSheet;
 };
