@@ -5,7 +5,7 @@
 #include <QList>
 
 #include "DDataManager.h"
-#include "DMacroFile.h"
+#include "macro/DMacroFile.h"
 
 #include <velkansdk/VelkanXml.h>
 

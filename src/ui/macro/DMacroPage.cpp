@@ -606,7 +606,9 @@ void DMacroPage::loadMacroList()
     macroItems.clear();
     currentMacroItem = nullptr;
     VelkanXmlNodeList nodes;
-    if (!CVelkanXML_SelectMacroAllNodes(macroXmlPath, &nodes) && QFileInfo::exists(QString::fromLocal8Bit(macroXmlPath))) {
+    // Asked before the read: the SDK moves a file it cannot parse aside.
+    const bool present = QFileInfo::exists(QString::fromLocal8Bit(macroXmlPath));
+    if (!CVelkanXML_SelectMacroAllNodes(macroXmlPath, &nodes) && present) {
         // The SDK has set the unreadable file aside; nothing to list.
         qWarning() << "[DMacroPage] the macro store cannot be read:" << macroXmlPath;
         toast(QObject::tr("The macro file cannot be read"));
