@@ -827,6 +827,145 @@ private slots:
         delete page;
     }
 
+
+    // --- rows, menu, looks ---------------------------------------------------------------------
+
+    void eventRowTexts_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("codeName");
+        QTest::addColumn<QString>("explain");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("kindIcon");
+        QTest::addColumn<QString>("directionIcon");
+        QTest::newRow("key down") << "key" << "A" << "down" << "A" << "keyboardSel" << "keyDownSel";
+        QTest::newRow("mouse up") << "mouse" << "Right Click" << "up" << "Right Click" << "mouseSel" << "keyUpDef";
+        QTest::newRow("left before right") << "mouse" << "Left Right" << "down" << "Left Click" << "mouseSel"
+                                           << "keyDownSel";
+        QTest::newRow("lower case matches nothing") << "mouse" << "left" << "down" << "" << "mouseSel" << "keyDownSel";
+        QTest::newRow("other type") << "delay" << "Pause" << "down" << "Pause" << "timeSel" << "keyUpDef";
+        QTest::newRow("type containing mouse") << "mouse2" << "Center Click" << "down" << "Center Click" << "timeSel"
+                                               << "keyUpDef";
+    }
+
+    void eventRowTexts()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, codeName);
+        QFETCH(QString, explain);
+        QFETCH(QString, text);
+        QFETCH(QString, kindIcon);
+        QFETCH(QString, directionIcon);
+        DCatchKeyAndMouseItem row("4");
+        row.setKeyOrMouseEvent(-12, type, 513, codeName, explain);
+        QCOMPARE(row.eventText(), text);
+        QCOMPARE(row.delayText(), QString("-12 MS"));
+        QVERIFY(child<QPushButton>(&row, "pushButton_EventSelect")->styleSheet().contains(kindIcon + ".png"));
+        QVERIFY(child<QPushButton>(&row, "pushButton_EventStatus")->styleSheet().contains(directionIcon + ".png"));
+        QCOMPARE(row.getMark(), QString("4"));
+        QCOMPARE(row.getKeyCode(), QString("513"));
+        row.setDelayTime(0);
+        QCOMPARE(row.delayText(), QString("0 MS"));
+        QCOMPARE(row.getDelayTime(), QString("0"));
+        QCOMPARE(row.height(), 46);
+    }
+
+    void eventRowSignalsAndLooks()
+    {
+        DCatchKeyAndMouseItem row("2");
+        row.setKeyOrMouseEvent(15, "key", 4, "A", "up");
+        row.show();
+        QSignalSpy click(&row, &DCatchKeyAndMouseItem::sigKeyOrMouseEventClick);
+        QSignalSpy enter(&row, &DCatchKeyAndMouseItem::sigMouseEnter);
+        QSignalSpy removed(&row, &DCatchKeyAndMouseItem::sigDeleteKeyAndMouseEvent);
+        QTest::mouseClick(&row, Qt::RightButton);
+        QTest::mouseClick(&row, Qt::MiddleButton);
+        QCOMPARE(click.count(), 2);
+        QCOMPARE(click.at(0), (QList<QVariant>{"15", "key", "4", "A", "up"}));
+        QVERIFY(!row.isDeleteButtonVisible());
+        QEvent in(QEvent::Enter);
+        QApplication::sendEvent(&row, &in);
+        QVERIFY(row.isDeleteButtonVisible());
+        QCOMPARE(enter.count(), 0);
+        QTest::mouseClick(child<QPushButton>(&row, "pushButton_Delete"), Qt::LeftButton);
+        QCOMPARE(removed.count(), 1);
+        QCOMPARE(click.count(), 2);
+        QEvent out(QEvent::Leave);
+        QApplication::sendEvent(&row, &out);
+        QVERIFY(!row.isDeleteButtonVisible());
+        const themeColorSet t = DDataManager::instance()->getThemeColorSet();
+        row.setItemSelected(true);
+        QVERIFY(row.frameStyleSheet().contains(QStringLiteral("background-color: rgb(%1)").arg(t.MacroListItemSelectedColor)));
+        row.setItemHighlight(false);
+        QVERIFY(row.frameStyleSheet().contains(QStringLiteral("background-color: rgb(%1)").arg(t.MacroCenterBgColor)));
+    }
+
+    void macroRowAndMenu()
+    {
+        DMacroListItem row;
+        row.show();
+        QSignalSpy clicked(&row, &DMacroListItem::sigMacroItemMouseClicked);
+        QTest::mouseClick(&row, Qt::LeftButton);
+        QCOMPARE(clicked.at(0), (QList<QVariant>{"-1", ""})); // never given a macro
+        row.setMacroInfo("4", "Four");
+        QSignalSpy exported(&row, &DMacroListItem::sigExportMacroChildList);
+        QSignalSpy deleted(&row, &DMacroListItem::sigDeleteMacro);
+        const QStringList labels{"label_Export", "label_Delete", "label_ModifyNanme"};
+        for (const QString &name : labels) {
+            QTest::mouseClick(child<QPushButton>(&row, "pushButton_MacroOperate"), Qt::LeftButton);
+            QVERIFY(row.bubble() && row.bubble()->isVisible());
+            QWidget *label = child<QWidget>(row.menu(), qPrintable(name));
+            QTest::mouseClick(label, Qt::RightButton); // any button
+            QVERIFY(!row.bubble()->isVisible());
+        }
+        QCOMPARE(exported.count(), 1);
+        QCOMPARE(exported.at(0), (QList<QVariant>{"4", "Four"}));
+        QCOMPARE(deleted.count(), 1);
+        QVERIFY(row.isEditingName());
+        // Cancel keeps the typed text until the editor opens again.
+        auto *edit = child<QLineEdit>(&row, "lineEdit_MacroName");
+        edit->setText("typed");
+        QTest::mouseClick(child<QPushButton>(&row, "pushButton_Cancel"), Qt::LeftButton);
+        QVERIFY(!row.isEditingName());
+        QCOMPARE(edit->text(), QString("typed"));
+        QTest::mouseDClick(&row, Qt::LeftButton);
+        QCOMPARE(edit->text(), QString("Four"));
+        // A store path longer than 255 bytes is refused, not cut.
+        const QByteArray longPath = m_store + "/" + QByteArray(300, 'x');
+        row.setXmlMacroPath(longPath.constData());
+        QTest::mouseClick(child<QPushButton>(&row, "pushButton_Save"), Qt::LeftButton);
+        QVERIFY(row.isEditingName());
+    }
+
+    void pageLooksAndSize()
+    {
+        QPointer<DMacroPage> page = openPage();
+        QCOMPARE(page->size(), QSize(1050, 750));
+        const int tenth = page->contentsRect().width() / 10;
+        QCOMPARE(child<QWidget>(page, "frame_Left")->maximumWidth(), tenth * 3);
+        QCOMPARE(child<QWidget>(page, "frame_Center")->maximumWidth(), tenth * 4);
+        QVERIFY(!child<QWidget>(page, "radioButton_Delay")->isVisible());
+        QCOMPARE(child<QLabel>(page, "label")->text(), QString("Start record"));
+        QCOMPARE(child<QLabel>(page, "label_SmallTip")->text(),
+                 QString("Tip: After the macro group recording is completed, please move to \"Key Custom->Macro\" "
+                         "complete binding operation."));
+        const themeColorSet t = DDataManager::instance()->getThemeColorSet();
+        const QStringList bg = t.AllBgColor.split(',');
+        QCOMPARE(page->notice()->backgroundColor(),
+                 QColor(bg.value(0).toInt(), bg.value(1).toInt(), bg.value(2).toInt(), 200));
+        QVERIFY(child<QWidget>(page, "widget_4")->styleSheet().contains("QScrollBar::handle:vertical"));
+        QVERIFY(child<QWidget>(page, "widget_4")->styleSheet().contains(t.AllScrollBarColorDef));
+        // A path too long for the store is refused, never cut.
+        const QByteArray longPath(300, 'p');
+        page->setXmlMacroPath(longPath.constData());
+        QCOMPARE(QByteArray(page->xmlMacroPath()), QByteArray());
+        delete page;
+        // Closed before its first load: the timers die with the page.
+        auto *quick = new DMacroPage;
+        delete quick;
+        QTest::qWait(300);
+    }
+
     void cleanupTestCase() { DMacroPage::setTickSource({}); }
 };
 
