@@ -44,6 +44,7 @@ private slots:
     void macroEventMove_data();
     void macroEventMove();
     void macroEventDelete();
+    void macroEventsReplace();
     void profileMacroCopies();
 
     void seniorKeys();
@@ -513,6 +514,46 @@ void tst_XmlStoreRecords::triggerData()
 }
 
 // --- macros -------------------------------------------------------------------------
+
+void tst_XmlStoreRecords::macroEventsReplace()
+{
+    const QByteArray p = path("appMacro.xml");
+    QVERIFY(CVelkanXML_CreateXMLFile(p));
+    QVERIFY(CVelkanXML_CreateMacroXmlParentNode(p, "1", "one"));
+    QVERIFY(CVelkanXML_CreateMacroXmlParentNode(p, "2", "two"));
+    const std::list<macroEventInfo> old{macroEvent("1", "0", "key", "4", "A", "down"),
+                                        macroEvent("1", "9", "key", "4", "A", "up")};
+    const std::list<macroEventInfo> other{macroEvent("5", "3", "mouse", "513", "Left Click", "down")};
+    QVERIFY(CVelkanXML_AddKeyOrMouseEventItem(p, old, "1"));
+    QVERIFY(CVelkanXML_AddKeyOrMouseEventItem(p, other, "2"));
+    const std::list<macroEventInfo> fresh{macroEvent("3", "0", "key", "5", "B", "down"),
+                                          macroEvent("1", "0", "key", "4", "A", "down"),
+                                          macroEvent("1", "9", "key", "4", "A", "up"),
+                                          macroEvent("3", "7", "key", "5", "B", "up")};
+    QVERIFY(CVelkanXML_ReplaceMacroEvents(p, "1", fresh));
+    CVelkanXML_Init(); // read back from the file, not the cache
+    std::list<macroEventInfo> out;
+    QVERIFY(CVelkanXML_SelectAllKeyOrMouseEvent(p, "1", &out));
+    QCOMPARE(out.size(), fresh.size());
+    QVERIFY(std::equal(out.begin(), out.end(), fresh.begin(), sameEvent));
+    // Name, index and the other macro are untouched.
+    VelkanXmlNodeList list;
+    QVERIFY(CVelkanXML_SelectMacroAllNodes(p, &list));
+    const VelkanXmlNodeList expected{{"1", "one"}, {"2", "two"}};
+    QCOMPARE(list, expected);
+    out.clear();
+    QVERIFY(CVelkanXML_SelectAllKeyOrMouseEvent(p, "2", &out));
+    QCOMPARE(out.size(), size_t(1));
+    QVERIFY(sameEvent(out.front(), other.front()));
+    // An empty list empties the macro and keeps it.
+    QVERIFY(CVelkanXML_ReplaceMacroEvents(p, "1", {}));
+    out.clear();
+    QVERIFY(CVelkanXML_SelectAllKeyOrMouseEvent(p, "1", &out));
+    QVERIFY(out.empty());
+    // A missing macro is refused and nothing is created.
+    QVERIFY(!CVelkanXML_ReplaceMacroEvents(p, "7", fresh));
+    QVERIFY(!CVelkanXML_SelectAllKeyOrMouseEvent(p, "7", &out));
+}
 
 void tst_XmlStoreRecords::macroList()
 {

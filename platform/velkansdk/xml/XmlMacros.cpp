@@ -143,6 +143,21 @@ bool CVelkanXML_AddKeyOrMouseEventItem(const char *path, std::list<macroEventInf
     });
 }
 
+bool CVelkanXML_ReplaceMacroEvents(const char *path, const char *index,
+                                   std::list<macroEventInfo> list)
+{
+    // One write: the old events go only when the new ones are saved with them.
+    return writeOp(path, "ReplaceMacroEvents", [&](pugi::xml_node r) {
+        pugi::xml_node m = findNumbered(r, el::Macro, index);
+        if (!m)
+            return Edit::Refused;
+        while (pugi::xml_node e = m.child(el::Event))
+            m.remove_child(e);
+        appendEvents(m, list);
+        return Edit::Done;
+    });
+}
+
 bool CVelkanXML_UpdateEventItem(const char *path, const char *index, const char *mark,
                                 int direction, macroEventInfo info)
 {

@@ -1,13 +1,33 @@
 #pragma once
-// The macro editor as the main window opens it: a frameless dialog that
-// deletes itself when closed and reports its closing and changed macros.
-// The editor's own content comes with the macro work; this is its frame.
+// The macro editor: the user's macros on the left, the current macro's events
+// in the middle, insert and property panels on the right. Keys and mouse
+// buttons are recorded through the data manager's hook relays; every change
+// lands in the macro store ("appMacro.xml") through the device SDK and is
+// announced with sigMacroListHaveChanged so that profiles refresh their copy.
 #include <QDialog>
-
-class QCloseEvent;
+#include <QFont>
+#include <QList>
+#include <QMap>
+#include <QPointer>
 #include <QString>
 
-class QLabel;
+#include <functional>
+#include <list>
+
+#include <velkansdk/VelkanXml.h>
+
+#include "WinCompat.h"
+
+class CbNotice;
+class DCatchKeyAndMouseItem;
+class DMacroListItem;
+class QButtonGroup;
+class QCloseEvent;
+class QVBoxLayout;
+
+namespace Ui {
+class DMacroPage;
+}
 
 class DMacroPage : public QDialog
 {
@@ -15,23 +35,149 @@ class DMacroPage : public QDialog
 
 public:
     explicit DMacroPage(QWidget *parent = nullptr);
+    ~DMacroPage() override;
 
-    // Copies the path of "appMacro.xml" (at most 255 bytes are kept).
+    // Copies the path of "appMacro.xml"; a path over 255 bytes is refused
+    // (logged) and leaves the page without a store, never a cut path.
     void setXmlMacroPath(const char *path);
-    const char *xmlMacroPath() const { return m_xmlMacroPath; }
+    const char *xmlMacroPath() const { return macroXmlPath; }
+
+    // The millisecond tick counter recording measures delays with
+    // (monotonic); tests put their own clock here. An empty function
+    // restores the system's.
+    static void setTickSource(std::function<quint32()> source);
+    static quint32 tickCount();
+
+    // File dialogs, replaceable for tests: (parent, caption, folder) -> the
+    // chosen folder or file, empty when cancelled.
+    std::function<QString(QWidget *, const QString &, const QString &)> chooseDirectory;
+    std::function<QString(QWidget *, const QString &, const QString &)> chooseOpenFile;
+    QString dialogFolder;
+
+    // State, for the tests and the benchmark.
+    CbNotice *notice() const { return m_notice; }
+    QList<DMacroListItem *> macroRows() const { return macroItems; }
+    DMacroListItem *currentMacroRow() const { return currentMacroItem; }
+    QList<DCatchKeyAndMouseItem *> eventRows() const; // display order
+    QString currentIndex() const { return currentMacroIndex; }
+    QString currentName() const { return currentMacroName; }
+    int downCount() const { return pressEventCount; }
+    int total() const { return totalDelay; }
+    bool recording() const { return isRecording; }
+    DCatchKeyAndMouseItem *selectedRow() const { return isEventSelected ? selectedEventItem : nullptr; }
+    int selectedPosition() const { return selectedEventIndex; }
+    const std::list<macroEventInfo> &recorded() const { return recordedEvents; }
+
+    // Page operations.
+    void loadMacroList();
+    void clearMacroItems();
+    void clearEventItems();
+    void insertEventItem(QString mark, int delay, QString type, int keyCode, QString codeName,
+                         QString operateExplain, int position);
+    int nextEventMark();
+    void emitMacroListHaveChanged();
+    void toggleRecording();
+    void updateThemeStyle();
 
 signals:
     void sigMacroPageClose();
     void sigMacroListHaveChanged(QString strMacroIndex, QString strMacroName);
 
 public slots:
-    void onCloseClicked();
+    void onKeyboardRecviveStream(int keyCode, int scCode, int flag, int hookFlag);
+    void onMouseRecviveStream(int nCode, WPARAM wParam, LPARAM lParam);
+    void onScrollAreaValueChanged(int value);
+    void onLoadMacroList();
+    void onMacroItemMouseClicked(QString strMacroIndex, QString strMacroName);
+    void onModifyMacroItemNameIsEmpty();
+    void onModifyMacroItemNameSuccess();
+    void onModifyMacroItemNameFailed();
+    void onDeleteMacro(QString strMacroIndex, QString strMacroName);
+    void onExportMacroChildList(QString strMacroIndex, QString strMacroName);
+    void onKeyOrMouseEventClick(QString delay, QString type, QString keyCode, QString codeName,
+                                QString operateExplain);
+    void onDeleteKeyAndMouseEvent();
+    void onMouseEnter(QString selectMark, QString selectOperateExplain);
+    void onMouseLeave(QString selectMark, QString selectOperateExplain);
+    void onScrollSheetSet();
+
+    void on_pushButton_Add_clicked();
+    void on_pushButton_Import_clicked();
+    void on_pushButton_ClearMacroLst_clicked();
+    void on_pushButton_Close_clicked();
+    void on_pushButton_InsertMacro_clicked();
+    void on_pushButton_ModifyMacro_clicked();
+    void on_pushButton_MoveUp_clicked();
+    void on_pushButton_MoveDown_clicked();
+    void on_radioButton_Key_clicked();
+    void on_radioButton_Mouse_clicked();
+    void on_radioButton_KeyboardEvent_clicked();
+    void on_radioButton_MouseEvent_clicked();
+
     void reject() override;
 
 protected:
-    // A close by the owner is not the user's close: no close signal.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    char m_xmlMacroPath[256] = {};
+    void recordKeyDown(QString codeName, int keyCode);
+    void recordKeyUp();
+    void recordMouseDown(QString codeName, int message);
+    void recordMouseUp(QString codeName, int message);
+    void addRecordedEvent(QString mark, int delay, QString type, int keyCode, QString codeName,
+                          QString operateExplain);
+    void releaseOpenPresses();
+    void saveRecordedEvents();
+    void setRecordLook(bool recording);
+    void setColumnsEnabled(bool enabled);
+    void toast(const QString &text);
+    // A store write was refused: say so and show what the store holds.
+    void writeFailed(const char *what);
+    DCatchKeyAndMouseItem *makeEventRow(const QString &mark, int delay, const QString &type, int keyCode,
+                                        const QString &codeName, const QString &operateExplain);
+    void moveSelected(bool up);
+    void showTotal();
+    QByteArray indexBytes() const { return currentMacroIndex.toLatin1(); }
+    static int renumberHookKey(int keyCode, int scCode, int hookFlag);
+
+    Ui::DMacroPage *ui;
+    char macroXmlPath[256] = {};
+    QVBoxLayout *macroListLayout = nullptr;
+    QVBoxLayout *eventListLayout = nullptr;
+    CbNotice *m_notice = nullptr;
+    QButtonGroup *delayGroup = nullptr;
+    QMap<int, QString> keyNameMap;
+    QMap<int, int> hookKeyToDecMap;
+    QFont recordLabelFont;
+    DMacroListItem *currentMacroItem = nullptr;
+    QList<DMacroListItem *> macroItems;
+    bool isRecording = false;
+    int lastDelay = 0;
+    quint32 lastEventTick = 0;
+    bool haveLastEvent = false;
+    bool ignoreMouseEvents = false;
+    bool keyFieldHooked = false;
+    int pressEventCount = 0;
+    QList<DCatchKeyAndMouseItem *> eventItems;
+    int totalDelay = 0;
+    QString pendingUpName;
+    int pendingUpKeyCode = -1;
+    int pendingUpMark = -1;
+    int markCounter = 0;
+    QMap<int, int> openPressMarks;
+    std::list<macroEventInfo> recordedEvents;
+    bool selectFirstMacro = false;
+    bool isEventSelected = false;
+    DCatchKeyAndMouseItem *selectedEventItem = nullptr;
+    QString selectedMark;
+    QString selectedOperateExplain;
+    int selectedDirection = -1;
+    int selectedEventIndex = 0;
+    QString enteredKeyName;
+    int enteredKeyCode = -1;
+    QString currentMacroIndex;
+    QString currentMacroName;
+    QString macroListStyleSheet;
 };

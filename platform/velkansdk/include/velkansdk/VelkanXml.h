@@ -373,6 +373,10 @@ VELKANSDK_API bool CVelkanXML_ModifyMacroNodeName(const char *path, const char *
 VELKANSDK_API bool CVelkanXML_AddKeyOrMouseEventItem(const char *path,
                                                      std::list<macroEventInfo> list,
                                                      const char *index);
+// Replaces all events of the macro with the list, in list order, in one
+// atomic write; false (nothing changed) when the macro is missing.
+VELKANSDK_API bool CVelkanXML_ReplaceMacroEvents(const char *path, const char *index,
+                                                 std::list<macroEventInfo> list);
 // The event with that mark and direction (0 "down", 1 any other) takes the
 // record's values.
 VELKANSDK_API bool CVelkanXML_UpdateEventItem(const char *path, const char *index,
