@@ -151,9 +151,12 @@ private slots:
         int sent = 0;
         QTimer flood;
         flood.setInterval(1);
-        connect(&flood, &QTimer::timeout, this, [&sent, sim, node] {
-            // Alternately an invalid (empty) and a valid but foreign serial number.
-            sim->sendRaw(node, serialReply(sent % 2 ? QByteArray("STRAY0123456789abcdefSTRAY012345") : QByteArray()));
+        bool opened = false;
+        connect(&flood, &QTimer::timeout, this, [&sent, &opened, sim, node] {
+            // Invalid (empty) ones throughout; once the keyboard is open, also
+            // valid foreign ones (before that, one could pass for the answer).
+            const bool foreign = opened && sent % 2;
+            sim->sendRaw(node, serialReply(foreign ? QByteArray("STRAY0123456789abcdefSTRAY012345") : QByteArray()));
             ++sent;
         });
         flood.start();
@@ -164,13 +167,18 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(page.currentKeyboardLink() && !page.isDeviceOpening(), 30000);
         const QString serial = page.currentKeyboardLink()->getSN();
         QVERIFY(DDeviceKeyboardLink::isValidSerialNumber(serial.toLatin1()));
-        QVERIFY(serial != QLatin1String("STRAY0123456789abcdefSTRAY012345"));
         // Go on flooding the open keyboard for a while.
+        opened = true;
         const int before = sent;
         QTRY_VERIFY_WITH_TIMEOUT(sent >= before + 300, 60000);
         flood.stop();
         QCOMPARE(page.currentKeyboardLink()->getSN(), serial);
-        QCOMPARE(m_sim->receivedWithCommand(node, 0x15).size(), blankSerial ? 1 : 0);
+        // Written once when the opening's answer was blank (or a stray blank
+        // one came first and passed for it), never again.
+        const int writes = m_sim->receivedWithCommand(node, 0x15).size();
+        QVERIFY2(writes <= 1, qPrintable(QString::number(writes)));
+        if (blankSerial)
+            QCOMPARE(writes, 1);
         QCOMPARE(m_sim->state(node)["serial"].toString(), serial);
 
         m_sim->clearLog(node);
