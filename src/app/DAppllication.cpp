@@ -26,6 +26,8 @@
 
 #include <cstdlib>
 
+#include <unistd.h>
+
 namespace {
 DMainWindowHooks &hooks()
 {
@@ -44,6 +46,20 @@ constexpr int kProbeTimeoutMs = 500;
 // starting; it is asked again this many times before this copy gives up.
 constexpr int kProbeAttempts = 6;
 } // namespace
+
+QString DAppllication::instanceKey(const QString &base)
+{
+    // One instance per user: another user's copy has a key of its own.
+    return base + QStringLiteral("-u") + QString::number(qulonglong(::getuid()));
+}
+
+QString DAppllication::localServerPath()
+{
+    // The user's private runtime folder (Qt makes a 0700 one when
+    // XDG_RUNTIME_DIR is unset): no other user can take or block the name.
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + QLatin1Char('/') +
+           QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+}
 
 void DAppllication::setMainWindowHooks(const DMainWindowHooks &h)
 {
@@ -116,7 +132,7 @@ void DAppllication::setupSettingsAndLanguage()
 
 void DAppllication::setupLocalChannel()
 {
-    m_serverName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    m_serverName = localServerPath();
 
     const QStringList args = arguments();
     // Only a copy that already knows it is second keeps asking: the first copy
@@ -147,6 +163,7 @@ void DAppllication::setupLocalChannel()
     }
 
     m_localServer = new QLocalServer(this);
+    m_localServer->setSocketOptions(QLocalServer::UserAccessOption);
     connect(m_localServer, &QLocalServer::newConnection, this, &DAppllication::newLocalConnection);
     if (!m_localServer->listen(m_serverName)) {
         if (m_localServer->serverError() == QAbstractSocket::AddressInUseError) {
