@@ -4,6 +4,8 @@
 #include "DLoginWidget.h"
 #include "QtLinguist.h"
 
+#include <velkansdk/VelkanXml.h>
+
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QDateTime>
@@ -110,6 +112,9 @@ void DAppllication::setupSettingsAndLanguage()
     setQuitOnLastWindowClosed(true);
 
     DDataManager::instance()->logStartupBanner();
+    // Only the first instance gets here: no save of ours is under way, so any
+    // temporary file of one was left by a killed process.
+    CVelkanXML_RemoveStaleTemporaryFiles(QFile::encodeName(DDataManager::instance()->getUserConfigDirPath()).constData());
 
     const int systemIndex = linguist()->systemLanguageIndex();
     int chosen = systemIndex;
