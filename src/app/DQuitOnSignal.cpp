@@ -23,21 +23,34 @@ void onTerminate(int sig)
 }
 } // namespace
 
-DQuitOnSignal::DQuitOnSignal(QObject *parent)
-    : QObject(parent)
+bool DQuitOnSignal::installHandlers()
 {
-    if (g_pipe[0] >= 0 || ::pipe2(g_pipe, O_CLOEXEC | O_NONBLOCK) != 0) {
-        qWarning("Termination signals not handled: no pipe");
-        return;
+    if (g_pipe[0] >= 0)
+        return true;
+    if (::pipe2(g_pipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+        g_pipe[0] = g_pipe[1] = -1;
+        return false;
     }
-    m_notifier = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, this);
-    connect(m_notifier, &QSocketNotifier::activated, this, &DQuitOnSignal::onSignal);
     struct sigaction sa {};
     sa.sa_handler = onTerminate;
     sigemptyset(&sa.sa_mask);
     sa.sa_flags = SA_RESTART;
     for (int sig : kSignals)
         sigaction(sig, &sa, nullptr);
+    return true;
+}
+
+DQuitOnSignal::DQuitOnSignal(QObject *parent)
+    : QObject(parent)
+{
+    if (!installHandlers()) {
+        qWarning("Termination signals not handled: no pipe");
+        return;
+    }
+    // A signal that came before this point waits in the pipe and is seen
+    // as soon as the event loop runs.
+    m_notifier = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &DQuitOnSignal::onSignal);
 }
 
 DQuitOnSignal::~DQuitOnSignal()

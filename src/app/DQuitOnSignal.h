@@ -12,6 +12,10 @@ class DQuitOnSignal : public QObject
     Q_OBJECT
 
 public:
+    // Catches the signals from now on (before the application object exists);
+    // the object made later acts on what was caught. False without a pipe.
+    static bool installHandlers();
+
     explicit DQuitOnSignal(QObject *parent = nullptr);
     ~DQuitOnSignal() override;
 

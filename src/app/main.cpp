@@ -63,6 +63,8 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QFileInfo(QString::fromLocal8Bit(argv[0])).baseName());
     DCrashNotice::installHandler(argv[0]);
 
+    // From here on a termination signal ends the process through main()'s end.
+    DQuitOnSignal::installHandlers();
     QSharedMemory shared(DAppllication::instanceKey(QString::fromLatin1(kInstanceKey)));
     bool secondInstance = false;
     if (!claimInstanceSegment(shared)) {
