@@ -147,8 +147,13 @@ private slots:
     {
         for (auto &p : m_processes) {
             if (p->state() != QProcess::NotRunning) {
-                p->kill();
-                QVERIFY2(p->waitForFinished(kWaitMs), "a started copy did not end");
+                // SIGTERM first: the copy then removes its segment and
+                // semaphore itself (a killed one leaves them to the machine).
+                p->terminate();
+                if (!p->waitForFinished(kWaitMs / 3)) {
+                    p->kill();
+                    QVERIFY2(p->waitForFinished(kWaitMs), "a started copy did not end");
+                }
             }
         }
         m_processes.clear();
