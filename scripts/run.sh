@@ -16,15 +16,19 @@ fi
 cmake --build "$build" -j "${VELKAN_JOBS:-$(nproc)}" --target "${targets[@]}"
 bin="$build/bin"
 
+. scripts/lib/kbsim-socket.sh
 sim=""
+rundir=""
 cleanup() {
   [ -n "$sim" ] && kill "$sim" 2>/dev/null
   declare -F demo_cleanup >/dev/null && demo_cleanup
   wait 2>/dev/null || true
+  # A private folder of our own (no XDG_RUNTIME_DIR) goes with the run.
+  if [ -n "$rundir" ] && [ "$rundir" != "${XDG_RUNTIME_DIR:-}" ]; then rm -rf "$rundir"; fi
 }
 trap cleanup EXIT
 if [ -x "$bin/velkan-kbsim" ] && [ -z "${VELKAN_SIM_SOCKET:-}" ]; then
-  rundir="${XDG_RUNTIME_DIR:-/tmp}"
+  rundir=$(kbsim_socket_dir)
   export VELKAN_SIM_SOCKET="$rundir/velkan-kbsim-$$.sock"
   "$bin/velkan-kbsim" --socket "$VELKAN_SIM_SOCKET" --default-keyboards &
   sim=$!

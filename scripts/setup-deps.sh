@@ -10,7 +10,7 @@ PKGS=(
   libcjson-dev libpugixml-dev libhidapi-dev libudev-dev
   libxtst-dev libx11-dev libpulse-dev libfftw3-dev libcurl4-openssl-dev libssl-dev
   fonts-wqy-microhei
-  xvfb xdotool x11-utils xauth openbox pulseaudio pulseaudio-utils python3-pyftpdlib
+  xvfb xdotool x11-utils xauth openbox trayer pulseaudio pulseaudio-utils python3-pyftpdlib
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   python3

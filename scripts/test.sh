@@ -3,15 +3,25 @@
 # services the tests need, then every test through CTest, ending with CTest's
 # summary. Exits non-zero when anything fails (also when no test was found).
 # VELKAN_CTEST_ARGS passes extra arguments to ctest (for example "-L unit").
+# VELKAN_TEST_SANITIZE=OFF builds and runs the same suite as a Release build
+# without sanitizers (in build-release-tests), which shows a test that passes
+# only under the sanitizers; .ci/run does both.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 top=$(pwd)
 
 bash scripts/setup-deps.sh || { echo "test.sh: dependency set-up failed"; exit 1; }
 
-build=${VELKAN_TEST_BUILD:-$top/build-asan}
+sanitize=${VELKAN_TEST_SANITIZE:-ON}
+if [ "$sanitize" = OFF ]; then
+  build=${VELKAN_TEST_BUILD:-$top/build-release-tests}
+  buildtype=Release
+else
+  build=${VELKAN_TEST_BUILD:-$top/build-asan}
+  buildtype=Debug
+fi
 jobs=${VELKAN_TEST_JOBS:-${VELKAN_JOBS:-$(nproc)}}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELKAN_SANITIZE=ON -DVELKAN_TESTS=ON \
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=$buildtype -DVELKAN_SANITIZE=$sanitize -DVELKAN_TESTS=ON \
   || { echo "test.sh: configure failed"; exit 1; }
 cmake --build "$build" -j "$jobs" || { echo "test.sh: build failed"; exit 1; }
 

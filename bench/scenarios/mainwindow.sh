@@ -2,7 +2,10 @@
 # The main window with a keyboard: from launching the application (simulator
 # with one keyboard) to the main window shown with that keyboard opened; peak
 # memory against a bare widgets window measured in the same run; CPU used
-# while idle for 10 s with the keyboard open (limit 1 ms per second). Under
+# while idle for 10 s with the keyboard open (limit 1 ms per second), read
+# from the kernel's nanosecond run-time counters of every thread once the
+# opening has finished (the tick counters of /proc/<pid>/stat step by 10 ms,
+# far too coarse for well under a millisecond per second). Under
 # Xvfb when available, else offscreen. Medians of VELKAN_BENCH_RUNS runs
 # (default 5). Rows of scripts/bench.sh's table; reports only.
 set -uo pipefail
@@ -30,10 +33,14 @@ if command -v Xvfb >/dev/null; then
 fi
 
 python3 - "$app" "$sim" "$bare" "$disp" "${VELKAN_BENCH_RUNS:-5}" "${VELKAN_BENCH_IDLE_S:-10}" <<'PY'
-import os, re, select, shutil, statistics, subprocess, sys, tempfile, time
+import ctypes, glob, os, re, select, shutil, statistics, subprocess, sys, tempfile, time
 
 app, sim, bare, disp, runs, idle_s = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4], int(sys.argv[5]), float(sys.argv[6])
-tick = os.sysconf("SC_CLK_TCK")
+
+libc = ctypes.CDLL(None, use_errno=True)
+
+class timespec(ctypes.Structure):
+    _fields_ = [("tv_sec", ctypes.c_long), ("tv_nsec", ctypes.c_long)]
 
 def environment(root):
     env = dict(os.environ)
@@ -46,10 +53,32 @@ def environment(root):
         env["QT_QPA_PLATFORM"] = "offscreen"
     return env
 
-def cpu_seconds(pid):
-    with open("/proc/%d/stat" % pid) as f:
-        fields = f.read().rsplit(")", 1)[1].split()
-    return (int(fields[11]) + int(fields[12])) / tick  # utime + stime
+def cpu_ns(pid):
+    """CPU time of the whole process in nanoseconds: its CPU-time clock (the
+    scheduler's run time of every thread, ended ones included); where that
+    clock is not to be had, the sum of the live threads' schedstat counters."""
+    clk = ctypes.c_int()
+    ts = timespec()
+    if libc.clock_getcpuclockid(pid, ctypes.byref(clk)) == 0 and libc.clock_gettime(clk, ctypes.byref(ts)) == 0:
+        return ts.tv_sec * 1000000000 + ts.tv_nsec
+    total = 0
+    for f in glob.glob("/proc/%d/task/*/schedstat" % pid):
+        try:
+            with open(f) as fh:
+                total += int(fh.read().split()[0])
+        except (OSError, ValueError, IndexError):
+            pass
+    return total
+
+def settle(pid, quiet_ms_per_s=2.0, window_s=0.5, limit_s=10.0):
+    """Waits until the opening's after-work is over: a half-second window in
+    which the process used less than quiet_ms_per_s (at most limit_s)."""
+    end = time.monotonic() + limit_s
+    while time.monotonic() < end:
+        c0, w0 = cpu_ns(pid), time.monotonic()
+        time.sleep(window_s)
+        if (cpu_ns(pid) - c0) / 1e6 / (time.monotonic() - w0) < quiet_ms_per_s:
+            return
 
 def hwm_mib(pid):
     with open("/proc/%d/status" % pid) as f:
@@ -89,10 +118,11 @@ def app_once():
                     opened = int(m.group(1))
         if opened is not None:
             time.sleep(1.0)  # let the opening's last timers run out
-            c0, w0 = cpu_seconds(p.pid), time.monotonic()
+            settle(p.pid)
+            c0, w0 = cpu_ns(p.pid), time.monotonic()
             time.sleep(idle_s)
-            c1, w1 = cpu_seconds(p.pid), time.monotonic()
-            result = ((opened - t0) / 1e6, hwm_mib(p.pid), (c1 - c0) * 1000.0 / (w1 - w0))
+            c1, w1 = cpu_ns(p.pid), time.monotonic()
+            result = ((opened - t0) / 1e6, hwm_mib(p.pid), (c1 - c0) / 1e6 / (w1 - w0))
         p.kill(); p.wait()
     finally:
         s.kill(); s.wait()

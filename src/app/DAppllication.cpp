@@ -4,6 +4,8 @@
 #include "DLoginWidget.h"
 #include "QtLinguist.h"
 
+#include <velkansdk/VelkanXml.h>
+
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QDateTime>
@@ -27,6 +29,8 @@
 
 #include <cstdlib>
 
+#include <unistd.h>
+
 namespace {
 DMainWindowHooks &hooks()
 {
@@ -45,6 +49,20 @@ constexpr int kProbeTimeoutMs = 500;
 // starting; it is asked again this many times before this copy gives up.
 constexpr int kProbeAttempts = 6;
 } // namespace
+
+QString DAppllication::instanceKey(const QString &base)
+{
+    // One instance per user: another user's copy has a key of its own.
+    return base + QStringLiteral("-u") + QString::number(qulonglong(::getuid()));
+}
+
+QString DAppllication::localServerPath()
+{
+    // The user's private runtime folder (Qt makes a 0700 one when
+    // XDG_RUNTIME_DIR is unset): no other user can take or block the name.
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + QLatin1Char('/') +
+           QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+}
 
 void DAppllication::setMainWindowHooks(const DMainWindowHooks &h)
 {
@@ -95,6 +113,9 @@ void DAppllication::setupSettingsAndLanguage()
     setQuitOnLastWindowClosed(true);
 
     DDataManager::instance()->logStartupBanner();
+    // Only the first instance gets here: no save of ours is under way, so any
+    // temporary file of one was left by a killed process.
+    CVelkanXML_RemoveStaleTemporaryFiles(QFile::encodeName(DDataManager::instance()->getUserConfigDirPath()).constData());
 
     const int systemIndex = linguist()->systemLanguageIndex();
     int chosen = systemIndex;
@@ -119,7 +140,7 @@ void DAppllication::setupSettingsAndLanguage()
 
 void DAppllication::setupLocalChannel()
 {
-    m_serverName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    m_serverName = localServerPath();
 
     const QStringList args = arguments();
     // Only a copy that already knows it is second keeps asking: the first copy
@@ -150,6 +171,7 @@ void DAppllication::setupLocalChannel()
     }
 
     m_localServer = new QLocalServer(this);
+    m_localServer->setSocketOptions(QLocalServer::UserAccessOption);
     connect(m_localServer, &QLocalServer::newConnection, this, &DAppllication::newLocalConnection);
     if (!m_localServer->listen(m_serverName)) {
         if (m_localServer->serverError() == QAbstractSocket::AddressInUseError) {

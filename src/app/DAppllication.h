@@ -34,6 +34,10 @@ public:
     ~DAppllication() override;
 
     static void setMainWindowHooks(const DMainWindowHooks &hooks);
+    // The single-instance key of this user for the key `base`.
+    static QString instanceKey(const QString &base);
+    // Full path of the local socket a first instance listens on.
+    static QString localServerPath();
     static DAppllication *instance();
 
     bool isOtherInstanceRunning() const;

@@ -20,6 +20,10 @@
 #include <cstring>
 #include <thread>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 DDataManager *g_instance = nullptr;
 
@@ -104,6 +108,7 @@ DDataManager::DDataManager(const QString &defaultSettingsPath)
 
     m_userConfigDirPath = QStringLiteral("%1/UserConfig").arg(m_appDataDirPath);
     QDir().mkpath(m_userConfigDirPath);
+    makeUserSettingsPrivate();
 
     QSettings user(getUserSettingsFilePath(), QSettings::IniFormat);
     if (QFile::exists(getUserSettingsFilePath()))
@@ -234,6 +239,24 @@ bool DDataManager::isInternetConnected() const
 QString DDataManager::getApplicationDirPath() const { return QCoreApplication::applicationDirPath(); }
 QString DDataManager::getAppDataDirPath() const { return m_appDataDirPath; }
 QString DDataManager::getUserConfigDirPath() const { return m_userConfigDirPath; }
+
+bool DDataManager::makeUserSettingsPrivate() const
+{
+    // The settings hold the update-server account: the folder and the file
+    // are the user's alone. Settings saves replace the file keeping its mode.
+    const QByteArray dir = QFile::encodeName(m_userConfigDirPath);
+    const QByteArray file = QFile::encodeName(getUserSettingsFilePath());
+    bool ok = ::chmod(dir.constData(), 0700) == 0;
+    const int fd = ::open(file.constData(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    struct stat st;
+    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::fchmod(fd, 0600) != 0)
+        ok = false;
+    if (fd >= 0)
+        ::close(fd);
+    if (!ok)
+        qWarning() << "User settings could not be made private:" << m_userConfigDirPath;
+    return ok;
+}
 QString DDataManager::getDownloadDirPath() const { return m_downloadDirPath; }
 QString DDataManager::getLogDirPath() const { return m_logDirPath; }
 QString DDataManager::getUserSettingsFilePath() const

@@ -43,6 +43,8 @@ public:
     QString getApplicationDirPath() const;
     QString getAppDataDirPath() const;
     QString getUserConfigDirPath() const;
+    // Folder 0700, settings file 0600 (created empty when missing); false when either failed.
+    bool makeUserSettingsPrivate() const;
     QString getUserConfigPath() const { return getUserConfigDirPath(); }
     QString getDownloadDirPath() const;
     QString getLogDirPath() const;

@@ -3,6 +3,7 @@
 #include "DAppllication.h"
 #include "DCrashNotice.h"
 #include "DMainWidget.h"
+#include "DQuitOnSignal.h"
 #include "DSysUtils.h"
 #include "crash/CrashHandler.h"
 
@@ -62,7 +63,9 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QFileInfo(QString::fromLocal8Bit(argv[0])).baseName());
     DCrashNotice::installHandler(argv[0]);
 
-    QSharedMemory shared(QString::fromLatin1(kInstanceKey));
+    // From here on a termination signal ends the process through main()'s end.
+    DQuitOnSignal::installHandlers();
+    QSharedMemory shared(DAppllication::instanceKey(QString::fromLatin1(kInstanceKey)));
     bool secondInstance = false;
     if (!claimInstanceSegment(shared)) {
         qDebug() << "--------------- EXE already runing -----------------";
@@ -76,6 +79,9 @@ int main(int argc, char *argv[])
     DAppllication app(QString::fromLatin1(kInstanceKey), argc, argv, secondInstance);
     if (app.isOtherInstanceRunning())
         return 1;
+    // SIGTERM and friends end the event loop, so that the segment, its
+    // semaphore and the socket go with the process.
+    DQuitOnSignal quitOnSignal;
 
     // Test-only switches: crash on purpose, or end after the first event-loop
     // turn (start-up benchmark and process tests).

@@ -130,6 +130,7 @@ void DDeviceKeyboardLink::init(int threadIndex, hidStructInfoAll device)
     const QString path =
         QString::fromLatin1(fieldBytes(m_device.hidPath, sizeof(m_device.hidPath)));
     if (m_hidInterFace->openHid(path) == 0) {
+        m_serialQueryPending = true; // openHid queued the serial-number query
         m_hidInterFace->start(QThread::InheritPriority);
         m_cmdSend = new DDeviceHidCmdSend(nullptr);
         m_cmdSend->setHidInterFace(m_hidInterFace);
@@ -313,6 +314,13 @@ void DDeviceKeyboardLink::onHidDataArrived(QByteArray data, int length, int thre
 
 void DDeviceKeyboardLink::onHidSNDataArrived(QByteArray data, QString strHidName)
 {
+    // Only the answer to the opening's query counts: a stray one would replace
+    // the keyboard's identity or write a new serial number each time.
+    if (!m_serialQueryPending) {
+        qDebug() << "Serial-number reply without a query ignored";
+        return;
+    }
+    m_serialQueryPending = false;
     parseSerialNumberReply(reinterpret_cast<const unsigned char*>(data.constData()), data.size(),
                            strHidName);
 }

@@ -68,6 +68,7 @@ public:
     int getMaxJourneyNum() const { return m_maxJourneyNum; }
     int getSnapTapSupport() const { return m_snapTapSupport; }
     bool isDeviceInfoReady() const { return m_deviceInfoReady; }
+    bool isSerialQueryPending() const { return m_serialQueryPending; }
     bool isLightConfigSaved() const { return m_lightConfigSaved; }
     void setLightConfigSaved(bool saved) { m_lightConfigSaved = saved; }
     void setMagneticAxisCollecting(bool on);
@@ -150,6 +151,7 @@ private:
     char m_xmlProfilePath[kPathBufferSize] = {};
     int m_profileIndex = 1;
     bool m_deviceInfoReady = false;
+    bool m_serialQueryPending = false; // the opening asked for the serial number, no answer yet
     QString m_sn;
     bool m_winLockOn = false;
     QList<int> m_modifierUsages;

@@ -115,6 +115,15 @@ int MainHidInterFace::pushCmdData(const unsigned char* report)
     QByteArray copy(reinterpret_cast<const char*>(report), kHidReportSize);
     {
         QMutexLocker lock(&m_cmdMutex);
+        if (m_cmdQueue.size() >= kMaxQueuedCommands) {
+            // A keyboard that floods us must not make every later report wait
+            // behind thousands: refuse, and say so once per overflow.
+            if (!m_cmdQueueFull)
+                qDebug().noquote() << "Command queue full; reports refused; HidName:" << m_strHidName;
+            m_cmdQueueFull = true;
+            return -1;
+        }
+        m_cmdQueueFull = false;
         m_cmdQueue.append(copy);
     }
     if (QThread::currentThread() != this) // the worker sees its own queue at its next pass

@@ -34,8 +34,11 @@ public:
     int closeHid();
     bool isHidOpen() const { return m_isOpen.load(); }
 
-    // Copies one 64-byte report into the command queue. -1 when not open, else 0.
-    // Any thread.
+    // Reports the command queue holds at most.
+    static constexpr int kMaxQueuedCommands = 512;
+
+    // Copies one 64-byte report into the command queue. -1 when not open or the
+    // queue is full, else 0. Any thread.
     int pushCmdData(const unsigned char* report);
     // Offers one 64-byte light frame under the batch rule: -1 not open, 0 queued or
     // light sending disabled, 1 refused because the batch is closed. Any thread.
@@ -103,6 +106,7 @@ private:
     bool m_readPhase = false;
     std::atomic<bool> m_lightBatchOpen{false};
     QList<QByteArray> m_cmdQueue;
+    bool m_cmdQueueFull = false; // guarded by m_cmdMutex
     QList<QByteArray> m_lightQueue;
     mutable QMutex m_cmdMutex;
     mutable QMutex m_lightMutex;

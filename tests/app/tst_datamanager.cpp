@@ -11,6 +11,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstring>
 #include <memory>
 
@@ -222,6 +225,42 @@ private slots:
         QVERIFY(!todaysLog().contains(QStringLiteral("s3cret-pa55")));
         // The poll thread runs at once.
         QTRY_VERIFY(dm->isInternetConnected());
+    }
+
+    // The settings hold the update account: folder 0700 and file 0600 at every
+    // start (a file or folder made wider by an older version or the user is
+    // tightened), and the file stays so after settings are saved.
+    void userSettingsArePrivate_data()
+    {
+        QTest::addColumn<bool>("existing");
+        QTest::newRow("first start") << false;
+        QTest::newRow("older, readable by all") << true;
+    }
+
+    void userSettingsArePrivate()
+    {
+        QFETCH(bool, existing);
+        const QString dir = QFileInfo(userIni()).path();
+        const mode_t before = ::umask(022);
+        if (existing) {
+            writeUser({{"UpdateServer/Password", "s3cret-pa55"}});
+            QVERIFY(::chmod(QFile::encodeName(userIni()).constData(), 0644) == 0);
+            QVERIFY(::chmod(QFile::encodeName(dir).constData(), 0755) == 0);
+        }
+        auto dm = make();
+        auto mode = [](const QString &path) {
+            struct stat st;
+            return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+        };
+        QCOMPARE(mode(dir), 0700);
+        QCOMPARE(mode(userIni()), 0600);
+        {
+            QSettings s(userIni(), QSettings::IniFormat);
+            s.setValue("UpdateServer/Password", "n3w-pa55");
+        }
+        ::umask(before);
+        QCOMPARE(mode(userIni()), 0600);
+        QCOMPARE(userValue("UpdateServer/Password").toString(), QStringLiteral("n3w-pa55"));
     }
 
     void updateAccountEmptyWithoutOnlineUpgrade()

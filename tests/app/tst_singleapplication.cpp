@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLocalSocket>
+#include <QPointer>
 #include <QWidget>
 #include <QtTest>
 
@@ -50,9 +51,16 @@ private slots:
         QCOMPARE(app()->peerIdentifier(), QStringLiteral("TAVEROV2.0_1.2.0.1"));
         QCOMPARE(lockFiles().size(), 1);
         QVERIFY(lockFiles().first().endsWith(QStringLiteral("-lockfile")));
-        QtLocalPeer *first = app()->peer();
+        // The old peer is destroyed (a new one may well get its address):
+        // the new one is a live peer that holds the lock again.
+        QPointer<QtLocalPeer> first = app()->peer();
+        QSignalSpy firstGone(first.data(), &QObject::destroyed);
         app()->recreatePeer(QStringLiteral("TAVEROV2.0_1.2.0.1"));
-        QVERIFY(app()->peer() != first);
+        QCOMPARE(firstGone.count(), 1);
+        QVERIFY(first.isNull());
+        QVERIFY(app()->peer());
+        QCOMPARE(app()->peerIdentifier(), QStringLiteral("TAVEROV2.0_1.2.0.1"));
+        QVERIFY(!app()->peerReportsRunning()); // takes the lock, so it is not a client
         QCOMPARE(lockFiles().size(), 1);
         app()->removePeerLockFile();
         QVERIFY(lockFiles().isEmpty());

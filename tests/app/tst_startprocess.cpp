@@ -16,13 +16,18 @@
 #include <QStandardPaths>
 #include <QSystemSemaphore>
 #include <QSystemTrayIcon>
+#include <QLocalServer>
 #include <QtTest>
 
 #include <memory>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
-const char kInstanceKey[] = "TAVEROV2.0_1.2.0.1";
+const char kMachineKey[] = "TAVEROV2.0_1.2.0.1";
+// The instance key is the user's own.
+const QString kInstanceKey = QString::fromLatin1(kMachineKey) + QStringLiteral("-u") + QString::number(::getuid());
 // Window and process waits: generous, as the suite runs in parallel under a sanitizer.
 constexpr int kWaitMs = 30000;
 } // namespace
@@ -46,12 +51,12 @@ class tst_StartProcess : public QObject
 
     static void removeStaleInstanceSegment()
     {
-        QSharedMemory stale(QString::fromLatin1(kInstanceKey));
+        QSharedMemory stale(kInstanceKey);
         if (stale.attach())
             stale.detach(); // removed when no process is attached any more
         // The segment's lock semaphore stays too when its creator was killed;
         // opening it as creator removes it when this object goes.
-        QSystemSemaphore lock(QString::fromLatin1(kInstanceKey), 1, QSystemSemaphore::Create);
+        QSystemSemaphore lock(kInstanceKey, 1, QSystemSemaphore::Create);
     }
 
     void setUser(const QString &key, const QVariant &value)
@@ -142,8 +147,13 @@ private slots:
     {
         for (auto &p : m_processes) {
             if (p->state() != QProcess::NotRunning) {
-                p->kill();
-                QVERIFY2(p->waitForFinished(kWaitMs), "a started copy did not end");
+                // SIGTERM first: the copy then removes its segment and
+                // semaphore itself (a killed one leaves them to the machine).
+                p->terminate();
+                if (!p->waitForFinished(kWaitMs / 3)) {
+                    p->kill();
+                    QVERIFY2(p->waitForFinished(kWaitMs), "a started copy did not end");
+                }
             }
         }
         m_processes.clear();
@@ -207,7 +217,7 @@ private slots:
         // Another process holds the instance segment but answers nobody (a
         // first copy still starting, or one whose channel failed): this copy
         // must not run as a second, windowless instance.
-        QSharedMemory held(QString::fromLatin1(kInstanceKey));
+        QSharedMemory held(kInstanceKey);
         QVERIFY2(held.create(1), qPrintable(held.errorString()));
         QProcess &p = newProcess();
         p.start(velkan(), QStringList());
@@ -216,8 +226,58 @@ private slots:
         QCOMPARE(p.exitCode(), 1);
         // A live segment is never taken for a stale one.
         QVERIFY(held.isAttached());
-        QSharedMemory probe(QString::fromLatin1(kInstanceKey));
+        QSharedMemory probe(kInstanceKey);
         QVERIFY(probe.attach());
+    }
+
+    // Another user's instance (the machine-wide key and socket name of old,
+    // or any name in the shared temp folder) does not stop this user's start.
+    void otherUsersInstanceDoesNotBlock()
+    {
+        QSharedMemory foreign(QString::fromLatin1(kMachineKey));
+        QVERIFY2(foreign.create(1), qPrintable(foreign.errorString()));
+        QLocalServer squatter;
+        QVERIFY(squatter.listen(QDir::tempPath() + QStringLiteral("/velkan")));
+
+        QProcess &p = newProcess();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("VELKAN_QUIT_AFTER_START"), QStringLiteral("1"));
+        p.setProcessEnvironment(env);
+        p.start(velkan(), QStringList());
+        QVERIFY(p.waitForFinished(kWaitMs));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 0); // a second instance would end with 1
+    }
+
+    // SIGTERM ends the first instance cleanly: its socket, shared-memory
+    // segment and semaphore are gone, and the next start is a first start.
+    void terminatedInstanceLeavesNothing()
+    {
+        const QString socket = qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/velkan");
+        const QDir tmp(QDir::tempPath());
+        QProcess &first = newProcess();
+        QVERIFY(startFirst(first));
+        QVERIFY(QFile::exists(socket));
+        QVERIFY(!tmp.entryList({QStringLiteral("qipc_*")}, QDir::Files | QDir::System).isEmpty());
+
+        first.terminate();
+        QVERIFY(first.waitForFinished(kWaitMs));
+        QCOMPARE(first.exitStatus(), QProcess::NormalExit);
+        QVERIFY(!QFile::exists(socket));
+        // Key files of the segment and of its semaphore go with them.
+        QCOMPARE(tmp.entryList({QStringLiteral("qipc_*")}, QDir::Files | QDir::System), QStringList());
+        {
+            QSharedMemory probe(kInstanceKey);
+            QVERIFY(!probe.attach());
+        }
+
+        QProcess &again = newProcess();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("VELKAN_QUIT_AFTER_START"), QStringLiteral("1"));
+        again.setProcessEnvironment(env);
+        again.start(velkan(), QStringList());
+        QVERIFY(again.waitForFinished(kWaitMs));
+        QCOMPARE(again.exitCode(), 0);
     }
 
     void upgradeArgumentsWriteBothKeys()

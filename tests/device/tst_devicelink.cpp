@@ -163,13 +163,21 @@ void tst_DeviceLink::wrongSerialReplacedAndKept()
     // Written before the light inquiries.
     QCOMPARE(tags(node).mid(0, 3), (QStringList{"14", "15", "06/01"}));
 
-    // A serial number that is no folder name is replaced as well.
+    // Serial-number replies that answer no query change nothing: neither a
+    // bad one nor a valid foreign one; nothing is written.
     m_sim->clearLog(node);
-    QByteArray bad = head({0x01, 0x15, 0, 0, 0, 0x20});
-    bad.replace(6, 32, "../../../../etc/passwd/xxxxxxxxx");
-    QVERIFY(m_sim->sendRaw(node, bad));
-    QTRY_COMPARE(m_sim->receivedWithCommand(node, 0x15).size(), 1);
-    QVERIFY(DDeviceKeyboardLink::isValidSerialNumber(link.getSN().toLatin1()));
+    const QString kept = link.getSN();
+    for (const QByteArray &sn : {QByteArray("../../../../etc/passwd/xxxxxxxxx"),
+                                 QByteArray("0123456789abcdef0123456789ABCDEF")}) {
+        QByteArray stray = head({0x01, 0x15, 0, 0, 0, 0x20});
+        stray.replace(6, 32, sn);
+        QVERIFY(m_sim->sendRaw(node, stray));
+    }
+    // A key report sent after them is answered after they were handled.
+    QVERIFY(m_sim->sendKeys(node, QByteArray::fromHex("0000040000000000")));
+    QTRY_VERIFY(!m_sim->receivedWithCommand(node, 0x03).isEmpty());
+    QCOMPARE(m_sim->receivedWithCommand(node, 0x15).size(), 0);
+    QCOMPARE(link.getSN(), kept);
 }
 
 void tst_DeviceLink::keyEchoes()

@@ -64,6 +64,7 @@ private slots:
     void notOpenRefusesEverything();
     void openSendsHandshakeThenSerialQuery();
     void handshakeEverySecond();
+    void commandQueueIsBounded();
     void commandsGoBeforeLightFrames();
     void lightBatchOfTenThenNewBatch();
     void lightBatchDepthFollowsSideLight();
@@ -128,6 +129,28 @@ void tst_HidWorker::openSendsHandshakeThenSerialQuery()
     QCOMPARE(static_cast<int>(reply.at(1)), 0x15);
     QCOMPARE(reply.mid(6, 32), m_sim->state(m_node).value("serial").toString().toLatin1());
     QCOMPARE(sn.at(0).at(1).toString(), QString("VK75HE"));
+    worker.closeHid();
+}
+
+void tst_HidWorker::commandQueueIsBounded()
+{
+    MainHidInterFace worker(7, "VK87RGB");
+    QCOMPARE(worker.openHid(m_sim->pathOf(m_node)), 0);
+    // The thread does not run yet: nothing drains the queue.
+    QCOMPARE(worker.pendingCommandCount(), 2);
+    const QByteArray key = head({0x01, 0x03, 0x00, 0x09});
+    int accepted = 0;
+    int refused = 0;
+    for (int i = 0; i < MainHidInterFace::kMaxQueuedCommands - 2 + 100; ++i)
+        (worker.pushCmdData(bytes(key)) == 0 ? accepted : refused)++;
+    QCOMPARE(accepted, MainHidInterFace::kMaxQueuedCommands - 2);
+    QCOMPARE(refused, 100);
+    QCOMPARE(worker.pendingCommandCount(), MainHidInterFace::kMaxQueuedCommands);
+    // Once the keyboard has taken the backlog, reports are queued again.
+    worker.start();
+    QTRY_VERIFY_WITH_TIMEOUT(worker.pendingCommandCount() == 0, 30000);
+    QCOMPARE(worker.pushCmdData(bytes(key)), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim->receivedWithCommand(m_node, 0x03).size(), accepted + 1, 30000);
     worker.closeHid();
 }
 

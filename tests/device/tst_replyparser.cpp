@@ -93,6 +93,7 @@ private slots:
     void modeListRepliesStoreCapabilities();
     void serialNumberCheck_data();
     void serialNumberCheck();
+    void serialReplyWithoutQueryIgnored();
     void layoutField_data();
     void layoutField();
     void simpleSignals();
@@ -292,6 +293,20 @@ void tst_ReplyParser::serialNumberCheck()
     QCOMPARE(link.getSN().size(), 32);
     QVERIFY(DDeviceKeyboardLink::isValidSerialNumber(link.getSN().toLatin1()));
     QCOMPARE(link.getSN() == QString::fromLatin1(sn), kept);
+}
+
+void tst_ReplyParser::serialReplyWithoutQueryIgnored()
+{
+    // A link that asked nothing (its keyboard never opened) takes no serial
+    // number from the keyboard, valid or not, and writes none.
+    for (const QByteArray &sn : {QByteArray("0123456789abcdef0123456789ABCDEF"), QByteArray()}) {
+        QByteArray r = reply(0x15);
+        r.replace(6, sn.size(), sn);
+        DDeviceKeyboardLink link;
+        QVERIFY(!link.isSerialQueryPending());
+        link.onHidSNDataArrived(r, "VK87RGB");
+        QVERIFY(link.getSN().isEmpty());
+    }
 }
 
 void tst_ReplyParser::layoutField_data()

@@ -297,6 +297,26 @@ private slots:
         QCOMPARE(DProfileStore::exportProfile(path, 4, out.path(), &target), DProfileStore::Result::Ok);
         QCOMPARE(target, out.path() + "/Gaming.xml");
         QVERIFY(QFileInfo::exists(target));
+        // A second export, and one over a file of the user's: nothing is
+        // replaced, the next free name is taken.
+        QFile mine(out.path() + "/Gaming (2).xml");
+        QVERIFY(mine.open(QIODevice::WriteOnly));
+        mine.write("my own notes");
+        mine.close();
+        QFile first(target);
+        QVERIFY(first.open(QIODevice::ReadOnly));
+        const QByteArray firstBytes = first.readAll();
+        first.close();
+        QCOMPARE(DProfileStore::exportProfile(path, 4, out.path(), &target), DProfileStore::Result::Ok);
+        QCOMPARE(target, out.path() + "/Gaming (3).xml");
+        QVERIFY(first.open(QIODevice::ReadOnly));
+        QCOMPARE(first.readAll(), firstBytes);
+        QVERIFY(mine.open(QIODevice::ReadOnly));
+        QCOMPARE(mine.readAll(), QByteArray("my own notes"));
+        QCOMPARE(DProfileStore::profiles(target.toLocal8Bit()).size(), 1);
+        // A folder that cannot take a file: refused, nothing left behind.
+        QCOMPARE(DProfileStore::exportProfile(path, 4, out.path() + "/missing", &target),
+                 DProfileStore::Result::Failed);
         QCOMPARE(DProfileStore::exportProfile(path, 9, out.path(), &target), DProfileStore::Result::NotFound);
         QCOMPARE(DProfileStore::exportProfile(path, 4, QString(), &target), DProfileStore::Result::NoSelection);
 

@@ -461,7 +461,8 @@ private slots:
     {
         auto w = makeWindow(true);
         w->show();
-        QVERIFY(w->getTrayIcon()->isVisible() || !QSystemTrayIcon::isSystemTrayAvailable());
+        // Shown (whether a tray takes it is tried under X11 with a tray host).
+        QVERIFY(w->getTrayIcon()->isVisible());
         w->close();
         QVERIFY(!w->isVisible());
         QVERIFY(!w->getTrayIcon()->isVisible());

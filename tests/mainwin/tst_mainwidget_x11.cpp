@@ -65,6 +65,39 @@ private slots:
         DDataManager::instance();
     }
 
+    // With a tray host on the display (trayer), the window finds the tray
+    // by itself, its icon is embedded there, and closing the window takes it away.
+    void trayIconInARealTray()
+    {
+        QProcess tray;
+        tray.setProgram(QStringLiteral("trayer"));
+        tray.setArguments({QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
+                           QStringLiteral("right"), QStringLiteral("--widthtype"), QStringLiteral("request"),
+                           QStringLiteral("--height"), QStringLiteral("24")});
+        tray.setProcessChannelMode(QProcess::ForwardedChannels);
+        tray.start();
+        QVERIFY2(tray.waitForStarted(), "trayer is needed (scripts/setup-deps.sh installs it)");
+        QTRY_VERIFY_WITH_TIMEOUT(QSystemTrayIcon::isSystemTrayAvailable(), 20000);
+
+        DMainWidget::setTrayAvailableOverride({}); // ask the display
+        auto w = std::make_unique<DMainWidget>();
+        w->endProcess = [](int) {};
+        QSystemTrayIcon *icon = w->getTrayIcon();
+        QVERIFY(icon);
+        w->show();
+        QVERIFY(icon->isVisible());
+        // Embedded: the icon has a place on the screen, inside the tray's strip at the top.
+        QTRY_VERIFY_WITH_TIMEOUT(icon->geometry().isValid() && !icon->geometry().isEmpty(), 20000);
+        QVERIFY2(icon->geometry().top() < 64, qPrintable(QStringLiteral("%1,%2").arg(icon->geometry().x()).arg(icon->geometry().y())));
+        QCOMPARE(icon->toolTip(), w->getCompanyName());
+        w->close();
+        QVERIFY(!icon->isVisible());
+        w.reset();
+        tray.terminate();
+        QVERIFY(tray.waitForFinished(10000) || (tray.kill(), tray.waitForFinished(10000)));
+        QTRY_VERIFY_WITH_TIMEOUT(!QSystemTrayIcon::isSystemTrayAvailable(), 10000);
+    }
+
     void centredOnTheScreen()
     {
         if (QGuiApplication::screens().size() != 1 || QGuiApplication::primaryScreen()->geometry().size() != QSize(1920, 1080))

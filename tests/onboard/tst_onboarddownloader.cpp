@@ -105,6 +105,7 @@ private slots:
     void badAcknowledgements_data();
     void badAcknowledgements();
     void unplugMidDownload();
+    void refusalEndsTheAttempt();
     void cancelMidDownload();
     void destroyMidDownload();
     void secondRequestWhileRunning();
@@ -374,6 +375,43 @@ void TstOnboardDownloader::unplugMidDownload()
     QVERIFY(rig.start());
     QCOMPARE(rig.result(), 0);
     QCOMPARE(rig.kb.rawReports().size(), 30);
+}
+
+// A report the worker refuses (the keyboard went away) ends the attempt, in
+// every part of the download: the result is 0 and nothing more is offered,
+// the retry stopping at its first report.
+void TstOnboardDownloader::refusalEndsTheAttempt()
+{
+    QList<QByteArray> clean;
+    {
+        Rig rig(true, true);
+        QVERIFY(rig.start());
+        QCOMPARE(rig.result(), 1);
+        clean = rig.kb.rawReports();
+    }
+    // The first and last report of each part: key tables, macros, advanced keys, SnapTap.
+    QList<int> cuts;
+    for (int command : {0x17, 0x18, 0x2A, 0x90}) {
+        int first = -1, last = -1;
+        for (int i = 0; i < clean.size(); ++i) {
+            if (quint8(clean[i][1]) == command) {
+                if (first < 0)
+                    first = i;
+                last = i;
+            }
+        }
+        QVERIFY2(first >= 0, qPrintable(QString::number(command, 16)));
+        cuts << first << last;
+    }
+    for (int n : cuts) {
+        Rig rig(true, true);
+        rig.kb.refuseAfter = n;
+        QVERIFY(rig.start());
+        QCOMPARE(rig.result(), 0);
+        QCOMPARE(rig.kb.rawReports(), clean.mid(0, n));
+        // One refused report per attempt, nothing offered after it.
+        QCOMPARE(rig.kb.calls(), n + DOnboardDownloader::kAttempts);
+    }
 }
 
 void TstOnboardDownloader::cancelMidDownload()

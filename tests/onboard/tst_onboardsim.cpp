@@ -117,11 +117,14 @@ private slots:
     void magneticKeyboard();
     void faults_data();
     void faults();
+    void unplugAtEveryReport();
 
 private:
     QString writeProfile(bool withFunctions);
+    // flushAfter: wait until the worker's last reports reached the simulator
+    // (sends one more report, which counts for "disconnectAfter").
     int download(const QString &likeName, bool withFunctions, QString *nodeOut = nullptr,
-                 const QJsonObject &faults = QJsonObject());
+                 const QJsonObject &faults = QJsonObject(), bool flushAfter = true);
 
     // Waits until every report queued on the worker so far is in the
     // simulator's log: a handshake marked in its last bytes goes behind them.
@@ -219,7 +222,7 @@ QString TstOnboardSim::writeProfile(bool withFunctions)
 }
 
 int TstOnboardSim::download(const QString &likeName, bool withFunctions, QString *nodeOut,
-                            const QJsonObject &faults)
+                            const QJsonObject &faults, bool flushAfter)
 {
     const QString node = m_sim->plug(likeName);
     if (node.isEmpty())
@@ -267,7 +270,7 @@ int TstOnboardSim::download(const QString &likeName, bool withFunctions, QString
     const int result = spy.first().at(1).toInt();
     // The download's last reports may still wait on the worker; a keyboard
     // that has gone takes none.
-    if (!flushToSimulator(node) && worker->isHidOpen())
+    if (flushAfter && !flushToSimulator(node) && worker->isHidOpen())
         return -6;
     return result;
 }
@@ -421,6 +424,68 @@ void TstOnboardSim::faults()
         QVERIFY(macros.size() >= -macroReports);
     if (distinct >= 0)
         QCOMPARE(withoutResends(macros).size(), distinct);
+}
+
+namespace {
+
+// What a download leaves in the keyboard.
+QJsonObject onboardState(const QJsonObject &state)
+{
+    QJsonObject o;
+    for (const char *key : {"keyTables", "macros", "seniorKeys", "snapTapPairs"})
+        o.insert(QLatin1String(key), state.value(QLatin1String(key)));
+    return o;
+}
+
+bool listed(KbSimFixture &sim, const QString &node)
+{
+    for (const QJsonValue &d : sim.devices())
+        if (d.toObject().value("node").toString() == node)
+            return true;
+    return false;
+}
+
+} // namespace
+
+// The magnetic download with the keyboard pulled out after each report in
+// turn: the result is 1 only when the keyboard holds exactly what a clean
+// download leaves.
+void TstOnboardSim::unplugAtEveryReport()
+{
+    QString node;
+    QCOMPARE(download("VK75HE", true, &node, QJsonObject(), false), 1);
+    const QJsonObject clean = onboardState(m_sim->state(node));
+    // Reports a download sends at the least; a cut at any of them loses a
+    // report of the download.
+    int downloadReports = 0;
+    for (const QByteArray &r : withoutResends(m_sim->received(node))) {
+        const int c = quint8(r[1]);
+        downloadReports += c == 0x17 || c == 0x18 || c == 0x2A || (c == 0x90 && r[2] == 0);
+    }
+    QCOMPARE(downloadReports, 112);
+
+    int failed = 0;
+    bool survived = false;
+    for (int n = 1; n <= downloadReports + 40 && !survived; ++n) {
+        m_link.reset();
+        m_dir = std::make_unique<QTemporaryDir>();
+        const int result = download("VK75HE", true, &node, QJsonObject{{"disconnectAfter", n}}, false);
+        const QByteArray where = "unplugged at report " + QByteArray::number(n);
+        QVERIFY2(result == 0 || result == 1, where + ": " + QByteArray::number(result));
+        survived = listed(*m_sim, node);
+        if (survived) {
+            // The cut never came during the download: it must have succeeded.
+            QVERIFY2(result == 1, where.constData());
+            QVERIFY2(onboardState(m_sim->state(node)) == clean, where.constData());
+        } else if (result == 1) {
+            // Gone afterwards: only possible once every report of the download went in.
+            QVERIFY2(n > downloadReports, where.constData());
+        } else {
+            ++failed;
+        }
+    }
+    QVERIFY(survived);
+    QVERIFY(failed >= downloadReports);
 }
 
 QTEST_MAIN(TstOnboardSim)

@@ -237,8 +237,8 @@ void TstHidRecords::modelTableCoversEveryBranch()
     QCOMPARE(QByteArray(srv.firmwareFamily), QByteArray("server"));
     QCOMPARE(QByteArray(jl.firmwareFamily), QByteArray("chipvendor"));
     // Bootloader ids are the ones the main window tests for.
-    QCOMPARE(QByteArray(emb.bootloaderVid) + ":" + emb.bootloaderPid, QByteArray("0416:3f00"));
-    QCOMPARE(QByteArray(srv.bootloaderVid) + ":" + srv.bootloaderPid, QByteArray("0416:3f01"));
+    QCOMPARE(QByteArray(emb.bootloaderVid) + ':' + QByteArray(emb.bootloaderPid), QByteArray("0416:3f00"));
+    QCOMPARE(QByteArray(srv.bootloaderVid) + ':' + QByteArray(srv.bootloaderPid), QByteArray("0416:3f01"));
     for (const velkanModelInfo *m : {&he, &rgb, &wireless, &emb, &srv, &jl}) {
         QVERIFY(m->pictureWidth > 0 && m->pictureHeight > 0);
         QVERIFY(m->layoutCode > 0);

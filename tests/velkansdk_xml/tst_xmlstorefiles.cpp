@@ -3,12 +3,17 @@
 #include <QtTest>
 
 #include <atomic>
+#include <future>
 #include <list>
 #include <mutex>
 #include <string>
 #include <thread>
 
 #include "xmltesthelpers.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace xmltest;
 
@@ -50,6 +55,11 @@ private slots:
 
     void twoThreads();
     void permissionsKept();
+    void newFilesFollowTheUmask_data();
+    void newFilesFollowTheUmask();
+    void nonRegularFilesRefused();
+    void symlinkedFileWrittenThrough();
+    void killedSaveTemporariesRemoved();
 
 private:
     QByteArray path(const char *name) const { return QFile::encodeName(m_dir->filePath(name)); }
@@ -434,6 +444,103 @@ void tst_XmlStoreFiles::permissionsKept()
     sleepTimeInfo s{0, 0};
     QVERIFY(CVelkanXML_GetProFileIntoSleepTimeInfo(p, "1", &s));
     QCOMPARE(s.lightSleepTime, 60);
+}
+
+void tst_XmlStoreFiles::newFilesFollowTheUmask_data()
+{
+    QTest::addColumn<int>("mask");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("022") << 022 << 0644;
+    QTest::newRow("077") << 077 << 0600;
+    QTest::newRow("027") << 027 << 0640;
+    QTest::newRow("002") << 002 << 0664;
+}
+
+void tst_XmlStoreFiles::newFilesFollowTheUmask()
+{
+    QFETCH(int, mask);
+    QFETCH(int, mode);
+    const mode_t before = ::umask(mode_t(mask));
+    const QByteArray p = path("SnapTapConfig.xml");
+    const bool created = CVelkanXML_SnapTap_CreateXMLFile(p);
+    ::umask(before);
+    QVERIFY(created);
+    struct stat st;
+    QCOMPARE(::stat(p.constData(), &st), 0);
+    QCOMPARE(int(st.st_mode & 07777), mode);
+}
+
+// A FIFO (or any non-regular file) where a store file should be: reads and
+// writes are refused at once instead of blocking for good; the FIFO stays.
+void tst_XmlStoreFiles::nonRegularFilesRefused()
+{
+    const QByteArray fifo = path("appProfile_Default.xml");
+    QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
+    const QByteArray into = path("into.xml");
+    auto reads = std::async(std::launch::async, [fifo, into] {
+        const bool got = CVelkanXML_GetCreateXMLFileProfileIndex(fifo) != -1;
+        const bool wrote = CVelkanXML_CreateProFileXmlParentNode(fifo, "1", "Profile1", 0);
+        const bool imported = CVelkanXML_ProFileImport(into, fifo, "1");
+        return !got && !wrote && !imported;
+    });
+    const bool finished = reads.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    if (!finished) {
+        // Unblock the store so that the test can end.
+        for (int i = 0; i < 4; ++i) {
+            const int fd = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+        }
+    }
+    QVERIFY2(finished, "the store blocked on a FIFO");
+    QVERIFY(reads.get());
+    struct stat st;
+    QCOMPARE(::lstat(fifo.constData(), &st), 0);
+    QVERIFY(S_ISFIFO(st.st_mode));
+    QVERIFY(logText().contains("not a regular file"));
+}
+
+// A store file that is a link: the link stays, its target gets the new data.
+void tst_XmlStoreFiles::symlinkedFileWrittenThrough()
+{
+    QTemporaryDir elsewhere;
+    const QByteArray target = QFile::encodeName(elsewhere.filePath("real.xml"));
+    QVERIFY(CVelkanXML_CreateXMLFile(target));
+    QVERIFY(CVelkanXML_CreateProFileXmlParentNode(target, "1", "Profile1", 0));
+    const QByteArray link = path("appProfile_Default.xml");
+    QCOMPARE(::symlink(target.constData(), link.constData()), 0);
+
+    QVERIFY(CVelkanXML_CreateProFileXmlParentNode(link, "2", "Through the link", 0));
+    struct stat st;
+    QCOMPARE(::lstat(link.constData(), &st), 0);
+    QVERIFY(S_ISLNK(st.st_mode));
+    QVERIFY(readAll(target).contains("Through the link"));
+    QVERIFY(CVelkanXML_IsExistenceSelectProfileNode(link, "1"));
+    QVERIFY(CVelkanXML_IsExistenceSelectProfileNode(link, "2"));
+    // No temporary file left beside the link or the target.
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+             QStringList{"appProfile_Default.xml"});
+    QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"real.xml"});
+}
+
+// Temporary files of saves a killed process never finished are removed;
+// the store files and anything else are kept, in sub-folders too.
+void tst_XmlStoreFiles::killedSaveTemporariesRemoved()
+{
+    QVERIFY(QDir(m_dir->path()).mkpath("VK75HE/0123/GamePadDisable"));
+    const QStringList stale{"appMacro.xml.tmp-a1B2c3", "VK75HE/0123/GamePadDisable/appProfile_FN.xml.tmp-XYZ789"};
+    const QStringList kept{"appMacro.xml", "notes.tmp-1", "backup.tmp-abcdefg", "VK75HE/0123/SeniorKeyConfig.xml",
+                           "VK75HE/x.tmp-ab_cde"};
+    for (const QString &name : stale + kept) {
+        QFile f(m_dir->filePath(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("x");
+    }
+    QCOMPARE(CVelkanXML_RemoveStaleTemporaryFiles(QFile::encodeName(m_dir->path())), 2);
+    for (const QString &name : stale)
+        QVERIFY2(!QFile::exists(m_dir->filePath(name)), qPrintable(name));
+    for (const QString &name : kept)
+        QVERIFY2(QFile::exists(m_dir->filePath(name)), qPrintable(name));
 }
 
 QTEST_APPLESS_MAIN(tst_XmlStoreFiles)

@@ -208,6 +208,13 @@ int CVelkanXML_Init(void)
     return 0;
 }
 
+int CVelkanXML_RemoveStaleTemporaryFiles(const char *dir)
+{
+    XmlStore &s = XmlStore::instance();
+    std::lock_guard<std::mutex> lock(s.mutex());
+    return velkan::xml::removeStaleTemporaryFiles(dir);
+}
+
 bool CVelkanXML_CreateXMLFile(const char *path)
 {
     XmlStore &s = XmlStore::instance();

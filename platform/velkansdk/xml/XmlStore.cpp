@@ -8,9 +8,15 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace velkan {
 namespace xml {
@@ -166,7 +172,111 @@ std::string utf8ToLatin1(const std::string &s)
     return out;
 }
 
+// Opens a file to read without ever blocking (a FIFO at the path would block
+// an ordinary open for good) and only when it is a regular file; -1 otherwise,
+// with errno, and *notRegular set for anything that is not a regular file.
+int openRegularForReading(const char *path, bool *notRegular)
+{
+    *notRegular = false;
+    const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return -1;
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        *notRegular = true;
+        errno = EINVAL;
+        return -1;
+    }
+    // Regular files ignore O_NONBLOCK; clear it all the same.
+    const int flags = fcntl(fd, F_GETFL);
+    if (flags >= 0)
+        fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    return fd;
+}
+
+// Mode of a new file: what the process's umask lets through of 0666. Read
+// from /proc so that no other thread sees a changed umask meanwhile.
+mode_t newFileMode()
+{
+    mode_t mask = 022;
+    bool found = false;
+    if (FILE *f = std::fopen("/proc/self/status", "re")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, f)) {
+            unsigned int m = 0;
+            if (std::sscanf(line, "Umask: %o", &m) == 1) {
+                mask = static_cast<mode_t>(m & 0777);
+                found = true;
+                break;
+            }
+        }
+        std::fclose(f);
+    }
+    if (!found) {
+        mask = ::umask(022);
+        ::umask(mask);
+    }
+    return 0666 & ~mask;
+}
+
+// Name of a temporary file a save makes: "<file>.tmp-" and six characters.
+bool isSaveTemporaryName(const char *name)
+{
+    const char *tag = std::strstr(name, ".tmp-");
+    if (!tag || tag == name)
+        return false;
+    const char *tail = tag + 5;
+    if (std::strlen(tail) != 6)
+        return false;
+    for (const char *p = tail; *p; ++p) {
+        const char c = *p;
+        if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')))
+            return false;
+    }
+    return std::strstr(tail, ".tmp-") == nullptr;
+}
+
+int removeSaveTemporaries(const std::string &dir, int depth)
+{
+    if (depth > 8)
+        return 0;
+    DIR *d = ::opendir(dir.c_str());
+    if (!d)
+        return 0;
+    int removed = 0;
+    std::vector<std::string> subdirs;
+    while (struct dirent *e = ::readdir(d)) {
+        const char *name = e->d_name;
+        if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
+            continue;
+        const std::string full = dir + "/" + name;
+        struct stat st;
+        if (::lstat(full.c_str(), &st) != 0)
+            continue;
+        if (S_ISDIR(st.st_mode)) {
+            subdirs.push_back(full); // symlinked folders are not followed
+        } else if (S_ISREG(st.st_mode) && isSaveTemporaryName(name)) {
+            if (::unlink(full.c_str()) == 0) {
+                ++removed;
+                logf(0, "removed %s, left by an interrupted save", full.c_str());
+            }
+        }
+    }
+    ::closedir(d);
+    for (const std::string &sub : subdirs)
+        removed += removeSaveTemporaries(sub, depth + 1);
+    return removed;
+}
+
 } // namespace
+
+int removeStaleTemporaryFiles(const char *dir)
+{
+    if (!dir || !*dir)
+        return 0;
+    return removeSaveTemporaries(std::string(dir), 0);
+}
 
 void setLogCallback(CVelkanXMLLogCallback callback)
 {
@@ -291,10 +401,14 @@ pugi::xml_document *XmlStore::open(const char *path, const char *what, OpenStatu
     if (it != m_cache.end())
         m_cache.erase(it);
 
-    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    bool notRegular = false;
+    const int fd = openRegularForReading(path, &notRegular);
     if (fd < 0) {
         st = OpenStatus::IoError;
-        logf(2, "%s: cannot open %s: %s", what, path, std::strerror(errno));
+        if (notRegular)
+            logf(2, "%s: %s is not a regular file; refused", what, path);
+        else
+            logf(2, "%s: cannot open %s: %s", what, path, std::strerror(errno));
         return nullptr;
     }
     std::string data;
@@ -360,7 +474,29 @@ bool XmlStore::save(const char *path, pugi::xml_document &doc, const char *what)
         return d.bytes > 0;
     }
 
-    std::string tmp = key + ".tmp-XXXXXX";
+    // A symlinked store file is written through to its target (atomically, in
+    // the target's folder), so that the link stays a link. Anything at the
+    // path that is not a regular file is not ours to replace.
+    std::string target = key;
+    struct stat lst;
+    if (::lstat(path, &lst) == 0) {
+        if (S_ISLNK(lst.st_mode)) {
+            char resolved[PATH_MAX];
+            if (!::realpath(path, resolved)) {
+                logf(2, "%s: %s is a link to nothing usable; not written", what, path);
+                m_cache.erase(key);
+                return false;
+            }
+            target = resolved;
+        }
+        struct stat tst;
+        if (::stat(target.c_str(), &tst) == 0 && !S_ISREG(tst.st_mode)) {
+            logf(2, "%s: %s is not a regular file; not written", what, path);
+            m_cache.erase(key);
+            return false;
+        }
+    }
+    std::string tmp = target + ".tmp-XXXXXX";
     const int fd = ::mkostemp(&tmp[0], O_CLOEXEC);
     if (fd < 0)
         return fail("create temporary file");
@@ -370,9 +506,9 @@ bool XmlStore::save(const char *path, pugi::xml_document &doc, const char *what)
     FdWriter w(fd, m_writeBuffer);
     w.write(Declaration, std::strlen(Declaration));
     doc.save(w, "  ", SaveFlags, pugi::encoding_utf8);
-    // A replaced file keeps its permissions; a new one is 0644.
+    // A replaced file keeps its permissions; a new one follows the umask.
     struct stat old;
-    const mode_t mode = ::stat(path, &old) == 0 ? (old.st_mode & 07777) : 0644;
+    const mode_t mode = ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : newFileMode();
     if (::fchmod(fd, mode) != 0 || !w.drain() || (sync && ::fsync(fd) != 0)) {
         const int err = errno;
         ::close(fd);
@@ -386,14 +522,14 @@ bool XmlStore::save(const char *path, pugi::xml_document &doc, const char *what)
         errno = err;
         return fail("close temporary file");
     }
-    if (::rename(tmp.c_str(), path) != 0) {
+    if (::rename(tmp.c_str(), target.c_str()) != 0) {
         const int err = errno;
         ::unlink(tmp.c_str());
         errno = err;
         return fail("rename");
     }
     if (sync) {
-        const int dfd = ::open(dirOf(key).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const int dfd = ::open(dirOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (dfd >= 0) {
             ::fsync(dfd);
             ::close(dfd);
@@ -428,15 +564,13 @@ bool XmlStore::readOutside(const char *path, pugi::xml_document &doc, const char
 {
     if (!checkPath(path, what))
         return false;
-    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    bool notRegular = false;
+    const int fd = openRegularForReading(path, &notRegular);
     if (fd < 0) {
-        logf(2, "%s: cannot open %s: %s", what, path, std::strerror(errno));
-        return false;
-    }
-    struct stat st;
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        logf(2, "%s: %s is not a regular file", what, path);
+        if (notRegular)
+            logf(2, "%s: %s is not a regular file", what, path);
+        else
+            logf(2, "%s: cannot open %s: %s", what, path, std::strerror(errno));
         return false;
     }
     std::string data;

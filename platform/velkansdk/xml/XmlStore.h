@@ -34,6 +34,9 @@ enum class OpenStatus { Ok, BadPath, Missing, Corrupt, Unusable, IoError };
 
 void logf(int level, const char *fmt, ...) __attribute__((format(printf, 2, 3)));
 void setLogCallback(CVelkanXMLLogCallback callback);
+// Removes, under dir and its folders, the temporary files a killed save left
+// ("<file>.tmp-XXXXXX"); returns how many.
+int removeStaleTemporaryFiles(const char *dir);
 
 // Test and benchmark switch: when false, saves skip fsync (still atomic rename).
 VELKANSDK_API void setSyncOnSave(bool enabled);

@@ -209,6 +209,10 @@ VELKANSDK_API void CVelkanXML_SetLogCallback(CVelkanXMLLogCallback callback);
 
 // Prepares the store (drops cached documents). 0 on success.
 VELKANSDK_API int CVelkanXML_Init(void);
+// Removes the temporary files of saves that never finished (a killed process)
+// under `dir` and its folders; call once at start, before anything is saved.
+// Returns how many were removed.
+VELKANSDK_API int CVelkanXML_RemoveStaleTemporaryFiles(const char *dir);
 
 // --- files, profiles and the current profile -------------------------------
 

@@ -991,23 +991,26 @@ void DDevicePage::onLoadDeviceList()
     if (!listing.anyPresent) {
         showNoDevice();
     } else {
-        for (const hidStructInfoAll &r : m_hidStructInfoMap)
-            createDeviceLink(r);
-        bool opened = false;
+        // Each link waits with the event loop running: walk a copy, and hold
+        // list rebuilds back until every link is made.
+        ++m_linking;
+        const QMap<QString, hidStructInfoAll> toLink = m_hidStructInfoMap;
+        for (auto it = toLink.cbegin(); it != toLink.cend(); ++it)
+            if (m_hidStructInfoMap.contains(it.key()))
+                createDeviceLink(it.value());
+        endLinking();
         const QString first = QString::fromLatin1(listing.ordered.first().hidPath);
-        for (const hidStructInfoAll &r : m_hidStructInfoMap) {
-            if (r.isDongle == 0 && QString::fromLatin1(r.hidPath) == first) {
-                ui->stackedWidget_3->setCurrentWidget(ui->page_HaveDevice);
-                qDebug() << "Start open first device, HidName:" << fieldText(r.likeName)
-                         << " LikeName:" << fieldText(r.productName) << fieldText(r.deviceName);
-                openTheUsingDevice(r);
-                qDebug() << "Over open first device";
-                opened = true;
-                break;
-            }
-        }
-        if (!opened)
+        const auto found = m_hidStructInfoMap.constFind(first);
+        if (found != m_hidStructInfoMap.cend() && found->isDongle == 0) {
+            const hidStructInfoAll r = found.value();
+            ui->stackedWidget_3->setCurrentWidget(ui->page_HaveDevice);
+            qDebug() << "Start open first device, HidName:" << fieldText(r.likeName)
+                     << " LikeName:" << fieldText(r.productName) << fieldText(r.deviceName);
+            openTheUsingDevice(r);
+            qDebug() << "Over open first device";
+        } else {
             showNoDevice();
+        }
     }
     m_hotPlugBusy = false;
     emit sigHaveCheckUpgradeFirmwareNUC();
@@ -1047,10 +1050,28 @@ void DDevicePage::createDeviceLink(hidStructInfoAll device)
     ++m_keyboardLinkCount;
     link->init(m_keyboardLinkCount, device);
     QPointer<DDeviceKeyboardLink> guard(link);
+    ++m_linking;
     if (!link->isDeviceInfoReady())
         waitFor([guard] { return !guard || guard->isDeviceInfoReady(); }, kLinkInfoWaitMs);
     if (guard)
         guard->setDongleStatusWatch(true);
+    endLinking();
+}
+
+void DDevicePage::endLinking()
+{
+    if (--m_linking == 0 && !m_deferredDongleStatus.isEmpty())
+        QTimer::singleShot(0, this, &DDevicePage::replayDeferredDongleStatus);
+}
+
+void DDevicePage::replayDeferredDongleStatus()
+{
+    if (m_linking > 0)
+        return; // the linking under way replays them when it ends
+    const QMap<QString, int> pending = m_deferredDongleStatus;
+    m_deferredDongleStatus.clear();
+    for (auto it = pending.cbegin(); it != pending.cend(); ++it)
+        onDongleStatus(it.value(), it.key(), QString());
 }
 
 void DDevicePage::closeLink(const QString &path)
@@ -1325,6 +1346,13 @@ void DDevicePage::onTimerChangingBatteryNum()
 void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QString strCurrentHidName)
 {
     Q_UNUSED(strCurrentHidName);
+    if (m_linking > 0) {
+        // Linking waits with the event loop running while the page walks its
+        // device maps; the rebuild below would change them under it. The last
+        // status per dongle is looked at once linking is done.
+        m_deferredDongleStatus.insert(strCurrentHidPath, is24GValid);
+        return;
+    }
     m_dongleStatusMap[strCurrentHidPath] = is24GValid;
     DDeviceListItem *card = m_deviceListItemMap.value(strCurrentHidPath);
     const bool known = m_hidStructInfoMap.contains(strCurrentHidPath);
@@ -1657,6 +1685,9 @@ void DDevicePage::sendMagneticQuery(int key)
 
 bool DDevicePage::readBackMagneticData()
 {
+    // The loop below indexes m_readbackKeys across waits: never restart it from one of them.
+    if (m_readbackActive)
+        return false;
     m_readbackKeys.clear();
     m_pendingQueries.clear();
     m_readbackAsked = m_readbackAnswered = m_readbackStray = 0;

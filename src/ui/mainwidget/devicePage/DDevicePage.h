@@ -267,6 +267,8 @@ private:
     void handleRemoval(const QString &gonePath, hidStructInfoAll record);
     void handleArrival(const QString &newPath, const hidStructInfoAll &record, int presentCount);
     void closeLink(const QString &path);
+    void endLinking();
+    void replayDeferredDongleStatus();
     void leaveCurrentDevice();
     void openFirstUsable();
     void showNoDevice();
@@ -331,6 +333,8 @@ private:
     bool m_resetRunning = false;
     bool m_hotPlugPending = false;
     bool m_deviceOpening = false;
+    int m_linking = 0; // links being made; dongle statuses wait in m_deferredDongleStatus
+    QMap<QString, int> m_deferredDongleStatus;
     bool m_firstOpen = true;
     QString m_openingPath;
 

@@ -106,8 +106,12 @@ int DOnboardDownloader::push(const QByteArray &report, const char *failText)
     if (m_cancel.load() || !m_sink)
         return -1;  // no worker: nothing is queued, nothing logged
     const int rc = m_sink(report);
-    if (rc < 0)
+    if (rc < 0) {
+        // A report the keyboard will never get: the attempt cannot succeed.
         qDebug() << failText;
+        m_healthy = false;
+        m_refused = true;
+    }
     return rc;
 }
 
@@ -163,6 +167,7 @@ bool DOnboardDownloader::runAttempt(const DOnboardDownloadRequest &request,
     m_macroSlot = -1;
     m_seniorSlot = -1;
     m_healthy = true;
+    m_refused = false;
     m_macroAcked = true;
     m_onboardStatus = -1;
     m_macroAcks = 0;
@@ -184,7 +189,7 @@ bool DOnboardDownloader::runAttempt(const DOnboardDownloadRequest &request,
         int packet = 0;
         const int count = request.keyCodes.size();
         for (int i = 0; i < count; ++i) {
-            if (cancelled())
+            if (cancelled() || m_refused)
                 return false;
             const int code = request.keyCodes.at(i);
             DOnboardEncoder::Entry e{0, 0, 0, 0};
@@ -219,13 +224,13 @@ bool DOnboardDownloader::runAttempt(const DOnboardDownloadRequest &request,
         waitPreviousMacroAck();
     qDebug() << "*** End Onboard Download [ Macro download over ] ***";
 
-    if (request.magnetic) {
+    if (request.magnetic && !m_refused) {
         pause(kPauseMs);
-        for (int slot = m_seniorSlot + 1; slot < kOnboardSeniorKeySlots; ++slot)
+        for (int slot = m_seniorSlot + 1; slot < kOnboardSeniorKeySlots && !m_refused; ++slot)
             push(DOnboardEncoder::emptySeniorKeyReport(slot), kSeniorClearFail);
         qDebug() << "*** End Onboard Download [ SeniorKey download over ] ***";
 
-        if (request.snapTapSupported) {
+        if (request.snapTapSupported && !m_refused) {
             sendSnapTapTable(source);
             qDebug() << "*** End Onboard Download [ SnapTap download over ] ***";
         }
@@ -345,10 +350,18 @@ void DOnboardDownloader::sendSnapTapTable(DOnboardProfileSource &source)
     if (!source.snapTapPairs(&pairs))
         pairs.clear();
     for (const QByteArray &r : DOnboardEncoder::snapTapPackets(pairs)) {
-        waitFlag(m_snapTapAcked, kAckWaitMs);
-        if (cancelled())
+        if (!waitFlag(m_snapTapAcked, kAckWaitMs)) {
+            qDebug() << "[Download] SnapTap report not acknowledged";
+            m_healthy = false;
             return;
+        }
         m_snapTapAcked = false;
-        push(r, kSnapTapFail);
+        if (push(r, kSnapTapFail) < 0)
+            return;
+    }
+    // The table is in only once the keyboard took its last report too.
+    if (!waitFlag(m_snapTapAcked, kAckWaitMs)) {
+        qDebug() << "[Download] last SnapTap report not acknowledged";
+        m_healthy = false;
     }
 }

@@ -140,6 +140,7 @@ private:
     int m_macroSlot = -1;
     int m_seniorSlot = -1;
     bool m_healthy = true;
+    bool m_refused = false; // a report was not queued: the attempt ends
     QByteArray m_lastMacroReport;
     QVector<DOnboardSeniorKey> m_seniorKeys;
 };

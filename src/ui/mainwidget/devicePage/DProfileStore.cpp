@@ -385,14 +385,33 @@ DProfileStore::Result DProfileStore::exportProfile(const QByteArray &path, int n
     const QString name = profileName(path, number, &ok);
     if (!ok)
         return Result::NotFound;
-    const QString file = dir + QLatin1Char('/') + safeFileName(name) + QStringLiteral(".xml");
+    const QString file = reserveFreeFile(dir, safeFileName(name), QStringLiteral(".xml"));
     if (target)
         *target = file;
+    if (file.isEmpty())
+        return Result::Failed;
     const QByteArray t = file.toLocal8Bit();
-    if (!QFileInfo::exists(file))
-        CVelkanXML_CreateXMLFile(t.constData());
-    return CVelkanXML_ProFileExport(path.constData(), t.constData(), num(number).constData(), 0) ? Result::Ok
-                                                                                                 : Result::Failed;
+    if (CVelkanXML_ProFileExport(path.constData(), t.constData(), num(number).constData(), 0))
+        return Result::Ok;
+    QFile::remove(file); // our own empty reservation
+    return Result::Failed;
+}
+
+QString DProfileStore::reserveFreeFile(const QString &dir, const QString &base, const QString &suffix)
+{
+    // "Name.xml", then "Name (2).xml", ...: a file already there is never
+    // replaced. Creating the name exclusively claims it against a file that
+    // appears meanwhile; the export then replaces only this empty file.
+    for (int n = 1; n <= kMaxNameTries; ++n) {
+        const QString file = dir + QLatin1Char('/') + base +
+                             (n == 1 ? QString() : QStringLiteral(" (%1)").arg(n)) + suffix;
+        QFile f(file);
+        if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return file;
+        if (!f.exists())
+            return QString(); // not creatable at all (folder missing or not writable)
+    }
+    return QString();
 }
 
 DProfileStore::Result DProfileStore::importProfile(const QByteArray &path, const QString &file)

@@ -114,7 +114,8 @@ public:
     static Result renameProfile(const QByteArray &path, int number, const QString &name);
     // The profile loses its key functions and light settings, keeps number and name.
     static Result restoreProfile(const QByteArray &path, int number, int layer, const Defaults &d);
-    // Writes the profile into dir as "<sanitised name>.xml"; *target gets the file.
+    // Writes the profile into dir as "<sanitised name>.xml", or "<name> (2).xml"
+    // and so on when that exists; *target gets the file.
     static Result exportProfile(const QByteArray &path, int number, const QString &dir,
                                 QString *target);
     // Adds the last profile of `file` (a copy of it is read, so a file of the
@@ -124,4 +125,8 @@ public:
     // A profile name made safe as a file name: no separators, no "..", no
     // control characters, not empty.
     static QString safeFileName(const QString &name);
+    // Creates and returns the first free "<base><suffix>", "<base> (2)<suffix>", ...
+    // in dir; empty when none could be created.
+    static QString reserveFreeFile(const QString &dir, const QString &base, const QString &suffix);
+    static constexpr int kMaxNameTries = 999;
 };
