@@ -181,3 +181,9 @@ void ArrowWidget::leaveEvent(QEvent *event)
     emit sigArrowWidgetMouseLeave();
     QDialog::leaveEvent(event);
 }
+
+void ArrowWidget::setTakesFocus(bool on)
+{
+    setWindowFlag(Qt::WindowDoesNotAcceptFocus, !on);
+    setAttribute(Qt::WA_ShowWithoutActivating, !on);
+}

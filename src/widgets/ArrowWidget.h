@@ -28,6 +28,9 @@ public:
     // pointer and keys while open, a click outside or Escape closes it, and a
     // click on the opener only closes it (the opener's next click opens anew).
     void setPopupMenu(QWidget *opener);
+    // A bubble the user works in (a soft keyboard, say) takes the focus when
+    // activated and hides when it loses it; tip bubbles never take it.
+    void setTakesFocus(bool on);
     bool isPopupMenu() const { return m_popupMenu; }
     // Whether the bubble draws itself translucent (a compositor runs) or opaque with a mask.
     bool isTranslucent() const { return m_translucent; }

@@ -29,6 +29,7 @@ DCaptureBubblePage::DCaptureBubblePage(int virtualKeyboardType, QWidget *parent)
     m_virtualKeyboard->setWindowOpacity(1);
     m_bubble = new ArrowWidget(ArrowWidget::ArrowDown, this);
     connect(m_bubble, &ArrowWidget::sigArrowWidgetHide, this, &DCaptureBubblePage::onArrowWidgetHide);
+    m_bubble->setTakesFocus(true);
     m_bubble->setWindowOpacity(1);
     m_bubble->setBubbleSize(1050, 345);
     m_bubble->setArrowStartX(460);
