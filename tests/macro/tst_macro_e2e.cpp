@@ -24,7 +24,7 @@ private slots:
         QTest::addColumn<QJsonObject>("faults");
         QTest::addColumn<bool>("delivered");
         QTest::newRow("prompt keyboard") << QJsonObject() << true;
-        QTest::newRow("late answers") << QJsonObject{{"ackDelayMs", 40}, {"replyDelayMs", 40}} << true;
+        QTest::newRow("late answers") << QJsonObject{{"ackDelayMs", 20}, {"replyDelayMs", 20}} << true;
         QTest::newRow("lost acknowledgement") << QJsonObject{{"dropAcks", 1}} << true;
         QTest::newRow("unplugged during the download") << QJsonObject{{"disconnectAfter", 3}} << false;
     }

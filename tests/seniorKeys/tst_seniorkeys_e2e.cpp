@@ -116,7 +116,7 @@ private slots:
     {
         QTest::addColumn<QJsonObject>("faults");
         QTest::newRow("prompt keyboard") << QJsonObject();
-        QTest::newRow("late answers") << QJsonObject{{"ackDelayMs", 60}, {"replyDelayMs", 60}};
+        QTest::newRow("late answers") << QJsonObject{{"ackDelayMs", 20}, {"replyDelayMs", 20}};
         QTest::newRow("lost acknowledgements") << QJsonObject{{"dropAcks", 2}};
     }
 

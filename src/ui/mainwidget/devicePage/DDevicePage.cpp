@@ -2780,6 +2780,7 @@ void DDevicePage::startOnboardDownload(int signalFrom)
     auto source = std::make_shared<DOnboardSdkSource>(QString::fromLocal8Bit(senior), QString::fromLocal8Bit(snap));
     QPointer<MainHidInterFace> hid(m_currentHidInterFace);
     DOnboardDownloader::ReportSink sink;
+    DOnboardDownloader::QueueProbe probe;
     if (hid && !m_strDeviceFolder.isEmpty()) {
         MainHidInterFace *raw = hid.data();
         // The downloader is cancelled (and joined) before this worker goes away.
@@ -2788,10 +2789,11 @@ void DDevicePage::startOnboardDownload(int signalFrom)
             r.append(QByteArray(64 - r.size(), '\0'));
             return raw->pushCmdData(reinterpret_cast<const unsigned char *>(r.constData()));
         };
+        probe = [raw] { return raw->pendingCommandCount(); };
     } else {
         sink = [](const QByteArray &) { return -1; };
     }
-    m_downloader->start(request, source, sink);
+    m_downloader->start(request, source, sink, probe);
 }
 
 void DDevicePage::onTheKeyboardIntoDownloading_DCustomKeysPage()

@@ -33,7 +33,7 @@ DOnboardDownloader::~DOnboardDownloader()
 }
 
 bool DOnboardDownloader::start(const DOnboardDownloadRequest &request,
-                               std::shared_ptr<DOnboardProfileSource> source, ReportSink sink)
+                               std::shared_ptr<DOnboardProfileSource> source, ReportSink sink, QueueProbe probe)
 {
     const int requester = request.requester;
     if (m_running || !source) {
@@ -50,6 +50,7 @@ bool DOnboardDownloader::start(const DOnboardDownloadRequest &request,
     {
         std::lock_guard<std::mutex> lock(m_sinkMutex);
         m_sink = std::move(sink);
+        m_probe = std::move(probe);
     }
     m_running = true;
     m_thread = std::thread(&DOnboardDownloader::run, this, request, std::move(source));
@@ -121,6 +122,20 @@ bool DOnboardDownloader::waitFlag(std::atomic<bool> &flag, int ms)
     m_wake.wait_for(lock, std::chrono::milliseconds(ms),
                     [&]() { return flag.load() || m_cancel.load(); });
     return flag.load() && !m_cancel.load();
+}
+
+void DOnboardDownloader::waitWritten()
+{
+    QueueProbe probe;
+    {
+        std::lock_guard<std::mutex> lock(m_sinkMutex);
+        probe = m_probe;
+    }
+    if (!probe)
+        return;
+    // Bounded: a worker that stops writing ends in the acknowledgement wait.
+    for (int waited = 0; waited < 3000 && !cancelled() && probe() > 0; waited += 2)
+        pause(2);
 }
 
 void DOnboardDownloader::pause(int ms)
@@ -358,6 +373,7 @@ void DOnboardDownloader::sendSnapTapTable(DOnboardProfileSource &source)
         m_snapTapAcked = false;
         if (push(r, kSnapTapFail) < 0)
             return;
+        waitWritten();
     }
     // The table is in only once the keyboard took its last report too.
     if (!waitFlag(m_snapTapAcked, kAckWaitMs)) {

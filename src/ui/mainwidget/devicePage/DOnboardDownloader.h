@@ -70,14 +70,18 @@ class DOnboardDownloader : public QObject
 public:
     // Queues one report on the device worker; negative when refused.
     using ReportSink = std::function<int(const QByteArray &report)>;
+    // How many queued reports the worker has not written yet.
+    using QueueProbe = std::function<int()>;
 
     explicit DOnboardDownloader(QObject *parent = nullptr);
     ~DOnboardDownloader() override;
 
     // Starts a download. While one runs, the new requester gets 0 (queued)
     // and false is returned.
+    // With a probe, an acknowledgement wait starts when the report has been
+    // written, not while it still waits behind others in the worker's queue.
     bool start(const DOnboardDownloadRequest &request,
-               std::shared_ptr<DOnboardProfileSource> source, ReportSink sink);
+               std::shared_ptr<DOnboardProfileSource> source, ReportSink sink, QueueProbe probe = QueueProbe());
     // Ends a running download with result 0 and joins its thread; after it
     // returns the sink is never called again. Safe to call when idle.
     void cancel();
@@ -109,6 +113,7 @@ private:
     int push(const QByteArray &report, const char *failText);
     bool waitFlag(std::atomic<bool> &flag, int ms);
     void pause(int ms);
+    void waitWritten();
     bool cancelled() const { return m_cancel.load(); }
 
     void writeMacroPacket(const QByteArray &report);
@@ -124,6 +129,7 @@ private:
 
     std::mutex m_sinkMutex;
     ReportSink m_sink;
+    QueueProbe m_probe;
 
     std::mutex m_waitMutex;
     std::condition_variable m_wake;
