@@ -1,6 +1,7 @@
 // The C entry points of the HID half: enumeration over both backends, the
 // handle table, and model information.
 #include "velkansdk/VelkanHid.h"
+#include "velkansdk/VelkanFirmware.h"
 
 #include "VelkanDevice.h"
 #include "VelkanHidrawBackend.h"
@@ -329,7 +330,7 @@ int CVelkanHid_OpenPath(const char *hidPath)
         vlog::error("CVelkanHid_OpenPath: not a device path: %s", hidPath ? hidPath : "(null)");
         return 0;
     }
-    if (!models::findByVidPid(unsigned(vid), unsigned(pid))) {
+    if (!models::findByVidPid(unsigned(vid), unsigned(pid)) && !CVelkanHid_IsBootloaderId(vid, pid)) {
         vlog::error("CVelkanHid_OpenPath: %s is not a supported model", hidPath);
         return 0;
     }
