@@ -462,8 +462,8 @@ int CVelkanHid_WatchNext(int watchId, int *arrived, char *path, int pathSize)
         const int r = sim::watchNext(it->second.fd, &it->second.buf, &it->second.eof, &arr, &e);
         if (r <= 0)
             return r;
-        if (!models::findByVidPid(e.vid, e.pid))
-            continue; // not a supported model: not an event for us
+        if (!models::findByVidPid(e.vid, e.pid) && !CVelkanHid_IsBootloaderId(int(e.vid), int(e.pid)))
+            continue; // neither a supported model nor a bootloader: not an event for us
         if (arrived)
             *arrived = arr ? 1 : 0;
         if (path && pathSize > 0)
