@@ -1,0 +1,379 @@
+// The whole firmware upgrade against the simulator: the main window's check,
+// dialog and flashing through the bootloader (embedded image), the server
+// images with their signed digests (cable and dongle), retries, failures,
+// unrequested and missing bootloaders, and two keyboards of one model.
+#include "DDataManager.h"
+#include "DDevicePage.h"
+#include "DMainWidget.h"
+#include "FirmwareTestImages.h"
+#include "FtpServerFixture.h"
+#include "KbSimFixture.h"
+#include "CbNotice.h"
+#include "trust/SignedDigestList.h"
+#include "upgrade/DFirmwareUpgrader.h"
+#include "upgrade/DUpdateFirmwareDia.h"
+#include "upgrade/UpdateFirmwareInfoItem.h"
+#include "ui_UpdateFirmwareInfoItem.h"
+#include "ui_DUpdateFirmwareDia.h"
+#include <QCryptographicHash>
+#include <QElapsedTimer>
+
+#include <velkansdk/VelkanFirmware.h>
+
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstring>
+#include <list>
+
+namespace {
+
+hidStructInfoAll recordOf(const QJsonObject &dev, const QString &path, const QString &version)
+{
+    hidStructInfoAll r{};
+    const QJsonObject fw = dev.value("fw").toObject();
+    auto put = [](char *dst, size_t size, const QString &text) {
+        const QByteArray b = text.toUtf8().left(int(size) - 1);
+        std::memcpy(dst, b.constData(), size_t(b.size()));
+    };
+    put(r.hidPath, sizeof r.hidPath, path);
+    put(r.likeName, sizeof r.likeName, dev.value("like").toString());
+    put(r.firmwareVersion, sizeof r.firmwareVersion, version);
+    put(r.firmwareInfo1, sizeof r.firmwareInfo1, fw.value("chip").toString());
+    put(r.firmwareInfo2, sizeof r.firmwareInfo2, fw.value("number").toString());
+    put(r.firmwareInfo3, sizeof r.firmwareInfo3, fw.value("maker").toString());
+    r.isDongle = dev.value("dongle").toBool() ? 1 : 0;
+    return r;
+}
+
+} // namespace
+
+class TstFirmwareFlash : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void embeddedThroughTheWindow();
+    void serverCableAndDongle_data();
+    void serverCableAndDongle();
+    void serverImageMustBeSigned_data();
+    void serverImageMustBeSigned();
+    void retries();
+    void unrequestedArrivalIgnored();
+    void noBootloaderFailsAfterTimeOut();
+    void twoKeyboardsOfOneModel();
+
+private:
+    QJsonObject device(const QString &node);
+    QString bootNode();
+    // Sends 0x0A to the keyboard as the row does.
+    void intoFirmware(const QString &node);
+    bool serveSigned(const QString &name, const QByteArray &image, const QByteArray &listedImage = QByteArray(),
+                     bool sign = true);
+    DFirmwareUpgrader::CheckParams params() const;
+
+    std::unique_ptr<KbSimFixture> m_sim;
+    std::unique_ptr<FtpServerFixture> m_ftp;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_download;
+    QString m_key;
+    QString m_privateKey;
+};
+
+void TstFirmwareFlash::initTestCase()
+{
+    DDataManager::instance();
+}
+
+void TstFirmwareFlash::init()
+{
+    m_sim.reset(new KbSimFixture);
+    QVERIFY2(m_sim->start({"--no-pacing"}), qPrintable(m_sim->lastError()));
+    QCOMPARE(CVelkanHid_Init(), 0);
+    m_dir.reset(new QTemporaryDir);
+    m_download = m_dir->filePath("download");
+    QDir().mkpath(m_download);
+    m_key = m_dir->filePath("pub.pem");
+    m_privateKey = m_dir->filePath("key.pem");
+    QString error;
+    QVERIFY2(SignedDigestList::generateKeyPair(m_privateKey, m_key, &error), qPrintable(error));
+    DFirmwareUpgrader::setEmbeddedImageRoot(m_dir->filePath("embedded") + "/");
+}
+
+void TstFirmwareFlash::cleanup()
+{
+    m_ftp.reset();
+    m_sim.reset();
+    m_dir.reset();
+    DFirmwareUpgrader::setEmbeddedImageRoot(QString());
+}
+
+QJsonObject TstFirmwareFlash::device(const QString &node)
+{
+    for (const QJsonValue &v : m_sim->devices())
+        if (v.toObject().value("node").toString() == node)
+            return v.toObject();
+    return {};
+}
+
+QString TstFirmwareFlash::bootNode()
+{
+    for (const QJsonValue &v : m_sim->devices())
+        if (v.toObject().value("bootloader").toBool())
+            return v.toObject().value("node").toString();
+    return QString();
+}
+
+void TstFirmwareFlash::intoFirmware(const QString &node)
+{
+    const int h = CVelkanHid_OpenPath(m_sim->pathOf(node).toLatin1().constData());
+    QVERIFY(h);
+    const QByteArray r = UpdateFirmwareInfoItem::intoFirmwareReport();
+    CVelkanHid_HidWriteBuff(h, reinterpret_cast<const unsigned char *>(r.constData()), nullptr);
+    CVelkanHid_Close(h);
+}
+
+bool TstFirmwareFlash::serveSigned(const QString &name, const QByteArray &image, const QByteArray &listedImage, bool sign)
+{
+    if (!m_ftp) {
+        m_ftp.reset(new FtpServerFixture);
+        if (!m_ftp->start())
+            return false;
+    }
+    const QByteArray listed = listedImage.isEmpty() ? image : listedImage;
+    const QByteArray list = QCryptographicHash::hash(listed, QCryptographicHash::Sha256).toHex() + "  " + name.toUtf8() + "\n";
+    QString error;
+    const QByteArray sig = SignedDigestList::sign(list, m_privateKey, &error);
+    return m_ftp->putFile("FirmwareKB/" + name, image) && m_ftp->putFile("FirmwareKB/" + name + ".sha256", list) &&
+           (!sign || m_ftp->putFile("FirmwareKB/" + name + ".sha256.sig", sig));
+}
+
+DFirmwareUpgrader::CheckParams TstFirmwareFlash::params() const
+{
+    DFirmwareUpgrader::CheckParams p;
+    if (m_ftp) {
+        std::strncpy(p.account.serverAddress, m_ftp->address().toLatin1().constData(), sizeof p.account.serverAddress - 1);
+        std::strncpy(p.account.userName, m_ftp->user().toLatin1().constData(), sizeof p.account.userName - 1);
+        std::strncpy(p.account.password, m_ftp->password().toLatin1().constData(), sizeof p.account.password - 1);
+    }
+    p.downloadDir = m_download;
+    p.internet = true;
+    p.publicKeyPath = m_key;
+    return p;
+}
+
+void TstFirmwareFlash::embeddedThroughTheWindow()
+{
+    const QByteArray image = fwtest::binImage(0x80000, "VKE32,03,KB,VELKAN,VK61EMB,V1.0.1");
+    QVERIFY(fwtest::writeFile(m_dir->filePath("embedded/VK61EMB.bin"), image));
+    const QString node = m_sim->plug("VK61EMB", {{"firmwareVersion", "V1.0.0"}});
+    DMainWidget::setTrayAvailableOverride([] { return false; });
+    DMainWidget w;
+    w.endProcess = [](int) {};
+    w.show();
+    // The automatic check lists the keyboard and opens the dialog over the overlay.
+    QTRY_VERIFY_WITH_TIMEOUT(w.getFirmwareDialog(), 15000);
+    DUpdateFirmwareDia *dia = w.getFirmwareDialog();
+    QVERIFY(w.getFirmwareOverlay() && w.getFirmwareOverlay()->isVisible());
+    QCOMPARE(dia->rows().size(), 1);
+    UpdateFirmwareInfoItem *row = dia->rows().first();
+    QCOMPARE(row->form()->label_NewVer->text(), QString("V1.0.1"));
+    QCOMPARE(row->form()->label_OldVer->text(), QString("V1.0.0"));
+    const QString download = DDataManager::instance()->getDownloadDirPath() + "/VK61EMB.bin";
+    QVERIFY(QFileInfo::exists(download)); // the embedded image, where flashing opens it
+
+    QTest::mouseClick(row->form()->pushButton_Update, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(dia->toast()->text(), QString("Update successful"), 20000);
+    QCOMPARE(row->form()->stackedWidget->currentWidget(), row->form()->page_2);
+    QCOMPARE(row->form()->label_ProgressNum->text(), QString("100%"));
+    QCOMPARE(w.firmwareUpgrader()->attempts(), 1);
+    // The keyboard comes back with the new version; the image is gone.
+    QTRY_VERIFY_WITH_TIMEOUT(bootNode().isEmpty() && m_sim->devices().size() == 1, 5000);
+    QCOMPARE(m_sim->devices().first().toObject()["fw"].toObject()["version"].toString(), QString("V1.0.1"));
+    QTRY_VERIFY(!QFileInfo::exists(download));
+    // Closing the dialog hides the overlay; no second dialog from a later check.
+    QTest::mouseClick(dia->form()->pushButton_Close, Qt::LeftButton);
+    QTRY_VERIFY(!w.getFirmwareDialog());
+    QVERIFY(!w.getFirmwareOverlay()->isVisible());
+}
+
+void TstFirmwareFlash::serverCableAndDongle_data()
+{
+    QTest::addColumn<bool>("dongle");
+    QTest::newRow("cable") << false;
+    QTest::newRow("dongle") << true;
+}
+
+void TstFirmwareFlash::serverCableAndDongle()
+{
+    QFETCH(bool, dongle);
+    const QString name = dongle ? "VK61SRV_Dongle.bin" : "VK61SRV.bin";
+    const QByteArray image = fwtest::binImage(0x40000, "VKS32,99,KB,VELKAN,VK61SRV,V1.2.0"); // field 1 not compared
+    QVERIFY(serveSigned(name, image));
+    const QString node = m_sim->plug("VK61SRV", {{"dongle", dongle}, {"firmwareVersion", "V1.1.0"}});
+    const QString path = m_sim->pathOf(node);
+    DFirmwareUpgrader up;
+    up.setDownloadDir(m_download);
+    const QList<hidStructInfoAll> need = up.runCheck({recordOf(device(node), path, "V1.1.0")}, params());
+    QCOMPARE(need.size(), 1);
+    QCOMPARE(QByteArray(need.first().newestFirmwareVersion), QByteArray("V1.2.0"));
+    QVERIFY(QFileInfo::exists(m_download + "/" + name));
+    up.setListedKeyboards(need);
+
+    QSignalSpy ok(&up, &DFirmwareUpgrader::upgradeSucceeded);
+    QSignalSpy progress(&up, &DFirmwareUpgrader::upgradeProgress);
+    up.onStartHidUpgrade(path, "SN", "VK61SRV", dongle ? 1 : 0);
+    QVERIFY(up.isPending());
+    intoFirmware(node);
+    QTRY_VERIFY(!bootNode().isEmpty());
+    const QString boot = bootNode();
+    up.onBootloaderArrived();
+    QTRY_COMPARE_WITH_TIMEOUT(ok.count(), 1, 10000);
+    const QList<QByteArray> begin = m_sim->receivedWithCommand(boot, 0xB0);
+    QCOMPARE(begin.size(), 1);
+    QCOMPARE(int(begin.first()[14]), dongle ? 1 : 0);
+    QCOMPARE(m_sim->receivedWithCommand(boot, 0xB1).size(), (image.size() + 55) / 56);
+    QVERIFY(!progress.isEmpty());
+    QCOMPARE(progress.last().at(0).toInt(), image.size());
+    QCOMPARE(progress.last().at(1).toInt(), image.size());
+    QTRY_VERIFY_WITH_TIMEOUT(bootNode().isEmpty() && m_sim->devices().size() == 1, 5000);
+    QCOMPARE(m_sim->devices().first().toObject()["fw"].toObject()["version"].toString(), QString("V1.2.0"));
+    QTRY_VERIFY(!QFileInfo::exists(m_download + "/" + name));
+}
+
+void TstFirmwareFlash::serverImageMustBeSigned_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("no signature") << 0;
+    QTest::newRow("digest of another image") << 1;
+    QTest::newRow("signed with another key") << 2;
+    QTest::newRow("not newer") << 3;
+}
+
+void TstFirmwareFlash::serverImageMustBeSigned()
+{
+    QFETCH(int, kind);
+    const QByteArray image = fwtest::binImage(0x40000, kind == 3 ? "VKS32,04,KB,VELKAN,VK61SRV,V1.1.0"
+                                                                  : "VKS32,04,KB,VELKAN,VK61SRV,V1.2.0");
+    QVERIFY(serveSigned("VK61SRV.bin", image, kind == 1 ? QByteArray("other") : QByteArray(), kind != 0));
+    if (kind == 2) {
+        QString error;
+        QVERIFY(SignedDigestList::generateKeyPair(m_privateKey, m_dir->filePath("other.pub"), &error));
+        const QByteArray list = QCryptographicHash::hash(image, QCryptographicHash::Sha256).toHex() + "  VK61SRV.bin\n";
+        QVERIFY(m_ftp->putFile("FirmwareKB/VK61SRV.bin.sha256.sig", SignedDigestList::sign(list, m_privateKey, &error)));
+    }
+    // An older copy in the download folder is not a reason to keep a bad one.
+    const QString node = m_sim->plug("VK61SRV", {{"firmwareVersion", "V1.1.0"}});
+    DFirmwareUpgrader up;
+    const QList<hidStructInfoAll> need = up.runCheck({recordOf(device(node), m_sim->pathOf(node), "V1.1.0")}, params());
+    QVERIFY(need.isEmpty());
+    QVERIFY(!QFileInfo::exists(m_download + "/VK61SRV.bin"));
+    QCOMPARE(QDir(m_download).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+}
+
+void TstFirmwareFlash::retries()
+{
+    // Four failures: four attempts, one failure. One failure: success on the second.
+    for (int failures : {4, 1}) {
+        const QString node = m_sim->plug("VK61SRV", {{"firmwareVersion", "V1.1.0"}});
+        QVERIFY(m_sim->fault(node, {{"failEnd", failures}}));
+        const QByteArray image = fwtest::binImage(0x40000, "VKS32,04,KB,VELKAN,VK61SRV,V1.2.0");
+        QVERIFY(fwtest::writeFile(m_download + "/VK61SRV.bin", image));
+        DFirmwareUpgrader up;
+        up.setDownloadDir(m_download);
+        QSignalSpy ok(&up, &DFirmwareUpgrader::upgradeSucceeded);
+        QSignalSpy failed(&up, &DFirmwareUpgrader::upgradeFailed);
+        up.onStartHidUpgrade(m_sim->pathOf(node), "SN", "VK61SRV", 0);
+        intoFirmware(node);
+        QTRY_VERIFY(!bootNode().isEmpty());
+        const QString boot = bootNode();
+        up.onBootloaderArrived();
+        QTRY_COMPARE_WITH_TIMEOUT(ok.count() + failed.count(), 1, 20000);
+        QTest::qWait(100);
+        if (failures == 4) {
+            QCOMPARE(failed.count(), 1);
+            QCOMPARE(up.attempts(), 4);
+            QCOMPARE(up.retryCount(), 3);
+            QCOMPARE(m_sim->receivedWithCommand(boot, 0xB0).size(), 4);
+            QVERIFY(QFileInfo::exists(m_download + "/VK61SRV.bin")); // kept after a failure
+            QCOMPARE(m_sim->state(boot).value("firmwareVersion").toString(), QString("V1.1.0"));
+            m_sim->unplug(boot);
+        } else {
+            QCOMPARE(ok.count(), 1);
+            QCOMPARE(up.attempts(), 2);
+            QTRY_VERIFY(!QFileInfo::exists(m_download + "/VK61SRV.bin"));
+            QTRY_VERIFY_WITH_TIMEOUT(bootNode().isEmpty(), 5000);
+        }
+    }
+}
+
+void TstFirmwareFlash::unrequestedArrivalIgnored()
+{
+    const QString node = m_sim->plug("VK61SRV");
+    DFirmwareUpgrader up;
+    up.setDownloadDir(m_download);
+    QSignalSpy failed(&up, &DFirmwareUpgrader::upgradeFailed);
+    intoFirmware(node);
+    QTRY_VERIFY(!bootNode().isEmpty());
+    up.onBootloaderArrived();
+    QTest::qWait(300);
+    QVERIFY(!up.isFlashing());
+    QVERIFY(m_sim->received(bootNode()).isEmpty());
+    QCOMPARE(failed.count(), 0);
+    // A request for a model of no family fails at once rather than waiting.
+    up.onStartHidUpgrade("x", "SN", "NOFAMILY", 0);
+    QCOMPARE(failed.count(), 1);
+}
+
+void TstFirmwareFlash::noBootloaderFailsAfterTimeOut()
+{
+    const QString node = m_sim->plug("VK61SRV");
+    QVERIFY(m_sim->fault(node, {{"noArrival", true}}));
+    DFirmwareUpgrader up;
+    up.setDownloadDir(m_download);
+    QSignalSpy failed(&up, &DFirmwareUpgrader::upgradeFailed);
+    QElapsedTimer t;
+    t.start();
+    up.onStartHidUpgrade(m_sim->pathOf(node), "SN", "VK61SRV", 0);
+    intoFirmware(node);
+    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 20000);
+    // Coarse timers may fire up to 5 % early.
+    QVERIFY2(t.elapsed() >= DFirmwareUpgrader::kNoBootloaderMs * 9 / 10, qPrintable(QString::number(t.elapsed())));
+    QVERIFY(!up.isPending());
+    // The keyboard came back on its own, its image unchanged.
+    QTRY_COMPARE(m_sim->devices().size(), 1);
+    QVERIFY(bootNode().isEmpty());
+}
+
+void TstFirmwareFlash::twoKeyboardsOfOneModel()
+{
+    const QByteArray image = fwtest::binImage(0x80000, "VKE32,03,KB,VELKAN,VK61EMB,V1.0.1");
+    QVERIFY(fwtest::writeFile(m_dir->filePath("embedded/VK61EMB.bin"), image));
+    const QString older = m_sim->plug("VK61EMB", {{"firmwareVersion", "V1.0.0"}});
+    const QString current = m_sim->plug("VK61EMB", {{"firmwareVersion", "V1.0.1"}});
+    DFirmwareUpgrader up;
+    // Sorted by path as the device page's map is: the up-to-date one may come last or first.
+    QList<hidStructInfoAll> records{recordOf(device(current), m_sim->pathOf(current), "V1.0.1"),
+                                    recordOf(device(older), m_sim->pathOf(older), "V1.0.0")};
+    for (int order = 0; order < 2; ++order) {
+        const QList<hidStructInfoAll> need = up.runCheck(records, params());
+        QCOMPARE(need.size(), 1);
+        QCOMPARE(QString::fromLatin1(need.first().hidPath), m_sim->pathOf(older));
+        // The keyboard that needs it keeps its image although the other one does not.
+        QVERIFY(QFileInfo::exists(m_download + "/VK61EMB.bin"));
+        std::swap(records[0], records[1]);
+    }
+    // Without any keyboard that needs it, the image goes.
+    records.removeLast();
+    records.removeFirst();
+    QVERIFY(up.runCheck({recordOf(device(current), m_sim->pathOf(current), "V1.0.1")}, params()).isEmpty());
+    QVERIFY(!QFileInfo::exists(m_download + "/VK61EMB.bin"));
+}
+
+QTEST_MAIN(TstFirmwareFlash)
+#include "tst_firmwareflash.moc"
