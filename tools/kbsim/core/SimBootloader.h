@@ -15,6 +15,7 @@ struct BootFaults {
     int failEnd = 0;       // refuse the next N ends (status 6, write failed)
     int dropData = 0;      // lose the next N data reports (the device reports a gap)
     int dropDataAt = -1;   // lose every data report at this offset (endless gaps)
+    int jlCode = 0;        // chip-vendor device: the next end answers this status
 };
 
 class SimBootloader

@@ -78,6 +78,8 @@ SimKeyboard::SimKeyboard(const SimModel &model, const QString &node, int mode, b
 
 quint16 SimKeyboard::vid() const
 {
+    if (m_chip)
+        return m_model.bootloaderVid ? m_model.bootloaderVid : 0x4a4c;
     return m_boot && m_model.bootloaderVid ? m_model.bootloaderVid : m_model.vid;
 }
 
@@ -90,10 +92,19 @@ void SimKeyboard::enterBootloader()
 void SimKeyboard::leaveBootloader()
 {
     m_boot.reset();
+    m_chip.reset();
+}
+
+void SimKeyboard::enterChipDevice()
+{
+    m_chip = std::make_shared<SimChipDevice>(m_model.likeName, m_firmwareVersion);
+    m_chip->jlCode = bootFaults.jlCode;
 }
 
 quint16 SimKeyboard::pid() const
 {
+    if (m_chip)
+        return m_model.bootloaderPid ? m_model.bootloaderPid : 0x0001;
     if (m_boot && m_model.bootloaderPid)
         return m_model.bootloaderPid;
     if (m_dongle && m_model.donglePid)
@@ -242,6 +253,18 @@ QList<Reply> SimKeyboard::handle(const Report &in)
             m_firmwareVersion = m_boot->newVersion();
             m_imageLength = m_boot->imageLength();
             m_imageCrc = m_boot->imageCrc();
+            pendingRestart = 200;
+        }
+        return out;
+    }
+    if (m_chip) {
+        for (const QByteArray &a : m_chip->handle(in))
+            out.append(Reply{a, false});
+        bootFaults.jlCode = m_chip->jlCode;
+        if (m_chip->imageValid()) {
+            m_firmwareVersion = m_chip->newVersion();
+            m_imageLength = m_chip->imageLength();
+            m_imageCrc = m_chip->imageCrc();
             pendingRestart = 200;
         }
         return out;
@@ -679,6 +702,7 @@ QJsonObject SimKeyboard::toJson() const
     o.insert(QStringLiteral("resets"), m_resets);
     o.insert(QStringLiteral("intoFirmware"), m_intoFirmware);
     o.insert(QStringLiteral("bootloader"), m_boot != nullptr);
+    o.insert(QStringLiteral("chipvendor"), m_chip != nullptr);
     o.insert(QStringLiteral("firmwareVersion"), m_firmwareVersion);
     o.insert(QStringLiteral("imageLength"), double(m_imageLength));
     o.insert(QStringLiteral("imageCrc"), double(m_imageCrc));

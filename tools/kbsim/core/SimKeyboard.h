@@ -4,6 +4,7 @@
 // keyboard protocol with the simulator's own parser and builder; it shares no
 // code with the application or the SDK.
 #include "SimBootloader.h"
+#include "SimChipDevice.h"
 #include "SimModel.h"
 
 #include <QByteArray>
@@ -71,13 +72,15 @@ public:
     void setNode(const QString &node) { m_node = node; }
     quint16 vid() const;
     quint16 pid() const;
-    int interfaceNumber() const { return m_boot ? 0 : m_model.interfaceNumber; }
+    int interfaceNumber() const { return (m_boot || m_chip) ? 0 : m_model.interfaceNumber; }
 
     // Firmware modes: the keyboard as its bootloader (bootloader family) or as
     // the chip vendor's upgrade device (chip-vendor family).
     bool inBootloader() const { return m_boot != nullptr; }
     void enterBootloader();
-    void leaveBootloader(); // back to the image that is valid
+    void leaveBootloader(); // back to the image that is valid (either firmware mode)
+    bool inChipDevice() const { return m_chip != nullptr; }
+    void enterChipDevice();
     SimBootloader *bootloader() const { return m_boot.get(); }
     BootFaults bootFaults;     // given to each bootloader this keyboard becomes
     bool bootNoArrival = false; // 0x0A: the keyboard goes and no bootloader comes
@@ -114,6 +117,7 @@ private:
     QString m_firmwareVersion;
     quint32 m_imageLength = 0, m_imageCrc = 0;
     std::shared_ptr<SimBootloader> m_boot;
+    std::shared_ptr<SimChipDevice> m_chip;
 
     // Status report fields.
     int m_charging = 0, m_battery = 88, m_onboardStatus = 0, m_keyboardMode14 = 0, m_triggerPanel = 0;

@@ -209,6 +209,8 @@ QJsonObject SimServer::entry(const Dev &d) const
                   {QStringLiteral("fw"), k.firmware()}};
     if (k.inBootloader())
         e.insert(QStringLiteral("bootloader"), true);
+    if (k.inChipDevice())
+        e.insert(QStringLiteral("chipvendor"), true);
     if (!k.drive.isEmpty())
         e.insert(QStringLiteral("drive"), k.drive);
     return e;
@@ -317,7 +319,7 @@ void SimServer::receiveReport(Conn *c, const QByteArray &report)
     Faults &f = it->kb->faults;
     if (f.disconnectAfter >= 0) {
         // A bootloader that loses its bus starts again from the image that is valid.
-        const bool boot = it->kb->inBootloader();
+        const bool boot = it->kb->inBootloader() || it->kb->inChipDevice();
         const QString node = c->node;
         auto lose = [this, node, boot] {
             if (boot)
@@ -388,6 +390,16 @@ void SimServer::processReport(Conn *c, const QByteArray &report, qint64 base)
                     reappear(node, 3000, [](SimKeyboard &) {});
                 else
                     reappear(node, 0, [](SimKeyboard &k) { k.enterBootloader(); });
+            });
+        } else if (mode == 101) {
+            QTimer::singleShot(200, this, [this, node] {
+                auto it = m_devs.find(node);
+                if (it == m_devs.end())
+                    return;
+                if (it->kb->bootNoArrival)
+                    reappear(node, 3000, [](SimKeyboard &) {});
+                else
+                    reappear(node, 0, [](SimKeyboard &k) { k.enterChipDevice(); });
             });
         } else if (mode == 200) {
             // The answer goes out first; then the device restarts into the new image.
@@ -707,10 +719,14 @@ QJsonObject SimServer::control(const QJsonObject &cmd)
             b.dropData = cmd.value(QStringLiteral("dropData")).toInt();
         if (cmd.contains(QStringLiteral("dropDataAt")))
             b.dropDataAt = cmd.value(QStringLiteral("dropDataAt")).toInt();
+        if (cmd.contains(QStringLiteral("jlCode")))
+            b.jlCode = cmd.value(QStringLiteral("jlCode")).toInt();
         if (cmd.contains(QStringLiteral("noArrival")))
             k.bootNoArrival = cmd.value(QStringLiteral("noArrival")).toBool();
         if (k.bootloader())
             k.bootloader()->faults = b;
+        if (k.inChipDevice())
+            k.enterChipDevice(); // a fresh device with the new knobs (nothing taken yet)
         return ok;
     }
     if (name == QLatin1String("send")) {
