@@ -7,6 +7,7 @@
 #include "DMainWidget.h"
 #include "FirmwareTestImages.h"
 #include "FtpServerFixture.h"
+#include "JlUpgrade.h"
 #include "KbSimFixture.h"
 #include "CbNotice.h"
 #include "trust/SignedDigestList.h"
@@ -67,6 +68,8 @@ private slots:
     void unrequestedArrivalIgnored();
     void noBootloaderFailsAfterTimeOut();
     void twoKeyboardsOfOneModel();
+    void chipVendor_data();
+    void chipVendor();
 
 private:
     QJsonObject device(const QString &node);
@@ -373,6 +376,88 @@ void TstFirmwareFlash::twoKeyboardsOfOneModel()
     records.removeFirst();
     QVERIFY(up.runCheck({recordOf(device(current), m_sim->pathOf(current), "V1.0.1")}, params()).isEmpty());
     QVERIFY(!QFileInfo::exists(m_download + "/VK61EMB.bin"));
+}
+
+void TstFirmwareFlash::chipVendor_data()
+{
+    QTest::addColumn<int>("jlCode");
+    QTest::newRow("written") << 0;
+    QTest::newRow("device error") << 24;
+}
+
+void TstFirmwareFlash::chipVendor()
+{
+    QFETCH(int, jlCode);
+    // The image: our .ufw of VK87RGB, version "V2.2" (newer than V2.1.0 as text).
+    QByteArray payload(2000, 0);
+    for (int i = 0; i < payload.size(); ++i)
+        payload[i] = char(i * 13);
+    QByteArray h(36, 0);
+    h.replace(0, 4, "VUFW");
+    h.replace(4, 7, "VK87RGB");
+    h.replace(20, 4, "V2.2");
+    auto put32 = [&h](int at, quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            h[at + i] = char(v >> (8 * i));
+    };
+    put32(24, quint32(payload.size()));
+    quint16 c16 = 0xFFFF;
+    for (char ch : payload) {
+        c16 ^= quint16(quint8(ch)) << 8;
+        for (int k = 0; k < 8; ++k)
+            c16 = (c16 & 0x8000) ? quint16((c16 << 1) ^ 0x1021) : quint16(c16 << 1);
+    }
+    h[28] = char(c16 & 0xFF);
+    h[29] = char(c16 >> 8);
+    QByteArray crcInput = payload;
+    quint32 c32 = 0xFFFFFFFFu;
+    for (char ch : crcInput) {
+        c32 ^= quint8(ch);
+        for (int k = 0; k < 8; ++k)
+            c32 = (c32 >> 1) ^ (0xEDB88320u & (0u - (c32 & 1u)));
+    }
+    put32(32, ~c32);
+    QVERIFY(fwtest::writeFile(m_dir->filePath("embedded/VK87RGB.ufw"), h + payload));
+
+    const QString node = m_sim->plug("VK87RGB", {{"drive", "F"}, {"firmwareVersion", "V2.1.0"}});
+    if (jlCode)
+        QVERIFY(m_sim->fault(node, {{"jlCode", jlCode}}));
+    DFirmwareUpgrader up;
+    DFirmwareUpgrader::ChipVendorApi api;
+    api.loadUfwData = JL_loadUfwData;
+    api.getUfwCrc = JL_getUfwCrc;
+    api.getUfwPidVid = JL_getUfwPidVid;
+    api.upgradeDevice = JL_upgradeDevice;
+    api.queryDevicePidVid = JL_queryDevicePidVid;
+    up.setChipVendorApi(api);
+    up.setDownloadDir(m_download);
+    const QList<hidStructInfoAll> need = up.runCheck({recordOf(device(node), m_sim->pathOf(node), "V2.1.0")}, params());
+    QCOMPARE(need.size(), 1);
+    QCOMPARE(QByteArray(need.first().newestFirmwareVersion), QByteArray("V2.2"));
+    // Another image loaded meanwhile: flashing loads its own again.
+    QCOMPARE(JL_loadUfwData(reinterpret_cast<const unsigned char *>(h.constData()), 10), -1);
+
+    QSignalSpy ok(&up, &DFirmwareUpgrader::upgradeSucceeded);
+    QSignalSpy failed(&up, &DFirmwareUpgrader::upgradeFailed);
+    QSignalSpy progress(&up, &DFirmwareUpgrader::upgradeProgress);
+    up.onStartHidUpgrade(m_sim->pathOf(node), "SN", "VK87RGB", 0);
+    intoFirmware(node);
+    QTRY_COMPARE_WITH_TIMEOUT(ok.count() + failed.count(), 1, 15000);
+    QCOMPARE(up.chipVendorDrive(), QString("F:"));
+    if (jlCode == 0) {
+        QCOMPARE(ok.count(), 1);
+        QVERIFY(!progress.isEmpty());
+        QCOMPARE(progress.last().at(0).toInt(), 100);
+        QCOMPARE(progress.last().at(1).toInt(), 100);
+        QTRY_VERIFY_WITH_TIMEOUT(m_sim->devices().size() == 1 &&
+                                     m_sim->devices().first().toObject()["like"].toString() == "VK87RGB" &&
+                                     !m_sim->devices().first().toObject().contains("chipvendor"),
+                                 5000);
+        QCOMPARE(m_sim->devices().first().toObject()["fw"].toObject()["version"].toString(), QString("V2.2"));
+    } else {
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(DFirmwareUpgrader::chipVendorErrorText(-jlCode, false), QString("Error -%1").arg(jlCode));
+    }
 }
 
 QTEST_MAIN(TstFirmwareFlash)

@@ -287,7 +287,14 @@ void DMainWidget::loadChipVendorLibrary()
         connect(m_firmware, &DFirmwareUpgrader::upgradeFailed, this, &DMainWidget::onUpgradeFailed);
     }
     // Stays loaded for the life of the process (never unloaded).
-    auto *library = new QLibrary(g_chipVendorLibrary, this);
+    // A bare name is looked for beside the executable first, where the build puts it.
+    QString name = g_chipVendorLibrary;
+    if (!name.contains(QLatin1Char('/'))) {
+        const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/lib") + name + QStringLiteral(".so");
+        if (QFileInfo::exists(beside))
+            name = beside;
+    }
+    auto *library = new QLibrary(name, this);
     library->setLoadHints(QLibrary::PreventUnloadHint);
     if (library->load()) {
         JL_loadUfwData = reinterpret_cast<JL_loadUfwDataFn>(library->resolve("JL_loadUfwData"));
