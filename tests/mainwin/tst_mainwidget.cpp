@@ -738,7 +738,7 @@ private slots:
         QCOMPARE(dia->windowModality(), Qt::WindowModal);
         // Firmware check with no keyboard needing an update: the dialog says so.
         dia->form()->pushButton_UpgradeCheck->click();
-        QCOMPARE(dia->notice()->text(), QString("No upgradeable devices found"));
+        QTRY_COMPARE(dia->notice()->text(), QString("No upgradeable devices found")); // the check runs on a worker
         // Theme change from the dialog restyles the window.
         dia->form()->comboBox_Theme->setCurrentText("Light");
         QVERIFY(w->form()->pushButton->styleSheet().contains("leftTopLogo_Light.png"));
