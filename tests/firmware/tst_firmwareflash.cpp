@@ -12,6 +12,10 @@
 #include "CbNotice.h"
 #include "trust/SignedDigestList.h"
 #include "upgrade/DFirmwareUpgrader.h"
+#include "upgrade/DFirwareInfoItem.h"
+#include "upgrade/DFirwareInfoShow.h"
+#include "ui_DFirwareInfoItem.h"
+#include "ui_DFirwareInfoShow.h"
 #include "upgrade/DUpdateFirmwareDia.h"
 #include "upgrade/UpdateFirmwareInfoItem.h"
 #include "ui_UpdateFirmwareInfoItem.h"
@@ -69,6 +73,7 @@ private slots:
     void noBootloaderFailsAfterTimeOut();
     void twoKeyboardsOfOneModel();
     void chipVendor_data();
+    void firmwareList();
     void chipVendor();
 
 private:
@@ -458,6 +463,35 @@ void TstFirmwareFlash::chipVendor()
         QCOMPARE(failed.count(), 1);
         QCOMPARE(DFirmwareUpgrader::chipVendorErrorText(-jlCode, false), QString("Error -%1").arg(jlCode));
     }
+}
+
+void TstFirmwareFlash::firmwareList()
+{
+    // Two keyboards of one model report the same texts: one row, the value read last.
+    m_sim->plug("VK61SRV", {{"firmwareVersion", "V1.1.0"}});
+    m_sim->plug("VK87RGB");
+    m_sim->plug("VK61SRV", {{"firmwareVersion", "V1.2.0"}});
+    const QMap<QString, QString> entries = DFirwareInfoShow::collectFirmwareInfo();
+    QCOMPARE(entries.keys(), (QStringList{"VKJ5101KBVELKAN,VK87RGB main board", "VKS3204KBVELKAN,VK61SRV main board"}));
+    QCOMPARE(entries.value("VKS3204KBVELKAN,VK61SRV main board"), QString("V1.2.0---Nov 20 2025,16:45:30"));
+    QCOMPARE(entries.value("VKJ5101KBVELKAN,VK87RGB main board"), QString("V2.1.0---Jan 12 2026,09:15:00"));
+
+    QWidget parent;
+    auto *list = new DFirwareInfoShow(&parent);
+    QCOMPARE(list->windowTitle(), QString("Firmware Info"));
+    QCOMPARE(list->size(), QSize(350, 370));
+    QVERIFY(list->form()->frame_26->isHidden());
+    QCOMPARE(list->form()->verticalLayout_17->count(), 1);
+    QTRY_COMPARE(list->form()->verticalLayout_17->count(), 3); // filled 200 ms later, above the spacer
+    auto row = [list](int i) { return qobject_cast<DFirwareInfoItem *>(list->form()->verticalLayout_17->itemAt(i)->widget()); };
+    QCOMPARE(row(0)->form()->label_HidInfo->text(), QString("VKJ5101KBVELKAN,VK87RGB main board"));
+    QCOMPARE(row(1)->form()->label_DataTimeInfo->text(), QString("V1.2.0---Nov 20 2025,16:45:30"));
+    // Refilling replaces the rows; a text with "-" shows from after its first one.
+    list->showFirmwareInfoList({{"chip-01-x,info", "V1---t"}});
+    QCOMPARE(list->form()->verticalLayout_17->count(), 2);
+    QCOMPARE(row(0)->form()->label_HidInfo->text(), QString("01-x,info"));
+    list->showFirmwareInfoList({});
+    QCOMPARE(list->form()->verticalLayout_17->count(), 1);
 }
 
 QTEST_MAIN(TstFirmwareFlash)
