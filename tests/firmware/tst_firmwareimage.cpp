@@ -4,6 +4,7 @@
 
 #include <velkansdk/VelkanHid.h>
 
+#include <QFile>
 #include <QTest>
 
 using namespace DFirmwareImage;
@@ -43,7 +44,20 @@ private slots:
     void versionRule();
     void families();
     void names();
+    void builtImages();
 };
+
+// The images the build embeds in the application (tools/fwimage).
+void TstFirmwareImage::builtImages()
+{
+    const QString dir = qEnvironmentVariable("VELKAN_FW_IMAGES");
+    Info info;
+    QVERIFY2(readInfoFromFile(dir + "/VK61EMB.bin", blockSizeOf("VK61EMB"), &info), qPrintable(dir));
+    QCOMPARE(info.fields, (QStringList{"VKE32", "03", "KB", "VELKAN", "VK61EMB", "V1.0.1"}));
+    QCOMPARE(info.buildDate, QString("Dec 14 2026"));
+    QCOMPARE(info.buildTime, QString("12:00:00"));
+    QVERIFY(isNewerVersion(info.fields[5].toLatin1(), "V1.0.0"));
+}
 
 void TstFirmwareImage::bothLayouts_data()
 {

@@ -6,6 +6,7 @@
 #include <velkansdk/VelkanHid.h>
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTest>
 
 #include <zlib.h>
@@ -75,6 +76,7 @@ private slots:
     void badImagesKeepTheHeldOne_data();
     void badImagesKeepTheHeldOne();
     void bounds();
+    void builtImages();
     void queryFindsOnlyItsDrive();
     void upgradeWritesAndRestarts();
     void upgradeFailures_data();
@@ -212,6 +214,21 @@ void TstJlUpgrade::bounds()
     QCOMPARE(JL_queryDevicePidVid(0, a, 16, b, 8), -3);
     QCOMPARE(JL_queryDevicePidVid('F', nullptr, 16, b, 8), -3);
     QCOMPARE(JL_upgradeDevice('1', 1, 1, nullptr), -3);
+}
+
+// The images the build embeds (tools/fwimage) load and name their model.
+void TstJlUpgrade::builtImages()
+{
+    const QString dir = qEnvironmentVariable("VELKAN_FW_IMAGES");
+    for (const char *model : {"VK87RGB", "VK61JL"}) {
+        QFile f(dir + "/" + model + ".ufw");
+        QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(f.fileName()));
+        QCOMPARE(load(f.readAll()), 0);
+        char name[17];
+        char version[4];
+        QCOMPARE(JL_getUfwPidVid(name, 17, version, 4), 0);
+        QCOMPARE(QByteArray(name), QByteArray(model));
+    }
 }
 
 void TstJlUpgrade::queryFindsOnlyItsDrive()
