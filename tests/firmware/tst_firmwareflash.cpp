@@ -64,6 +64,7 @@ private slots:
     void init();
     void cleanup();
     void embeddedThroughTheWindow();
+    void closingNeverStopsAFlash();
     void serverCableAndDongle_data();
     void serverCableAndDongle();
     void serverImageMustBeSigned_data();
@@ -208,6 +209,31 @@ void TstFirmwareFlash::embeddedThroughTheWindow()
     QTest::mouseClick(dia->form()->pushButton_Close, Qt::LeftButton);
     QTRY_VERIFY(!w.getFirmwareDialog());
     QVERIFY(!w.getFirmwareOverlay()->isVisible());
+}
+
+void TstFirmwareFlash::closingNeverStopsAFlash()
+{
+    const QByteArray image = fwtest::binImage(0x80000, "VKE32,03,KB,VELKAN,VK61EMB,V1.0.1");
+    QVERIFY(fwtest::writeFile(m_dir->filePath("embedded/VK61EMB.bin"), image));
+    const QString node = m_sim->plug("VK61EMB", {{"firmwareVersion", "V1.0.0"}});
+    // Slow acknowledgements: the flashing takes a few seconds.
+    QVERIFY(m_sim->fault(node, {{"ackDelayMs", 150}}));
+    DMainWidget::setTrayAvailableOverride([] { return false; });
+    auto w = std::make_unique<DMainWidget>();
+    w->endProcess = [](int) {};
+    w->show();
+    QTRY_VERIFY_WITH_TIMEOUT(w->getFirmwareDialog(), 15000);
+    DUpdateFirmwareDia *dia = w->getFirmwareDialog();
+    QTest::mouseClick(dia->rows().first()->form()->pushButton_Update, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(w->firmwareUpgrader()->isFlashing(), 10000);
+    // Close the dialog mid-flash: progress and the result have nowhere to go.
+    QTest::mouseClick(dia->form()->pushButton_Close, Qt::LeftButton);
+    QTRY_VERIFY(!w->getFirmwareDialog());
+    QVERIFY(w->firmwareUpgrader()->isFlashing());
+    // The window goes too: it waits for the flashing, which ends written.
+    w.reset();
+    QTRY_VERIFY_WITH_TIMEOUT(bootNode().isEmpty() && m_sim->devices().size() == 1, 5000);
+    QCOMPARE(m_sim->devices().first().toObject()["fw"].toObject()["version"].toString(), QString("V1.0.1"));
 }
 
 void TstFirmwareFlash::serverCableAndDongle_data()
