@@ -53,6 +53,14 @@ hidStructInfoAll recordOf(const QJsonObject &dev, const QString &path, const QSt
     return r;
 }
 
+QString chipNodeOf(KbSimFixture *sim)
+{
+    for (const QJsonValue &v : sim->devices())
+        if (v.toObject().value("chipvendor").toBool())
+            return v.toObject().value("node").toString();
+    return QString();
+}
+
 } // namespace
 
 class TstFirmwareFlash : public QObject
@@ -451,8 +459,7 @@ void TstFirmwareFlash::chipVendor()
     QVERIFY(fwtest::writeFile(m_dir->filePath("embedded/VK87RGB.ufw"), h + payload));
 
     const QString node = m_sim->plug("VK87RGB", {{"drive", "F"}, {"firmwareVersion", "V2.1.0"}});
-    if (jlCode)
-        QVERIFY(m_sim->fault(node, {{"jlCode", jlCode}}));
+    QVERIFY(m_sim->fault(node, {{"jlCode", jlCode}, {"replyDelayMs", jlCode ? 0 : 30}}));
     DFirmwareUpgrader up;
     DFirmwareUpgrader::ChipVendorApi api;
     api.loadUfwData = JL_loadUfwData;
@@ -473,6 +480,18 @@ void TstFirmwareFlash::chipVendor()
     QSignalSpy progress(&up, &DFirmwareUpgrader::upgradeProgress);
     up.onStartHidUpgrade(m_sim->pathOf(node), "SN", "VK87RGB", 0);
     intoFirmware(node);
+    if (jlCode == 0) {
+        // A check while the library writes this image does not load another one.
+        QTRY_VERIFY_WITH_TIMEOUT(up.isFlashing(), 10000);
+        QVERIFY(ok.count() == 0); // about 1 s of slow answers left
+        {
+            const QString other = m_sim->plug("VK61JL", {{"firmwareVersion", "V0.0.1"}});
+            QByteArray jl = h; // the same payload (same CRCs) under another model, newer
+            jl.replace(4, 16, QByteArray("VK61JL").leftJustified(16, '\0'));
+            QVERIFY(fwtest::writeFile(m_dir->filePath("embedded/VK61JL.ufw"), jl + payload));
+            QVERIFY(up.runCheck({recordOf(device(other), m_sim->pathOf(other), "V0.0.1")}, params()).isEmpty());
+        }
+    }
     QTRY_COMPARE_WITH_TIMEOUT(ok.count() + failed.count(), 1, 15000);
     QCOMPARE(up.chipVendorDrive(), QString("F:"));
     if (jlCode == 0) {
@@ -480,11 +499,12 @@ void TstFirmwareFlash::chipVendor()
         QVERIFY(!progress.isEmpty());
         QCOMPARE(progress.last().at(0).toInt(), 100);
         QCOMPARE(progress.last().at(1).toInt(), 100);
-        QTRY_VERIFY_WITH_TIMEOUT(m_sim->devices().size() == 1 &&
-                                     m_sim->devices().first().toObject()["like"].toString() == "VK87RGB" &&
-                                     !m_sim->devices().first().toObject().contains("chipvendor"),
-                                 5000);
-        QCOMPARE(m_sim->devices().first().toObject()["fw"].toObject()["version"].toString(), QString("V2.2"));
+        QTRY_VERIFY_WITH_TIMEOUT(chipNodeOf(m_sim.get()).isEmpty(), 5000);
+        QString version;
+        for (const QJsonValue &v : m_sim->devices())
+            if (v.toObject()["like"].toString() == "VK87RGB")
+                version = v.toObject()["fw"].toObject()["version"].toString();
+        QCOMPARE(version, QString("V2.2"));
     } else {
         QCOMPARE(failed.count(), 1);
         QCOMPARE(DFirmwareUpgrader::chipVendorErrorText(-jlCode, false), QString("Error -%1").arg(jlCode));

@@ -167,7 +167,7 @@ bool DFirmwareUpgrader::isNeedUpgradeFirmware(const hidStructInfoAll &device, co
         }
         // Not while a chip-vendor flashing holds the library's one image.
         std::unique_lock<std::mutex> lock(m_jlLock, std::try_to_lock);
-        if (!lock.owns_lock()) {
+        if (m_chipFlashing || !lock.owns_lock()) {
             log(QStringLiteral("Upgrade Firmware Check: chip-vendor flashing running; %1 not checked now").arg(like));
             return false;
         }
@@ -420,6 +420,7 @@ void DFirmwareUpgrader::startChipVendorUpgrade()
 {
     joinFlash();
     m_flashing = true;
+    m_chipFlashing = true;
     ++m_attempts;
     const QByteArray image = readEmbedded(DFirmwareImage::ufwImageName(m_upgradeHidName, m_upgradeUsbOrDongle != 0));
     const ChipVendorApi jl = m_jl;
@@ -462,6 +463,7 @@ void DFirmwareUpgrader::onChipVendorDone(int result, const QString &drive)
 {
     joinFlash();
     m_flashing = false;
+    m_chipFlashing = false;
     m_chipVendorDrive = drive;
     if (result == 0) {
         m_flashedPaths.insert(m_upgradeHidPath);

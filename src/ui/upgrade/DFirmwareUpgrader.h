@@ -126,6 +126,7 @@ private:
 
     std::thread m_flashThread;
     std::atomic<bool> m_flashing{false};
+    std::atomic<bool> m_chipFlashing{false}; // the library is ours until the chip-vendor flashing ends
     bool m_pending = false;
     QString m_upgradeHidName;
     QString m_upgradeHidPath;
