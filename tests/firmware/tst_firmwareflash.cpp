@@ -73,6 +73,7 @@ private slots:
     void cleanup();
     void embeddedThroughTheWindow();
     void closingNeverStopsAFlash();
+    void requestedCheckOpensAtOnce();
     void serverCableAndDongle_data();
     void serverCableAndDongle();
     void serverImageMustBeSigned_data();
@@ -242,6 +243,40 @@ void TstFirmwareFlash::closingNeverStopsAFlash()
     w.reset();
     QTRY_VERIFY_WITH_TIMEOUT(bootNode().isEmpty() && m_sim->devices().size() == 1, 5000);
     QCOMPARE(m_sim->devices().first().toObject()["fw"].toObject()["version"].toString(), QString("V1.0.1"));
+}
+
+void TstFirmwareFlash::requestedCheckOpensAtOnce()
+{
+    const QByteArray image = fwtest::binImage(0x80000, "VKE32,03,KB,VELKAN,VK61EMB,V1.0.1");
+    QVERIFY(fwtest::writeFile(m_dir->filePath("embedded/VK61EMB.bin"), image));
+    m_sim->plug("VK61EMB", {{"firmwareVersion", "V1.0.0"}});
+    DMainWidget::setTrayAvailableOverride([] { return false; });
+    DMainWidget w;
+    w.endProcess = [](int) {};
+    w.show();
+    QTRY_VERIFY_WITH_TIMEOUT(!w.getDevicePage()->getConnectedHidMap().isEmpty(), 10000);
+    // Asked for (settings dialog): the dialog opens when the check ends, no overlay.
+    QVERIFY(w.checkUpgradeFirmware(1));
+    QTRY_VERIFY_WITH_TIMEOUT(w.getFirmwareDialog(), 5000);
+    QPointer<DUpdateFirmwareDia> first = w.getFirmwareDialog();
+    QVERIFY(!w.getFirmwareOverlay() || !w.getFirmwareOverlay()->isVisible());
+    QCOMPARE(w.getNeedUpdateHidList().size(), 1);
+    QCOMPARE(QByteArray(w.getNeedUpdateHidList().first().newestFirmwareVersion), QByteArray("V1.0.1"));
+    // A second check (the automatic one, or another request) keeps the open dialog.
+    QTRY_VERIFY(!w.firmwareUpgrader()->isChecking());
+    w.checkUpgradeFirmware(1); // false when the automatic one runs just then: either answers
+    QTRY_VERIFY(!w.firmwareUpgrader()->isChecking());
+    QTest::qWait(3500); // past the automatic check and its 1000 ms
+    QTRY_VERIFY(!w.firmwareUpgrader()->isChecking());
+    QCOMPARE(w.getFirmwareDialog(), first.data());
+    QCOMPARE(w.findChildren<DUpdateFirmwareDia *>().size(), 1);
+    // Two arrivals while one flashing runs start one flashing.
+    QTest::mouseClick(first->rows().first()->form()->pushButton_Update, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(w.firmwareUpgrader()->isFlashing(), 10000);
+    w.ontheHidIntoFirmwareUpgrade();
+    w.ontheHidIntoFirmwareUpgrade();
+    QTRY_COMPARE_WITH_TIMEOUT(first->toast()->text(), QString("Update successful"), 20000);
+    QCOMPARE(w.firmwareUpgrader()->attempts(), 1);
 }
 
 void TstFirmwareFlash::serverCableAndDongle_data()
