@@ -4,6 +4,7 @@
 
 #include "hid/VelkanHidrawBackend.h"
 #include "hid/VelkanSimBackend.h"
+#include "FlashWindow.h"
 #include "common/VelkanLog.h"
 #include "models/VelkanModelTable.h"
 
@@ -20,11 +21,8 @@ namespace models = velkan::models;
 namespace {
 
 const int kMaxBlockSize = 16 * 1024 * 1024;
-const int kChunk = 56;
-const int kWindow = 128;      // data reports unacknowledged at most
 const int kAnswerMs = 1000;   // begin and end answers
 const int kHeldMs = 2000;     // held / gap answers
-const int kMaxGapsAtOffset = 16;
 
 enum : uint8_t { Begin = 0xB0, Data = 0xB1, Held = 0xB2, Gap = 0xB3, End = 0xB4 };
 
@@ -241,64 +239,49 @@ int CVelkanHid_FirmwareUpgrade(int handle, const char *imagePath, int blockSize,
     if (progress)
         progress(int(length), 0);
 
-    uint32_t next = 0, held = 0;
-    uint32_t lastGap = UINT32_MAX;
-    int gapsAtOffset = 0;
+    velkan::firmware::FlashWindow window(length);
     auto heldDeadline = Clock::now() + std::chrono::milliseconds(kHeldMs);
-    auto unacked = [&] { return int((next - held + kChunk - 1) / kChunk); };
-
-    while (held < length) {
-        // Send while the window allows.
-        while (next < length && unacked() < kWindow) {
+    while (!window.done()) {
+        // Send while the window allows; take answers that are already there.
+        bool answered = false;
+        while (window.canSend()) {
             std::memset(out, 0, sizeof out);
-            const uint32_t count = std::min<uint32_t>(kChunk, length - next);
+            uint32_t offset = 0;
+            const uint32_t count = window.take(&offset);
             out[0] = 0x01;
             out[1] = Data;
-            put32(out + 2, next);
+            put32(out + 2, offset);
             out[6] = uint8_t(count);
-            std::memcpy(out + 8, image.data() + next, count);
+            std::memcpy(out + 8, image.data() + offset, count);
             if (!send(handle, out))
                 return VELKAN_FW_DEVICE_GONE;
-            next += count;
-            // Take answers that are already there without waiting.
-            if (CVelkanHid_HidReadBuff(handle, in) == 64)
-                goto answer;
+            if (CVelkanHid_HidReadBuff(handle, in) == 64) {
+                answered = true;
+                break;
+            }
         }
-        r = readReport(handle, in, heldDeadline);
-        if (r < 0)
-            return VELKAN_FW_DEVICE_GONE;
-        if (r == 0) {
-            vlog::error("CVelkanHid_FirmwareUpgrade: no acknowledgement after %u of %u bytes", held, length);
-            return VELKAN_FW_TIMEOUT;
+        if (!answered) {
+            r = readReport(handle, in, heldDeadline);
+            if (r < 0)
+                return VELKAN_FW_DEVICE_GONE;
+            if (r == 0) {
+                vlog::error("CVelkanHid_FirmwareUpgrade: no acknowledgement after %u of %u bytes", window.held, length);
+                return VELKAN_FW_TIMEOUT;
+            }
         }
-    answer:
-        if (in[0] != 0x01)
-            continue;
-        if (in[1] == Held) {
-            const uint32_t h = get32(in + 2);
-            if (h > held && h <= next) {
-                held = h;
-                heldDeadline = Clock::now() + std::chrono::milliseconds(kHeldMs);
-                if (progress)
-                    progress(int(length), int(held));
-            }
-        } else if (in[1] == Gap) {
-            const uint32_t expected = get32(in + 2);
-            if (expected > next || expected < held)
-                continue; // not about anything sent since the last held count
-            gapsAtOffset = expected == lastGap ? gapsAtOffset + 1 : 1;
-            lastGap = expected;
-            if (gapsAtOffset > kMaxGapsAtOffset) {
-                vlog::error("CVelkanHid_FirmwareUpgrade: the device keeps missing offset %u", expected);
-                return VELKAN_FW_ENDLESS_GAPS;
-            }
-            if (expected > held) {
-                held = expected;
-                if (progress)
-                    progress(int(length), int(held));
-            }
-            next = expected;
+        const uint32_t heldBefore = window.held;
+        switch (window.onAnswer(in)) {
+        case velkan::firmware::FlashWindow::Ignored:
+            break;
+        case velkan::firmware::FlashWindow::EndlessGaps:
+            vlog::error("CVelkanHid_FirmwareUpgrade: the device keeps missing offset %u", window.lastGap);
+            return VELKAN_FW_ENDLESS_GAPS;
+        case velkan::firmware::FlashWindow::Progress:
+        case velkan::firmware::FlashWindow::Rewind:
             heldDeadline = Clock::now() + std::chrono::milliseconds(kHeldMs);
+            if (progress && window.held > heldBefore)
+                progress(int(length), int(window.held));
+            break;
         }
     }
 
