@@ -252,8 +252,7 @@ private:
     QSettings *userSettings = nullptr;
     QString productName = QStringLiteral("HID");
     QString likeName = QStringLiteral("RGB");
-    // Firmware-upgrade state (the upgrade's own).
-    QString m_driveLetter = QStringLiteral("A:");
+    // Firmware-upgrade state (the drive letter and flashing state live in the upgrader).
     int m_firmwareDealType = 0;
     int m_firmwareUpgradeEntries = 0;
     DFirmwareUpgrader *m_firmware = nullptr;
