@@ -1,6 +1,7 @@
 // The ".bin" information block (both layouts, short and odd images), the
 // version rule and the model families.
 #include "upgrade/DFirmwareImage.h"
+#include "upgrade/DFirmwareUpgrader.h"
 
 #include <velkansdk/VelkanHid.h>
 
@@ -45,7 +46,31 @@ private slots:
     void families();
     void names();
     void builtImages();
+    void chipVendorErrorTexts_data();
+    void chipVendorErrorTexts();
 };
+
+void TstFirmwareImage::chipVendorErrorTexts_data()
+{
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("upgrade");
+    for (int known : {-3, -5, -6, -9, -18, -20, -21, -22, -23, -24, -25, -26})
+        QTest::addRow("%d", known) << known << QString("Error %1").arg(known) << QString("Error %1").arg(known);
+    QTest::newRow("-10") << -10 << QString("Error -1") << QString("Error -10");
+    QTest::newRow("other negative") << -7 << QString("Error -1") << QString("Error -1");
+    QTest::newRow("positive") << 3 << QString("Error -1") << QString("Error -1");
+    QTest::newRow("success") << 0 << QString("Error 0") << QString("Error 0");
+}
+
+void TstFirmwareImage::chipVendorErrorTexts()
+{
+    QFETCH(int, result);
+    QFETCH(QString, query);
+    QFETCH(QString, upgrade);
+    QCOMPARE(DFirmwareUpgrader::chipVendorErrorText(result, true), query);
+    QCOMPARE(DFirmwareUpgrader::chipVendorErrorText(result, false), upgrade);
+}
 
 // The images the build embeds in the application (tools/fwimage).
 void TstFirmwareImage::builtImages()
