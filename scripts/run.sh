@@ -30,7 +30,10 @@ trap cleanup EXIT
 if [ -x "$bin/velkan-kbsim" ] && [ -z "${VELKAN_SIM_SOCKET:-}" ]; then
   rundir=$(kbsim_socket_dir)
   export VELKAN_SIM_SOCKET="$rundir/velkan-kbsim-$$.sock"
-  "$bin/velkan-kbsim" --socket "$VELKAN_SIM_SOCKET" --default-keyboards &
+  # The default keyboards, the chip-vendor ones behind drives, and a bootloader
+  # model: the embedded firmware images are newer than what they report.
+  "$bin/velkan-kbsim" --socket "$VELKAN_SIM_SOCKET" --plug VK75HE --plug VK87RGB:drive=F \
+    --plug VK68W:dongle:drive=G --plug VK61EMB &
   sim=$!
   # The application enumerates at start: wait until the simulator listens.
   for _ in $(seq 100); do

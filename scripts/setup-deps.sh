@@ -7,7 +7,7 @@ PKGS=(
   build-essential cmake ninja-build ccache pkg-config git
   qtbase5-dev qttools5-dev qttools5-dev-tools libqt5svg5-dev qtmultimedia5-dev libqt5x11extras5-dev
   libqt5multimedia5-plugins
-  libcjson-dev libpugixml-dev libhidapi-dev libudev-dev
+  libcjson-dev libpugixml-dev libhidapi-dev libudev-dev zlib1g-dev
   libxtst-dev libx11-dev libpulse-dev libfftw3-dev libcurl4-openssl-dev libssl-dev
   fonts-wqy-microhei
   xvfb xdotool x11-utils xauth openbox trayer pulseaudio pulseaudio-utils python3-pyftpdlib

@@ -1,6 +1,6 @@
 /* A chip-vendor upgrade library with all five entry points (for the loader test). */
-int JL_loadUfwData(const char *path) { return path ? 0 : -1; }
-unsigned int JL_getUfwCrc(void) { return 0x1234u; }
-int JL_getUfwPidVid(unsigned short *vid, unsigned short *pid) { *vid = 0x2E3C; *pid = 0x2F00; return 0; }
-int JL_upgradeDevice(const char *devicePath, void (*progress)(int)) { (void)devicePath; if (progress) progress(100); return 0; }
-int JL_queryDevicePidVid(const char *devicePath, unsigned short *vid, unsigned short *pid) { (void)devicePath; *vid = 0; *pid = 0; return 0; }
+int JL_loadUfwData(const unsigned char *data, int size) { return data && size > 0 ? 0 : -1; }
+int JL_getUfwCrc(unsigned short *crc16, unsigned int *crc32) { *crc16 = 0x1234u; *crc32 = 0x12345678u; return 0; }
+int JL_getUfwPidVid(char *name, int nameSize, char *version, int versionSize) { (void)nameSize; (void)versionSize; name[0] = 0; version[0] = 0; return 0; }
+int JL_upgradeDevice(int drive, int mode, int verify, void (*progress)(int)) { (void)drive; (void)mode; (void)verify; if (progress) progress(100); return 0; }
+int JL_queryDevicePidVid(int drive, char *pidVid, int pidVidSize, char *extra, int extraSize) { (void)drive; (void)pidVid; (void)pidVidSize; (void)extra; (void)extraSize; return -5; }

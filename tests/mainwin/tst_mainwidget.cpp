@@ -109,7 +109,9 @@ private slots:
         QFile::remove(configDir() + "/SeniorKeyConfig.xml");
         velkan::sys::removeAutoStart(QCoreApplication::applicationName());
 
+        DMainWidget::setChipVendorLibraryName("velkan_no_such_jl");
         auto w = makeWindow();
+        DMainWidget::setChipVendorLibraryName("jl_firmware_upgrade");
         // The log lines, in this order.
         const QStringList expected = {"1.CreatTrayIcon  and  registerDevice", "2.Init Velkan Sdk",
                                       "-------------------- *** [ Load JL dll Failed ] *** -----------------------",
@@ -202,7 +204,8 @@ private slots:
     {
         QTest::addColumn<QString>("library");
         QTest::addColumn<bool>("loaded");
-        QTest::newRow("absent") << "jl_firmware_upgrade" << false;
+        QTest::newRow("absent") << "velkan_no_such_jl" << false;
+        QTest::newRow("ours, beside the executable") << "jl_firmware_upgrade" << true;
         QTest::newRow("complete") << "velkan_test_jl_full" << true;
         QTest::newRow("an entry point missing") << "velkan_test_jl_partial" << false;
     }
@@ -741,7 +744,7 @@ private slots:
         QCOMPARE(dia->windowModality(), Qt::WindowModal);
         // Firmware check with no keyboard needing an update: the dialog says so.
         dia->form()->pushButton_UpgradeCheck->click();
-        QCOMPARE(dia->notice()->text(), QString("No upgradeable devices found"));
+        QTRY_COMPARE(dia->notice()->text(), QString("No upgradeable devices found")); // the check runs on a worker
         // Theme change from the dialog restyles the window.
         dia->form()->comboBox_Theme->setCurrentText("Light");
         QVERIFY(w->form()->pushButton->styleSheet().contains("leftTopLogo_Light.png"));

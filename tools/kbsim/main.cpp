@@ -39,7 +39,7 @@ int main(int argc, char **argv)
     QCommandLineOption defaultsOpt(QStringLiteral("default-keyboards"),
                                    QStringLiteral("Plug the default test keyboards (VK75HE, VK87RGB, VK68W through its dongle)."));
     QCommandLineOption plugOpt(QStringLiteral("plug"),
-                               QStringLiteral("Plug a keyboard: LIKE, LIKE:dongle or LIKE:mode=N. Repeatable."),
+                               QStringLiteral("Plug a keyboard: LIKE, LIKE:dongle, LIKE:mode=N or LIKE:drive=F (chip-vendor device). Repeatable."),
                                QStringLiteral("keyboard"));
     QCommandLineOption stateOpt(QStringLiteral("state"), QStringLiteral("Folder for what keyboards keep (serial numbers)."),
                                 QStringLiteral("dir"));
@@ -104,6 +104,8 @@ int main(int argc, char **argv)
         for (int i = 1; i < parts.size(); ++i) {
             if (parts[i] == QLatin1String("dongle"))
                 opts.insert(QStringLiteral("dongle"), true);
+            else if (parts[i].startsWith(QLatin1String("drive=")))
+                opts.insert(QStringLiteral("drive"), parts[i].mid(6));
             else if (parts[i].startsWith(QLatin1String("mode=")))
                 opts.insert(QStringLiteral("mode"), parts[i].mid(5).toInt());
         }

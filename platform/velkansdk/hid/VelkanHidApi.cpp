@@ -1,6 +1,7 @@
 // The C entry points of the HID half: enumeration over both backends, the
 // handle table, and model information.
 #include "velkansdk/VelkanHid.h"
+#include "velkansdk/VelkanFirmware.h"
 
 #include "VelkanDevice.h"
 #include "VelkanHidrawBackend.h"
@@ -330,7 +331,7 @@ int CVelkanHid_OpenPath(const char *hidPath)
         vlog::error("CVelkanHid_OpenPath: not a device path: %s", hidPath ? hidPath : "(null)");
         return 0;
     }
-    if (!models::findByVidPid(unsigned(vid), unsigned(pid))) {
+    if (!models::findByVidPid(unsigned(vid), unsigned(pid)) && !CVelkanHid_IsBootloaderId(vid, pid)) {
         vlog::error("CVelkanHid_OpenPath: %s is not a supported model", hidPath);
         return 0;
     }
@@ -462,8 +463,8 @@ int CVelkanHid_WatchNext(int watchId, int *arrived, char *path, int pathSize)
         const int r = sim::watchNext(it->second.fd, &it->second.buf, &it->second.eof, &arr, &e);
         if (r <= 0)
             return r;
-        if (!models::findByVidPid(e.vid, e.pid))
-            continue; // not a supported model: not an event for us
+        if (!models::findByVidPid(e.vid, e.pid) && !CVelkanHid_IsBootloaderId(int(e.vid), int(e.pid)))
+            continue; // neither a supported model nor a bootloader: not an event for us
         if (arrived)
             *arrived = arr ? 1 : 0;
         if (path && pathSize > 0)

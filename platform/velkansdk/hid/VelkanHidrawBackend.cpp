@@ -140,6 +140,33 @@ void enumerate(std::vector<DeviceEntry> *out)
     }
 }
 
+void enumerateIds(const std::vector<std::pair<unsigned, unsigned>> &ids, std::vector<DeviceEntry> *out)
+{
+    out->clear();
+    if (!ensureHidapi())
+        return;
+    std::lock_guard<std::mutex> lk(g_hidapiLock);
+    for (const auto &id : ids) {
+        hid_device_info *list = hid_enumerate(static_cast<unsigned short>(id.first), static_cast<unsigned short>(id.second));
+        for (hid_device_info *d = list; d; d = d->next) {
+            if (!d->path)
+                continue;
+            std::string p = d->path;
+            const size_t slash = p.rfind('/');
+            DeviceEntry e;
+            e.node = slash == std::string::npos ? p : p.substr(slash + 1);
+            if (!validNode(e.node))
+                continue;
+            e.vid = d->vendor_id;
+            e.pid = d->product_id;
+            e.mi = d->interface_number < 0 ? 0 : d->interface_number;
+            e.release = d->release_number;
+            out->push_back(e);
+        }
+        hid_free_enumeration(list);
+    }
+}
+
 DevicePtr open(const std::string &node, const std::string &path)
 {
     if (!validNode(node)) {

@@ -6,6 +6,7 @@
 #include "VelkanDevice.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velkan {
@@ -21,6 +22,8 @@ struct DeviceEntry {
 
 // Supported keyboards present (model table VID/PID and vendor interface).
 void enumerate(std::vector<DeviceEntry> *out);
+// Devices of the given (VID, PID) pairs, any interface (bootloaders).
+void enumerateIds(const std::vector<std::pair<unsigned, unsigned>> &ids, std::vector<DeviceEntry> *out);
 DevicePtr open(const std::string &node, const std::string &path);
 bool validNode(const std::string &node);
 

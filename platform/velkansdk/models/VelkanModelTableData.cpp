@@ -38,6 +38,7 @@ const char *builtinTableJson()
       "sideLedCount": 0,
       "lightFrameDepth": 9,
       "firmwareFamily": "server",
+      "firmwareBlockSize": 262144,
       "firmware": {"chip": "VKM32", "number": "02", "kind": "KB", "maker": "VELKAN",
                    "info5": "VK75HE main board", "version": "V1.0.3", "build": "Mar 26 2026,20:50:50"},
       "bootloader": {"vid": "0416", "pid": "3f01"}
@@ -127,6 +128,7 @@ const char *builtinTableJson()
       "deviceType": "keyboard",
       "vid": "3d5c",
       "pids": ["6120"],
+      "donglePid": "6121",
       "gamepadModes": 0,
       "interface": 1,
       "layoutCode": 61,

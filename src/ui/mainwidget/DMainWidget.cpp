@@ -11,6 +11,7 @@
 #include "ftp/FTPManagerV2.h"
 #include "upgrade/DAppUpdateCheck.h"
 #include "upgrade/DUpdateAppInfromDia.h"
+#include "upgrade/DUpdateFirmwareDia.h"
 #include "macro/DMacroPage.h"
 #include "seniorKeys/DSeniorKeysPage.h"
 #include "seniorKeys/DSnapTapPage.h"
@@ -280,8 +281,22 @@ void DMainWidget::initDeviceSdk()
 
 void DMainWidget::loadChipVendorLibrary()
 {
+    if (!m_firmware) {
+        m_firmware = new DFirmwareUpgrader(this);
+        connect(m_firmware, &DFirmwareUpgrader::checkFinished, this, &DMainWidget::onFirmwareCheckFinished);
+        connect(m_firmware, &DFirmwareUpgrader::upgradeProgress, this, &DMainWidget::onHidUpgradeProgress);
+        connect(m_firmware, &DFirmwareUpgrader::upgradeSucceeded, this, &DMainWidget::onUpgradeSucceeded);
+        connect(m_firmware, &DFirmwareUpgrader::upgradeFailed, this, &DMainWidget::onUpgradeFailed);
+    }
     // Stays loaded for the life of the process (never unloaded).
-    auto *library = new QLibrary(g_chipVendorLibrary, this);
+    // A bare name is looked for beside the executable first, where the build puts it.
+    QString name = g_chipVendorLibrary;
+    if (!name.contains(QLatin1Char('/'))) {
+        const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/lib") + name + QStringLiteral(".so");
+        if (QFileInfo::exists(beside))
+            name = beside;
+    }
+    auto *library = new QLibrary(name, this);
     library->setLoadHints(QLibrary::PreventUnloadHint);
     if (library->load()) {
         JL_loadUfwData = reinterpret_cast<JL_loadUfwDataFn>(library->resolve("JL_loadUfwData"));
@@ -289,8 +304,16 @@ void DMainWidget::loadChipVendorLibrary()
         JL_getUfwPidVid = reinterpret_cast<JL_getUfwPidVidFn>(library->resolve("JL_getUfwPidVid"));
         JL_upgradeDevice = reinterpret_cast<JL_upgradeDeviceFn>(library->resolve("JL_upgradeDevice"));
         JL_queryDevicePidVid = reinterpret_cast<JL_queryDevicePidVidFn>(library->resolve("JL_queryDevicePidVid"));
-        if (JL_loadUfwData && JL_getUfwCrc && JL_getUfwPidVid && JL_upgradeDevice && JL_queryDevicePidVid)
+        if (JL_loadUfwData && JL_getUfwCrc && JL_getUfwPidVid && JL_upgradeDevice && JL_queryDevicePidVid) {
+            DFirmwareUpgrader::ChipVendorApi api;
+            api.loadUfwData = JL_loadUfwData;
+            api.getUfwCrc = JL_getUfwCrc;
+            api.getUfwPidVid = JL_getUfwPidVid;
+            api.upgradeDevice = JL_upgradeDevice;
+            api.queryDevicePidVid = JL_queryDevicePidVid;
+            m_firmware->setChipVendorApi(api);
             return;
+        }
     }
     // All five or none: the firmware path treats a partial library as absent.
     JL_loadUfwData = nullptr;
@@ -407,15 +430,103 @@ void DMainWidget::onHidDeviceConnectChanging_Remove(QString hidPath)
 
 bool DMainWidget::checkUpgradeFirmware(int dealType)
 {
-    // No keyboard is offered an update until the firmware upgrade is built.
-    Q_UNUSED(dealType);
-    return false;
+    qDebug().noquote() << "Upgrade Firmware Check [Start]  dealType:" << dealType;
+    needUpdateHidList.clear();
+    if (!devicePage || !m_firmware)
+        return false;
+    DDataManager *dm = DDataManager::instance();
+    DFirmwareUpgrader::CheckParams params;
+    params.account = dm->getFtpAccountInfo();
+    params.downloadDir = dm->getDownloadDirPath();
+    params.internet = dm->isInternetConnected();
+    m_firmware->setDownloadDir(params.downloadDir);
+    return m_firmware->startCheck(dealType, devicePage->getConnectedHidMap().values(), params);
+}
+
+void DMainWidget::onFirmwareCheckFinished(int dealType, QList<hidStructInfoAll> need)
+{
+    needUpdateHidList = need;
+    // A request from the settings dialog that met a running check is answered by it.
+    if (m_firmwareCheckAsker)
+        dealType = 1;
+    const QPointer<DSettingsDia> asker = m_firmwareCheckAsker;
+    m_firmwareCheckAsker = nullptr;
+    if (need.isEmpty()) {
+        if (asker)
+            asker->showFirmwareCheckResult();
+        return;
+    }
+    m_firmwareDealType = dealType;
+    if (dealType != 0)
+        onUpdateFirmwareWindowOpen();
+    else
+        QTimer::singleShot(kFirmwareDialogDelayMs, this, &DMainWidget::onUpdateFirmwareWindowOpen);
+}
+
+DUpdateFirmwareDia *DMainWidget::getFirmwareDialog() const { return firmwareDialog.data(); }
+
+void DMainWidget::onUpdateFirmwareWindowOpen()
+{
+    if (firmwareDialog)
+        return;
+    if (!firmwareOverlay) {
+        firmwareOverlay = new QWidget(this, Qt::FramelessWindowHint);
+        firmwareOverlay->setObjectName(QStringLiteral("widget"));
+        firmwareOverlay->setStyleSheet(QStringLiteral("#widget {background-color:rgba(10, 10, 10, 100);}"));
+    }
+    firmwareOverlay->setGeometry(rect());
+    if (m_firmwareDealType == 0)
+        firmwareOverlay->show();
+    auto *dia = new DUpdateFirmwareDia(this);
+    firmwareDialog = dia;
+    dia->setUpdateDeviceList(needUpdateHidList, devicePage ? devicePage->getHidLinkMap()
+                                                           : QMap<QString, DDeviceKeyboardLink *>());
+    m_firmware->setListedKeyboards(needUpdateHidList);
+    connect(dia, &DUpdateFirmwareDia::sigUpdateFirmwareWindowClose, this, &DMainWidget::onUpdateFirmwareWindowClose);
+    connect(dia, &DUpdateFirmwareDia::sigStartHidUpgrade, this, &DMainWidget::onStartHidUpgrade);
+    dia->move(x() + (width() - dia->width()) / 2, y() + (height() - dia->height()) / 2);
+    dia->setWindowModality(Qt::WindowModal);
+    dia->show();
+}
+
+void DMainWidget::onUpdateFirmwareWindowClose()
+{
+    // The dialog deletes itself once its close slot has returned; a running
+    // flashing goes on and its reports are dropped.
+    if (firmwareOverlay)
+        firmwareOverlay->hide();
+    firmwareDialog = nullptr;
+}
+
+void DMainWidget::onStartHidUpgrade(QString strHidPath, QString strSN, QString strHidName, int hidUsbOrDongle)
+{
+    if (m_firmware)
+        m_firmware->onStartHidUpgrade(strHidPath, strSN, strHidName, hidUsbOrDongle);
+}
+
+void DMainWidget::onHidUpgradeProgress(int total, int done)
+{
+    if (firmwareDialog && total > 0)
+        firmwareDialog->reportUpgradeProgress(total, done);
+}
+
+void DMainWidget::onUpgradeSucceeded()
+{
+    if (firmwareDialog)
+        firmwareDialog->reportUpgradeSuccess();
+}
+
+void DMainWidget::onUpgradeFailed()
+{
+    if (firmwareDialog)
+        firmwareDialog->reportUpgradeFailure();
 }
 
 void DMainWidget::ontheHidIntoFirmwareUpgrade()
 {
     ++m_firmwareUpgradeEntries;
-    qDebug().noquote() << "[Firmware] bootloader arrival; no upgrade pending";
+    if (m_firmware)
+        m_firmware->onBootloaderArrived();
 }
 
 void DMainWidget::ontheHidIntoFirmwareUpgradeWait()
@@ -518,8 +629,10 @@ void DMainWidget::onUpdateApp()
 void DMainWidget::onFirmwareUpgradeCheck()
 {
     auto *dia = qobject_cast<DSettingsDia *>(sender());
-    if (!checkUpgradeFirmware(1) && dia)
-        dia->showFirmwareCheckResult();
+    m_firmwareCheckAsker = dia;
+    // The answer comes when the check ends (onFirmwareCheckFinished); a check
+    // that is already running answers for this request too.
+    checkUpgradeFirmware(1);
 }
 
 // --- overlay editors -------------------------------------------------------------------------

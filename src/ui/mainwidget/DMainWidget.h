@@ -3,6 +3,8 @@
 // page. It starts the device SDK, follows device arrivals and removals, lays
 // the editors and dialogs over itself behind a dimming layer, lives in the
 // tray, and restyles and re-translates itself on request of the settings dialog.
+#include "upgrade/DFirmwareUpgrader.h"
+
 #include <velkansdk/VelkanHid.h>
 
 #include <QList>
@@ -22,6 +24,7 @@ class DMainWidget;
 class DAppUpdateCheck;
 class DDevicePage;
 class DUpdateAppInfromDia;
+class DUpdateFirmwareDia;
 class FTPManagerV2;
 class DMacroPage;
 class DSeniorKeysPage;
@@ -63,11 +66,12 @@ public:
     static constexpr int kBootloaderDelayMs = 600;
 
     // Chip-vendor entry points (their use belongs to the firmware upgrade).
-    using JL_loadUfwDataFn = int (*)(const char *path);
-    using JL_getUfwCrcFn = unsigned int (*)(void);
-    using JL_getUfwPidVidFn = int (*)(unsigned short *vid, unsigned short *pid);
-    using JL_upgradeDeviceFn = int (*)(const char *devicePath, void (*progress)(int percent));
-    using JL_queryDevicePidVidFn = int (*)(const char *devicePath, unsigned short *vid, unsigned short *pid);
+    using JL_loadUfwDataFn = DFirmwareUpgrader::JL_loadUfwDataFn;
+    using JL_getUfwCrcFn = DFirmwareUpgrader::JL_getUfwCrcFn;
+    using JL_getUfwPidVidFn = DFirmwareUpgrader::JL_getUfwPidVidFn;
+    using JL_upgradeDeviceFn = DFirmwareUpgrader::JL_upgradeDeviceFn;
+    using JL_queryDevicePidVidFn = DFirmwareUpgrader::JL_queryDevicePidVidFn;
+    static constexpr int kFirmwareDialogDelayMs = 1000;
 
     explicit DMainWidget(QWidget *parent = nullptr);
     ~DMainWidget() override;
@@ -106,8 +110,14 @@ public:
     void setSupportDeviceList(const QList<supportDeviceInfo> &list) { supportDeviceList = list; }
     QList<supportDeviceInfo> supportedDevices() const { return supportDeviceList; }
 
-    // --- firmware upgrade (stand-ins until the upgrade is built) -----------------------
+    // --- firmware upgrade --------------------------------------------------------------
+    // Starts a check of the connected keyboards on a worker (false when one runs);
+    // the dialog opens at once (dealType 1) or 1000 ms after it ends (dealType 0).
     bool checkUpgradeFirmware(int dealType);
+    DFirmwareUpgrader *firmwareUpgrader() const { return m_firmware; }
+    DUpdateFirmwareDia *getFirmwareDialog() const;
+    QWidget *getFirmwareOverlay() const { return firmwareOverlay.data(); }
+    QList<hidStructInfoAll> getNeedUpdateHidList() const { return needUpdateHidList; }
     bool chipVendorLibraryLoaded() const { return JL_loadUfwData != nullptr; }
     int firmwareUpgradeEntries() const { return m_firmwareUpgradeEntries; }
     // Timed firmware checks run after the application check (ontheHidIntoFirmwareUpgradeWait).
@@ -172,6 +182,12 @@ public slots:
     void onHidDeviceConnectChanging_Into(QString hidPath);
     void onHidDeviceConnectChanging_Remove(QString hidPath);
     void ontheHidIntoFirmwareUpgrade();
+    void onUpdateFirmwareWindowOpen();
+    void onUpdateFirmwareWindowClose();
+    void onStartHidUpgrade(QString strHidPath, QString strSN, QString strHidName, int hidUsbOrDongle);
+    void onHidUpgradeProgress(int total, int done);
+    void onUpgradeSucceeded();
+    void onUpgradeFailed();
     void iconActivated(QSystemTrayIcon::ActivationReason reason);
 
     void on_pushButton_Close_clicked();
@@ -202,6 +218,7 @@ private:
     void onAppCheckFinished(bool reached, const QString &serverVersion);
     void finishAppCheck(bool dialogShown);
     void openUpdateDialog(const QString &version, bool withMask);
+    void onFirmwareCheckFinished(int dealType, QList<hidStructInfoAll> need);
 
     JL_loadUfwDataFn JL_loadUfwData = nullptr;
     JL_getUfwCrcFn JL_getUfwCrc = nullptr;
@@ -235,10 +252,14 @@ private:
     QSettings *userSettings = nullptr;
     QString productName = QStringLiteral("HID");
     QString likeName = QStringLiteral("RGB");
-    // Firmware-upgrade state (the upgrade's own).
-    QString m_driveLetter = QStringLiteral("A:");
+    // Firmware-upgrade state (the drive letter and flashing state live in the upgrader).
     int m_firmwareDealType = 0;
     int m_firmwareUpgradeEntries = 0;
+    DFirmwareUpgrader *m_firmware = nullptr;
+    QList<hidStructInfoAll> needUpdateHidList;
+    QPointer<DUpdateFirmwareDia> firmwareDialog;
+    QPointer<QWidget> firmwareOverlay;
+    QPointer<DSettingsDia> m_firmwareCheckAsker;
     bool showCompanyStrip = false;
     QString serverAppVersion;
     // The window's FTP client; the start-up check uses it on its worker, nothing else meanwhile.

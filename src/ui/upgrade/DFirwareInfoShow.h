@@ -1,10 +1,16 @@
 #pragma once
-// The firmware-information list: a small dialog that lists the connected
-// keyboards' firmware. The list itself comes with the firmware upgrade; this
-// is its frame. Not deleted on close: its parent owns it.
+// The firmware information list: what every connected keyboard reports about
+// its firmware, one row per distinct information text, sorted by it. Opened by
+// a double-click on the settings dialog's logo; filled once, 200 ms after it is
+// built. Not deleted on close: its parent owns it.
 #include <QDialog>
+#include <QMap>
+#include <QString>
 
-class QListWidget;
+namespace Ui {
+class DFirwareInfoShow;
+}
+class QLayout;
 
 class DFirwareInfoShow : public QDialog
 {
@@ -12,8 +18,19 @@ class DFirwareInfoShow : public QDialog
 
 public:
     explicit DFirwareInfoShow(QWidget *parent = nullptr);
-    QListWidget *list() const { return m_list; }
+    ~DFirwareInfoShow() override;
+
+    // Key: the first four information texts joined, ",", the fifth; value:
+    // version "---" build time. Built from the SDK's view of the devices present.
+    static QMap<QString, QString> collectFirmwareInfo();
+    void showFirmwareInfoList(QMap<QString, QString> entries);
+    void clearFirmwareInfoList();
+    Ui::DFirwareInfoShow *form() const { return ui; }
+
+private slots:
+    void onLoadingFirmwareInfo();
 
 private:
-    QListWidget *m_list = nullptr;
+    Ui::DFirwareInfoShow *ui;
+    QLayout *m_rowsLayout = nullptr;
 };

@@ -76,8 +76,37 @@ SimKeyboard::SimKeyboard(const SimModel &model, const QString &node, int mode, b
     m_lastFrame[1] = QByteArray(qMax(1, m_model.sideLedCount) * 3, 0);
 }
 
+quint16 SimKeyboard::vid() const
+{
+    if (m_chip)
+        return m_model.bootloaderVid ? m_model.bootloaderVid : 0x4a4c;
+    return m_boot && m_model.bootloaderVid ? m_model.bootloaderVid : m_model.vid;
+}
+
+void SimKeyboard::enterBootloader()
+{
+    m_boot = std::make_shared<SimBootloader>(m_model.likeName, m_dongle, m_model.firmwareBlockSize);
+    m_boot->faults = bootFaults;
+}
+
+void SimKeyboard::leaveBootloader()
+{
+    m_boot.reset();
+    m_chip.reset();
+}
+
+void SimKeyboard::enterChipDevice()
+{
+    m_chip = std::make_shared<SimChipDevice>(m_model.likeName, m_firmwareVersion);
+    m_chip->jlCode = bootFaults.jlCode;
+}
+
 quint16 SimKeyboard::pid() const
 {
+    if (m_chip)
+        return m_model.bootloaderPid ? m_model.bootloaderPid : 0x0001;
+    if (m_boot && m_model.bootloaderPid)
+        return m_model.bootloaderPid;
     if (m_dongle && m_model.donglePid)
         return m_model.donglePid;
     return m_model.pids.value(m_mode, m_model.pids.value(0));
@@ -216,6 +245,30 @@ QList<Reply> SimKeyboard::handle(const Report &in)
     QList<Reply> out;
     if (in.size() != 64)
         return out;
+    if (m_boot) {
+        for (const SimBootloader::Answer &a : m_boot->handle(in))
+            out.append(Reply{a.report, a.ack});
+        bootFaults = m_boot->faults; // what the knobs have left
+        if (m_boot->imageValid()) {
+            m_firmwareVersion = m_boot->newVersion();
+            m_imageLength = m_boot->imageLength();
+            m_imageCrc = m_boot->imageCrc();
+            pendingRestart = 200;
+        }
+        return out;
+    }
+    if (m_chip) {
+        for (const QByteArray &a : m_chip->handle(in))
+            out.append(Reply{a, false});
+        bootFaults.jlCode = m_chip->jlCode;
+        if (m_chip->imageValid()) {
+            m_firmwareVersion = m_chip->newVersion();
+            m_imageLength = m_chip->imageLength();
+            m_imageCrc = m_chip->imageCrc();
+            pendingRestart = 200;
+        }
+        return out;
+    }
     const int cmd = u8(in, 1);
     const int sub = u8(in, 2);
     // Behind a dongle, only the dongle answers while the keyboard is away: the
@@ -311,7 +364,10 @@ QList<Reply> SimKeyboard::handle(const Report &in)
     }
     case IntoFirmware:
         m_intoFirmware = true;
-        pendingRestart = 100;
+        if (m_model.firmwareFamily == QLatin1String("chipvendor"))
+            pendingRestart = 101;
+        else if (m_model.bootloaderVid && m_model.firmwareBlockSize > 0)
+            pendingRestart = 100;
         break;
     case LayoutQuery: {
         Report r = make(Layout, 0, 0);
@@ -536,6 +592,9 @@ QJsonObject SimKeyboard::persistent() const
 {
     QJsonObject o;
     o.insert(QStringLiteral("serial"), m_serial);
+    o.insert(QStringLiteral("firmwareVersion"), m_firmwareVersion);
+    o.insert(QStringLiteral("imageLength"), double(m_imageLength));
+    o.insert(QStringLiteral("imageCrc"), double(m_imageCrc));
     return o;
 }
 
@@ -543,6 +602,10 @@ void SimKeyboard::restore(const QJsonObject &saved)
 {
     if (saved.contains(QStringLiteral("serial")))
         m_serial = saved.value(QStringLiteral("serial")).toString();
+    if (saved.contains(QStringLiteral("firmwareVersion")))
+        m_firmwareVersion = saved.value(QStringLiteral("firmwareVersion")).toString();
+    m_imageLength = quint32(saved.value(QStringLiteral("imageLength")).toDouble());
+    m_imageCrc = quint32(saved.value(QStringLiteral("imageCrc")).toDouble());
 }
 
 QJsonObject SimKeyboard::toJson() const
@@ -550,7 +613,7 @@ QJsonObject SimKeyboard::toJson() const
     QJsonObject o;
     o.insert(QStringLiteral("node"), m_node);
     o.insert(QStringLiteral("like"), m_model.likeName);
-    o.insert(QStringLiteral("vid"), int(m_model.vid));
+    o.insert(QStringLiteral("vid"), int(vid()));
     o.insert(QStringLiteral("pid"), int(pid()));
     o.insert(QStringLiteral("dongle"), m_dongle);
     o.insert(QStringLiteral("reachable"), m_reachable);
@@ -638,6 +701,15 @@ QJsonObject SimKeyboard::toJson() const
                                                     {QStringLiteral("altTab"), m_altTab}});
     o.insert(QStringLiteral("resets"), m_resets);
     o.insert(QStringLiteral("intoFirmware"), m_intoFirmware);
+    o.insert(QStringLiteral("bootloader"), m_boot != nullptr);
+    o.insert(QStringLiteral("chipvendor"), m_chip != nullptr);
+    o.insert(QStringLiteral("firmwareVersion"), m_firmwareVersion);
+    o.insert(QStringLiteral("imageLength"), double(m_imageLength));
+    o.insert(QStringLiteral("imageCrc"), double(m_imageCrc));
+    if (m_boot)
+        o.insert(QStringLiteral("bootBegins"), m_boot->begins());
+    if (!drive.isEmpty())
+        o.insert(QStringLiteral("drive"), drive);
     o.insert(QStringLiteral("lastSixKey"), hex(m_lastSixKey));
     o.insert(QStringLiteral("lastFullKey"), hex(m_lastFullKey));
     o.insert(QStringLiteral("battery"), m_battery);

@@ -3,6 +3,8 @@
 // its protocol and everything it keeps. Built from the report layouts of the
 // keyboard protocol with the simulator's own parser and builder; it shares no
 // code with the application or the SDK.
+#include "SimBootloader.h"
+#include "SimChipDevice.h"
 #include "SimModel.h"
 
 #include <QByteArray>
@@ -11,6 +13,8 @@
 #include <QMap>
 #include <QString>
 #include <QVector>
+
+#include <memory>
 
 namespace kbsim {
 
@@ -65,7 +69,22 @@ public:
 
     const SimModel &model() const { return m_model; }
     QString node() const { return m_node; }
+    void setNode(const QString &node) { m_node = node; }
+    quint16 vid() const;
     quint16 pid() const;
+    int interfaceNumber() const { return (m_boot || m_chip) ? 0 : m_model.interfaceNumber; }
+
+    // Firmware modes: the keyboard as its bootloader (bootloader family) or as
+    // the chip vendor's upgrade device (chip-vendor family).
+    bool inBootloader() const { return m_boot != nullptr; }
+    void enterBootloader();
+    void leaveBootloader(); // back to the image that is valid (either firmware mode)
+    bool inChipDevice() const { return m_chip != nullptr; }
+    void enterChipDevice();
+    SimBootloader *bootloader() const { return m_boot.get(); }
+    BootFaults bootFaults;     // given to each bootloader this keyboard becomes
+    bool bootNoArrival = false; // 0x0A: the keyboard goes and no bootloader comes
+    QString drive;              // chip-vendor device: its drive letter ("" none)
     bool dongle() const { return m_dongle; }
     int gamepadMode() const { return m_mode; }
     QString serial() const { return m_serial; }
@@ -79,7 +98,8 @@ public:
 
     Faults faults;
     // Set by handle() when the device must restart (gamepad mode change,
-    // firmware loader): -1 none, else the new gamepad mode or 100 for the loader.
+    // firmware loader): -1 none, else the new gamepad mode, 100 into the
+    // bootloader, 101 into the chip-vendor device, 200 out of either with a new image.
     int pendingRestart = -1;
 
 private:
@@ -95,6 +115,9 @@ private:
     bool m_reachable = true;
     QString m_serial;
     QString m_firmwareVersion;
+    quint32 m_imageLength = 0, m_imageCrc = 0;
+    std::shared_ptr<SimBootloader> m_boot;
+    std::shared_ptr<SimChipDevice> m_chip;
 
     // Status report fields.
     int m_charging = 0, m_battery = 88, m_onboardStatus = 0, m_keyboardMode14 = 0, m_triggerPanel = 0;

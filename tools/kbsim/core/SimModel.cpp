@@ -64,6 +64,12 @@ QList<SimModel> parseModelTable(const QByteArray &json, QStringList *errors)
         m.sideLedCount = o.value(QStringLiteral("sideLedCount")).toInt();
         m.gamepadModes = o.value(QStringLiteral("gamepadModes")).toInt();
         m.firmware = o.value(QStringLiteral("firmware")).toObject();
+        m.firmwareFamily = o.value(QStringLiteral("firmwareFamily")).toString();
+        const QJsonObject boot = o.value(QStringLiteral("bootloader")).toObject();
+        if (!hexId(boot.value(QStringLiteral("vid")), &m.bootloaderVid) ||
+            !hexId(boot.value(QStringLiteral("pid")), &m.bootloaderPid))
+            m.bootloaderVid = m.bootloaderPid = 0;
+        m.firmwareBlockSize = o.value(QStringLiteral("firmwareBlockSize")).toInt();
         out.append(m);
         ++index;
     }

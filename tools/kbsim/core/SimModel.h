@@ -23,6 +23,9 @@ struct SimModel {
     int sideLedCount = 0;
     int gamepadModes = 0;
     QJsonObject firmware; // chip, number, kind, maker, info5, version, build
+    QString firmwareFamily; // "embedded", "server", "chipvendor" or ""
+    quint16 bootloaderVid = 0, bootloaderPid = 0; // 0 when none
+    int firmwareBlockSize = 0;
 };
 
 // Parses the table; entries without likeName, vid or pids are skipped with a

@@ -200,13 +200,20 @@ void SimServer::writeFrame(QLocalSocket *s, char type, const QByteArray &payload
 QJsonObject SimServer::entry(const Dev &d) const
 {
     const SimKeyboard &k = *d.kb;
-    return QJsonObject{{QStringLiteral("node"), k.node()},
-                       {QStringLiteral("vid"), int(k.model().vid)},
-                       {QStringLiteral("pid"), int(k.pid())},
-                       {QStringLiteral("mi"), k.model().interfaceNumber},
-                       {QStringLiteral("like"), k.model().likeName},
-                       {QStringLiteral("dongle"), k.dongle()},
-                       {QStringLiteral("fw"), k.firmware()}};
+    QJsonObject e{{QStringLiteral("node"), k.node()},
+                  {QStringLiteral("vid"), int(k.vid())},
+                  {QStringLiteral("pid"), int(k.pid())},
+                  {QStringLiteral("mi"), k.interfaceNumber()},
+                  {QStringLiteral("like"), k.model().likeName},
+                  {QStringLiteral("dongle"), k.dongle()},
+                  {QStringLiteral("fw"), k.firmware()}};
+    if (k.inBootloader())
+        e.insert(QStringLiteral("bootloader"), true);
+    if (k.inChipDevice())
+        e.insert(QStringLiteral("chipvendor"), true);
+    if (!k.drive.isEmpty())
+        e.insert(QStringLiteral("drive"), k.drive);
+    return e;
 }
 
 QJsonArray SimServer::deviceList() const
@@ -311,13 +318,23 @@ void SimServer::receiveReport(Conn *c, const QByteArray &report)
     logReport(c->node, "RX", report);
     Faults &f = it->kb->faults;
     if (f.disconnectAfter >= 0) {
+        // A bootloader that loses its bus starts again from the image that is valid.
+        const bool boot = it->kb->inBootloader() || it->kb->inChipDevice();
+        const QString node = c->node;
+        auto lose = [this, node, boot] {
+            if (boot)
+                reappear(node, 1000, [](SimKeyboard &k) { k.leaveBootloader(); });
+            else
+                unplug(node);
+        };
         if (f.disconnectAfter == 0) {
-            unplug(c->node);
+            f.disconnectAfter = -1;
+            lose();
             return;
         }
         if (--f.disconnectAfter == 0) {
-            const QString node = c->node;
-            QTimer::singleShot(0, this, [this, node] { unplug(node); });
+            f.disconnectAfter = -1;
+            QTimer::singleShot(0, this, lose);
             return;
         }
     }
@@ -361,9 +378,35 @@ void SimServer::processReport(Conn *c, const QByteArray &report, qint64 base)
     if (k.pendingRestart >= 0) {
         const int mode = k.pendingRestart;
         k.pendingRestart = -1;
+        const QString node = c->node;
         if (mode < 100) {
-            const QString node = c->node;
             QTimer::singleShot(200, this, [this, node, mode] { restartDevice(node, mode); });
+        } else if (mode == 100) {
+            QTimer::singleShot(200, this, [this, node] {
+                auto it = m_devs.find(node);
+                if (it == m_devs.end())
+                    return;
+                if (it->kb->bootNoArrival) // gone; back with its old image after a while
+                    reappear(node, 3000, [](SimKeyboard &) {});
+                else
+                    reappear(node, 0, [](SimKeyboard &k) { k.enterBootloader(); });
+            });
+        } else if (mode == 101) {
+            QTimer::singleShot(200, this, [this, node] {
+                auto it = m_devs.find(node);
+                if (it == m_devs.end())
+                    return;
+                if (it->kb->bootNoArrival)
+                    reappear(node, 3000, [](SimKeyboard &) {});
+                else
+                    reappear(node, 0, [](SimKeyboard &k) { k.enterChipDevice(); });
+            });
+        } else if (mode == 200) {
+            // The answer goes out first; then the device restarts into the new image.
+            QTimer::singleShot(300, this, [this, node] {
+                reappear(node, 0, [](SimKeyboard &k) { k.leaveBootloader(); });
+                saveState();
+            });
         }
     }
 }
@@ -510,6 +553,8 @@ QString SimServer::plug(const QString &likeName, const QJsonObject &options, QSt
         d.kb->setFirmwareVersion(options.value(QStringLiteral("firmwareVersion")).toString());
     if (options.contains(QStringLiteral("reachable")))
         d.kb->setReachable(options.value(QStringLiteral("reachable")).toBool());
+    if (options.contains(QStringLiteral("drive")))
+        d.kb->drive = options.value(QStringLiteral("drive")).toString().left(1).toUpper();
     const QJsonObject e = entry(d);
     m_devs.insert(node, d);
     saveState();
@@ -535,6 +580,36 @@ bool SimServer::unplug(const QString &node)
     }
     broadcast('U', e);
     return true;
+}
+
+void SimServer::reappear(const QString &node, int delayMs, const std::function<void(SimKeyboard &)> &change)
+{
+    auto it = m_devs.find(node);
+    if (it == m_devs.end())
+        return;
+    Dev d = *it;
+    unplug(node); // closes connections, tells the watchers, saves what it keeps
+    d.kb->pendingRestart = -1;
+    auto back = [this, d, change]() mutable {
+        for (const Dev &other : m_devs) {
+            if (other.identity == d.identity)
+                return; // plugged again meanwhile
+        }
+        change(*d.kb);
+        d.rx.clear(); // a new device on the bus: its own report lists
+        d.tx.clear();
+        d.txTimes.clear();
+        d.seq = m_nextNode++;
+        d.kb->setNode(QStringLiteral("kbsim%1").arg(d.seq));
+        const QJsonObject e = entry(d);
+        m_devs.insert(d.kb->node(), d);
+        saveState();
+        broadcast('P', e);
+    };
+    if (delayMs <= 0)
+        back();
+    else
+        QTimer::singleShot(delayMs, this, back);
 }
 
 void SimServer::restartDevice(const QString &node, int newMode)
@@ -635,6 +710,23 @@ QJsonObject SimServer::control(const QJsonObject &cmd)
             f.serialLength = cmd.value(QStringLiteral("serialLength")).toInt();
         if (cmd.contains(QStringLiteral("silent")))
             f.silent = cmd.value(QStringLiteral("silent")).toBool();
+        BootFaults &b = k.bootFaults;
+        if (cmd.contains(QStringLiteral("corruptData")))
+            b.corruptData = cmd.value(QStringLiteral("corruptData")).toInt();
+        if (cmd.contains(QStringLiteral("failEnd")))
+            b.failEnd = cmd.value(QStringLiteral("failEnd")).toInt();
+        if (cmd.contains(QStringLiteral("dropData")))
+            b.dropData = cmd.value(QStringLiteral("dropData")).toInt();
+        if (cmd.contains(QStringLiteral("dropDataAt")))
+            b.dropDataAt = cmd.value(QStringLiteral("dropDataAt")).toInt();
+        if (cmd.contains(QStringLiteral("jlCode")))
+            b.jlCode = cmd.value(QStringLiteral("jlCode")).toInt();
+        if (cmd.contains(QStringLiteral("noArrival")))
+            k.bootNoArrival = cmd.value(QStringLiteral("noArrival")).toBool();
+        if (k.bootloader())
+            k.bootloader()->faults = b;
+        if (k.inChipDevice())
+            k.enterChipDevice(); // a fresh device with the new knobs (nothing taken yet)
         return ok;
     }
     if (name == QLatin1String("send")) {

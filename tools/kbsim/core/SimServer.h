@@ -23,6 +23,7 @@
 #include <QTimer>
 
 #include <deque>
+#include <functional>
 #include <memory>
 
 class QLocalServer;
@@ -91,6 +92,9 @@ private:
     QJsonArray deviceList() const;
     void broadcast(char type, const QJsonObject &entry);
     void restartDevice(const QString &node, int newMode);
+    // The device leaves the bus (its connections close) and, unless dropped,
+    // comes back under a new node after delayMs, changed by `change`.
+    void reappear(const QString &node, int delayMs, const std::function<void(SimKeyboard &)> &change);
     void saveState();
     QJsonObject savedFor(const QString &identity) const;
     static qint64 now(); // CLOCK_MONOTONIC, ns

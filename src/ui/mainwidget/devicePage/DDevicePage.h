@@ -102,6 +102,9 @@ public:
     DDeviceKeyboardLink *currentKeyboardLink() const;
     MainHidInterFace *currentHidInterFace() const { return m_currentHidInterFace; }
     QMap<QString, hidStructInfoAll> hidStructInfoMap() const { return m_hidStructInfoMap; }
+    // Keyboards present (cable or dongle) by path, and their links, for the firmware check.
+    QMap<QString, hidStructInfoAll> getConnectedHidMap() const { return m_hidStructInfoMap; }
+    QMap<QString, DDeviceKeyboardLink *> getHidLinkMap() const { return KeyboardLinkListMap; }
     QMap<QString, int> dongleStatusMap() const { return m_dongleStatusMap; }
     QStringList linkPaths() const;
     bool isDeviceOpening() const { return m_deviceOpening; }

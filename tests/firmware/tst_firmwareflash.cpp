@@ -1,0 +1,579 @@
+// The whole firmware upgrade against the simulator: the main window's check,
+// dialog and flashing through the bootloader (embedded image), the server
+// images with their signed digests (cable and dongle), retries, failures,
+// unrequested and missing bootloaders, and two keyboards of one model.
+#include "DDataManager.h"
+#include "DDevicePage.h"
+#include "DMainWidget.h"
+#include "FirmwareTestImages.h"
+#include "FtpServerFixture.h"
+#include "JlUpgrade.h"
+#include "KbSimFixture.h"
+#include "CbNotice.h"
+#include "trust/SignedDigestList.h"
+#include "upgrade/DFirmwareUpgrader.h"
+#include "upgrade/DFirwareInfoItem.h"
+#include "upgrade/DFirwareInfoShow.h"
+#include "ui_DFirwareInfoItem.h"
+#include "ui_DFirwareInfoShow.h"
+#include "upgrade/DUpdateFirmwareDia.h"
+#include "upgrade/UpdateFirmwareInfoItem.h"
+#include "ui_UpdateFirmwareInfoItem.h"
+#include "ui_DUpdateFirmwareDia.h"
+#include <QCryptographicHash>
+#include <QElapsedTimer>
+
+#include <velkansdk/VelkanFirmware.h>
+
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstring>
+#include <list>
+
+namespace {
+
+hidStructInfoAll recordOf(const QJsonObject &dev, const QString &path, const QString &version)
+{
+    hidStructInfoAll r{};
+    const QJsonObject fw = dev.value("fw").toObject();
+    auto put = [](char *dst, size_t size, const QString &text) {
+        const QByteArray b = text.toUtf8().left(int(size) - 1);
+        std::memcpy(dst, b.constData(), size_t(b.size()));
+    };
+    put(r.hidPath, sizeof r.hidPath, path);
+    put(r.likeName, sizeof r.likeName, dev.value("like").toString());
+    put(r.firmwareVersion, sizeof r.firmwareVersion, version);
+    put(r.firmwareInfo1, sizeof r.firmwareInfo1, fw.value("chip").toString());
+    put(r.firmwareInfo2, sizeof r.firmwareInfo2, fw.value("number").toString());
+    put(r.firmwareInfo3, sizeof r.firmwareInfo3, fw.value("maker").toString());
+    r.isDongle = dev.value("dongle").toBool() ? 1 : 0;
+    return r;
+}
+
+QString chipNodeOf(KbSimFixture *sim)
+{
+    for (const QJsonValue &v : sim->devices())
+        if (v.toObject().value("chipvendor").toBool())
+            return v.toObject().value("node").toString();
+    return QString();
+}
+
+} // namespace
+
+class TstFirmwareFlash : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void embeddedThroughTheWindow();
+    void closingNeverStopsAFlash();
+    void requestedCheckOpensAtOnce();
+    void serverCableAndDongle_data();
+    void serverCableAndDongle();
+    void serverImageMustBeSigned_data();
+    void serverImageMustBeSigned();
+    void retries();
+    void unrequestedArrivalIgnored();
+    void noBootloaderFailsAfterTimeOut();
+    void twoKeyboardsOfOneModel();
+    void chipVendor_data();
+    void firmwareList();
+    void chipVendor();
+
+private:
+    QJsonObject device(const QString &node);
+    QString bootNode();
+    // Sends 0x0A to the keyboard as the row does.
+    void intoFirmware(const QString &node);
+    bool serveSigned(const QString &name, const QByteArray &image, const QByteArray &listedImage = QByteArray(),
+                     bool sign = true);
+    DFirmwareUpgrader::CheckParams params() const;
+
+    std::unique_ptr<KbSimFixture> m_sim;
+    std::unique_ptr<FtpServerFixture> m_ftp;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_download;
+    QString m_key;
+    QString m_privateKey;
+};
+
+void TstFirmwareFlash::initTestCase()
+{
+    DDataManager::instance();
+}
+
+void TstFirmwareFlash::init()
+{
+    m_sim.reset(new KbSimFixture);
+    QVERIFY2(m_sim->start({"--no-pacing"}), qPrintable(m_sim->lastError()));
+    QCOMPARE(CVelkanHid_Init(), 0);
+    m_dir.reset(new QTemporaryDir);
+    m_download = m_dir->filePath("download");
+    QDir().mkpath(m_download);
+    m_key = m_dir->filePath("pub.pem");
+    m_privateKey = m_dir->filePath("key.pem");
+    QString error;
+    QVERIFY2(SignedDigestList::generateKeyPair(m_privateKey, m_key, &error), qPrintable(error));
+    DFirmwareUpgrader::setEmbeddedImageRoot(m_dir->filePath("embedded") + "/");
+}
+
+void TstFirmwareFlash::cleanup()
+{
+    m_ftp.reset();
+    m_sim.reset();
+    m_dir.reset();
+    DFirmwareUpgrader::setEmbeddedImageRoot(QString());
+}
+
+QJsonObject TstFirmwareFlash::device(const QString &node)
+{
+    for (const QJsonValue &v : m_sim->devices())
+        if (v.toObject().value("node").toString() == node)
+            return v.toObject();
+    return {};
+}
+
+QString TstFirmwareFlash::bootNode()
+{
+    for (const QJsonValue &v : m_sim->devices())
+        if (v.toObject().value("bootloader").toBool())
+            return v.toObject().value("node").toString();
+    return QString();
+}
+
+void TstFirmwareFlash::intoFirmware(const QString &node)
+{
+    const int h = CVelkanHid_OpenPath(m_sim->pathOf(node).toLatin1().constData());
+    QVERIFY(h);
+    const QByteArray r = UpdateFirmwareInfoItem::intoFirmwareReport();
+    CVelkanHid_HidWriteBuff(h, reinterpret_cast<const unsigned char *>(r.constData()), nullptr);
+    CVelkanHid_Close(h);
+}
+
+bool TstFirmwareFlash::serveSigned(const QString &name, const QByteArray &image, const QByteArray &listedImage, bool sign)
+{
+    if (!m_ftp) {
+        m_ftp.reset(new FtpServerFixture);
+        if (!m_ftp->start())
+            return false;
+    }
+    const QByteArray listed = listedImage.isEmpty() ? image : listedImage;
+    const QByteArray list = QCryptographicHash::hash(listed, QCryptographicHash::Sha256).toHex() + "  " + name.toUtf8() + "\n";
+    QString error;
+    const QByteArray sig = SignedDigestList::sign(list, m_privateKey, &error);
+    return m_ftp->putFile("FirmwareKB/" + name, image) && m_ftp->putFile("FirmwareKB/" + name + ".sha256", list) &&
+           (!sign || m_ftp->putFile("FirmwareKB/" + name + ".sha256.sig", sig));
+}
+
+DFirmwareUpgrader::CheckParams TstFirmwareFlash::params() const
+{
+    DFirmwareUpgrader::CheckParams p;
+    if (m_ftp) {
+        std::strncpy(p.account.serverAddress, m_ftp->address().toLatin1().constData(), sizeof p.account.serverAddress - 1);
+        std::strncpy(p.account.userName, m_ftp->user().toLatin1().constData(), sizeof p.account.userName - 1);
+        std::strncpy(p.account.password, m_ftp->password().toLatin1().constData(), sizeof p.account.password - 1);
+    }
+    p.downloadDir = m_download;
+    p.internet = true;
+    p.publicKeyPath = m_key;
+    return p;
+}
+
+void TstFirmwareFlash::embeddedThroughTheWindow()
+{
+    const QByteArray image = fwtest::binImage(0x80000, "VKE32,03,KB,VELKAN,VK61EMB,V1.0.1");
+    QVERIFY(fwtest::writeFile(m_dir->filePath("embedded/VK61EMB.bin"), image));
+    const QString node = m_sim->plug("VK61EMB", {{"firmwareVersion", "V1.0.0"}});
+    DMainWidget::setTrayAvailableOverride([] { return false; });
+    DMainWidget w;
+    w.endProcess = [](int) {};
+    w.show();
+    // The automatic check lists the keyboard and opens the dialog over the overlay.
+    QTRY_VERIFY_WITH_TIMEOUT(w.getFirmwareDialog(), 15000);
+    DUpdateFirmwareDia *dia = w.getFirmwareDialog();
+    QVERIFY(w.getFirmwareOverlay() && w.getFirmwareOverlay()->isVisible());
+    QCOMPARE(dia->rows().size(), 1);
+    UpdateFirmwareInfoItem *row = dia->rows().first();
+    QCOMPARE(row->form()->label_NewVer->text(), QString("V1.0.1"));
+    QCOMPARE(row->form()->label_OldVer->text(), QString("V1.0.0"));
+    const QString download = DDataManager::instance()->getDownloadDirPath() + "/VK61EMB.bin";
+    QVERIFY(QFileInfo::exists(download)); // the embedded image, where flashing opens it
+
+    QTest::mouseClick(row->form()->pushButton_Update, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(dia->toast()->text(), QString("Update successful"), 20000);
+    QCOMPARE(row->form()->stackedWidget->currentWidget(), row->form()->page_2);
+    QCOMPARE(row->form()->label_ProgressNum->text(), QString("100%"));
+    QCOMPARE(w.firmwareUpgrader()->attempts(), 1);
+    // The keyboard comes back with the new version; the image is gone.
+    QTRY_VERIFY_WITH_TIMEOUT(bootNode().isEmpty() && m_sim->devices().size() == 1, 5000);
+    QCOMPARE(m_sim->devices().first().toObject()["fw"].toObject()["version"].toString(), QString("V1.0.1"));
+    QTRY_VERIFY(!QFileInfo::exists(download));
+    // Closing the dialog hides the overlay; no second dialog from a later check.
+    QTest::mouseClick(dia->form()->pushButton_Close, Qt::LeftButton);
+    QTRY_VERIFY(!w.getFirmwareDialog());
+    QVERIFY(!w.getFirmwareOverlay()->isVisible());
+}
+
+void TstFirmwareFlash::closingNeverStopsAFlash()
+{
+    const QByteArray image = fwtest::binImage(0x80000, "VKE32,03,KB,VELKAN,VK61EMB,V1.0.1");
+    QVERIFY(fwtest::writeFile(m_dir->filePath("embedded/VK61EMB.bin"), image));
+    const QString node = m_sim->plug("VK61EMB", {{"firmwareVersion", "V1.0.0"}});
+    // Slow acknowledgements: the flashing takes a few seconds.
+    QVERIFY(m_sim->fault(node, {{"ackDelayMs", 150}}));
+    DMainWidget::setTrayAvailableOverride([] { return false; });
+    auto w = std::make_unique<DMainWidget>();
+    w->endProcess = [](int) {};
+    w->show();
+    QTRY_VERIFY_WITH_TIMEOUT(w->getFirmwareDialog(), 15000);
+    DUpdateFirmwareDia *dia = w->getFirmwareDialog();
+    QTest::mouseClick(dia->rows().first()->form()->pushButton_Update, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(w->firmwareUpgrader()->isFlashing(), 10000);
+    // Close the dialog mid-flash: progress and the result have nowhere to go.
+    QTest::mouseClick(dia->form()->pushButton_Close, Qt::LeftButton);
+    QTRY_VERIFY(!w->getFirmwareDialog());
+    QVERIFY(w->firmwareUpgrader()->isFlashing());
+    // The window goes too: it waits for the flashing, which ends written.
+    w.reset();
+    QTRY_VERIFY_WITH_TIMEOUT(bootNode().isEmpty() && m_sim->devices().size() == 1, 5000);
+    QCOMPARE(m_sim->devices().first().toObject()["fw"].toObject()["version"].toString(), QString("V1.0.1"));
+}
+
+void TstFirmwareFlash::requestedCheckOpensAtOnce()
+{
+    const QByteArray image = fwtest::binImage(0x80000, "VKE32,03,KB,VELKAN,VK61EMB,V1.0.1");
+    QVERIFY(fwtest::writeFile(m_dir->filePath("embedded/VK61EMB.bin"), image));
+    m_sim->plug("VK61EMB", {{"firmwareVersion", "V1.0.0"}});
+    DMainWidget::setTrayAvailableOverride([] { return false; });
+    DMainWidget w;
+    w.endProcess = [](int) {};
+    w.show();
+    QTRY_VERIFY_WITH_TIMEOUT(!w.getDevicePage()->getConnectedHidMap().isEmpty(), 10000);
+    // Asked for (settings dialog): the dialog opens when the check ends, no overlay.
+    QVERIFY(w.checkUpgradeFirmware(1));
+    QTRY_VERIFY_WITH_TIMEOUT(w.getFirmwareDialog(), 5000);
+    QPointer<DUpdateFirmwareDia> first = w.getFirmwareDialog();
+    QVERIFY(!w.getFirmwareOverlay() || !w.getFirmwareOverlay()->isVisible());
+    QCOMPARE(w.getNeedUpdateHidList().size(), 1);
+    QCOMPARE(QByteArray(w.getNeedUpdateHidList().first().newestFirmwareVersion), QByteArray("V1.0.1"));
+    // A second check (the automatic one, or another request) keeps the open dialog.
+    QTRY_VERIFY(!w.firmwareUpgrader()->isChecking());
+    w.checkUpgradeFirmware(1); // false when the automatic one runs just then: either answers
+    QTRY_VERIFY(!w.firmwareUpgrader()->isChecking());
+    QTest::qWait(3500); // past the automatic check and its 1000 ms
+    QTRY_VERIFY(!w.firmwareUpgrader()->isChecking());
+    QCOMPARE(w.getFirmwareDialog(), first.data());
+    QCOMPARE(w.findChildren<DUpdateFirmwareDia *>().size(), 1);
+    // Two arrivals while one flashing runs start one flashing.
+    QTest::mouseClick(first->rows().first()->form()->pushButton_Update, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(w.firmwareUpgrader()->isFlashing(), 10000);
+    w.ontheHidIntoFirmwareUpgrade();
+    w.ontheHidIntoFirmwareUpgrade();
+    QTRY_COMPARE_WITH_TIMEOUT(first->toast()->text(), QString("Update successful"), 20000);
+    QCOMPARE(w.firmwareUpgrader()->attempts(), 1);
+}
+
+void TstFirmwareFlash::serverCableAndDongle_data()
+{
+    QTest::addColumn<bool>("dongle");
+    QTest::newRow("cable") << false;
+    QTest::newRow("dongle") << true;
+}
+
+void TstFirmwareFlash::serverCableAndDongle()
+{
+    QFETCH(bool, dongle);
+    const QString name = dongle ? "VK61SRV_Dongle.bin" : "VK61SRV.bin";
+    const QByteArray image = fwtest::binImage(0x40000, "VKS32,99,KB,VELKAN,VK61SRV,V1.2.0"); // field 1 not compared
+    QVERIFY(serveSigned(name, image));
+    const QString node = m_sim->plug("VK61SRV", {{"dongle", dongle}, {"firmwareVersion", "V1.1.0"}});
+    const QString path = m_sim->pathOf(node);
+    DFirmwareUpgrader up;
+    up.setDownloadDir(m_download);
+    const QList<hidStructInfoAll> need = up.runCheck({recordOf(device(node), path, "V1.1.0")}, params());
+    QCOMPARE(need.size(), 1);
+    QCOMPARE(QByteArray(need.first().newestFirmwareVersion), QByteArray("V1.2.0"));
+    QVERIFY(QFileInfo::exists(m_download + "/" + name));
+    up.setListedKeyboards(need);
+
+    QSignalSpy ok(&up, &DFirmwareUpgrader::upgradeSucceeded);
+    QSignalSpy progress(&up, &DFirmwareUpgrader::upgradeProgress);
+    up.onStartHidUpgrade(path, "SN", "VK61SRV", dongle ? 1 : 0);
+    QVERIFY(up.isPending());
+    intoFirmware(node);
+    QTRY_VERIFY(!bootNode().isEmpty());
+    const QString boot = bootNode();
+    up.onBootloaderArrived();
+    QTRY_COMPARE_WITH_TIMEOUT(ok.count(), 1, 10000);
+    const QList<QByteArray> begin = m_sim->receivedWithCommand(boot, 0xB0);
+    QCOMPARE(begin.size(), 1);
+    QCOMPARE(int(begin.first()[14]), dongle ? 1 : 0);
+    QCOMPARE(m_sim->receivedWithCommand(boot, 0xB1).size(), (image.size() + 55) / 56);
+    QVERIFY(!progress.isEmpty());
+    QCOMPARE(progress.last().at(0).toInt(), image.size());
+    QCOMPARE(progress.last().at(1).toInt(), image.size());
+    QTRY_VERIFY_WITH_TIMEOUT(bootNode().isEmpty() && m_sim->devices().size() == 1, 5000);
+    QCOMPARE(m_sim->devices().first().toObject()["fw"].toObject()["version"].toString(), QString("V1.2.0"));
+    QTRY_VERIFY(!QFileInfo::exists(m_download + "/" + name));
+}
+
+void TstFirmwareFlash::serverImageMustBeSigned_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("no signature") << 0;
+    QTest::newRow("digest of another image") << 1;
+    QTest::newRow("signed with another key") << 2;
+    QTest::newRow("not newer") << 3;
+}
+
+void TstFirmwareFlash::serverImageMustBeSigned()
+{
+    QFETCH(int, kind);
+    const QByteArray image = fwtest::binImage(0x40000, kind == 3 ? "VKS32,04,KB,VELKAN,VK61SRV,V1.1.0"
+                                                                  : "VKS32,04,KB,VELKAN,VK61SRV,V1.2.0");
+    QVERIFY(serveSigned("VK61SRV.bin", image, kind == 1 ? QByteArray("other") : QByteArray(), kind != 0));
+    if (kind == 2) {
+        QString error;
+        QVERIFY(SignedDigestList::generateKeyPair(m_privateKey, m_dir->filePath("other.pub"), &error));
+        const QByteArray list = QCryptographicHash::hash(image, QCryptographicHash::Sha256).toHex() + "  VK61SRV.bin\n";
+        QVERIFY(m_ftp->putFile("FirmwareKB/VK61SRV.bin.sha256.sig", SignedDigestList::sign(list, m_privateKey, &error)));
+    }
+    // An older copy in the download folder is not a reason to keep a bad one.
+    const QString node = m_sim->plug("VK61SRV", {{"firmwareVersion", "V1.1.0"}});
+    DFirmwareUpgrader up;
+    const QList<hidStructInfoAll> need = up.runCheck({recordOf(device(node), m_sim->pathOf(node), "V1.1.0")}, params());
+    QVERIFY(need.isEmpty());
+    QVERIFY(!QFileInfo::exists(m_download + "/VK61SRV.bin"));
+    QCOMPARE(QDir(m_download).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+}
+
+void TstFirmwareFlash::retries()
+{
+    // Four failures: four attempts, one failure. One failure: success on the second.
+    for (int failures : {4, 1}) {
+        const QString node = m_sim->plug("VK61SRV", {{"firmwareVersion", "V1.1.0"}});
+        QVERIFY(m_sim->fault(node, {{"failEnd", failures}}));
+        const QByteArray image = fwtest::binImage(0x40000, "VKS32,04,KB,VELKAN,VK61SRV,V1.2.0");
+        QVERIFY(fwtest::writeFile(m_download + "/VK61SRV.bin", image));
+        DFirmwareUpgrader up;
+        up.setDownloadDir(m_download);
+        QSignalSpy ok(&up, &DFirmwareUpgrader::upgradeSucceeded);
+        QSignalSpy failed(&up, &DFirmwareUpgrader::upgradeFailed);
+        up.onStartHidUpgrade(m_sim->pathOf(node), "SN", "VK61SRV", 0);
+        intoFirmware(node);
+        QTRY_VERIFY(!bootNode().isEmpty());
+        const QString boot = bootNode();
+        up.onBootloaderArrived();
+        QTRY_COMPARE_WITH_TIMEOUT(ok.count() + failed.count(), 1, 20000);
+        QTest::qWait(100);
+        if (failures == 4) {
+            QCOMPARE(failed.count(), 1);
+            QCOMPARE(up.attempts(), 4);
+            QCOMPARE(up.retryCount(), 3);
+            QCOMPARE(m_sim->receivedWithCommand(boot, 0xB0).size(), 4);
+            QVERIFY(QFileInfo::exists(m_download + "/VK61SRV.bin")); // kept after a failure
+            QCOMPARE(m_sim->state(boot).value("firmwareVersion").toString(), QString("V1.1.0"));
+            m_sim->unplug(boot);
+        } else {
+            QCOMPARE(ok.count(), 1);
+            QCOMPARE(up.attempts(), 2);
+            QTRY_VERIFY(!QFileInfo::exists(m_download + "/VK61SRV.bin"));
+            QTRY_VERIFY_WITH_TIMEOUT(bootNode().isEmpty(), 5000);
+        }
+    }
+}
+
+void TstFirmwareFlash::unrequestedArrivalIgnored()
+{
+    const QString node = m_sim->plug("VK61SRV");
+    DFirmwareUpgrader up;
+    up.setDownloadDir(m_download);
+    QSignalSpy failed(&up, &DFirmwareUpgrader::upgradeFailed);
+    intoFirmware(node);
+    QTRY_VERIFY(!bootNode().isEmpty());
+    up.onBootloaderArrived();
+    QTest::qWait(300);
+    QVERIFY(!up.isFlashing());
+    QVERIFY(m_sim->received(bootNode()).isEmpty());
+    QCOMPARE(failed.count(), 0);
+    // A request for a model of no family fails at once rather than waiting.
+    up.onStartHidUpgrade("x", "SN", "NOFAMILY", 0);
+    QCOMPARE(failed.count(), 1);
+}
+
+void TstFirmwareFlash::noBootloaderFailsAfterTimeOut()
+{
+    const QString node = m_sim->plug("VK61SRV");
+    QVERIFY(m_sim->fault(node, {{"noArrival", true}}));
+    DFirmwareUpgrader up;
+    up.setDownloadDir(m_download);
+    QSignalSpy failed(&up, &DFirmwareUpgrader::upgradeFailed);
+    QElapsedTimer t;
+    t.start();
+    up.onStartHidUpgrade(m_sim->pathOf(node), "SN", "VK61SRV", 0);
+    intoFirmware(node);
+    QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 20000);
+    // Coarse timers may fire up to 5 % early.
+    QVERIFY2(t.elapsed() >= DFirmwareUpgrader::kNoBootloaderMs * 9 / 10, qPrintable(QString::number(t.elapsed())));
+    QVERIFY(!up.isPending());
+    // The keyboard came back on its own, its image unchanged.
+    QTRY_COMPARE(m_sim->devices().size(), 1);
+    QVERIFY(bootNode().isEmpty());
+}
+
+void TstFirmwareFlash::twoKeyboardsOfOneModel()
+{
+    const QByteArray image = fwtest::binImage(0x80000, "VKE32,03,KB,VELKAN,VK61EMB,V1.0.1");
+    QVERIFY(fwtest::writeFile(m_dir->filePath("embedded/VK61EMB.bin"), image));
+    const QString older = m_sim->plug("VK61EMB", {{"firmwareVersion", "V1.0.0"}});
+    const QString current = m_sim->plug("VK61EMB", {{"firmwareVersion", "V1.0.1"}});
+    DFirmwareUpgrader up;
+    // Sorted by path as the device page's map is: the up-to-date one may come last or first.
+    QList<hidStructInfoAll> records{recordOf(device(current), m_sim->pathOf(current), "V1.0.1"),
+                                    recordOf(device(older), m_sim->pathOf(older), "V1.0.0")};
+    for (int order = 0; order < 2; ++order) {
+        const QList<hidStructInfoAll> need = up.runCheck(records, params());
+        QCOMPARE(need.size(), 1);
+        QCOMPARE(QString::fromLatin1(need.first().hidPath), m_sim->pathOf(older));
+        // The keyboard that needs it keeps its image although the other one does not.
+        QVERIFY(QFileInfo::exists(m_download + "/VK61EMB.bin"));
+        std::swap(records[0], records[1]);
+    }
+    // Without any keyboard that needs it, the image goes.
+    records.removeLast();
+    records.removeFirst();
+    QVERIFY(up.runCheck({recordOf(device(current), m_sim->pathOf(current), "V1.0.1")}, params()).isEmpty());
+    QVERIFY(!QFileInfo::exists(m_download + "/VK61EMB.bin"));
+}
+
+void TstFirmwareFlash::chipVendor_data()
+{
+    QTest::addColumn<int>("jlCode");
+    QTest::newRow("written") << 0;
+    QTest::newRow("device error") << 24;
+}
+
+void TstFirmwareFlash::chipVendor()
+{
+    QFETCH(int, jlCode);
+    // The image: our .ufw of VK87RGB, version "V2.2" (newer than V2.1.0 as text).
+    QByteArray payload(2000, 0);
+    for (int i = 0; i < payload.size(); ++i)
+        payload[i] = char(i * 13);
+    QByteArray h(36, 0);
+    h.replace(0, 4, "VUFW");
+    h.replace(4, 7, "VK87RGB");
+    h.replace(20, 4, "V2.2");
+    auto put32 = [&h](int at, quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            h[at + i] = char(v >> (8 * i));
+    };
+    put32(24, quint32(payload.size()));
+    quint16 c16 = 0xFFFF;
+    for (char ch : payload) {
+        c16 ^= quint16(quint8(ch)) << 8;
+        for (int k = 0; k < 8; ++k)
+            c16 = (c16 & 0x8000) ? quint16((c16 << 1) ^ 0x1021) : quint16(c16 << 1);
+    }
+    h[28] = char(c16 & 0xFF);
+    h[29] = char(c16 >> 8);
+    QByteArray crcInput = payload;
+    quint32 c32 = 0xFFFFFFFFu;
+    for (char ch : crcInput) {
+        c32 ^= quint8(ch);
+        for (int k = 0; k < 8; ++k)
+            c32 = (c32 >> 1) ^ (0xEDB88320u & (0u - (c32 & 1u)));
+    }
+    put32(32, ~c32);
+    QVERIFY(fwtest::writeFile(m_dir->filePath("embedded/VK87RGB.ufw"), h + payload));
+
+    const QString node = m_sim->plug("VK87RGB", {{"drive", "F"}, {"firmwareVersion", "V2.1.0"}});
+    QVERIFY(m_sim->fault(node, {{"jlCode", jlCode}, {"replyDelayMs", jlCode ? 0 : 30}}));
+    DFirmwareUpgrader up;
+    DFirmwareUpgrader::ChipVendorApi api;
+    api.loadUfwData = JL_loadUfwData;
+    api.getUfwCrc = JL_getUfwCrc;
+    api.getUfwPidVid = JL_getUfwPidVid;
+    api.upgradeDevice = JL_upgradeDevice;
+    api.queryDevicePidVid = JL_queryDevicePidVid;
+    up.setChipVendorApi(api);
+    up.setDownloadDir(m_download);
+    const QList<hidStructInfoAll> need = up.runCheck({recordOf(device(node), m_sim->pathOf(node), "V2.1.0")}, params());
+    QCOMPARE(need.size(), 1);
+    QCOMPARE(QByteArray(need.first().newestFirmwareVersion), QByteArray("V2.2"));
+    // Another image loaded meanwhile: flashing loads its own again.
+    QCOMPARE(JL_loadUfwData(reinterpret_cast<const unsigned char *>(h.constData()), 10), -1);
+
+    QSignalSpy ok(&up, &DFirmwareUpgrader::upgradeSucceeded);
+    QSignalSpy failed(&up, &DFirmwareUpgrader::upgradeFailed);
+    QSignalSpy progress(&up, &DFirmwareUpgrader::upgradeProgress);
+    up.onStartHidUpgrade(m_sim->pathOf(node), "SN", "VK87RGB", 0);
+    intoFirmware(node);
+    if (jlCode == 0) {
+        // A check while the library writes this image does not load another one.
+        QTRY_VERIFY_WITH_TIMEOUT(up.isFlashing(), 10000);
+        QVERIFY(ok.count() == 0); // about 1 s of slow answers left
+        {
+            const QString other = m_sim->plug("VK61JL", {{"firmwareVersion", "V0.0.1"}});
+            QByteArray jl = h; // the same payload (same CRCs) under another model, newer
+            jl.replace(4, 16, QByteArray("VK61JL").leftJustified(16, '\0'));
+            QVERIFY(fwtest::writeFile(m_dir->filePath("embedded/VK61JL.ufw"), jl + payload));
+            QVERIFY(up.runCheck({recordOf(device(other), m_sim->pathOf(other), "V0.0.1")}, params()).isEmpty());
+        }
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(ok.count() + failed.count(), 1, 15000);
+    QCOMPARE(up.chipVendorDrive(), QString("F:"));
+    if (jlCode == 0) {
+        QCOMPARE(ok.count(), 1);
+        QVERIFY(!progress.isEmpty());
+        QCOMPARE(progress.last().at(0).toInt(), 100);
+        QCOMPARE(progress.last().at(1).toInt(), 100);
+        QTRY_VERIFY_WITH_TIMEOUT(chipNodeOf(m_sim.get()).isEmpty(), 5000);
+        QString version;
+        for (const QJsonValue &v : m_sim->devices())
+            if (v.toObject()["like"].toString() == "VK87RGB")
+                version = v.toObject()["fw"].toObject()["version"].toString();
+        QCOMPARE(version, QString("V2.2"));
+    } else {
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(DFirmwareUpgrader::chipVendorErrorText(-jlCode, false), QString("Error -%1").arg(jlCode));
+    }
+}
+
+void TstFirmwareFlash::firmwareList()
+{
+    // Two keyboards of one model report the same texts: one row, the value read last.
+    m_sim->plug("VK61SRV", {{"firmwareVersion", "V1.1.0"}});
+    m_sim->plug("VK87RGB");
+    m_sim->plug("VK61SRV", {{"firmwareVersion", "V1.2.0"}});
+    const QMap<QString, QString> entries = DFirwareInfoShow::collectFirmwareInfo();
+    QCOMPARE(entries.keys(), (QStringList{"VKJ5101KBVELKAN,VK87RGB main board", "VKS3204KBVELKAN,VK61SRV main board"}));
+    QCOMPARE(entries.value("VKS3204KBVELKAN,VK61SRV main board"), QString("V1.2.0---Nov 20 2025,16:45:30"));
+    QCOMPARE(entries.value("VKJ5101KBVELKAN,VK87RGB main board"), QString("V2.1.0---Jan 12 2026,09:15:00"));
+
+    QWidget parent;
+    auto *list = new DFirwareInfoShow(&parent);
+    QCOMPARE(list->windowTitle(), QString("Firmware Info"));
+    QCOMPARE(list->size(), QSize(350, 370));
+    QVERIFY(list->form()->frame_26->isHidden());
+    QCOMPARE(list->form()->verticalLayout_17->count(), 1);
+    QTRY_COMPARE(list->form()->verticalLayout_17->count(), 3); // filled 200 ms later, above the spacer
+    auto row = [list](int i) { return qobject_cast<DFirwareInfoItem *>(list->form()->verticalLayout_17->itemAt(i)->widget()); };
+    QCOMPARE(row(0)->form()->label_HidInfo->text(), QString("VKJ5101KBVELKAN,VK87RGB main board"));
+    QCOMPARE(row(1)->form()->label_DataTimeInfo->text(), QString("V1.2.0---Nov 20 2025,16:45:30"));
+    // Refilling replaces the rows; a text with "-" shows from after its first one.
+    list->showFirmwareInfoList({{"chip-01-x,info", "V1---t"}});
+    QCOMPARE(list->form()->verticalLayout_17->count(), 2);
+    QCOMPARE(row(0)->form()->label_HidInfo->text(), QString("01-x,info"));
+    list->showFirmwareInfoList({});
+    QCOMPARE(list->form()->verticalLayout_17->count(), 1);
+}
+
+QTEST_MAIN(TstFirmwareFlash)
+#include "tst_firmwareflash.moc"
