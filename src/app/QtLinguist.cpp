@@ -5,6 +5,20 @@
 #include <QCoreApplication>
 #include <QMetaEnum>
 
+namespace {
+// Read by Qt itself when a translation is installed: "RTL" in right-to-left
+// languages turns the whole interface around. Listed here so that every
+// translation file carries it.
+[[maybe_unused]] const struct
+{
+    const char *source;
+    const char *comment;
+} kLayoutDirection = QT_TRANSLATE_NOOP3("QGuiApplication", "QT_LAYOUT_DIRECTION",
+                                        "Translate this string to the string 'LTR' in left-to-right languages or to "
+                                        "'RTL' in right-to-left languages (such as Hebrew and Arabic) to get proper "
+                                        "widget layout.");
+} // namespace
+
 QtLinguist::QtLinguist() : QObject(nullptr)
 {
     const QMetaEnum e = QMetaEnum::fromType<Language>();

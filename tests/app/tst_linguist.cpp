@@ -66,6 +66,16 @@ private slots:
         QVERIFY2(QFile::exists(l.translationDirPath() + l.fileName(index)),
                  qPrintable(l.translationDirPath() + l.fileName(index)));
         QVERIFY(l.loadLanguage(index));
+        // A shared text comes out in the language (English keeps its source),
+        // and the file says which way the interface reads.
+        const QString text = QCoreApplication::translate("QObject", "Operate successful");
+        QVERIFY(!text.isEmpty());
+        QCOMPARE(text == QLatin1String("Operate successful"), index == QtLinguist::English);
+        const QString direction = QCoreApplication::translate(
+            "QGuiApplication", "QT_LAYOUT_DIRECTION",
+            "Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left "
+            "languages (such as Hebrew and Arabic) to get proper widget layout.");
+        QCOMPARE(direction, index == QtLinguist::Arabic ? QStringLiteral("RTL") : QStringLiteral("LTR"));
     }
 
     void unknownIndexKeepsCurrent_data()

@@ -1553,6 +1553,8 @@ void DDevicePage::openTheUsingDevice(hidStructInfoAll device)
         delete m_pictureContainer.data();
     }
     m_pictureContainer = new QWidget(ui->hidDeviceShowFrame);
+    // The photo is the keyboard as it is: right-to-left languages do not mirror it.
+    m_pictureContainer->setLayoutDirection(Qt::LeftToRight);
 
     qDebug() << "openTheUsingDevice  Step2";
     m_picture = new hidDeviceJoinFrame(m_pictureContainer);
