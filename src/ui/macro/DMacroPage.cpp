@@ -1,4 +1,5 @@
 #include "DMacroPage.h"
+#include "PopupSurface.h"
 #include "ui_DMacroPage.h"
 
 #include "CbNotice.h"
@@ -122,7 +123,9 @@ DMacroPage::DMacroPage(QWidget *parent)
 
     setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
     setAttribute(Qt::WA_DeleteOnClose);
-    setAttribute(Qt::WA_TranslucentBackground);
+    // Without a compositing manager a translucent window shows black where it is clear.
+    if (PopupSurface::translucentWindowsDrawn())
+        setAttribute(Qt::WA_TranslucentBackground);
     setFixedSize(1050, 750);
     ui->radioButton_Delay->hide();
     dialogFolder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);

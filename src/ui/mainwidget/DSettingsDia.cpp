@@ -1,4 +1,5 @@
 #include "DSettingsDia.h"
+#include "PopupSurface.h"
 #include "ui_DSettingsDia.h"
 
 #include "CbNotice.h"
@@ -51,7 +52,9 @@ DSettingsDia::DSettingsDia(QWidget *parent)
     ui->setupUi(this);
     setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
     setAttribute(Qt::WA_DeleteOnClose);
-    setAttribute(Qt::WA_TranslucentBackground);
+    // Without a compositing manager a translucent window shows black where it is clear.
+    if (PopupSurface::translucentWindowsDrawn())
+        setAttribute(Qt::WA_TranslucentBackground);
     // The form's inner frames are layout boxes; the Linux styles would draw them as panels.
     setStyleSheet(QStringLiteral("QStackedWidget QFrame, QFrame#frame_4{border:none;}"));
 

@@ -1,4 +1,5 @@
 #include "DSeniorKeysPage.h"
+#include "PopupSurface.h"
 #include "ui_DSeniorKeysPage.h"
 
 #include "ArrowWidget.h"
@@ -37,7 +38,9 @@ DSeniorKeysPage::DSeniorKeysPage(QWidget *parent)
     ui->setupUi(this);
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_DeleteOnClose);
-    setAttribute(Qt::WA_TranslucentBackground);
+    // Without a compositing manager a translucent window shows black where it is clear.
+    if (PopupSurface::translucentWindowsDrawn())
+        setAttribute(Qt::WA_TranslucentBackground);
     setFixedSize(930, 660);
 
     m_notice = new CbNotice(this);

@@ -1,4 +1,5 @@
 #include "DSnapTapPage.h"
+#include "PopupSurface.h"
 
 #include "ui_DSnapTapPage.h"
 
@@ -41,7 +42,9 @@ DSnapTapPage::DSnapTapPage(QWidget *parent)
     QTimer::singleShot(200, this, &DSnapTapPage::onLoadDataPage);
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_DeleteOnClose);
-    setAttribute(Qt::WA_TranslucentBackground);
+    // Without a compositing manager a translucent window shows black where it is clear.
+    if (PopupSurface::translucentWindowsDrawn())
+        setAttribute(Qt::WA_TranslucentBackground);
     setFixedSize(930, 660);
 
     m_notice = new CbNotice(this);

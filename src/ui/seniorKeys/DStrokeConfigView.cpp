@@ -1,4 +1,5 @@
 #include "DStrokeConfigView.h"
+#include "PopupSurface.h"
 #include "ui_DStrokeConfigView.h"
 
 #include "DDataManager.h"
@@ -14,7 +15,9 @@ DStrokeConfigView::DStrokeConfigView(QWidget *parent)
     ui->setupUi(this);
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_DeleteOnClose);
-    setAttribute(Qt::WA_TranslucentBackground);
+    // Without a compositing manager a translucent window shows black where it is clear.
+    if (PopupSurface::translucentWindowsDrawn())
+        setAttribute(Qt::WA_TranslucentBackground);
     setFixedSize(500, 150);
     ui->label->setText(QObject::tr("Trigger points for DKS actions"));
     ui->horizontalSlider_StrokeView->setRange(DSeniorKeyRecord::MinTravel, DSeniorKeyRecord::MaxTravel);

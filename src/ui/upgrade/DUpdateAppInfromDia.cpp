@@ -1,4 +1,5 @@
 #include "DUpdateAppInfromDia.h"
+#include "PopupSurface.h"
 #include "ui_DUpdateAppInfromDia.h"
 
 #include "CbNotice.h"
@@ -33,7 +34,9 @@ DUpdateAppInfromDia::DUpdateAppInfromDia(QString newVersion, QWidget *parent)
     ui->setupUi(this);
     setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
     setAttribute(Qt::WA_DeleteOnClose);
-    setAttribute(Qt::WA_TranslucentBackground);
+    // Without a compositing manager a translucent window shows black where it is clear.
+    if (PopupSurface::translucentWindowsDrawn())
+        setAttribute(Qt::WA_TranslucentBackground);
     setFixedSize(600, 250);
 
     m_toast = new CbNotice(this);

@@ -1,4 +1,5 @@
 #include "DUpdateFirmwareDia.h"
+#include "PopupSurface.h"
 #include "ui_DUpdateFirmwareDia.h"
 
 #include "CbNotice.h"
@@ -25,7 +26,9 @@ DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget *parent)
     ui->setupUi(this);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::Tool);
     setAttribute(Qt::WA_DeleteOnClose);
-    setAttribute(Qt::WA_TranslucentBackground);
+    // Without a compositing manager a translucent window shows black where it is clear.
+    if (PopupSurface::translucentWindowsDrawn())
+        setAttribute(Qt::WA_TranslucentBackground);
     setFixedSize(790, 550);
     ui->label_Title->setText(QObject::tr("Update Firmware"));
     if (parentWidget())
