@@ -1180,7 +1180,7 @@ void DMacroPage::updateThemeStyle()
         return QStringLiteral("QFrame#%1{background-color: rgb(%2); border: 2px solid rgb(%3); border-radius: 12px;}")
             .arg(QLatin1String(name), t.MacroLeftBgColor, t.MacroBorderColor);
     };
-    const QString clear = QStringLiteral("background-color: rgb(0,0,0,1);");
+    const QString clear = QStringLiteral("background-color: transparent;");
 
     ui->frame_Bg->setStyleSheet(
         QStringLiteral("QFrame#frame_Bg{border: 1px solid rgb(%1); background-color: rgb(%2); border-radius: 12px;}")

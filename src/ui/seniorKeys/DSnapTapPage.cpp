@@ -170,7 +170,7 @@ void DSnapTapPage::updateThemeStyle()
             .arg(rgb(c.MacroRightBgColor), rgb(c.TextDefaultColor), rgb(c.TextCheckedColor), rgb(c.MacroBorderColor), font));
     for (QWidget *w : {static_cast<QWidget *>(ui->scrollArea_2), ui->scrollAreaWidgetContents_2,
                        static_cast<QWidget *>(ui->scrollArea_3), ui->scrollAreaWidgetContents_3})
-        w->setStyleSheet(QStringLiteral("#%1{background-color:rgb(0,0,0,1);}").arg(w->objectName()));
+        w->setStyleSheet(QStringLiteral("#%1{background-color:transparent;}").arg(w->objectName()));
 
     scrollBarSheet =
         QStringLiteral("QScrollBar:vertical{background:transparent; width:4px; margin:3px 0px 3px 0px;}"

@@ -65,8 +65,8 @@ DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget *parent)
                        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical{height: 0px;}"
                        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical{background: rgb(%1); border-radius: 3px;}")
             .arg(c.AllScrollBarColorDef));
-    ui->scrollArea_2->setStyleSheet(QStringLiteral("background-color: rgba(0,0,0,1);"));
-    ui->scrollAreaWidgetContents_2->setStyleSheet(QStringLiteral("background-color: rgba(0,0,0,1);"));
+    ui->scrollArea_2->setStyleSheet(QStringLiteral("background-color: transparent;"));
+    ui->scrollAreaWidgetContents_2->setStyleSheet(QStringLiteral("background-color: transparent;"));
 
     connect(this, &DUpdateFirmwareDia::sigUpgradeFirmwareSuc, this, &DUpdateFirmwareDia::onUpgradeFirmwareSuc);
     connect(this, &DUpdateFirmwareDia::sigUpgradeFirmwareFailed, this, &DUpdateFirmwareDia::onUpgradeFirmwareFailed);

@@ -246,9 +246,9 @@ void DTriggerSettingPage::updateThemeStyle()
         sliderSheet.arg(t.DeviceBorderColor, t.QuickTriggerPressAndReleaseColor));
     ui->horizontalSlider_PressJourney->setStyleSheet(sliderSheet.arg(t.DeviceBorderColor, t.QuickTriggerPressColor));
     ui->horizontalSlider_ReleaseJourney->setStyleSheet(sliderSheet.arg(t.DeviceBorderColor, t.QuickTriggerReleaseColor));
-    ui->scrollArea->setStyleSheet(QStringLiteral("QScrollArea#scrollArea{background-color: rgb(0,0,0,1);}"));
+    ui->scrollArea->setStyleSheet(QStringLiteral("QScrollArea#scrollArea{background-color: transparent;}"));
     ui->scrollAreaWidgetContents->setStyleSheet(
-        QStringLiteral("QWidget#scrollAreaWidgetContents{background-color: rgb(0,0,0,1);}"));
+        QStringLiteral("QWidget#scrollAreaWidgetContents{background-color: transparent;}"));
 
     scrollBarStyleSheet =
         QStringLiteral("QScrollBar:vertical{background:transparent;width:4px;margin:3px 0px 3px 0px;}"
