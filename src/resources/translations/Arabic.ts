@@ -186,7 +186,7 @@ QPushButton:unchecked{color: rgb(158, 158, 158);}</translation>
     </message>
     <message>
         <source>Default layer</source>
-        <translation>الطبقة الافتراضية</translation>
+        <translation>الافتراضية</translation>
     </message>
     <message>
         <source>FN layer</source>
@@ -701,7 +701,7 @@ QRadioButton::indicator:checked{
     </message>
     <message>
         <source>Default layer</source>
-        <translation>الطبقة الافتراضية</translation>
+        <translation>الافتراضية</translation>
     </message>
     <message>
         <source>FN layer</source>
@@ -2364,7 +2364,7 @@ QSlider::sub-page:horizontal{border-radius:3px;background:rgba(255,143,31,1);}</
     </message>
     <message>
         <source>Default layer</source>
-        <translation>الطبقة الافتراضية</translation>
+        <translation>الافتراضية</translation>
     </message>
     <message>
         <source>FN layer</source>

@@ -186,11 +186,11 @@ QPushButton:unchecked{color: rgb(158, 158, 158);}</translation>
     </message>
     <message>
         <source>Default layer</source>
-        <translation>Varsayılan katman</translation>
+        <translation>Varsayılan</translation>
     </message>
     <message>
         <source>FN layer</source>
-        <translation>FN katmanı</translation>
+        <translation>FN</translation>
     </message>
     <message>
         <source>Loading</source>
@@ -701,11 +701,11 @@ QRadioButton::indicator:checked{
     </message>
     <message>
         <source>Default layer</source>
-        <translation>Varsayılan katman</translation>
+        <translation>Varsayılan</translation>
     </message>
     <message>
         <source>FN layer</source>
-        <translation>FN katmanı</translation>
+        <translation>FN</translation>
     </message>
     <message>
         <source>FN1 layer</source>
@@ -2364,11 +2364,11 @@ QSlider::sub-page:horizontal{border-radius:3px;background:rgba(255,143,31,1);}</
     </message>
     <message>
         <source>Default layer</source>
-        <translation>Varsayılan katman</translation>
+        <translation>Varsayılan</translation>
     </message>
     <message>
         <source>FN layer</source>
-        <translation>FN katmanı</translation>
+        <translation>FN</translation>
     </message>
     <message>
         <source>FN1 layer</source>

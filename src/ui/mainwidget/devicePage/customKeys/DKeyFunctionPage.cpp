@@ -28,7 +28,7 @@ QString DKeyFunctionPage::radioSheet(const themeColorSet &t, const QString &scop
                "%5 QRadioButton::indicator:checked{\tbackground-color: rgb(%2);\tborder-radius: 6px;"
                "\tborder: 2px solid rgb(255, 255, 255); }\n"
                "%5 QLabel{\tcolor: rgb(%1); }")
-        .arg(t.TextDefaultColor, t.TextCheckedColor, t.TextFont, QString(), scope);
+        .arg(t.TextDefaultColor, t.TextCheckedColor, t.TextFont, scope); // fills %1, %2, %3, %5 in order
 }
 
 QString DKeyFunctionPage::pushButtonSheet(const themeColorSet &t, int borderPx)

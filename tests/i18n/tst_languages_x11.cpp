@@ -1,0 +1,121 @@
+// The interface in German, Russian, Japanese and Arabic at the main window's
+// minimum size: which texts do not fit their widgets, Arabic laid out right to
+// left with the keyboard picture as it is. Screenshots are written when
+// VELKAN_SCREENSHOT_DIR is set.
+#include <QtTest>
+#include <QtWidgets>
+
+#include "DDataManager.h"
+#include "DDevicePage.h"
+#include "DMainWidget.h"
+#include "KbSimFixture.h"
+#include "QtLinguist.h"
+
+#include <memory>
+
+namespace {
+
+// Single-line texts wider than the room their widget gives them, and not
+// elided by the widget itself (an elided text carries "…" and a tool tip).
+QStringList clippedTexts(QWidget *top)
+{
+    QStringList clipped;
+    for (QWidget *w : top->findChildren<QWidget *>()) {
+        if (!w->isVisible() || w->width() <= 0)
+            continue;
+        QString text;
+        int room = 0;
+        if (auto *l = qobject_cast<QLabel *>(w)) {
+            if (l->wordWrap() || l->textFormat() == Qt::RichText || l->text().contains('<') || !l->pixmap(Qt::ReturnByValue).isNull())
+                continue;
+            text = l->text();
+            room = l->contentsRect().width() - 2 * l->margin() - 2 * l->indent();
+        } else if (auto *b = qobject_cast<QAbstractButton *>(w)) {
+            text = b->text();
+            room = b->width() - (b->icon().isNull() ? 0 : b->iconSize().width() + 4) - 8;
+        } else {
+            continue;
+        }
+        text.remove(QLatin1Char('&'));
+        if (text.trimmed().isEmpty() || text.contains('\n') || text.contains(QChar(0x2026)))
+            continue;
+        const int need = w->fontMetrics().horizontalAdvance(text);
+        if (need > room + 2)
+            clipped << QStringLiteral("%1 \"%2\" (%3 > %4)").arg(w->objectName(), text).arg(need).arg(room);
+    }
+    return clipped;
+}
+
+} // namespace
+
+class tst_LanguagesX11 : public QObject
+{
+    Q_OBJECT
+
+    void saveScreen(const QString &name)
+    {
+        const QString dir = qEnvironmentVariable("VELKAN_SCREENSHOT_DIR");
+        if (dir.isEmpty())
+            return;
+        QDir().mkpath(dir);
+        QGuiApplication::primaryScreen()->grabWindow(0).save(dir + "/" + name);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (QGuiApplication::platformName() != "xcb")
+            QSKIP("needs an X server");
+        DDataManager::instance();
+    }
+
+    void windowAtMinimumSize_data()
+    {
+        QTest::addColumn<int>("language");
+        const QMetaEnum languages = QMetaEnum::fromType<QtLinguist::Language>();
+        for (int i = 0; i < languages.keyCount(); ++i)
+            if (languages.value(i) != QtLinguist::English)
+                QTest::newRow(languages.key(i)) << languages.value(i);
+    }
+
+    void windowAtMinimumSize()
+    {
+        QFETCH(int, language);
+        QtLinguist linguist;
+        QVERIFY(linguist.loadLanguage(language));
+        KbSimFixture sim;
+        QVERIFY2(sim.start(), qPrintable(sim.lastError()));
+        sim.plug("VK75HE");
+        DMainWidget::setTrayAvailableOverride([] { return false; });
+        auto w = std::make_unique<DMainWidget>();
+        w->endProcess = [](int) {};
+        w->resize(w->minimumSize());
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        DDevicePage *page = w->findChild<DDevicePage *>();
+        QVERIFY(page);
+        QTRY_VERIFY_WITH_TIMEOUT(page->currentKeyboardLink(), 20000);
+        QTest::qWait(300);
+        const bool rtl = language == QtLinguist::Arabic;
+        QCOMPARE(QApplication::layoutDirection(), rtl ? Qt::RightToLeft : Qt::LeftToRight);
+
+        QStringList clipped;
+        const QStringList tabs = {"toolButton_CustomKey", "toolButton_TriggerSetting", "toolButton_Performance",
+                                  "toolButton_LightConfig"};
+        int shot = 0;
+        for (const QString &tab : tabs) {
+            if (auto *b = page->findChild<QAbstractButton *>(tab); b && b->isVisible())
+                b->click();
+            QTest::qWait(200);
+            clipped += clippedTexts(w.get());
+            saveScreen(QStringLiteral("lang%1_%2.png").arg(language).arg(shot++));
+        }
+        clipped.removeDuplicates();
+        QVERIFY2(clipped.isEmpty(), qPrintable(QStringLiteral("%1 clipped texts:\n  ").arg(clipped.size())
+                                               + clipped.join("\n  ")));
+        QCoreApplication::removeTranslator(nullptr);
+    }
+};
+
+QTEST_MAIN(tst_LanguagesX11)
+#include "tst_languages_x11.moc"
