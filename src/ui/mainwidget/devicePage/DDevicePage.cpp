@@ -2044,6 +2044,7 @@ void DDevicePage::saveCustomLightData()
     const QByteArray p = numText(m_currentProfileIndex);
     if (!CVelkanXML_ClearProFileCustomLightNode(m_xmlProfilePath.constData(), p.constData(), c.constData()))
         return;
+    std::list<customLightDataInfo> colours;
     for (int r = 0; r < kRows; ++r) {
         for (int col = 0; col < kColumns; ++col) {
             keyboardButCustom *cap = m_lightDeal->keyButton(r, col);
@@ -2062,9 +2063,10 @@ void DDevicePage::saveCustomLightData()
             info.colorG = color.green();
             info.colorB = color.blue();
             info.transparentNum = 128;
-            CVelkanXML_AddProFileCustomLightDataInfo(m_xmlProfilePath.constData(), p.constData(), c.constData(), info);
+            colours.push_back(info);
         }
     }
+    CVelkanXML_AddProFileCustomLightDataList(m_xmlProfilePath.constData(), p.constData(), c.constData(), colours);
 }
 
 void DDevicePage::AxisTriggerDataUpdate()
