@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QEvent>
 #include <QObject>
-#include <QSet>
 #include <QWidget>
 
 #include <cstdio>
@@ -71,11 +70,6 @@ void mark(const char *phase)
 {
     if (!enabled())
         return;
-    static QSet<QByteArray> seen;
-    const QByteArray name(phase);
-    if (seen.contains(name))
-        return;
-    seen.insert(name);
     const long long now = monotonicNs();
     if (!g_startNs)
         g_startNs = now;

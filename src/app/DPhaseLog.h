@@ -9,7 +9,7 @@ class QWidget;
 
 namespace DPhaseLog {
 bool enabled();
-// Marks a phase end. A name marked before is not marked again (first time only).
+// Marks a phase end (every time: the phases of an opening recur with each).
 void mark(const char *phase);
 // Marks the first paint event of the window, once.
 void markFirstPaint(QWidget *window, const char *phase);
