@@ -2,7 +2,9 @@
 # Start-up to the first event-loop turn and peak memory of the application,
 # against a bare widgets window of the same size measured in the same run, on
 # the offscreen platform and under Xvfb. Rows of scripts/bench.sh's table;
-# figures are medians of VELKAN_BENCH_RUNS runs (default 9).
+# figures are medians of VELKAN_BENCH_RUNS runs (default 9). Then the phase
+# breakdown of the application (VELKAN_PHASE_LOG): end of each phase from the
+# spawn, its share, and the peak memory by then.
 set -uo pipefail
 bindir="${VELKAN_BIN_DIR:?}"
 app="$bindir/velkan"
@@ -28,24 +30,51 @@ if command -v Xvfb >/dev/null; then
 fi
 
 python3 - "$app" "$bare" "$disp" "${VELKAN_BENCH_RUNS:-9}" "$core" <<'PY'
-import os, re, shutil, statistics, subprocess, sys, tempfile, time
+import os, re, shutil, statistics, subprocess, sys, tempfile, threading, time
 
 app, bare, disp, runs, core = sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4]), sys.argv[5]
 if not os.access(core, os.X_OK):
     core = None
 
-def once(prog, platform):
-    root = tempfile.mkdtemp(prefix="velkan-bench-")
+def env_for(platform, root):
     env = dict(os.environ)
     for k in ("HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "TMPDIR"):
         d = os.path.join(root, k.lower()); os.makedirs(d); env[k] = d
     rt = os.path.join(root, "runtime"); os.makedirs(rt, mode=0o700); env["XDG_RUNTIME_DIR"] = rt
-    env["VELKAN_QUIT_AFTER_START"] = "1"
     env.pop("VELKAN_SIM_SOCKET", None)
     if platform == "offscreen":
         env["QT_QPA_PLATFORM"] = "offscreen"
     else:
         env["QT_QPA_PLATFORM"] = "xcb"; env["DISPLAY"] = disp
+    return env
+
+def phase_once(platform, phases):
+    """One start with the phase log on, ended (SIGTERM) once the first turn and
+    the first paint are both logged, or after 20 s."""
+    root = tempfile.mkdtemp(prefix="velkan-bench-")
+    env = env_for(platform, root)
+    env["VELKAN_PHASE_LOG"] = "1"
+    t0 = time.monotonic_ns()
+    p = subprocess.Popen([app], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    timer = threading.Timer(20, p.terminate); timer.start()
+    seen = set()
+    for raw in p.stderr:
+        m = re.match(r"phase (\S+) (\d+) \S+ rss-kib \d+ hwm-kib (\d+)$", raw.decode(errors="replace").strip())
+        if not m:
+            continue
+        phases.setdefault(m.group(1), ([], []))
+        phases[m.group(1)][0].append((int(m.group(2)) - t0) / 1e6)
+        phases[m.group(1)][1].append(int(m.group(3)) / 1024.0)
+        seen.add(m.group(1))
+        if {"first-turn", "first-paint"} <= seen:
+            p.terminate()
+    p.wait(); timer.cancel()
+    shutil.rmtree(root, ignore_errors=True)
+
+def once(prog, platform):
+    root = tempfile.mkdtemp(prefix="velkan-bench-")
+    env = env_for(platform, root)
+    env["VELKAN_QUIT_AFTER_START"] = "1"
     t0 = time.monotonic_ns()
     p = subprocess.Popen([prog], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
     err = p.stderr.read().decode(errors="replace")
@@ -90,5 +119,16 @@ for plat in platforms:
                                           "%.1f ms" % c[0], "%.1f ms" % b[0], c[0] / b[0]))
         print("%-48s %14s %14s %8.2f" % ("  core only: peak memory (%s)" % plat,
                                           "%.1f MiB" % c[1], "%.1f MiB" % b[1], c[1] / b[1]))
-print("%-48s %14s %14s %8s" % ("  (baseline: bare widgets window, same size; target ratio <= 1.3)", "", "", ""))
+    # Where the application's time and memory go: each phase's end from the
+    # spawn, and the peak memory by then (separate runs, the log switched on).
+    phases = {}
+    for _ in range(max(3, runs // 3)):
+        phase_once(plat, phases)
+    prev = 0.0
+    for name, (t, m) in sorted(phases.items(), key=lambda kv: statistics.median(kv[1][0])):
+        at = statistics.median(t)
+        print("%-48s %14s %14s %8s" % ("  phase %s (%s)" % (name, plat), "%.1f ms" % at,
+                                       "+%.1f ms" % (at - prev), "%.1f MiB" % statistics.median(m)))
+        prev = at
+print("%-48s %14s %14s %8s" % ("  (baseline: bare widgets window, same size; targets 1.15 Xvfb / 1.5 offscreen time, 1.15 / 1.3 memory)", "", "", ""))
 PY

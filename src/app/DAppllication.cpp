@@ -3,6 +3,7 @@
 #include "DDataManager.h"
 #include "DLoginWidget.h"
 #include "QtLinguist.h"
+#include "DPhaseLog.h"
 
 #include <velkansdk/VelkanXml.h>
 
@@ -77,6 +78,7 @@ DAppllication *DAppllication::instance()
 DAppllication::DAppllication(const QString &appId, int &argc, char **argv, bool secondInstance)
     : QtSingleApplication(appId, argc, argv), m_secondInstance(secondInstance)
 {
+    DPhaseLog::mark("qapplication");
     std::srand(unsigned(QDateTime::currentMSecsSinceEpoch()));
 
     // The UI font of the design; on Linux WenQuanYi Micro Hei stands in for it.
@@ -90,7 +92,9 @@ DAppllication::DAppllication(const QString &appId, int &argc, char **argv, bool 
 
     if (!secondInstance)
         setupSettingsAndLanguage();
+    DPhaseLog::mark("settings-language");
     setupLocalChannel();
+    DPhaseLog::mark("local-channel");
     if (!secondInstance && !m_running)
         startLogin();
 
@@ -212,9 +216,13 @@ void DAppllication::onLoginFinished(bool bok)
         return;
     m_loginWidget->startHideAnimation();
 
+    DPhaseLog::mark("login");
     m_mainWidget = hooks().create ? hooks().create() : new QWidget(nullptr);
+    DPhaseLog::mark("main-window-built");
+    DPhaseLog::markFirstPaint(m_mainWidget, "first-paint");
     m_mainWidget->activateWindow();
     m_mainWidget->show();
+    DPhaseLog::mark("main-window-shown");
     m_windowToRaise = m_mainWidget;
     registerActivationWindow(m_mainWidget, true);
 

@@ -3,6 +3,7 @@
 #include "DAppllication.h"
 #include "DCrashNotice.h"
 #include "DMainWidget.h"
+#include "DPhaseLog.h"
 #include "DQuitOnSignal.h"
 #include "DSysUtils.h"
 #include "crash/CrashHandler.h"
@@ -56,6 +57,7 @@ bool mainWindowHasTray(QWidget *window)
 
 int main(int argc, char *argv[])
 {
+    DPhaseLog::mark("main");
     if (DCrashNotice::isNoticeInvocation(argc, argv))
         return DCrashNotice::run(argc, argv);
 
@@ -86,6 +88,7 @@ int main(int argc, char *argv[])
     // Test-only switches: crash on purpose, or end after the first event-loop
     // turn (start-up benchmark and process tests).
     QTimer::singleShot(0, &app, [] {
+        DPhaseLog::mark("first-turn");
         velkan::sys::crashIfRequestedForTest();
         if (qEnvironmentVariableIsSet("VELKAN_QUIT_AFTER_START")) {
             timespec ts{};

@@ -294,6 +294,61 @@ private slots:
         QCOMPARE(s.value(QStringLiteral("oldVersion/VersionInfo")).toString(), QStringLiteral("V_1.02.03"));
     }
 
+    // The start-up phase log: silent unless switched on; on, each phase once,
+    // in the order the start-up goes through them, on a clock that never goes
+    // back, with the peak memory never below the resident size.
+    void phaseLog_data()
+    {
+        QTest::addColumn<QString>("value"); // empty: not set
+        QTest::addColumn<bool>("on");
+        QTest::newRow("unset") << QString() << false;
+        QTest::newRow("zero") << QStringLiteral("0") << false;
+        QTest::newRow("one") << QStringLiteral("1") << true;
+    }
+    void phaseLog()
+    {
+        QFETCH(QString, value);
+        QFETCH(bool, on);
+        QProcess &p = newProcess();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("VELKAN_QUIT_AFTER_START"), QStringLiteral("1"));
+        env.remove(QStringLiteral("VELKAN_PHASE_LOG"));
+        if (!value.isEmpty())
+            env.insert(QStringLiteral("VELKAN_PHASE_LOG"), value);
+        p.setProcessEnvironment(env);
+        p.start(velkan(), QStringList());
+        QVERIFY(p.waitForFinished(kWaitMs));
+        QCOMPARE(p.exitCode(), 0);
+
+        const QRegularExpression line(QStringLiteral(
+            "^phase (\\S+) (\\d+) ([0-9.]+) rss-kib (\\d+) hwm-kib (\\d+)$"),
+                                      QRegularExpression::MultilineOption);
+        QStringList names;
+        qint64 lastNs = 0;
+        auto it = line.globalMatch(QString::fromLocal8Bit(p.readAllStandardError()));
+        while (it.hasNext()) {
+            const QRegularExpressionMatch m = it.next();
+            names << m.captured(1);
+            const qint64 ns = m.captured(2).toLongLong();
+            QVERIFY2(ns >= lastNs, qPrintable(m.captured(0)));
+            lastNs = ns;
+            QVERIFY2(m.captured(4).toLongLong() > 0, qPrintable(m.captured(0)));
+            QVERIFY2(m.captured(5).toLongLong() >= m.captured(4).toLongLong(), qPrintable(m.captured(0)));
+        }
+        if (!on) {
+            QCOMPARE(names, QStringList());
+            return;
+        }
+        // The first paint may come before or after the first turn.
+        names.removeAll(QStringLiteral("first-paint"));
+        const QStringList expected = {
+            QStringLiteral("main"),        QStringLiteral("qapplication"),       QStringLiteral("settings-language"),
+            QStringLiteral("local-channel"), QStringLiteral("login"),            QStringLiteral("main-ui"),
+            QStringLiteral("tray-notifications"), QStringLiteral("sdk"),        QStringLiteral("device-page"),
+            QStringLiteral("theme"),       QStringLiteral("main-window-built"),  QStringLiteral("main-window-shown"),
+            QStringLiteral("first-turn")};
+        QCOMPARE(names, expected);
+    }
 };
 
 QTEST_MAIN(tst_StartProcess)

@@ -3,6 +3,8 @@
 #include <QtTest>
 
 #include <list>
+#include <utility>
+#include <vector>
 #include <string>
 
 #include "xmltesthelpers.h"
@@ -411,6 +413,26 @@ void tst_XmlStoreRecords::customLights()
     QCOMPARE(items.size(), size_t(2));
     QVERIFY(std::memcmp(&items.front(), &a, sizeof a) == 0);
     QVERIFY(std::memcmp(&items.back(), &b, sizeof b) == 0);
+
+    // A whole list in one write: appended after what the set holds, in order;
+    // a missing set takes none of it; an empty list changes nothing.
+    QVERIFY(CVelkanXML_AddProFileCustomLightDataList(p, "1", "0", {b, a, b}));
+    QVERIFY(!CVelkanXML_AddProFileCustomLightDataList(p, "1", "9", {a}));
+    QVERIFY(CVelkanXML_AddProFileCustomLightDataList(p, "1", "2", {}));
+    CVelkanXML_Init();
+    for (const auto &want : {std::make_pair("0", std::vector<customLightDataInfo>{b, a, b}),
+                             std::make_pair("1", std::vector<customLightDataInfo>{a, b}),
+                             std::make_pair("2", std::vector<customLightDataInfo>{})}) {
+        std::list<customLightDataInfo> got;
+        QVERIFY(CVelkanXML_ProFileCustomLightInfoSelectAll(p, "1", want.first, &got));
+        QCOMPARE(got.size(), want.second.size());
+        size_t n = 0;
+        for (const customLightDataInfo &g : got)
+            QVERIFY2(std::memcmp(&g, &want.second[n++], sizeof g) == 0, want.first);
+    }
+    std::list<customLightDataInfo> none;
+    QVERIFY(!CVelkanXML_ProFileCustomLightInfoSelectAll(p, "1", "9", &none));
+    QVERIFY(none.empty());
 
     QVERIFY(CVelkanXML_ModifyProFileCustomLightNodeName(p, "1", "2", "Mine «2»"));
     QVERIFY(CVelkanXML_ModifyProFileCustomLightNodeUsingStatus(p, "1", "1", "UnUsing", -1));

@@ -670,6 +670,22 @@ bool CVelkanXML_AddProFileCustomLightDataInfo(const char *path, const char *prof
     });
 }
 
+bool CVelkanXML_AddProFileCustomLightDataList(const char *path, const char *profile,
+                                              const char *index,
+                                              const std::list<customLightDataInfo> &list)
+{
+    return writeOp(path, "AddProFileCustomLightDataList", [&](pugi::xml_node r) {
+        pugi::xml_node c = findNumbered(findProfile(r, profile), el::CustomLed, index);
+        if (!c)
+            return Edit::Refused;
+        if (list.empty())
+            return Edit::Unchanged;
+        for (const customLightDataInfo &info : list)
+            putCustomItem(c.append_child(el::Item), info);
+        return Edit::Done;
+    });
+}
+
 bool CVelkanXML_ClearProFileCustomLightNode(const char *path, const char *profile,
                                             const char *index)
 {

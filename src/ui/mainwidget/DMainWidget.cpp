@@ -3,6 +3,7 @@
 #include "DAppPaths.h"
 #include "ui_DMainWidget.h"
 
+#include "DPhaseLog.h"
 #include "DDataManager.h"
 #include "DDevicePage.h"
 #include "DSettingsDia.h"
@@ -123,6 +124,7 @@ DMainWidget::DMainWidget(QWidget *parent)
     endProcess = [](int code) { QCoreApplication::exit(code); };
 
     ui->setupUi(this);
+    DPhaseLog::mark("main-ui");
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint | Qt::WindowSystemMenuHint);
     g_mainWidget = this;
     setMinimumSize(kMinimumWidth, kMinimumHeight);
@@ -192,12 +194,15 @@ DMainWidget::DMainWidget(QWidget *parent)
     qDebug().noquote() << "1.CreatTrayIcon  and  registerDevice";
     createTrayIcon();
     registerDeviceNotifications();
+    DPhaseLog::mark("tray-notifications");
 
     qDebug().noquote() << "2.Init Velkan Sdk";
     initDeviceSdk();
+    DPhaseLog::mark("sdk");
 
     qDebug().noquote() << "3.Init Widgets";
     createDevicePage();
+    DPhaseLog::mark("device-page");
 
     dm->setXmlMacroPath(macroXmlPath);
     dm->setXmlSeniorKeyPath(seniorKeyXmlPath);
@@ -208,6 +213,7 @@ DMainWidget::DMainWidget(QWidget *parent)
 
     qDebug().noquote() << "Start Chang App Theme ... ThemeSelectIndex:" << themeIndex;
     onChangAppTheme(themeIndex);
+    DPhaseLog::mark("theme");
 
     const QList<QScreen *> screens = QGuiApplication::screens();
     QList<QRect> geometries;

@@ -322,6 +322,11 @@ VELKANSDK_API bool CVelkanXML_AddProFileCustomLightNode(const char *path, const 
 VELKANSDK_API bool CVelkanXML_AddProFileCustomLightDataInfo(const char *path, const char *profile,
                                                             const char *index,
                                                             customLightDataInfo info);
+// Appends the key colours to set `index` in one write of the file; false when
+// the set does not exist (then nothing is added).
+VELKANSDK_API bool CVelkanXML_AddProFileCustomLightDataList(const char *path, const char *profile,
+                                                            const char *index,
+                                                            const std::list<customLightDataInfo> &list);
 // Removes every key colour of set `index`; false when the set does not exist.
 VELKANSDK_API bool CVelkanXML_ClearProFileCustomLightNode(const char *path, const char *profile,
                                                           const char *index);

@@ -1,6 +1,7 @@
 #include "DDevicePage.h"
 #include "ui_DDevicePage.h"
 
+#include "DPhaseLog.h"
 #include "DDataManager.h"
 #include "DDeviceDiscovery.h"
 #include "DDeviceHidCmdSend.h"
@@ -1449,6 +1450,7 @@ void DDevicePage::onHidItemMouseClicked(hidStructInfoAll hidStuInfo)
     if (m_deviceOpening)
         return;
     m_deviceOpening = true;
+    DPhaseLog::mark("open-clicked");
     const QString path = QString::fromLatin1(hidStuInfo.hidPath);
     DDeviceListItem *card = m_deviceListItemMap.value(path);
     if (m_picture)
@@ -1462,6 +1464,7 @@ void DDevicePage::onHidItemMouseClicked(hidStructInfoAll hidStuInfo)
     m_currentHidInterFace = nullptr;
 
     waitFor([] { return false; }, kSelectWaitMs);
+    DPhaseLog::mark("open-select-wait");
 
     DDataManager::instance()->setLikeName(fieldText(hidStuInfo.likeName));
     emit sigReturnHidLikeName(fieldText(hidStuInfo.productName), fieldText(hidStuInfo.deviceName));
@@ -1607,6 +1610,7 @@ void DDevicePage::openTheUsingDevice(hidStructInfoAll device)
     m_customKeysPage->showPressModeForLayer(magnetic ? 0 : 999);
     m_customKeysPage->updateFunctionButtonsForDevice();
 
+    DPhaseLog::mark("open-picture");
     qDebug() << "openTheUsingDevice  Step5";
     if (deviceType == 5) {
         ui->frame_6->hide();
@@ -1628,6 +1632,7 @@ void DDevicePage::openTheUsingDevice(hidStructInfoAll device)
     qDebug() << "openTheUsingDevice  Step6";
     dm->setLikeName(fieldText(device.likeName));
     initProfileXmlFiles(device);
+    DPhaseLog::mark("open-profile-files");
     if (currentDeviceGone()) {
         qDebug() << "openTheUsingDevice  Step6 [device gone]";
         m_deviceOpening = false;
@@ -1654,6 +1659,7 @@ void DDevicePage::openTheUsingDevice(hidStructInfoAll device)
                 schedulePendingHotPlug();
             return;
         }
+        DPhaseLog::mark("open-readback");
         applyReadback(true, m_currentProfileIndex);
         qDebug() << "openTheUsingDevice  Step7A";
         for (keyboardButCustom *k : dm->getKeyButtonList()) {
@@ -1668,6 +1674,7 @@ void DDevicePage::openTheUsingDevice(hidStructInfoAll device)
     startLightDeal();
     qDebug() << "openTheUsingDevice  Step8";
     m_deviceOpening = false;
+    DPhaseLog::mark("keyboard-opened");
     emit sigDeviceOpened(true);
     schedulePendingHotPlug();
 }
@@ -2037,6 +2044,7 @@ void DDevicePage::saveCustomLightData()
     const QByteArray p = numText(m_currentProfileIndex);
     if (!CVelkanXML_ClearProFileCustomLightNode(m_xmlProfilePath.constData(), p.constData(), c.constData()))
         return;
+    std::list<customLightDataInfo> colours;
     for (int r = 0; r < kRows; ++r) {
         for (int col = 0; col < kColumns; ++col) {
             keyboardButCustom *cap = m_lightDeal->keyButton(r, col);
@@ -2055,9 +2063,10 @@ void DDevicePage::saveCustomLightData()
             info.colorG = color.green();
             info.colorB = color.blue();
             info.transparentNum = 128;
-            CVelkanXML_AddProFileCustomLightDataInfo(m_xmlProfilePath.constData(), p.constData(), c.constData(), info);
+            colours.push_back(info);
         }
     }
+    CVelkanXML_AddProFileCustomLightDataList(m_xmlProfilePath.constData(), p.constData(), c.constData(), colours);
 }
 
 void DDevicePage::AxisTriggerDataUpdate()

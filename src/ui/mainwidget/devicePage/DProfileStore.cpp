@@ -208,9 +208,8 @@ void DProfileStore::loadDefaultCustomLightData(const QByteArray &path, int profi
     }
     std::list<customLightDataInfo> list;
     CVelkanXML_XmlCustomLightInfoSelectAll(copy.toLocal8Bit().constData(), num(set).constData(), &list);
-    const QByteArray p = num(profile);
-    for (customLightDataInfo info : list)
-        CVelkanXML_AddProFileCustomLightDataInfo(path.constData(), p.constData(), num(set).constData(), info);
+    // One write of the file for the whole set, not one per key.
+    CVelkanXML_AddProFileCustomLightDataList(path.constData(), num(profile).constData(), num(set).constData(), list);
 }
 
 std::list<axisTriggerDataInfo> DProfileStore::defaultTriggerList(const QList<Key> &keys, int maxSteps)
