@@ -1,6 +1,6 @@
 // The interface in German, Russian, Japanese and Arabic at the main window's
 // minimum size: which texts do not fit their widgets, Arabic laid out right to
-// left with the keyboard picture as it is. Screenshots are written when
+// left with the keyboard picture as it is; the settings dialog too. Screenshots are written when
 // VELKAN_SCREENSHOT_DIR is set.
 #include <QtTest>
 #include <QtWidgets>
@@ -8,6 +8,9 @@
 #include "DDataManager.h"
 #include "DDevicePage.h"
 #include "DMainWidget.h"
+#include "DSettingsDia.h"
+#include "hidDeviceJoinFrame.h"
+#include "ui_DMainWidget.h"
 #include "KbSimFixture.h"
 #include "QtLinguist.h"
 
@@ -110,6 +113,19 @@ private slots:
             clipped += clippedTexts(w.get());
             saveScreen(QStringLiteral("lang%1_%2.png").arg(language).arg(shot++));
         }
+        // The keyboard picture is the keyboard as it is, in any direction.
+        auto *picture = page->findChild<hidDeviceJoinFrame *>();
+        QVERIFY(picture);
+        QCOMPARE(picture->layoutDirection(), Qt::LeftToRight);
+        // The settings dialog.
+        w->form()->pushButton_Setting->click();
+        auto *settings = w->findChild<DSettingsDia *>();
+        QVERIFY(settings);
+        QVERIFY(QTest::qWaitForWindowExposed(settings));
+        QTest::qWait(200);
+        clipped += clippedTexts(settings);
+        saveScreen(QStringLiteral("lang%1_settings.png").arg(language));
+        settings->close();
         clipped.removeDuplicates();
         QVERIFY2(clipped.isEmpty(), qPrintable(QStringLiteral("%1 clipped texts:\n  ").arg(clipped.size())
                                                + clipped.join("\n  ")));

@@ -1662,7 +1662,7 @@ Avec « Combinaison de touches », sélectionnez au moins une touche de modifi
     </message>
     <message>
         <source>Firmware upgrade check</source>
-        <translation>Vérifier les mises à jour du firmware</translation>
+        <translation>Mises à jour du firmware</translation>
     </message>
     <message>
         <source>Velkan Shop Link</source>
@@ -3008,7 +3008,7 @@ QSlider::sub-page:horizontal{border-radius:3px;background:rgba(255,143,31,1);}</
     </message>
     <message>
         <source>Firmware upgrade check</source>
-        <translation>Vérifier les mises à jour du firmware</translation>
+        <translation>Mises à jour du firmware</translation>
     </message>
     <message>
         <source>Software upgrade</source>

@@ -1662,7 +1662,7 @@ Se selecionar "Combinação de teclas", tem de selecionar pelo menos uma tecla m
     </message>
     <message>
         <source>Firmware upgrade check</source>
-        <translation>Procurar atualizações de firmware</translation>
+        <translation>Verificar firmware</translation>
     </message>
     <message>
         <source>Velkan Shop Link</source>
@@ -3008,7 +3008,7 @@ QSlider::sub-page:horizontal{border-radius:3px;background:rgba(255,143,31,1);}</
     </message>
     <message>
         <source>Firmware upgrade check</source>
-        <translation>Procurar atualizações de firmware</translation>
+        <translation>Verificar firmware</translation>
     </message>
     <message>
         <source>Software upgrade</source>

@@ -1662,7 +1662,7 @@ When "Key Combination" is selected, at least one combination key and one other k
     </message>
     <message>
         <source>Firmware upgrade check</source>
-        <translation>Проверка обновлений прошивки</translation>
+        <translation>Проверить прошивку</translation>
     </message>
     <message>
         <source>Velkan Shop Link</source>
@@ -3008,7 +3008,7 @@ QSlider::sub-page:horizontal{border-radius:3px;background:rgba(255,143,31,1);}</
     </message>
     <message>
         <source>Firmware upgrade check</source>
-        <translation>Проверка обновлений прошивки</translation>
+        <translation>Проверить прошивку</translation>
     </message>
     <message>
         <source>Software upgrade</source>

@@ -1662,7 +1662,7 @@ Si selecciona "Combinación de teclas", debe seleccionar al menos una tecla modi
     </message>
     <message>
         <source>Firmware upgrade check</source>
-        <translation>Buscar actualizaciones de firmware</translation>
+        <translation>Buscar firmware nuevo</translation>
     </message>
     <message>
         <source>Velkan Shop Link</source>
@@ -3008,7 +3008,7 @@ QSlider::sub-page:horizontal{border-radius:3px;background:rgba(255,143,31,1);}</
     </message>
     <message>
         <source>Firmware upgrade check</source>
-        <translation>Buscar actualizaciones de firmware</translation>
+        <translation>Buscar firmware nuevo</translation>
     </message>
     <message>
         <source>Software upgrade</source>
