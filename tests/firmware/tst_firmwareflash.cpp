@@ -266,13 +266,19 @@ void TstFirmwareFlash::requestedCheckOpensAtOnce()
     QTRY_VERIFY(!w.firmwareUpgrader()->isChecking());
     w.checkUpgradeFirmware(1); // false when the automatic one runs just then: either answers
     QTRY_VERIFY(!w.firmwareUpgrader()->isChecking());
-    QTest::qWait(3500); // past the automatic check and its 1000 ms
-    QTRY_VERIFY(!w.firmwareUpgrader()->isChecking());
+    // The automatic check comes after the start-up's application check; on a
+    // loaded machine that can be late: wait for it to have run and ended.
+    QTRY_COMPARE_WITH_TIMEOUT(w.timedFirmwareChecks(), 1, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!w.firmwareUpgrader()->isChecking(), 10000);
     QCOMPARE(w.getFirmwareDialog(), first.data());
     QCOMPARE(w.findChildren<DUpdateFirmwareDia *>().size(), 1);
     // Two arrivals while one flashing runs start one flashing.
     QTest::mouseClick(first->rows().first()->form()->pushButton_Update, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(w.firmwareUpgrader()->isFlashing(), 10000);
+    // A fast build flashes the unpaced simulator within one poll: then the
+    // arrivals below come after it, and must start nothing either.
+    QTRY_VERIFY_WITH_TIMEOUT(w.firmwareUpgrader()->isFlashing()
+                                 || first->toast()->text() == QLatin1String("Update successful"),
+                             10000);
     w.ontheHidIntoFirmwareUpgrade();
     w.ontheHidIntoFirmwareUpgrade();
     QTRY_COMPARE_WITH_TIMEOUT(first->toast()->text(), QString("Update successful"), 20000);
