@@ -7,6 +7,7 @@
 //    reached the simulated VK87RGB in Custom mode, default pacing, against one
 //    frame per 30 ms send tick (33.3/s); with refused packets and watchdog
 //    time-outs beside it.
+#include "BenchFigures.h"
 #include "DDataManager.h"
 #include "DDeviceKeyboardLink.h"
 #include "KbSimFixture.h"
@@ -32,25 +33,9 @@
 
 namespace {
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n == 0 ? 0.0 : (n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0);
-}
-
-double threadCpuUs()
-{
-    timespec ts;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return ts.tv_sec * 1e6 + ts.tv_nsec / 1e3;
-}
-
-void line(const char *name, double figure, double limit, const char *unit)
-{
-    std::printf("%-48s %11.3f %-3s %11.3f %-3s %8.4f\n", name, figure, unit, limit, unit,
-                limit > 0 ? figure / limit : 0.0);
-}
+using bench::line;
+using bench::median;
+using bench::threadCpuUs;
 
 void onKeys(ledColorState s[6][22])
 {

@@ -7,6 +7,7 @@
 //  - "music analysis CPU": thread CPU of one analysis (decode, window, FFT,
 //    magnitudes, bars, column cells) against a bare fftwf_execute of 4096
 //    points, both medians in this run.
+#include "BenchFigures.h"
 #include "DDataManager.h"
 #include "DDeviceKeyboardLink.h"
 #include "KbSimFixture.h"
@@ -40,24 +41,9 @@
 
 namespace {
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n == 0 ? 0.0 : (n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0);
-}
-
-double threadCpuUs()
-{
-    timespec ts;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return ts.tv_sec * 1e6 + ts.tv_nsec / 1e3;
-}
-
-void line(const char *name, double figure, double limit, const char *unit)
-{
-    std::printf("%-48s %11.3f %-3s %11.3f %-3s %8.3f\n", name, figure, unit, limit, unit, limit > 0 ? figure / limit : 0.0);
-}
+using bench::line;
+using bench::median;
+using bench::threadCpuUs;
 
 void wait(int ms)
 {
@@ -153,16 +139,16 @@ void onsetToFrame(int onsets)
     engine.setLightPreviewStatus(true);
     engine.setLightSynchronizeStatus(true);
 
-    pa_sample_spec spec{PA_SAMPLE_S16LE, 44100, 2};
+    pa_sample_spec format{PA_SAMPLE_S16LE, 44100, 2};
     int err = 0;
     // A short playback buffer, so that the tone starts when it is written.
     pa_buffer_attr attr;
     attr.maxlength = uint32_t(-1);
-    attr.tlength = pa_usec_to_bytes(20000, &spec);
+    attr.tlength = pa_usec_to_bytes(20000, &format);
     attr.prebuf = uint32_t(-1);
     attr.minreq = uint32_t(-1);
     attr.fragsize = uint32_t(-1);
-    pa_simple *out = pa_simple_new(nullptr, "bench", PA_STREAM_PLAYBACK, nullptr, "tone", &spec, nullptr, &attr, &err);
+    pa_simple *out = pa_simple_new(nullptr, "bench", PA_STREAM_PLAYBACK, nullptr, "tone", &format, nullptr, &attr, &err);
     if (!out) {
         std::printf("music onset to frame: no playback stream\n");
         return;

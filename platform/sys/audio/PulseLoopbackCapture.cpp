@@ -176,11 +176,11 @@ public:
         if (ok) {
             m_rate = int(facts.rate);
             m_packetBytes = m_rate / 100 * 4;
-            pa_sample_spec spec;
-            spec.format = PA_SAMPLE_S16LE;
-            spec.channels = 2;
-            spec.rate = facts.rate;
-            s.m_stream = pa_stream_new(s.m_context, "Velkan music capture", &spec, nullptr);
+            pa_sample_spec format;
+            format.format = PA_SAMPLE_S16LE;
+            format.channels = 2;
+            format.rate = facts.rate;
+            s.m_stream = pa_stream_new(s.m_context, "Velkan music capture", &format, nullptr);
             ok = s.m_stream != nullptr;
         }
         if (ok) {
