@@ -834,15 +834,26 @@ private slots:
                     ++n;
             return n;
         };
+        // The opening built the custom keys page only; each tab builds its page
+        // when first shown, with the open keyboard's profile.
+        QVERIFY(page->hasTabPage(0));
+        for (int tab : {1, 2, 4})
+            QVERIFY(!page->hasTabPage(tab));
         m_sim->clearLog(node);
         trigger->click();
         QCOMPARE(page->currentPageIndex(), 4);
         QVERIFY(trigger->isSelected());
+        QVERIFY(page->hasTabPage(4) && page->triggerSettingPage()->isVisibleTo(page.get()));
+        QVERIFY(!page->hasTabPage(2));
         perf->click();
         QCOMPARE(page->currentPageIndex(), 2);
+        QVERIFY(page->performancePage()->isVisibleTo(page.get()));
+        QCOMPARE(page->performancePage()->findChild<QLineEdit *>(QStringLiteral("lineEdit_LightSleep"))->text(),
+                 QStringLiteral("600"));
         QTRY_COMPARE(stops(), 1);
         light->click();
         QCOMPARE(page->currentPageIndex(), 1);
+        QVERIFY(page->lightsConfigPage()->isVisibleTo(page.get()));
         QTest::qWait(50);
         QCOMPARE(stops(), 1);
 
@@ -981,7 +992,9 @@ private slots:
         page->askYesNo = [](QWidget *, const QString &, const QString &) { return false; };
         m_sim->clearLog(node);
         QWidget *gamePadGroup = page->performancePage()->findChild<QWidget *>(QStringLiteral("frame_GamePad"));
-        QVERIFY(gamePadGroup && !gamePadGroup->isHidden());
+        // Built after the opening, the page already shows this keyboard's mode: none.
+        QVERIFY(gamePadGroup && gamePadGroup->isHidden());
+        gamePadGroup->show();
         emit page->performancePage()->sigSetCurrentGamePadModeIndex(1);
         // Shown again for the keyboard's own mode: this one has none.
         QVERIFY(gamePadGroup->isHidden());
@@ -1021,11 +1034,18 @@ private slots:
     {
         auto page = makePage();
         QVERIFY(page);
+        // Start-up builds none of the tab pages; a theme change builds none either.
+        for (int tab : {0, 1, 2, 4})
+            QVERIFY(!page->hasTabPage(tab));
+        page->updateThemeStyle();
+        for (int tab : {0, 1, 2, 4})
+            QVERIFY(!page->hasTabPage(tab));
+        // A page takes the theme when it is built and at every change after.
         DCustomKeysPage *keys = page->customKeysPage();
-        // Without a keyboard: the theme reaches the child pages, the language does not.
+        QCOMPARE(keys->themeUpdates(), 1);
         page->updateThemeStyle();
         const themeColorSet theme = DDataManager::instance()->getThemeColorSet();
-        QCOMPARE(keys->themeUpdates(), 1);
+        QCOMPARE(keys->themeUpdates(), 2);
         QVERIFY(page->triggerSettingPage()->findChild<QFrame *>(QStringLiteral("frame_004"))->styleSheet().contains(
             theme.DeviceRightBgColor));
         QCOMPARE(page->lightsConfigPage()->themeUpdates(), 1);

@@ -169,8 +169,6 @@ DDevicePage::DDevicePage(QWidget *parent)
             emit sigTheKeyboardDownloadingStatusBack_QMRX(result);
     });
 
-    createChildPages();
-
     m_tabGroup = new QButtonGroup(this);
     m_tabGroup->setExclusive(false);
     m_tabGroup->addButton(ui->toolButton_CustomKey, 0);
@@ -238,8 +236,13 @@ QString DDevicePage::companyLinkHtml(const QString &color) const
         .arg(QStringLiteral("Microsoft YaHei"), 0, QLatin1Char(' '));
 }
 
-void DDevicePage::createChildPages()
+// Each tab page is built the first time anything needs it, takes the current
+// theme at once (it is translated on construction), and gets what the opening
+// of the keyboard gave the others.
+DCustomKeysPage *DDevicePage::customKeysPage()
 {
+    if (m_customKeysPage)
+        return m_customKeysPage;
     m_customKeysPage = new DCustomKeysPage(ui->page_CustomKeys);
     ui->page_CustomKeys->layout()->addWidget(m_customKeysPage);
     connect(m_customKeysPage, &DCustomKeysPage::sigDefaultLayerAndFnLayerSwitch, this,
@@ -251,7 +254,15 @@ void DDevicePage::createChildPages()
     connect(m_customKeysPage, &DCustomKeysPage::sigAutoIntoCustomKeysPage, this,
             &DDevicePage::onAutoIntoCustomKeysPage);
     connect(m_customKeysPage, &DCustomKeysPage::sigInteractLightsPointXY, this, &DDevicePage::onInteractLightsPointXY);
+    m_customKeysPage->updateThemeStyle();
+    m_customKeysPage->show();
+    return m_customKeysPage;
+}
 
+DLightsConfigPage *DDevicePage::lightsConfigPage()
+{
+    if (m_lightsConfigPage)
+        return m_lightsConfigPage;
     m_lightsConfigPage = new DLightsConfigPage(ui->page_LightsConfig);
     ui->page_LightsConfig->layout()->addWidget(m_lightsConfigPage);
     connect(m_lightsConfigPage, &DLightsConfigPage::sigSomeMessageTip_LightsConfigPage, this,
@@ -266,7 +277,16 @@ void DDevicePage::createChildPages()
             &DDevicePage::onCustomLightItemHaveChanged);
     connect(m_lightsConfigPage, &DLightsConfigPage::sigLightConfigHaveChanged_Custom, this,
             &DDevicePage::onLightConfigHaveChanged_Custom);
+    m_lightsConfigPage->updateThemeStyle();
+    m_lightsConfigPage->show();
+    syncLightsConfigPage();
+    return m_lightsConfigPage;
+}
 
+DPerformancePage *DDevicePage::performancePage()
+{
+    if (m_performancePage)
+        return m_performancePage;
     m_performancePage = new DPerformancePage(ui->page_Performance);
     ui->page_Performance->layout()->addWidget(m_performancePage);
     connect(m_performancePage, &DPerformancePage::sigResetoreCurrentProfile, this,
@@ -276,7 +296,16 @@ void DDevicePage::createChildPages()
     connect(m_performancePage, &DPerformancePage::sigLockWinKeyAbout, this, &DDevicePage::onLockWinKeyAbout);
     connect(m_performancePage, &DPerformancePage::sigSetCurrentGamePadModeIndex, this,
             &DDevicePage::onSetCurrentGamePadModeIndex);
+    m_performancePage->updateThemeStyle();
+    m_performancePage->show();
+    syncPerformancePage();
+    return m_performancePage;
+}
 
+DTriggerSettingPage *DDevicePage::triggerSettingPage()
+{
+    if (m_triggerSettingPage)
+        return m_triggerSettingPage;
     m_triggerSettingPage = new DTriggerSettingPage(ui->page_TriggerSetting);
     ui->page_TriggerSetting->layout()->addWidget(m_triggerSettingPage);
     connect(m_triggerSettingPage, &DTriggerSettingPage::sigMagnetsKeysApplyConfig, this,
@@ -294,6 +323,43 @@ void DDevicePage::createChildPages()
             &DDevicePage::onAllKeysCalibrationMode);
     connect(m_triggerSettingPage, &DTriggerSettingPage::sigIntensityTrackingListenStatus, this,
             &DDevicePage::onIntensityTrackingListenStatus);
+    m_triggerSettingPage->updateThemeStyle();
+    m_triggerSettingPage->show();
+    return m_triggerSettingPage;
+}
+
+bool DDevicePage::hasTabPage(int pageIndex) const
+{
+    switch (pageIndex) {
+    case 0: return m_customKeysPage;
+    case 1: return m_lightsConfigPage;
+    case 2: return m_performancePage;
+    case 4: return m_triggerSettingPage;
+    default: return false;
+    }
+}
+
+// What an opening gives the lighting page; a page built later gets it on creation.
+void DDevicePage::syncLightsConfigPage()
+{
+    if (!m_lightsConfigPage || m_xmlProfilePath.isEmpty())
+        return;
+    m_lightsConfigPage->setProfileIndex(m_currentProfileIndex);
+    m_lightsConfigPage->setProfilePath(m_xmlProfilePath.constData());
+    m_lightsConfigPage->setMainHidInterFace(m_currentHidInterFace);
+    if (m_currentKeyboardLink)
+        m_lightsConfigPage->setLightCapabilityInfo(lightCapabilityInfo::fromHalves(
+            m_currentKeyboardLink->getKeyboardLightCapabilityInfo(),
+            m_currentKeyboardLink->getSideLightCapabilityInfo()));
+}
+
+void DDevicePage::syncPerformancePage()
+{
+    if (!m_performancePage || m_xmlProfilePath.isEmpty())
+        return;
+    m_performancePage->setProfileIndex(m_currentProfileIndex);
+    m_performancePage->setProfilePath(m_xmlProfilePath.constData());
+    m_performancePage->updateGamePadModeShow();
 }
 
 // --- small helpers ------------------------------------------------------------------------------
@@ -447,10 +513,14 @@ void DDevicePage::retranslatePage()
     ui->widget_MoveTip->setMaximumWidth(750);
     ui->widget_MoveTip->setText(moveTipText());
     if (m_currentKeyboardLink) {
-        m_customKeysPage->updateLanguage();
-        m_lightsConfigPage->retranslatePage();
-        m_performancePage->retranslatePage();
-        m_triggerSettingPage->retranslatePage();
+        if (m_customKeysPage)
+            m_customKeysPage->updateLanguage();
+        if (m_lightsConfigPage)
+            m_lightsConfigPage->retranslatePage();
+        if (m_performancePage)
+            m_performancePage->retranslatePage();
+        if (m_triggerSettingPage)
+            m_triggerSettingPage->retranslatePage();
     }
     applyGamePadLabel(DDataManager::instance()->getGamePadMode());
     resetTabButtons();
@@ -571,10 +641,15 @@ void DDevicePage::updateThemeStyle()
     ui->pushButton_Reset->setFont(normal);
     QTimer::singleShot(200, this, &DDevicePage::onScrollSheetSet);
 
-    m_performancePage->updateThemeStyle();
-    m_lightsConfigPage->updateThemeStyle();
-    m_customKeysPage->updateThemeStyle();
-    m_triggerSettingPage->updateThemeStyle();
+    // Pages not built yet take the theme when they are.
+    if (m_performancePage)
+        m_performancePage->updateThemeStyle();
+    if (m_lightsConfigPage)
+        m_lightsConfigPage->updateThemeStyle();
+    if (m_customKeysPage)
+        m_customKeysPage->updateThemeStyle();
+    if (m_triggerSettingPage)
+        m_triggerSettingPage->updateThemeStyle();
     if (m_picture)
         m_picture->updateTipThemeColors();
 
@@ -701,30 +776,33 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
             k->setTravelShowStatus(false);
         }
     }
-    m_triggerSettingPage->resetCalibrationModeStatus();
+    if (m_triggerSettingPage)
+        m_triggerSettingPage->resetCalibrationModeStatus();
+    else
+        DDataManager::instance()->setCalibrationMode(false);
     resetTabButtons();
     switch (selIndex) {
     case 0:
         ui->stackedWidget->setCurrentWidget(ui->page_CustomKeys);
-        m_customKeysPage->resetCustomKeysPage(m_currentLayer);
+        customKeysPage()->resetCustomKeysPage(m_currentLayer);
         ui->label_ChangModeTest->setText(QStringLiteral("CustomKeys"));
         ui->toolButton_CustomKey->setSelected(true);
         break;
     case 1:
         ui->stackedWidget->setCurrentWidget(ui->page_LightsConfig);
-        m_lightsConfigPage->loadKeyboardLightFromProfile();
+        lightsConfigPage()->loadKeyboardLightFromProfile();
         ui->label_ChangModeTest->setText(QStringLiteral("LightsConfig"));
         ui->toolButton_LightConfig->setSelected(true);
         break;
     case 2:
         ui->stackedWidget->setCurrentWidget(ui->page_Performance);
-        m_performancePage->loadProfileConfig();
+        performancePage()->loadProfileConfig();
         ui->label_ChangModeTest->setText(QStringLiteral("Performance"));
         ui->toolButton_Performance->setSelected(true);
         break;
     case 4:
         ui->stackedWidget->setCurrentWidget(ui->page_TriggerSetting);
-        m_triggerSettingPage->loadInitData();
+        triggerSettingPage()->loadInitData();
         ui->label_ChangModeTest->setText(QStringLiteral("TriggerSetting"));
         ui->toolButton_TriggerSetting->setSelected(true);
         break;
@@ -768,7 +846,7 @@ void DDevicePage::on_toolButton_MacroDialog_clicked()
     if (isCalibrationGuarded())
         return;
     qDebug() << "Operate changed:" << "MacroDialog";
-    m_customKeysPage->setInteractLightsHookStatus(false, 3);
+    customKeysPage()->setInteractLightsHookStatus(false, 3);
     emit sigShowMacroPage();
 }
 
@@ -1224,7 +1302,7 @@ void DDevicePage::handleRemoval(const QString &gonePath, hidStructInfoAll rec)
     if (wasCurrent) {
         qDebug() << "-------------------- *** [OutPut --- Already opened hid] *** --------------------";
         leaveCurrentDevice();
-        m_customKeysPage->setInteractLightsHookStatus(false, 3);
+        customKeysPage()->setInteractLightsHookStatus(false, 3);
         closeLink(gonePath);
         openFirstUsable();
         resetTabButtons();
@@ -1607,8 +1685,8 @@ void DDevicePage::openTheUsingDevice(hidStructInfoAll device)
     ui->frame_Battery->setVisible(!magnetic);
     dm->setMagneticKeyboard(magnetic);
     dm->setDefaultLayerActive(true);
-    m_customKeysPage->showPressModeForLayer(magnetic ? 0 : 999);
-    m_customKeysPage->updateFunctionButtonsForDevice();
+    customKeysPage()->showPressModeForLayer(magnetic ? 0 : 999);
+    customKeysPage()->updateFunctionButtonsForDevice();
 
     DPhaseLog::mark("open-picture");
     qDebug() << "openTheUsingDevice  Step5";
@@ -1940,17 +2018,10 @@ void DDevicePage::loadCurrentProfile()
     m_sideLightTypeInUse = CVelkanXML_SelectProFileMouseLightTypeUsingIndex(m_xmlProfilePath.constData(), p.constData(), 1);
     m_lightRunningStatus = CVelkanXML_SelectProFileLightTypeRuningStatus(m_xmlProfilePath.constData(), p.constData());
     m_lightSynchronizeStatus = CVelkanXML_SelectProFileLightSynchronizeStatus(m_xmlProfilePath.constData(), p.constData());
-    m_customKeysPage->setCurrentProfileIndex(m_currentProfileIndex);
-    m_customKeysPage->setXmlProfilePath(m_xmlProfilePath.constData());
-    m_lightsConfigPage->setProfileIndex(m_currentProfileIndex);
-    m_lightsConfigPage->setProfilePath(m_xmlProfilePath.constData());
-    m_lightsConfigPage->setMainHidInterFace(m_currentHidInterFace);
-    if (m_currentKeyboardLink)
-        m_lightsConfigPage->setLightCapabilityInfo(lightCapabilityInfo::fromHalves(
-            m_currentKeyboardLink->getKeyboardLightCapabilityInfo(),
-            m_currentKeyboardLink->getSideLightCapabilityInfo()));
-    m_performancePage->setProfileIndex(m_currentProfileIndex);
-    m_performancePage->setProfilePath(m_xmlProfilePath.constData());
+    customKeysPage()->setCurrentProfileIndex(m_currentProfileIndex);
+    customKeysPage()->setXmlProfilePath(m_xmlProfilePath.constData());
+    syncLightsConfigPage();
+    syncPerformancePage();
     m_lightDeal->setHidInterFace(m_currentHidInterFace);
     updateProfileList();
     markHeavyPressKeys();
@@ -2034,7 +2105,7 @@ void DDevicePage::loadDefaultCustomLightData(int profileIndex, int customIndex)
 
 void DDevicePage::saveCustomLightData()
 {
-    const int set = m_lightsConfigPage->getUsingCustomLightIndex();
+    const int set = lightsConfigPage()->getUsingCustomLightIndex();
     if (set < 0) {
         // Without a set in use there is nothing to rewrite, and no other set may be touched.
         qDebug() << "Custom light: no set in use, nothing stored";
@@ -2168,7 +2239,7 @@ void DDevicePage::on_comboBox_profileList_currentIndexChanged(const QString &tex
     loadCurrentProfile();
     if (m_currentLayer == 0) {
         copyGridToLightDeal();
-        m_lightsConfigPage->loadKeyboardLightFromProfile();
+        lightsConfigPage()->loadKeyboardLightFromProfile();
         for (keyboardButCustom *k : DDataManager::instance()->getKeyButtonList()) {
             k->setLightColorEnabled(false);
             k->setHighlightStatus(true);
@@ -2179,7 +2250,7 @@ void DDevicePage::on_comboBox_profileList_currentIndexChanged(const QString &tex
             if (CVelkanXML_SelectProfileColorDataInfo(m_xmlProfilePath.constData(), numText(n).constData(), 1,
                                                       m_sideLightTypeInUse, &side)) {
                 m_lightDeal->setSideColorInfoData(side);
-                m_lightsConfigPage->sendSideLedConfig(side);
+                lightsConfigPage()->sendSideLedConfig(side);
             }
         }
     }
@@ -2276,7 +2347,7 @@ void DDevicePage::onDefaultLayerAndFnLayerSwitch(int pageIndex)
     }
     DDataManager *dm = DDataManager::instance();
     if (dm->isMagneticKeyboard()) {
-        m_customKeysPage->showPressModeForLayer(pageIndex);
+        customKeysPage()->showPressModeForLayer(pageIndex);
         dm->setDefaultLayerActive(pageIndex == 0);
     }
     qDebug() << "Operate changed Over [CustomKeys->DefaultLayerAndFnLayerSwitch]";
@@ -2338,7 +2409,7 @@ void DDevicePage::onSelectCurrentLightTypeIndex_KB(int lightIndex, colorInfoData
     keySelectFrame *keys = DDataManager::instance()->getKeySelectFrame();
     if (m_lastKeyboardLightType == 10 && lightIndex != 10 && m_picture)
         m_picture->selectKeysInDragArea(0, 0, 0, 0);
-    m_customKeysPage->setInteractLightsHookStatus(isInteractiveMode(colorInfoDataStu.ledType), colorInfoDataStu.ledType);
+    customKeysPage()->setInteractLightsHookStatus(isInteractiveMode(colorInfoDataStu.ledType), colorInfoDataStu.ledType);
     const bool custom = lightIndex == 10;
     if (m_dragArea)
         m_dragArea->setDragEnabled(custom);
@@ -2383,7 +2454,7 @@ void DDevicePage::onLightConfigHaveChanged_Custom(int lightConfigChangedFrom, co
     }
     m_lightDeal->updateCustomKeyColors(1, m_customLightFlagIndex);
     saveCustomLightData();
-    m_lightsConfigPage->resendCustomLightColors();
+    lightsConfigPage()->resendCustomLightColors();
 }
 
 void DDevicePage::onCustomLightItemHaveChanged(int flagIndex, QString strCustomLightIndex, QString strCustomLightName)
@@ -2412,7 +2483,7 @@ void DDevicePage::onCustomLightItemHaveChanged(int flagIndex, QString strCustomL
 
 void DDevicePage::onLightConfigHaveChanged_HidSend(int hidType, int ledType)
 {
-    m_lightsConfigPage->updateLightTypeFromDevice(hidType, ledType);
+    lightsConfigPage()->updateLightTypeFromDevice(hidType, ledType);
     keySelectFrame *keys = DDataManager::instance()->getKeySelectFrame();
     if (hidType == 0) {
         if (m_currentPageIndex != 4) {
@@ -2423,7 +2494,7 @@ void DDevicePage::onLightConfigHaveChanged_HidSend(int hidType, int ledType)
             if (keys)
                 keys->setAllKeysHighlightStatus(false);
         }
-        m_customKeysPage->setInteractLightsHookStatus(isInteractiveMode(ledType), ledType);
+        customKeysPage()->setInteractLightsHookStatus(isInteractiveMode(ledType), ledType);
     }
     if (m_currentPageIndex == 0 && keys)
         keys->setAllKeysHighlightStatus(true);
@@ -2439,7 +2510,7 @@ void DDevicePage::onCustomLight_ConfigHaveChanged_HidSend0x09(int hidType, int l
         if (keySelectFrame *keys = DDataManager::instance()->getKeySelectFrame())
             keys->setAllKeysHighlightStatus(true);
     }
-    m_lightsConfigPage->updateCustomLightFromDevice(hidType, ledType, usingCustomIndex);
+    lightsConfigPage()->updateCustomLightFromDevice(hidType, ledType, usingCustomIndex);
 }
 
 void DDevicePage::onLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSleepTime, int prohibitSleepStatus)
@@ -2477,13 +2548,15 @@ void DDevicePage::onLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSl
 void DDevicePage::onSetCurrentGamePadModeIndex(int gamePadIndex)
 {
     if (!askYesNo(this, QObject::tr("Tip"), QObject::tr("Note that the device will restart!"))) {
-        m_performancePage->updateGamePadModeShow();
+        if (m_performancePage)
+            m_performancePage->updateGamePadModeShow();
         return;
     }
     if (!m_currentKeyboardLink || m_currentKeyboardLink->setGamePadMode(gamePadIndex) < 0) {
         // The keyboard never got the mode: show the one it has.
         qDebug() << "Gamepad mode not sent";
-        m_performancePage->updateGamePadModeShow();
+        if (m_performancePage)
+            m_performancePage->updateGamePadModeShow();
         showNotice(DMagneticSettings::outcomeText(DMagneticSettings::Outcome::Failed));
     }
 }
@@ -2558,7 +2631,7 @@ void DDevicePage::onMagnetsKeyboardDefaultSensitivity()
         return;
     if (!m_magnetic->defaultSensitivity())
         qDebug() << "Default sensitivity not sent";
-    m_triggerSettingPage->loadInitData();
+    triggerSettingPage()->loadInitData();
 }
 
 void DDevicePage::onKeyAntiShakeCurrentNum(int KeyAntiShakeNum)
@@ -2592,7 +2665,8 @@ void DDevicePage::onCalibrationMode(int selMode)
     }
     showCalibrationView(on, true, true);
     m_magnetic->setCalibrationMode(selMode);
-    m_triggerSettingPage->resetDynamicDisplaySensitivity();
+    if (m_triggerSettingPage)
+        m_triggerSettingPage->resetDynamicDisplaySensitivity();
 }
 
 void DDevicePage::showCalibrationView(bool calibration, bool lightShow, bool highlight)
@@ -2675,7 +2749,7 @@ void DDevicePage::onIntensityTrackingListenStatus(bool isOpenTracking)
         QList<QPoint> keys;
         for (keyboardButCustom *k : m_picture->getDragSelectedKeys())
             keys.append(QPoint(k->getIndexX(), k->getIndexY()));
-        if (m_magnetic->selectionChanged(m_currentPageIndex == 4, keys))
+        if (m_magnetic->selectionChanged(m_currentPageIndex == 4, keys) && m_triggerSettingPage)
             m_triggerSettingPage->resetDynamicDisplaySensitivity();
     }
 }
@@ -2688,7 +2762,8 @@ void DDevicePage::onQueryDynamicDisplaySensitivityNum(int indexX, int indexY)
 void DDevicePage::onTheMagneticKeyboardCalibrationPoint(int keyPointX, int keyPointY)
 {
     m_magnetic->setCalibrationPoint(keyPointX, keyPointY);
-    m_triggerSettingPage->resetDynamicDisplaySensitivity();
+    if (m_triggerSettingPage)
+        m_triggerSettingPage->resetDynamicDisplaySensitivity();
 }
 
 void DDevicePage::onTheMagneticKeyboardCalibrationStatusBack(int keyCalibrationStatus)
@@ -2696,7 +2771,8 @@ void DDevicePage::onTheMagneticKeyboardCalibrationStatusBack(int keyCalibrationS
     const QString text = DMagneticSettings::calibrationStatusText(keyCalibrationStatus);
     if (!text.isEmpty())
         showNotice(text);
-    m_triggerSettingPage->resetCalibrationRunningStatus();
+    if (m_triggerSettingPage)
+        m_triggerSettingPage->resetCalibrationRunningStatus();
 }
 
 void DDevicePage::onMagneticKeyboardAllKeysCalibrationStatusBack(int keyCalibrationStatus)
@@ -2707,7 +2783,8 @@ void DDevicePage::onMagneticKeyboardAllKeysCalibrationStatusBack(int keyCalibrat
     if (step.running)
         return;
     ui->widget_MoveTip->hide();
-    m_triggerSettingPage->resetCalibrationRunningStatus();
+    if (m_triggerSettingPage)
+        m_triggerSettingPage->resetCalibrationRunningStatus();
     if (step.success) {
         for (keyboardButCustom *k : DDataManager::instance()->getKeyButtonList())
             k->setSelectedStatus(false, true, 0);
@@ -2747,7 +2824,8 @@ void DDevicePage::onTheDragAreaHaveChanged(int operateType, int selectedStatus, 
     for (keyboardButCustom *k : m_picture->getDragSelectedKeys())
         keys.append(QPoint(k->getIndexX(), k->getIndexY()));
     if (m_magnetic->selectionChanged(m_currentPageIndex == 4, keys))
-        m_triggerSettingPage->resetDynamicDisplaySensitivity();
+        if (m_triggerSettingPage)
+            m_triggerSettingPage->resetDynamicDisplaySensitivity();
     // A click on one key cap: the trigger page shows what the keyboard holds for it.
     if (operateType == 1)
         DDataManager::instance()->queryDynamicDisplaySensitivityNum(1, indexX, indexY);
@@ -2814,7 +2892,7 @@ void DDevicePage::onTheKeyboardIntoDownloading_DCustomKeysPage()
 
 void DDevicePage::onTheKeyboardDownloadingStatusBack_CustomKeysPage(int statusNum)
 {
-    m_customKeysPage->stopDownloadAnimation();
+    customKeysPage()->stopDownloadAnimation();
     showNotice(statusNum == 1 ? QObject::tr("Download config successful") : QObject::tr("Download config failed, Please try again"));
 }
 

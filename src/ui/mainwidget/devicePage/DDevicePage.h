@@ -119,10 +119,13 @@ public:
     keyboardButCustom *keyButtonAt(int row, int column) const;
     hidDeviceJoinFrame *picture() const { return m_picture; }
     lightDealMain *lightDeal() const { return m_lightDeal; }
-    DCustomKeysPage *customKeysPage() const { return m_customKeysPage; }
-    DLightsConfigPage *lightsConfigPage() const { return m_lightsConfigPage; }
-    DPerformancePage *performancePage() const { return m_performancePage; }
-    DTriggerSettingPage *triggerSettingPage() const { return m_triggerSettingPage; }
+    // The tab pages are built on first use: start-up shows none of them.
+    DCustomKeysPage *customKeysPage();
+    DLightsConfigPage *lightsConfigPage();
+    DPerformancePage *performancePage();
+    DTriggerSettingPage *triggerSettingPage();
+    // Which tab pages exist so far (tests and the start-up benchmark).
+    bool hasTabPage(int pageIndex) const;
     Ui::DDevicePage *form() const { return ui; }
     // Magnetic read-back of the last opening or reset: keys asked, keys answered.
     int readbackAsked() const { return m_readbackAsked; }
@@ -259,7 +262,8 @@ private:
         qint64 sentAt = 0;
     };
 
-    void createChildPages();
+    void syncLightsConfigPage();
+    void syncPerformancePage();
     void showNotice(const QString &text);
     bool waitFor(const std::function<bool()> &done, int ms);
     void wakeWait();
