@@ -71,30 +71,40 @@ def phase_once(platform, phases):
     p.wait(); timer.cancel()
     shutil.rmtree(root, ignore_errors=True)
 
-def once(prog, platform):
-    root = tempfile.mkdtemp(prefix="velkan-bench-")
-    env = env_for(platform, root)
+def once(prog, platform, keep=None):
+    """One start to the first turn: (ms, peak MiB). With keep (a folder made by
+    env_for), the start reuses that home, as a start after the first does."""
+    root = keep or tempfile.mkdtemp(prefix="velkan-bench-")
+    env = keep_env[keep] if keep else env_for(platform, root)
     env["VELKAN_QUIT_AFTER_START"] = "1"
     t0 = time.monotonic_ns()
     p = subprocess.Popen([prog], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
     err = p.stderr.read().decode(errors="replace")
     _, status, usage = os.wait4(p.pid, 0)
     p.returncode = os.waitstatus_to_exitcode(status)
-    shutil.rmtree(root, ignore_errors=True)
+    if not keep:
+        shutil.rmtree(root, ignore_errors=True)
     m = re.search(r"first-turn-ns (\d+)", err)
     if p.returncode != 0 or not m:
         return None
     return (int(m.group(1)) - t0) / 1e6, usage.ru_maxrss / 1024.0  # ms, MiB
 
+keep_env = {}
+
 def measure_all(progs, platform):
     """Medians per program; the programs take turns in every round, so that a
-    change of machine load falls on all of them alike."""
-    samples = {p: ([], []) for p in progs}
+    change of machine load falls on all of them alike. The key "later" holds
+    the application's starts on a home its first start has set up."""
+    home = tempfile.mkdtemp(prefix="velkan-bench-")
+    keep_env[home] = env_for(platform, home)
+    once(app, platform, home)
+    samples = {p: ([], []) for p in progs + ["later"]}
     for _ in range(runs):
-        for p in progs:
-            r = once(p, platform)
+        for p in progs + ["later"]:
+            r = once(app, platform, home) if p == "later" else once(p, platform)
             if r:
                 samples[p][0].append(r[0]); samples[p][1].append(r[1])
+    shutil.rmtree(home, ignore_errors=True)
     return {p: (statistics.median(t), statistics.median(m)) if t else None
             for p, (t, m) in samples.items()}
 
@@ -113,6 +123,13 @@ for plat in platforms:
                                       "%.1f ms" % a[0], "%.1f ms" % b[0], a[0] / b[0]))
     print("%-48s %14s %14s %8.2f" % ("startup peak memory (%s)" % plat,
                                       "%.1f MiB" % a[1], "%.1f MiB" % b[1], a[1] / b[1]))
+    later = res.get("later")
+    if later:
+        # The usual start: settings and data folders exist already.
+        print("%-48s %14s %14s %8.2f" % ("  later start: first event-loop turn (%s)" % plat,
+                                          "%.1f ms" % later[0], "%.1f ms" % b[0], later[0] / b[0]))
+        print("%-48s %14s %14s %8.2f" % ("  later start: peak memory (%s)" % plat,
+                                          "%.1f MiB" % later[1], "%.1f MiB" % b[1], later[1] / b[1]))
     if c:
         # The core alone (plain window instead of the main window).
         print("%-48s %14s %14s %8.2f" % ("  core only: first event-loop turn (%s)" % plat,

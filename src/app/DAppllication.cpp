@@ -135,10 +135,13 @@ void DAppllication::setupSettingsAndLanguage()
         qDebug() << "Language not loaded, index" << chosen;
     else
         qDebug().noquote() << "Translation loaded:" << linguist()->translationDirPath() + linguist()->fileName(chosen);
-    user.beginGroup(QStringLiteral("Language"));
-    user.setValue(QStringLiteral("selectLanguageIndex"), chosen);
-    user.endGroup();
-    user.sync();
+    // Rewritten only when it changes: a start that changes nothing writes nothing.
+    const QString key = QStringLiteral("Language/selectLanguageIndex");
+    bool stored = false;
+    if (user.value(key).toInt(&stored) != chosen || !stored) {
+        user.setValue(key, chosen);
+        user.sync();
+    }
     QSettings::setDefaultFormat(QSettings::IniFormat);
 }
 
