@@ -76,6 +76,10 @@ def once(prog, platform, keep=None):
     env_for), the start reuses that home, as a start after the first does."""
     root = keep or tempfile.mkdtemp(prefix="velkan-bench-")
     env = keep_env[keep] if keep else env_for(platform, root)
+    if prog == "bare-nogl":
+        # The bare window as the application starts it: without the X11 GL integration.
+        prog = bare
+        env["QT_XCB_GL_INTEGRATION"] = "none"
     env["VELKAN_QUIT_AFTER_START"] = "1"
     t0 = time.monotonic_ns()
     p = subprocess.Popen([prog], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
@@ -111,7 +115,7 @@ def measure_all(progs, platform):
 platforms = ["offscreen"] + (["xvfb"] if disp else [])
 for plat in platforms:
     # A warm-up of each, so that none pays for a cold page cache alone.
-    progs = [app, bare] + ([core] if core else [])
+    progs = [app, bare] + ([core] if core else []) + (["bare-nogl"] if plat == "xvfb" else [])
     for p in progs:
         once(p, plat)
     res = measure_all(progs, plat)
@@ -123,6 +127,13 @@ for plat in platforms:
                                       "%.1f ms" % a[0], "%.1f ms" % b[0], a[0] / b[0]))
     print("%-48s %14s %14s %8.2f" % ("startup peak memory (%s)" % plat,
                                       "%.1f MiB" % a[1], "%.1f MiB" % b[1], a[1] / b[1]))
+    nogl = res.get("bare-nogl")
+    if nogl:
+        # Like for like: the bare window without the GL integration either.
+        print("%-48s %14s %14s %8.2f" % ("  same, against a bare window without GL (%s)" % plat,
+                                          "%.1f ms" % a[0], "%.1f ms" % nogl[0], a[0] / nogl[0]))
+        print("%-48s %14s %14s %8.2f" % ("  same, peak memory against it (%s)" % plat,
+                                          "%.1f MiB" % a[1], "%.1f MiB" % nogl[1], a[1] / nogl[1]))
     later = res.get("later")
     if later:
         # The usual start: settings and data folders exist already.

@@ -58,6 +58,11 @@ bool mainWindowHasTray(QWidget *window)
 int main(int argc, char *argv[])
 {
     DPhaseLog::mark("main");
+    // Every window is drawn by the raster engine: the X11 OpenGL integration
+    // would only cost some 50 MiB and 50 ms at the first show. A user's own
+    // setting is kept.
+    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
     if (DCrashNotice::isNoticeInvocation(argc, argv))
         return DCrashNotice::run(argc, argv);
 
