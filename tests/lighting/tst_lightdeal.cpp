@@ -305,6 +305,35 @@ private slots:
         delete cap;
     }
 
+    void unseenPreviewSleepsUnlessSynchronising()
+    {
+        m_engine->setLightLevelInfo(levels(5, 5));
+        m_engine->setKeyboardColorInfoData(record(0, 1, 6, 10)); // Breath, fastest
+        m_engine->setUIColorUpdateStatus(true);
+        m_engine->setLightPreviewStatus(true);
+        QTest::qWait(50);
+        QVERIFY(!m_engine->isKeyTickPaused());
+        // Window hidden or minimised: every loop sleeps and nothing steps.
+        m_engine->setPreviewShown(false);
+        QTRY_VERIFY(m_engine->isKeyTickPaused() && m_engine->isSideTickPaused() && m_engine->isUiTickPaused());
+        const QColor asLeft = m_engine->keyPreviewColor(3, 3);
+        QTest::qWait(100);
+        QCOMPARE(m_engine->keyPreviewColor(3, 3), asLeft);
+        // Shown again, it moves on.
+        m_engine->setPreviewShown(true);
+        QVERIFY(!m_engine->isKeyTickPaused());
+        QTRY_VERIFY(m_engine->keyPreviewColor(3, 3) != asLeft);
+        // With light sync the keyboard shows the steps: they go on unseen.
+        m_engine->setLightSynchronizeStatus(true);
+        m_engine->setPreviewShown(false);
+        const QColor synced = m_engine->keyPreviewColor(3, 3);
+        QTRY_VERIFY(m_engine->keyPreviewColor(3, 3) != synced);
+        QVERIFY(!m_engine->isKeyTickPaused());
+        QTRY_VERIFY(m_engine->isUiTickPaused());
+        m_engine->setLightSynchronizeStatus(false);
+        m_engine->setPreviewShown(true);
+    }
+
     void quickOffOnKeepsTicking()
     {
         m_engine->setLightLevelInfo(levels(5, 5));

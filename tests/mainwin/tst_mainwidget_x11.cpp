@@ -10,6 +10,8 @@
 #include "DMainWidget.h"
 #include "DSettingsDia.h"
 #include "KbSimFixture.h"
+#include "X11Desk.h"
+#include "lightDeal/lightDealMain.h"
 #include "seniorKeys/DSnapTapPage.h"
 #include "ui_DMainWidget.h"
 
@@ -227,6 +229,46 @@ private slots:
         saveScreen("editor.png");
         w->getSnapTapPage()->reject();
         QVERIFY(!w->getDimmingWidget());
+    }
+
+    // Minimised by its own button or hidden to the tray, nobody sees the light
+    // preview: its loops sleep until the window is back.
+    void previewSleepsWhileUnseen()
+    {
+        X11Desk desk; // a window manager, so that minimising is real
+        QVERIFY2(desk.start(), qPrintable(desk.lastError()));
+        KbSimFixture sim;
+        QVERIFY2(sim.start({"--plug", "VK75HE"}), qPrintable(sim.lastError()));
+        auto w = makeWindow();
+        QSignalSpy opened(w->getDevicePage(), &DDevicePage::sigDeviceOpened);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QVERIFY(opened.count() > 0 || opened.wait(60000));
+        lightDealMain *engine = w->getDevicePage()->lightDeal();
+        QVERIFY(engine->isKeyLightThreadRunning());
+        QVERIFY(engine->isPreviewShown());
+        QTest::qWait(200);
+        auto moving = [engine] { return !engine->isKeyTickPaused() || !engine->isSideTickPaused(); };
+        auto asleep = [engine] {
+            return engine->isKeyTickPaused() && engine->isSideTickPaused() && engine->isUiTickPaused();
+        };
+        QVERIFY(moving()); // the keyboard's side effect moves
+
+        QPushButton *min = w->form()->pushButton_Min;
+        QVERIFY(desk.click(min->mapToGlobal(min->rect().center())));
+        QTRY_VERIFY(w->isMinimized());
+        QTRY_VERIFY(!engine->isPreviewShown());
+        QTRY_VERIFY(asleep());
+
+        w->showNormal();
+        QTRY_VERIFY(engine->isPreviewShown());
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->hide(); // what closing to the tray does
+        QTRY_VERIFY(!engine->isPreviewShown());
+        QTRY_VERIFY(asleep());
+        w->show();
+        QTRY_VERIFY(engine->isPreviewShown());
+        QVERIFY(moving());
     }
 };
 

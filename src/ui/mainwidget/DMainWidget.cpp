@@ -6,6 +6,7 @@
 #include "DPhaseLog.h"
 #include "DDataManager.h"
 #include "DDevicePage.h"
+#include "lightDeal/lightDealMain.h"
 #include "DSettingsDia.h"
 #include "autostart/AutoStart.h"
 #include "devnotify/DeviceChangeNotifier.h"
@@ -1095,6 +1096,11 @@ bool DMainWidget::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Enter && watched == ui->frame_Main)
         setCursor(Qt::ArrowCursor);
+    // Closed to the tray or minimised, nobody sees the light preview: it sleeps.
+    if (watched == this && devicePage && devicePage->lightDeal()
+        && (event->type() == QEvent::Show || event->type() == QEvent::Hide
+            || event->type() == QEvent::WindowStateChange))
+        devicePage->lightDeal()->setPreviewShown(isVisible() && !isMinimized());
     return QWidget::eventFilter(watched, event);
 }
 

@@ -234,11 +234,32 @@ bool lightDealMain::isUiTickPaused() const
     return m_uiTick->isPaused();
 }
 
+bool lightDealMain::isSideTickPaused() const
+{
+    return m_sideTick->isPaused();
+}
+
 void lightDealMain::setUIColorUpdateStatus(bool on)
 {
     m_uiColorUpdate = on;
     if (on)
         wakePreview();
+}
+
+void lightDealMain::setPreviewShown(bool shown)
+{
+    if (m_previewShown == shown)
+        return;
+    m_previewShown = shown;
+    if (shown)
+        wakePreview();
+    // Hidden, each loop sleeps after its next tick (see the tick slots).
+}
+
+// Only the preview needs the steps while nothing is sent to the keyboard.
+bool lightDealMain::stepsUnneeded() const
+{
+    return !m_previewShown && !m_lightSyncFlag;
 }
 
 keyboardButCustom *lightDealMain::keyButton(int row, int column) const
@@ -480,8 +501,9 @@ void lightDealMain::onDviceUpdateAllKeyColor()
     else
         CVelkanHid_keyboardLightColorRuning(keyboardLightColorCallback);
     m_previewDirty = true;
-    m_uiTick->setPaused(false);
-    if (!keyModeAnimates(m_keyboardSettings.ledType))
+    if (m_previewShown)
+        m_uiTick->setPaused(false);
+    if (!keyModeAnimates(m_keyboardSettings.ledType) || stepsUnneeded())
         m_keyTick->setPaused(true);
 }
 
@@ -492,8 +514,9 @@ void lightDealMain::onDviceUpdateAllSideLightColor()
         return;
     CVelkanHid_sideLightColorRuning(sideLightColorCallback);
     m_previewDirty = true;
-    m_uiTick->setPaused(false);
-    if (!sideModeAnimates(m_sideSettings.ledType))
+    if (m_previewShown)
+        m_uiTick->setPaused(false);
+    if (!sideModeAnimates(m_sideSettings.ledType) || stepsUnneeded())
         m_sideTick->setPaused(true);
 }
 
@@ -520,7 +543,7 @@ void lightDealMain::onDviceUpdateAllSideLightColorUI()
     if (m_uiColorUpdate)
         m_previewDirty = false;
     // Nothing moves until a setting changes: the repaint can sleep too.
-    if (m_keyTick->isPaused() && m_sideTick->isPaused())
+    if ((m_keyTick->isPaused() && m_sideTick->isPaused()) || !m_previewShown)
         m_uiTick->setPaused(true);
 }
 

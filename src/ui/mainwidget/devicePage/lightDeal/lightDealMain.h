@@ -66,6 +66,10 @@ public:
     void setMusicRhythmLayout(int layoutCode, int barCount, double lowFrequency, double highFrequency);
     void loadProfileLightInfo();
     void setUIColorUpdateStatus(bool on);
+    // Whether anyone can see the preview (the window is shown and not
+    // minimised). Unseen and without light sync, the ticks sleep.
+    void setPreviewShown(bool shown);
+    bool isPreviewShown() const { return m_previewShown; }
     void setLightPreviewStatus(bool on);
     void setKeyboardColorInfoData(colorInfoData data);
     void setLightSynchronizeStatus(bool on);
@@ -124,6 +128,7 @@ public:
     // An effect whose colours do not move needs no ticks until something changes.
     bool isKeyTickPaused() const;
     bool isUiTickPaused() const;
+    bool isSideTickPaused() const;
 
     // Frame builders, pure apart from the engine's state (tests call them).
     QByteArray lightSyncReport() const;
@@ -150,6 +155,7 @@ private slots:
     void onDviceUpdateAllKeyColorSendKeyboardHid();
 
 private:
+    bool stepsUnneeded() const;
     struct WorkingSettings
     {
         int mode = 0, brightness = 1, speedIndex = 0;
@@ -206,6 +212,7 @@ private:
     int m_refusedPackets = 0;
     bool m_previewDirty = true;
     bool m_uiColorUpdate = false;
+    bool m_previewShown = true;
     int m_keyboardSpeedLevels = 0;
     int m_keyboardBrightnessLevels = 1;
     int m_sideSpeedLevels = 0;
