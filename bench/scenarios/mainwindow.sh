@@ -18,7 +18,9 @@ for b in "$app" "$sim" "$bare"; do
 done
 
 xpid=""
-trap '[ -n "$xpid" ] && kill "$xpid" 2>/dev/null' EXIT
+wmpid=""
+wm=0
+trap '[ -n "$wmpid" ] && kill "$wmpid" 2>/dev/null; [ -n "$xpid" ] && kill "$xpid" 2>/dev/null' EXIT
 disp=""
 if command -v Xvfb >/dev/null; then
   for _ in $(seq 20); do
@@ -29,13 +31,21 @@ if command -v Xvfb >/dev/null; then
     Xvfb "$disp" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
     xpid=$!
     for _ in $(seq 100); do xdpyinfo -display "$disp" >/dev/null 2>&1 && break; sleep 0.1; done
+    # A window manager, so that the window can be minimised for the idle row.
+    if command -v openbox >/dev/null; then
+      DISPLAY="$disp" openbox >/dev/null 2>&1 &
+      wmpid=$!
+      wm=1
+      sleep 0.5
+    fi
   fi
 fi
 
-python3 - "$app" "$sim" "$bare" "$disp" "${VELKAN_BENCH_RUNS:-5}" "${VELKAN_BENCH_IDLE_S:-10}" <<'PY'
+python3 - "$app" "$sim" "$bare" "$disp" "${VELKAN_BENCH_RUNS:-5}" "${VELKAN_BENCH_IDLE_S:-10}" "$wm" <<'PY'
 import ctypes, glob, os, re, select, shutil, statistics, subprocess, sys, tempfile, time
 
 app, sim, bare, disp, runs, idle_s = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4], int(sys.argv[5]), float(sys.argv[6])
+wm = len(sys.argv) > 7 and sys.argv[7] == "1"
 
 libc = ctypes.CDLL(None, use_errno=True)
 
@@ -87,6 +97,24 @@ def hwm_mib(pid):
                 return int(line.split()[1]) / 1024.0
     return None
 
+def minimised_idle(pid, env):
+    """CPU per second with the window minimised (needs the window manager
+    this scenario starts and xdotool), or None."""
+    if not (wm and shutil.which("xdotool")):
+        return None
+    try:
+        ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)], env=env,
+                             capture_output=True, text=True, timeout=10).stdout.split()
+        if not ids or subprocess.run(["xdotool", "windowminimize", ids[0]], env=env, timeout=10).returncode:
+            return None
+    except (OSError, subprocess.SubprocessError):
+        return None
+    time.sleep(1.0)
+    settle(pid)
+    c0, w0 = cpu_ns(pid), time.monotonic()
+    time.sleep(idle_s)
+    return (cpu_ns(pid) - c0) / 1e6 / (time.monotonic() - w0)
+
 def app_once():
     root = tempfile.mkdtemp(prefix="velkan-bench-mw-")
     env = environment(root)
@@ -122,7 +150,7 @@ def app_once():
             c0, w0 = cpu_ns(p.pid), time.monotonic()
             time.sleep(idle_s)
             c1, w1 = cpu_ns(p.pid), time.monotonic()
-            result = ((opened - t0) / 1e6, hwm_mib(p.pid), (c1 - c0) / 1e6 / (w1 - w0))
+            result = ((opened - t0) / 1e6, hwm_mib(p.pid), (c1 - c0) / 1e6 / (w1 - w0), minimised_idle(p.pid, env))
         p.kill(); p.wait()
     finally:
         s.kill(); s.wait()
@@ -150,5 +178,9 @@ base = statistics.median(bare_runs)
 print("%-48s %14s %14s %8s" % ("launch to keyboard opened (%s)" % platform, "%.0f ms" % open_ms, "-", "-"))
 print("%-48s %14s %14s %8.2f" % ("main window peak memory (%s)" % platform, "%.1f MiB" % mem, "%.1f MiB" % base, mem / base))
 print("%-48s %14s %14s %8.2f" % ("idle CPU, keyboard open, %.0f s (%s)" % (idle_s, platform), "%.2f ms/s" % cpu, "1 ms/s", cpu / 1.0))
+mins = [r[3] for r in app_runs if r[3] is not None]
+if mins:
+    m = statistics.median(mins)
+    print("%-48s %14s %14s %8.2f" % ("idle CPU, keyboard open, minimised (%s)" % platform, "%.2f ms/s" % m, "1 ms/s", m))
 print("%-48s %14s %14s %8s" % ("  (memory: bare widgets window, target ratio <= 1.5; CPU: limit 1 ms/s)", "", "", ""))
 PY
