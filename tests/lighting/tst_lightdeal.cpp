@@ -334,6 +334,25 @@ private slots:
         m_engine->setPreviewShown(true);
     }
 
+    void sideStepsNeedSideLightsOrSync()
+    {
+        m_engine->setLightLevelInfo(levels(5, 5)); // no side lights
+        m_engine->setSideColorInfoData(record(1, 2, 6)); // a moving side effect
+        m_engine->setLightPreviewStatus(true);
+        QTRY_VERIFY(m_engine->isSideTickPaused());
+        // Light sync sends the side steps too.
+        m_engine->setLightSynchronizeStatus(true);
+        m_engine->sideColorInfoDataHaveChanged(record(1, 2, 6));
+        QTest::qWait(100);
+        QVERIFY(!m_engine->isSideTickPaused());
+        m_engine->setLightSynchronizeStatus(false);
+        QTRY_VERIFY(m_engine->isSideTickPaused());
+        // A keyboard with side lights shows them.
+        m_engine->setLightLevelInfo(levels(5, 5, 5, 5, true));
+        QTest::qWait(100);
+        QVERIFY(!m_engine->isSideTickPaused());
+    }
+
     void quickOffOnKeepsTicking()
     {
         m_engine->setLightLevelInfo(levels(5, 5));

@@ -247,12 +247,18 @@ private slots:
         lightDealMain *engine = w->getDevicePage()->lightDeal();
         QVERIFY(engine->isKeyLightThreadRunning());
         QVERIFY(engine->isPreviewShown());
+        colorInfoData breath{}; // a moving effect on the keys
+        breath.ledType = 1;
+        breath.brightness = 6;
+        breath.speed = 3;
+        breath.colorR1 = 255;
+        engine->keyboardColorInfoDataHaveChanged(breath);
         QTest::qWait(200);
         auto moving = [engine] { return !engine->isKeyTickPaused() || !engine->isSideTickPaused(); };
         auto asleep = [engine] {
             return engine->isKeyTickPaused() && engine->isSideTickPaused() && engine->isUiTickPaused();
         };
-        QVERIFY(moving()); // the keyboard's side effect moves
+        QVERIFY(moving());
 
         QPushButton *min = w->form()->pushButton_Min;
         QVERIFY(desk.click(min->mapToGlobal(min->rect().center())));

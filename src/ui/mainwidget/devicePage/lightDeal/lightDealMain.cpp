@@ -193,7 +193,10 @@ void lightDealMain::setLightLevelInfo(lightCapabilityInfo info)
     };
     m_keyboardBrightnessLevels = build(info.keyboardBrightnessLevelNum, &m_keyboardLightLevelMap, &m_keyboardDarkenStep);
     m_sideBrightnessLevels = build(info.sideBrightnessLevelNum, &m_sideLightLevelMap, &m_sideDarkenStep);
+    const bool hadSideLight = m_hasSideLight;
     m_hasSideLight = !m_sideModes.isEmpty();
+    if (m_hasSideLight && !hadSideLight)
+        wakePreview();
 }
 
 void lightDealMain::setHidInterFace(MainHidInterFace *hid)
@@ -516,7 +519,8 @@ void lightDealMain::onDviceUpdateAllSideLightColor()
     m_previewDirty = true;
     if (m_previewShown)
         m_uiTick->setPaused(false);
-    if (!sideModeAnimates(m_sideSettings.ledType) || stepsUnneeded())
+    // Without side lights the steps only matter to light sync.
+    if (!sideModeAnimates(m_sideSettings.ledType) || stepsUnneeded() || (!m_hasSideLight && !m_lightSyncFlag))
         m_sideTick->setPaused(true);
 }
 
