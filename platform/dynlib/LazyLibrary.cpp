@@ -56,8 +56,11 @@ void LazyLibrary::load(const std::function<bool(LazyLibrary &)> &bindSymbols)
 {
     const std::string name = fileName();
     dlerror();
-    m_handle = dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!m_handle) {
+    // dlopen("") would hand back the program itself.
+    m_handle = name.empty() ? nullptr : dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (name.empty()) {
+        m_error = "cannot load a library without a name";
+    } else if (!m_handle) {
         const char *why = dlerror();
         m_error = "cannot load " + name + ": " + (why ? why : "unknown error");
     } else if (!bindSymbols(*this)) {

@@ -22,6 +22,7 @@ public:
     // effect only before the first ensureLoaded().
     void setFileName(const std::string &fileName);
     std::string fileName() const;
+    const char *purpose() const { return m_purpose; }
 
     // Opens the library and runs bindSymbols on the first call (others wait for
     // it); true when the library opened and bindSymbols returned true.

@@ -169,7 +169,7 @@ public:
         m_sink = std::move(sink);
         m_ended = false;
         if (!pulseApi()) {
-            qDebug() << "[audio] capture could not start: the sound server's client library is missing";
+            qDebug() << "[audio] capture could not start: the sound server's client library could not be loaded";
             return -1;
         }
         m_session.reset(new PulseSession);
