@@ -71,5 +71,5 @@ void LazyLibrary::load(const std::function<bool(LazyLibrary &)> &bindSymbols)
         m_loaded = true;
         return;
     }
-    qWarning().noquote() << "[lib]" << QString::fromStdString(m_error) << "-" << m_purpose;
+    qWarning().noquote() << "[lib]" << QString::fromStdString(m_error) << "-" << QString::fromStdString(m_purpose);
 }

@@ -22,7 +22,7 @@ public:
     // effect only before the first ensureLoaded().
     void setFileName(const std::string &fileName);
     std::string fileName() const;
-    const char *purpose() const { return m_purpose; }
+    const std::string &purpose() const { return m_purpose; }
 
     // Opens the library and runs bindSymbols on the first call (others wait for
     // it); true when the library opened and bindSymbols returned true.
@@ -48,7 +48,7 @@ private:
 
     mutable std::mutex m_mutex; // guards m_fileName against a late setter
     std::string m_fileName;
-    const char *m_purpose;
+    const std::string m_purpose;
     std::once_flag m_once;
     void *m_handle = nullptr;
     bool m_loaded = false;

@@ -161,7 +161,7 @@ private slots:
         for (LazyLibrary *lib : {&curlLibrary(), &cryptoLibrary(), &pulseLibrary(), &fftwLibrary()}) {
             const QString error = QString::fromStdString(lib->errorString());
             QVERIFY2(error.contains(m_standIn) && error.contains(m_reason), qPrintable(error));
-            const QStringList own = lines.filter(QString::fromUtf8(lib->purpose()));
+            const QStringList own = lines.filter(QString::fromStdString(lib->purpose()));
             QCOMPARE(own.size(), 1);
             QVERIFY2(own.first().contains(error), qPrintable(own.first()));
         }
