@@ -5,9 +5,11 @@ set -euo pipefail
 
 PKGS=(
   build-essential cmake ninja-build ccache pkg-config git
-  qtbase5-dev qttools5-dev qttools5-dev-tools libqt5svg5-dev qtmultimedia5-dev libqt5x11extras5-dev
-  libqt5multimedia5-plugins
+  qtbase5-dev qttools5-dev qttools5-dev-tools libqt5svg5-dev libqt5x11extras5-dev
   libcjson-dev libpugixml-dev libhidapi-dev libudev-dev zlib1g-dev
+  # libpulse, libfftw3f, libcurl and libcrypto are opened at run time by their
+  # SONAME; these -dev packages bring the headers and, as dependencies, the
+  # libraries (libpulse0, libfftw3-single3, libcurl4, libssl3).
   libxtst-dev libx11-dev libpulse-dev libfftw3-dev libcurl4-openssl-dev libssl-dev
   fonts-wqy-microhei
   xvfb xdotool x11-utils xauth openbox trayer pulseaudio pulseaudio-utils python3-pyftpdlib

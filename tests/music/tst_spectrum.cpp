@@ -149,7 +149,7 @@ private slots:
     void analyserStates()
     {
         SpectrumAnalyser analyser;
-        QAudioFormat f;
+        AudioFormat f;
         f.setSampleRate(44100);
         f.setChannelCount(2);
         f.setSampleSize(16);

@@ -4,8 +4,7 @@
 // A threaded main loop runs the stream; stopping it never waits on a read.
 #include "AudioCaptureBackend.h"
 
-#include <pulse/pulseaudio.h>
-#include <pulse/rtclock.h>
+#include "PulseApi.h"
 
 #include <QByteArray>
 #include <QDebug>
@@ -17,6 +16,9 @@ namespace {
 
 constexpr int kWaitMs = 3000;
 
+// Only called once a session is open, so the library is loaded.
+const PulseApi &pulse() { return *pulseApi(); }
+
 class PulseSession
 {
 public:
@@ -25,24 +27,27 @@ public:
     // Connects and waits (bounded) until the context is ready.
     bool open(const char *clientName)
     {
-        m_loop = pa_threaded_mainloop_new();
+        // libpulse is opened on the first capture or watch, not at start.
+        if (!pulseApi())
+            return false;
+        m_loop = pulse().threaded_mainloop_new();
         if (!m_loop)
             return false;
-        m_context = pa_context_new(pa_threaded_mainloop_get_api(m_loop), clientName);
+        m_context = pulse().context_new(pulse().threaded_mainloop_get_api(m_loop), clientName);
         if (!m_context)
             return false;
-        pa_context_set_state_callback(m_context, &PulseSession::onContextState, this);
-        if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+        pulse().context_set_state_callback(m_context, &PulseSession::onContextState, this);
+        if (pulse().context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
             return false;
         lock();
-        if (pa_threaded_mainloop_start(m_loop) < 0) {
+        if (pulse().threaded_mainloop_start(m_loop) < 0) {
             unlock();
             return false;
         }
         const bool ready = waitFor([this] {
-            const pa_context_state_t s = pa_context_get_state(m_context);
+            const pa_context_state_t s = pulse().context_get_state(m_context);
             return s == PA_CONTEXT_READY || !PA_CONTEXT_IS_GOOD(s);
-        }) && pa_context_get_state(m_context) == PA_CONTEXT_READY;
+        }) && pulse().context_get_state(m_context) == PA_CONTEXT_READY;
         unlock();
         return ready;
     }
@@ -50,29 +55,29 @@ public:
     void close()
     {
         if (m_loop)
-            pa_threaded_mainloop_stop(m_loop);
+            pulse().threaded_mainloop_stop(m_loop);
         if (m_stream) {
-            pa_stream_set_read_callback(m_stream, nullptr, nullptr);
-            pa_stream_set_state_callback(m_stream, nullptr, nullptr);
-            pa_stream_disconnect(m_stream);
-            pa_stream_unref(m_stream);
+            pulse().stream_set_read_callback(m_stream, nullptr, nullptr);
+            pulse().stream_set_state_callback(m_stream, nullptr, nullptr);
+            pulse().stream_disconnect(m_stream);
+            pulse().stream_unref(m_stream);
             m_stream = nullptr;
         }
         if (m_context) {
-            pa_context_set_state_callback(m_context, nullptr, nullptr);
-            pa_context_disconnect(m_context);
-            pa_context_unref(m_context);
+            pulse().context_set_state_callback(m_context, nullptr, nullptr);
+            pulse().context_disconnect(m_context);
+            pulse().context_unref(m_context);
             m_context = nullptr;
         }
         if (m_loop) {
-            pa_threaded_mainloop_free(m_loop);
+            pulse().threaded_mainloop_free(m_loop);
             m_loop = nullptr;
         }
     }
 
-    void lock() { pa_threaded_mainloop_lock(m_loop); }
-    void unlock() { pa_threaded_mainloop_unlock(m_loop); }
-    void signal() { pa_threaded_mainloop_signal(m_loop, 0); }
+    void lock() { pulse().threaded_mainloop_lock(m_loop); }
+    void unlock() { pulse().threaded_mainloop_unlock(m_loop); }
+    void signal() { pulse().threaded_mainloop_signal(m_loop, 0); }
 
     // Under the lock: waits until done() or the deadline. A timer event on the
     // loop wakes the wait so that a silent server cannot hold it.
@@ -81,12 +86,12 @@ public:
     {
         if (done())
             return true;
-        pa_mainloop_api *api = pa_threaded_mainloop_get_api(m_loop);
+        pa_mainloop_api *api = pulse().threaded_mainloop_get_api(m_loop);
         m_timedOut = false;
-        pa_time_event *timer = pa_context_rttime_new(m_context, pa_rtclock_now() + kWaitMs * PA_USEC_PER_MSEC,
+        pa_time_event *timer = pulse().context_rttime_new(m_context, pulse().rtclock_now() + kWaitMs * PA_USEC_PER_MSEC,
                                                      &PulseSession::onTimeout, this);
         while (!done() && !m_timedOut)
-            pa_threaded_mainloop_wait(m_loop);
+            pulse().threaded_mainloop_wait(m_loop);
         if (timer)
             api->time_free(timer);
         return done();
@@ -97,10 +102,10 @@ public:
     {
         if (!op)
             return false;
-        const bool ok = waitFor([op] { return pa_operation_get_state(op) != PA_OPERATION_RUNNING; });
+        const bool ok = waitFor([op] { return pulse().operation_get_state(op) != PA_OPERATION_RUNNING; });
         if (!ok)
-            pa_operation_cancel(op);
-        pa_operation_unref(op);
+            pulse().operation_cancel(op);
+        pulse().operation_unref(op);
         return ok;
     }
 
@@ -145,11 +150,11 @@ void onSinkInfo(pa_context *, const pa_sink_info *info, int eol, void *user)
 bool readServerFacts(PulseSession &s, ServerFacts *facts, bool withRate)
 {
     std::pair<ServerFacts *, PulseSession *> user(facts, &s);
-    if (!s.finish(pa_context_get_server_info(s.m_context, onServerInfo, &user)) || facts->defaultSink.empty())
+    if (!s.finish(pulse().context_get_server_info(s.m_context, onServerInfo, &user)) || facts->defaultSink.empty())
         return false;
     if (!withRate)
         return true;
-    return s.finish(pa_context_get_sink_info_by_name(s.m_context, facts->defaultSink.c_str(), onSinkInfo, &user))
+    return s.finish(pulse().context_get_sink_info_by_name(s.m_context, facts->defaultSink.c_str(), onSinkInfo, &user))
            && facts->rate > 0;
 }
 
@@ -163,6 +168,10 @@ public:
         stop();
         m_sink = std::move(sink);
         m_ended = false;
+        if (!pulseApi()) {
+            qDebug() << "[audio] capture could not start: the sound server's client library could not be loaded";
+            return -1;
+        }
         m_session.reset(new PulseSession);
         if (!m_session->open("Velkan music")) {
             qDebug() << "[audio] no sound server to capture from";
@@ -180,12 +189,12 @@ public:
             format.format = PA_SAMPLE_S16LE;
             format.channels = 2;
             format.rate = facts.rate;
-            s.m_stream = pa_stream_new(s.m_context, "Velkan music capture", &format, nullptr);
+            s.m_stream = pulse().stream_new(s.m_context, "Velkan music capture", &format, nullptr);
             ok = s.m_stream != nullptr;
         }
         if (ok) {
-            pa_stream_set_state_callback(s.m_stream, &PulseLoopbackCapture::onStreamState, this);
-            pa_stream_set_read_callback(s.m_stream, &PulseLoopbackCapture::onRead, this);
+            pulse().stream_set_state_callback(s.m_stream, &PulseLoopbackCapture::onStreamState, this);
+            pulse().stream_set_read_callback(s.m_stream, &PulseLoopbackCapture::onRead, this);
             pa_buffer_attr attr;
             attr.maxlength = uint32_t(-1);
             attr.tlength = uint32_t(-1);
@@ -193,12 +202,12 @@ public:
             attr.minreq = uint32_t(-1);
             attr.fragsize = uint32_t(m_packetBytes);
             const std::string monitor = facts.defaultSink + ".monitor";
-            ok = pa_stream_connect_record(s.m_stream, monitor.c_str(), &attr, PA_STREAM_ADJUST_LATENCY) == 0
+            ok = pulse().stream_connect_record(s.m_stream, monitor.c_str(), &attr, PA_STREAM_ADJUST_LATENCY) == 0
                  && s.waitFor([&s] {
-                        const pa_stream_state_t st = pa_stream_get_state(s.m_stream);
+                        const pa_stream_state_t st = pulse().stream_get_state(s.m_stream);
                         return st == PA_STREAM_READY || !PA_STREAM_IS_GOOD(st);
                     })
-                 && pa_stream_get_state(s.m_stream) == PA_STREAM_READY;
+                 && pulse().stream_get_state(s.m_stream) == PA_STREAM_READY;
         }
         s.unlock();
         if (!ok) {
@@ -223,7 +232,7 @@ private:
     static void onStreamState(pa_stream *stream, void *self)
     {
         auto *c = static_cast<PulseLoopbackCapture *>(self);
-        if (!PA_STREAM_IS_GOOD(pa_stream_get_state(stream)))
+        if (!PA_STREAM_IS_GOOD(pulse().stream_get_state(stream)))
             c->m_ended = true;
         if (c->m_session)
             c->m_session->signal();
@@ -235,8 +244,8 @@ private:
         auto *c = static_cast<PulseLoopbackCapture *>(self);
         const void *data = nullptr;
         size_t size = 0;
-        while (pa_stream_readable_size(stream) > 0) {
-            if (pa_stream_peek(stream, &data, &size) < 0)
+        while (pulse().stream_readable_size(stream) > 0) {
+            if (pulse().stream_peek(stream, &data, &size) < 0)
                 return;
             if (size == 0)
                 break;
@@ -244,7 +253,7 @@ private:
                 c->m_pending.append(static_cast<const char *>(data), int(size));
             else
                 c->m_pending.append(QByteArray(int(size), '\0')); // a hole is silence
-            pa_stream_drop(stream);
+            pulse().stream_drop(stream);
         }
         int at = 0;
         while (c->m_packetBytes > 0 && c->m_pending.size() - at >= c->m_packetBytes) {

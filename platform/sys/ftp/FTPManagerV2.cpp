@@ -1,5 +1,7 @@
 #include "FTPManagerV2.h"
 
+#include "CurlApi.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -7,21 +9,15 @@
 #include <QTemporaryFile>
 #include <QUrl>
 
-#include <curl/curl.h>
-
 #include <cstdio>
-#include <mutex>
 #include <unistd.h>
 
 namespace {
 
 CURL *handle(void *p) { return static_cast<CURL *>(p); }
 
-void globalInit()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
+// Only called while a handle exists, so the library is loaded.
+const CurlApi &curl() { return *curlApi(); }
 
 int onTransferInfo(void *clientp, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 {
@@ -124,7 +120,6 @@ bool flushFile(QFile &file) { return file.flush(); }
 FTPManagerV2::FTPManagerV2()
     : QObject(nullptr)
 {
-    globalInit();
 }
 
 FTPManagerV2::~FTPManagerV2() { closeConnectHandle(); }
@@ -292,35 +287,35 @@ QByteArray FTPManagerV2::urlFor(const QString &remotePath, bool asDirectory) con
 void FTPManagerV2::resetHandle()
 {
     CURL *c = handle(m_curl);
-    curl_easy_reset(c);
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "ftp");
-    curl_easy_setopt(c, CURLOPT_USERNAME, m_user.constData());
-    curl_easy_setopt(c, CURLOPT_PASSWORD, m_password.constData());
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(m_connectTimeoutMs));
-    curl_easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(m_stallTimeoutS));
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, long(m_stallTimeoutS));
-    curl_easy_setopt(c, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_SINGLECWD));
-    curl_easy_setopt(c, CURLOPT_TRANSFERTEXT, 0L);
+    curl().easy_reset(c);
+    curl().easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl().easy_setopt(c, CURLOPT_PROTOCOLS_STR, "ftp");
+    curl().easy_setopt(c, CURLOPT_USERNAME, m_user.constData());
+    curl().easy_setopt(c, CURLOPT_PASSWORD, m_password.constData());
+    curl().easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(m_connectTimeoutMs));
+    curl().easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(m_stallTimeoutS));
+    curl().easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl().easy_setopt(c, CURLOPT_LOW_SPEED_TIME, long(m_stallTimeoutS));
+    curl().easy_setopt(c, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_SINGLECWD));
+    curl().easy_setopt(c, CURLOPT_TRANSFERTEXT, 0L);
     // A control connection kept between transfers waits on some servers for
     // the end of the previous one (100 ms and more per file): each operation
     // logs in afresh instead, as separate clients would.
-    curl_easy_setopt(c, CURLOPT_FORBID_REUSE, 1L);
-    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &onTransferInfo);
-    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &m_cancel);
+    curl().easy_setopt(c, CURLOPT_FORBID_REUSE, 1L);
+    curl().easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    curl().easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &onTransferInfo);
+    curl().easy_setopt(c, CURLOPT_XFERINFODATA, &m_cancel);
     m_errorBuffer[0] = '\0';
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, m_errorBuffer);
+    curl().easy_setopt(c, CURLOPT_ERRORBUFFER, m_errorBuffer);
 }
 
 bool FTPManagerV2::perform(const char *what)
 {
-    const CURLcode rc = curl_easy_perform(handle(m_curl));
+    const CURLcode rc = curl().easy_perform(handle(m_curl));
     if (rc == CURLE_OK)
         return true;
     // The error text names the failing step or the server's answer, never the account.
-    const QString detail = m_errorBuffer[0] ? QString::fromUtf8(m_errorBuffer) : QString::fromUtf8(curl_easy_strerror(rc));
+    const QString detail = m_errorBuffer[0] ? QString::fromUtf8(m_errorBuffer) : QString::fromUtf8(curl().easy_strerror(rc));
     qWarning().noquote() << what << int(rc) << detail;
     return false;
 }
@@ -343,7 +338,10 @@ bool FTPManagerV2::connectServerW(const QString &server, const QString &user, co
         qWarning().noquote() << "InternetConnect failed: the account holds control characters";
         return false;
     }
-    CURL *c = curl_easy_init();
+    // libcurl is opened here, on the first connection, not at start; when it
+    // cannot be, the server is as unreachable as with no network.
+    const CurlApi *api = curlApi();
+    CURL *c = api ? api->easy_init() : nullptr;
     if (!c) {
         qWarning().noquote() << "Not connected to Internet";
         return false;
@@ -355,8 +353,8 @@ bool FTPManagerV2::connectServerW(const QString &server, const QString &user, co
     m_mlsdRefused = false;
     resetHandle();
     const QByteArray url = "ftp://" + m_host + '/';
-    curl_easy_setopt(c, CURLOPT_URL, url.constData());
-    curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
+    curl().easy_setopt(c, CURLOPT_URL, url.constData());
+    curl().easy_setopt(c, CURLOPT_NOBODY, 1L);
     if (!perform("InternetConnect failed:")) {
         closeConnectHandle();
         return false;
@@ -367,7 +365,7 @@ bool FTPManagerV2::connectServerW(const QString &server, const QString &user, co
 void FTPManagerV2::closeConnectHandle()
 {
     if (m_curl) {
-        curl_easy_cleanup(handle(m_curl));
+        curl().easy_cleanup(handle(m_curl));
         m_curl = nullptr;
     }
     m_password.fill('\0');
@@ -385,21 +383,21 @@ bool FTPManagerV2::fetchListing(const QString &remoteDir, const char *command, Q
     Sink sink;
     sink.buffer = &out;
     sink.limit = kMaxListingBytes;
-    curl_easy_setopt(c, CURLOPT_URL, url.constData());
+    curl().easy_setopt(c, CURLOPT_URL, url.constData());
     if (command)
-        curl_easy_setopt(c, CURLOPT_CUSTOMREQUEST, command);
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &onWrite);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &sink);
-    const CURLcode rc = curl_easy_perform(c);
+        curl().easy_setopt(c, CURLOPT_CUSTOMREQUEST, command);
+    curl().easy_setopt(c, CURLOPT_WRITEFUNCTION, &onWrite);
+    curl().easy_setopt(c, CURLOPT_WRITEDATA, &sink);
+    const CURLcode rc = curl().easy_perform(c);
     long code = 0;
-    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &code);
+    curl().easy_getinfo(c, CURLINFO_RESPONSE_CODE, &code);
     if (ftpCode)
         *ftpCode = code;
     if (rc != CURLE_OK) {
         // A refused MLSD is retried with LIST by the caller, quietly.
         if (!command) {
             const QString detail =
-                m_errorBuffer[0] ? QString::fromUtf8(m_errorBuffer) : QString::fromUtf8(curl_easy_strerror(rc));
+                m_errorBuffer[0] ? QString::fromUtf8(m_errorBuffer) : QString::fromUtf8(curl().easy_strerror(rc));
             qWarning().noquote() << "FtpFindFirstFile failed:" << int(rc) << detail;
         }
         return false;
@@ -493,10 +491,10 @@ bool FTPManagerV2::fetchToFile(const QString &remotePath, const QString &localDi
     sink.limit = expectedSize;
     sink.total = expectedSize < 0 ? 0 : expectedSize;
     sink.progress = &progress;
-    curl_easy_setopt(c, CURLOPT_URL, url.constData());
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &onWrite);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &sink);
-    const CURLcode rc = curl_easy_perform(c);
+    curl().easy_setopt(c, CURLOPT_URL, url.constData());
+    curl().easy_setopt(c, CURLOPT_WRITEFUNCTION, &onWrite);
+    curl().easy_setopt(c, CURLOPT_WRITEDATA, &sink);
+    const CURLcode rc = curl().easy_perform(c);
 
     if (sink.writeFailed) {
         qWarning().noquote() << "WriteFile failed:" << part.errorString();
@@ -508,7 +506,7 @@ bool FTPManagerV2::fetchToFile(const QString &remotePath, const QString &localDi
     }
     if (rc != CURLE_OK) {
         const QString detail =
-            m_errorBuffer[0] ? QString::fromUtf8(m_errorBuffer) : QString::fromUtf8(curl_easy_strerror(rc));
+            m_errorBuffer[0] ? QString::fromUtf8(m_errorBuffer) : QString::fromUtf8(curl().easy_strerror(rc));
         qWarning().noquote() << "FtpOpenFile failed:" << int(rc) << detail;
         return false;
     }
@@ -602,13 +600,13 @@ bool FTPManagerV2::createDirectoryW(const QString &remoteDir)
     CURL *c = handle(m_curl);
     const QByteArray url = "ftp://" + m_host + '/';
     const QByteArray command = "MKD " + remoteDir.toUtf8();
-    curl_slist *quote = curl_slist_append(nullptr, command.constData());
-    curl_easy_setopt(c, CURLOPT_URL, url.constData());
-    curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
-    curl_easy_setopt(c, CURLOPT_QUOTE, quote);
-    const CURLcode rc = curl_easy_perform(c);
-    curl_easy_setopt(c, CURLOPT_QUOTE, nullptr);
-    curl_slist_free_all(quote);
+    curl_slist *quote = curl().slist_append(nullptr, command.constData());
+    curl().easy_setopt(c, CURLOPT_URL, url.constData());
+    curl().easy_setopt(c, CURLOPT_NOBODY, 1L);
+    curl().easy_setopt(c, CURLOPT_QUOTE, quote);
+    const CURLcode rc = curl().easy_perform(c);
+    curl().easy_setopt(c, CURLOPT_QUOTE, nullptr);
+    curl().slist_free_all(quote);
     return rc == CURLE_OK;
 }
 
@@ -629,11 +627,11 @@ bool FTPManagerV2::uploadFileW(const QString &remotePath, const QString &localPa
     const QByteArray url = urlFor(remotePath, false);
     Source source;
     source.file = &file;
-    curl_easy_setopt(c, CURLOPT_URL, url.constData());
-    curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(c, CURLOPT_READFUNCTION, &onRead);
-    curl_easy_setopt(c, CURLOPT_READDATA, &source);
-    curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, curl_off_t(size));
+    curl().easy_setopt(c, CURLOPT_URL, url.constData());
+    curl().easy_setopt(c, CURLOPT_UPLOAD, 1L);
+    curl().easy_setopt(c, CURLOPT_READFUNCTION, &onRead);
+    curl().easy_setopt(c, CURLOPT_READDATA, &source);
+    curl().easy_setopt(c, CURLOPT_INFILESIZE_LARGE, curl_off_t(size));
     if (!perform("FtpOpenFile failed:"))
         return false;
     if (source.readFailed || source.sent != size) {

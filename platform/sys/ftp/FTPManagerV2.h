@@ -1,5 +1,5 @@
 #pragma once
-// The update server's FTP client, on libcurl. Blocking: one instance is used by
+// The update server's FTP client, on libcurl (opened on the first connection). Blocking: one instance is used by
 // one thread at a time; cancel() may be called from any thread.
 //
 // Calling order: connectServer(), one or more operations, disconnectServer().

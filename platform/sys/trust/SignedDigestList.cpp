@@ -1,5 +1,7 @@
 #include "SignedDigestList.h"
 
+#include "CryptoApi.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -9,9 +11,6 @@
 #include <QMutex>
 #include <QRegularExpression>
 #include <QSet>
-
-#include <openssl/evp.h>
-#include <openssl/pem.h>
 
 #include <cstdio>
 #include <memory>
@@ -31,13 +30,25 @@ void setError(QString *error, const QString &text)
         *error = text;
 }
 
+// Only called once the library is loaded: every use starts from cryptoOrError().
+const CryptoApi &crypto() { return *cryptoApi(); }
+
+// libcrypto, opened on the first check; without it every check fails closed.
+const CryptoApi *cryptoOrError(QString *error, const QString &what)
+{
+    const CryptoApi *api = cryptoApi();
+    if (!api)
+        setError(error, QStringLiteral("%1: %2").arg(what, QString::fromStdString(cryptoLibrary().errorString())));
+    return api;
+}
+
 struct PkeyFree
 {
-    void operator()(EVP_PKEY *k) const { EVP_PKEY_free(k); }
+    void operator()(EVP_PKEY *k) const { crypto().EVP_PKEY_free(k); }
 };
 struct CtxFree
 {
-    void operator()(EVP_MD_CTX *c) const { EVP_MD_CTX_free(c); }
+    void operator()(EVP_MD_CTX *c) const { crypto().EVP_MD_CTX_free(c); }
 };
 using Pkey = std::unique_ptr<EVP_PKEY, PkeyFree>;
 using MdCtx = std::unique_ptr<EVP_MD_CTX, CtxFree>;
@@ -47,11 +58,11 @@ Pkey readKey(const QString &path, bool isPrivate)
     FILE *f = std::fopen(QFile::encodeName(path).constData(), "rb");
     if (!f)
         return Pkey();
-    EVP_PKEY *key = isPrivate ? PEM_read_PrivateKey(f, nullptr, nullptr, nullptr)
-                              : PEM_read_PUBKEY(f, nullptr, nullptr, nullptr);
+    EVP_PKEY *key = isPrivate ? crypto().PEM_read_PrivateKey(f, nullptr, nullptr, nullptr)
+                              : crypto().PEM_read_PUBKEY(f, nullptr, nullptr, nullptr);
     std::fclose(f);
     Pkey owned(key);
-    if (owned && EVP_PKEY_get_base_id(owned.get()) != EVP_PKEY_ED25519)
+    if (owned && crypto().EVP_PKEY_get_base_id(owned.get()) != EVP_PKEY_ED25519)
         return Pkey();
     return owned;
 }
@@ -229,6 +240,8 @@ bool SignedDigestList::contains(const QString &path) const
 bool SignedDigestList::verifySignature(const QByteArray &data, const QByteArray &signature,
                                        const QString &publicKeyPath, QString *error)
 {
+    if (!cryptoOrError(error, QStringLiteral("the signature check could not start")))
+        return false;
     Pkey key = readKey(publicKeyPath, false);
     if (!key) {
         setError(error, QStringLiteral("no usable public key at %1").arg(publicKeyPath));
@@ -238,12 +251,12 @@ bool SignedDigestList::verifySignature(const QByteArray &data, const QByteArray 
         setError(error, QStringLiteral("the signature has the wrong length"));
         return false;
     }
-    MdCtx ctx(EVP_MD_CTX_new());
-    if (!ctx || EVP_DigestVerifyInit(ctx.get(), nullptr, nullptr, nullptr, key.get()) != 1) {
+    MdCtx ctx(crypto().EVP_MD_CTX_new());
+    if (!ctx || crypto().EVP_DigestVerifyInit(ctx.get(), nullptr, nullptr, nullptr, key.get()) != 1) {
         setError(error, QStringLiteral("the signature check could not start"));
         return false;
     }
-    const int rc = EVP_DigestVerify(ctx.get(), reinterpret_cast<const unsigned char *>(signature.constData()),
+    const int rc = crypto().EVP_DigestVerify(ctx.get(), reinterpret_cast<const unsigned char *>(signature.constData()),
                                     size_t(signature.size()), reinterpret_cast<const unsigned char *>(data.constData()),
                                     size_t(data.size()));
     if (rc != 1) {
@@ -255,7 +268,9 @@ bool SignedDigestList::verifySignature(const QByteArray &data, const QByteArray 
 
 bool SignedDigestList::generateKeyPair(const QString &privateKeyPath, const QString &publicKeyPath, QString *error)
 {
-    Pkey key(EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519"));
+    if (!cryptoOrError(error, QStringLiteral("key generation failed")))
+        return false;
+    Pkey key(crypto().EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519"));
     if (!key) {
         setError(error, QStringLiteral("key generation failed"));
         return false;
@@ -268,14 +283,14 @@ bool SignedDigestList::generateKeyPair(const QString &privateKeyPath, const QStr
         setError(error, QStringLiteral("cannot write %1").arg(privateKeyPath));
         return false;
     }
-    const bool privOk = PEM_write_PrivateKey(priv, key.get(), nullptr, nullptr, 0, nullptr, nullptr) == 1;
+    const bool privOk = crypto().PEM_write_PrivateKey(priv, key.get(), nullptr, nullptr, 0, nullptr, nullptr) == 1;
     std::fclose(priv);
     FILE *pub = std::fopen(QFile::encodeName(publicKeyPath).constData(), "wb");
     if (!pub) {
         setError(error, QStringLiteral("cannot write %1").arg(publicKeyPath));
         return false;
     }
-    const bool pubOk = PEM_write_PUBKEY(pub, key.get()) == 1;
+    const bool pubOk = crypto().PEM_write_PUBKEY(pub, key.get()) == 1;
     std::fclose(pub);
     if (!privOk || !pubOk) {
         setError(error, QStringLiteral("writing the key pair failed"));
@@ -286,19 +301,21 @@ bool SignedDigestList::generateKeyPair(const QString &privateKeyPath, const QStr
 
 QByteArray SignedDigestList::sign(const QByteArray &data, const QString &privateKeyPath, QString *error)
 {
+    if (!cryptoOrError(error, QStringLiteral("signing could not start")))
+        return QByteArray();
     Pkey key = readKey(privateKeyPath, true);
     if (!key) {
         setError(error, QStringLiteral("no usable private key at %1").arg(privateKeyPath));
         return QByteArray();
     }
-    MdCtx ctx(EVP_MD_CTX_new());
-    if (!ctx || EVP_DigestSignInit(ctx.get(), nullptr, nullptr, nullptr, key.get()) != 1) {
+    MdCtx ctx(crypto().EVP_MD_CTX_new());
+    if (!ctx || crypto().EVP_DigestSignInit(ctx.get(), nullptr, nullptr, nullptr, key.get()) != 1) {
         setError(error, QStringLiteral("signing could not start"));
         return QByteArray();
     }
     QByteArray signature(64, '\0');
     size_t length = size_t(signature.size());
-    if (EVP_DigestSign(ctx.get(), reinterpret_cast<unsigned char *>(signature.data()), &length,
+    if (crypto().EVP_DigestSign(ctx.get(), reinterpret_cast<unsigned char *>(signature.data()), &length,
                        reinterpret_cast<const unsigned char *>(data.constData()), size_t(data.size())) != 1 ||
         length != 64) {
         setError(error, QStringLiteral("signing failed"));

@@ -16,7 +16,7 @@ SpectrumAnalyser::SpectrumAnalyser(QObject *parent)
         qFatal("CHECKED_CONNECT failed");
 }
 
-void SpectrumAnalyser::calculate(const QByteArray &buffer, const QAudioFormat &format)
+void SpectrumAnalyser::calculate(const QByteArray &buffer, const AudioFormat &format)
 {
     if (!isReady())
         return;

@@ -3,7 +3,8 @@
 // dropped, and a cancelled one completes without a result.
 #include "FrequencySpectrum.h"
 
-#include <QAudioFormat>
+#include "AudioFormat.h"
+
 #include <QByteArray>
 #include <QObject>
 
@@ -23,7 +24,7 @@ public:
 
     explicit SpectrumAnalyser(QObject *parent = nullptr);
 
-    void calculate(const QByteArray &buffer, const QAudioFormat &format);
+    void calculate(const QByteArray &buffer, const AudioFormat &format);
     void cancelCalculation();
     bool isReady() const { return m_state == Idle; }
     State state() const { return m_state; }

@@ -132,8 +132,8 @@ lightDealMain::lightDealMain(QObject *parent)
     m_analysisFormat.setChannelCount(2);
     m_analysisFormat.setSampleSize(16);
     m_analysisFormat.setCodec(QStringLiteral("audio/pcm"));
-    m_analysisFormat.setByteOrder(QAudioFormat::LittleEndian);
-    m_analysisFormat.setSampleType(QAudioFormat::SignedInt);
+    m_analysisFormat.setByteOrder(AudioFormat::LittleEndian);
+    m_analysisFormat.setSampleType(AudioFormat::SignedInt);
 
     m_capture = new DSoundCardAudioCapture(nullptr, this);
     connect(m_capture, &DSoundCardAudioCapture::sigSendCaptureAudioData, this, &lightDealMain::onSendCaptureAudioData);

@@ -9,11 +9,11 @@
 #include <velkansdk/VelkanXml.h>
 
 #include "MainHidInterFace.h"
+#include "MusicalRhythmAbout/AudioFormat.h"
 #include "MusicalRhythmAbout/FrequencySpectrum.h"
 #include "MusicalRhythmAbout/SpectrumAnalyser.h"
 #include "lightCapabilityInfo.h"
 
-#include <QAudioFormat>
 
 #include <QColor>
 #include <QList>
@@ -226,7 +226,7 @@ private:
     colorInfoData m_sideSettings{};
     WorkingSettings m_sideWork;
     QByteArray m_audioAccumulator;
-    QAudioFormat m_analysisFormat;
+    AudioFormat m_analysisFormat;
     DSoundCardAudioCapture *m_capture = nullptr;
     SpectrumAnalyser m_analyser;
     FrequencySpectrum m_lastSpectrum;
