@@ -134,6 +134,8 @@ void DSoftKeyboardPage::buildKeys(const KeyLayoutFile &layout)
             b->setKeySize(e.width, e.height);
             b->setGeometry(e.posX, e.posY, e.width, e.height);
             b->setKeyInfo(e.dec, caption);
+            // Coloured before show(), which polishes it: once, with its final look.
+            b->setKeyColors(m_textColor, m_markedColor, m_backgroundColor);
             b->show();
             m_vkMap.insert(e.qtDec, e.dec);
             m_captionMap.insert(e.dec, caption);
@@ -144,8 +146,6 @@ void DSoftKeyboardPage::buildKeys(const KeyLayoutFile &layout)
         }
     }
     m_captionMap.insert(-10, QStringLiteral("Fn"));
-    for (SoftKeyboardButCustom *b : qAsConst(m_buttonMap))
-        b->setKeyColors(m_textColor, m_markedColor, m_backgroundColor);
     DDataManager::instance()->setKeyCodeNameMap(m_captionMap);
     DDataManager::instance()->setVkToKeyDecMap(m_vkMap);
     emit sigSoftKeyboardAlreadyLoad();
