@@ -46,16 +46,19 @@ void DCaptureBubblePage::ensureBubble()
 {
     if (m_bubble)
         return;
-    m_virtualKeyboard = new DVirtualKeyboardTool(m_keyboardType, this);
-    connect(m_virtualKeyboard, &DVirtualKeyboardTool::sigSoftKeyboardClicked_VirtualKB, this,
-            &DCaptureBubblePage::onSoftKeyboardClicked_VirtualKB);
-    m_virtualKeyboard->setWindowOpacity(1);
+    // The bubble gets its window flags and size before its keyboard is built
+    // inside it: changing the flags, or moving a hundred keys into another
+    // window, afterwards would polish every key again.
     m_bubble = new ArrowWidget(ArrowWidget::ArrowDown, this);
     connect(m_bubble, &ArrowWidget::sigArrowWidgetHide, this, &DCaptureBubblePage::onArrowWidgetHide);
     m_bubble->setTakesFocus(true);
     m_bubble->setWindowOpacity(1);
     m_bubble->setBubbleSize(1050, 345);
     m_bubble->setArrowStartX(460);
+    m_virtualKeyboard = new DVirtualKeyboardTool(m_keyboardType, m_bubble);
+    connect(m_virtualKeyboard, &DVirtualKeyboardTool::sigSoftKeyboardClicked_VirtualKB, this,
+            &DCaptureBubblePage::onSoftKeyboardClicked_VirtualKB);
+    m_virtualKeyboard->setWindowOpacity(1);
     m_bubble->setContentWidget(m_virtualKeyboard);
     if (m_themed)
         themeBubble();
