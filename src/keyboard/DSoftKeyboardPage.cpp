@@ -7,6 +7,7 @@
 #include "SoftKeyboardButCustom.h"
 
 #include <QDebug>
+#include <QHash>
 
 DSoftKeyboardPage::DSoftKeyboardPage(QWidget *parent) : QWidget(parent), ui(new Ui::DSoftKeyboardPage)
 {
@@ -30,6 +31,14 @@ QString layoutResource(int layoutCode)
 
 bool readLayout(int layoutCode, KeyLayoutFile *layout)
 {
+    // The layouts are compiled-in resources: each is read and checked once
+    // per process, however many keyboards and maps are built from it.
+    static QHash<int, KeyLayoutFile> parsed;
+    const auto hit = parsed.constFind(layoutCode);
+    if (hit != parsed.constEnd()) {
+        *layout = hit.value();
+        return true;
+    }
     QByteArray text;
     if (!KeyLayoutFile::readFile(layoutResource(layoutCode), &text)) {
         qDebug().noquote() << "------------------------ Softkeyboard loadKeyboardInfo => fp == NULL "
@@ -42,6 +51,7 @@ bool readLayout(int layoutCode, KeyLayoutFile *layout)
                                   .arg(layout->errorString());
         return false;
     }
+    parsed.insert(layoutCode, *layout);
     return true;
 }
 
