@@ -156,6 +156,11 @@ void DCustomKeysPage::connectPage(DKeyFunctionPage *page, bool toastOnSuccess, b
     connect(page, &DKeyFunctionPage::sigMesgStartOrStopHook, this, &DCustomKeysPage::onMesgStartOrStopHook);
 }
 
+CustomButton *DCustomKeysPage::functionButton(const Entry &e) const
+{
+    return static_cast<CustomButton *>(m_functionGroup->button(e.id));
+}
+
 const DCustomKeysPage::Entry *DCustomKeysPage::entryForButton(int buttonId) const
 {
     if (buttonId == 46)
@@ -319,7 +324,7 @@ void DCustomKeysPage::updateLanguage()
     resetFunctionButtons();
     if (m_currentButtonId != -1) {
         if (const Entry *e = entryForButton(m_currentButtonId))
-            if (auto *b = findChild<CustomButton *>(QLatin1String(e->button)))
+            if (auto *b = functionButton(*e))
                 b->setSelected(true);
     }
 }
@@ -374,7 +379,7 @@ void DCustomKeysPage::updateThemeStyle()
     c.borderColor = themeColor(t.CustomButtonEffectBorderColor);
     c.fontFamily = t.TextFont;
     for (int i = 0; i < kEntryCount; ++i)
-        if (auto *b = findChild<CustomButton *>(QLatin1String(kEntries[i].button)))
+        if (auto *b = functionButton(kEntries[i]))
             b->setButtonColors(c);
     if (m_tipBubble) {
         const QColor bg = themeColor(t.AllBgColor);
@@ -462,10 +467,10 @@ void DCustomKeysPage::showPressModeForLayer(int layerIndex)
 void DCustomKeysPage::resetFunctionButtons()
 {
     for (int i = 0; i < kEntryCount; ++i)
-        if (auto *b = findChild<CustomButton *>(QLatin1String(kEntries[i].button)))
+        if (auto *b = functionButton(kEntries[i]))
             b->setIconAndText(QString::fromLatin1(kEntries[i].icon), tr(kEntries[i].caption));
     for (int i = 0; i < kEntryCount; ++i)
-        if (auto *b = findChild<CustomButton *>(QLatin1String(kEntries[i].button)))
+        if (auto *b = functionButton(kEntries[i]))
             b->setSelected(false);
 }
 
@@ -556,7 +561,7 @@ void DCustomKeysPage::onCurIndexChanged_Key(int selIndex)
     m_currentButtonId = selIndex;
     resetFunctionButtons();
     if (const Entry *e = entryForButton(selIndex)) {
-        auto *b = findChild<CustomButton *>(QLatin1String(e->button));
+        auto *b = functionButton(*e);
         if (b) {
             b->setSelected(true);
             b->setChecked(true);
@@ -602,7 +607,7 @@ void DCustomKeysPage::onKeyButtonClickedReturnKeyCodeAndKeyChar(int keyCode, QSt
 void DCustomKeysPage::onInstallEventFilterOpen()
 {
     for (int i = 0; i < kEntryCount; ++i)
-        if (auto *b = findChild<CustomButton *>(QLatin1String(kEntries[i].button)))
+        if (auto *b = functionButton(kEntries[i]))
             b->installEventFilter(this);
 }
 
@@ -622,7 +627,7 @@ bool DCustomKeysPage::eventFilter(QObject *watched, QEvent *event)
 void DCustomKeysPage::showFunctionTip(int buttonId)
 {
     const Entry *e = entryForButton(buttonId);
-    auto *b = e ? findChild<CustomButton *>(QLatin1String(e->button)) : nullptr;
+    auto *b = e ? functionButton(*e) : nullptr;
     if (!b)
         return;
     // One bubble, reused for every button.

@@ -106,6 +106,8 @@ public:
 
 private:
     const Entry *entryForButton(int buttonId) const;
+    // The button of a table row, from the group (no search of the widget tree).
+    CustomButton *functionButton(const Entry &e) const;
     DKeyFunctionPage *existingPage(int buttonId) const;
     DKeyFunctionPage *createPage(int buttonId);
     void connectPage(DKeyFunctionPage *page, bool toastOnSuccess, bool markByStore);
