@@ -7,7 +7,9 @@
 #include <QString>
 #include <QWidget>
 
+class KeyLayoutFile;
 class SoftKeyboardButCustom;
+struct KeyLayoutEntry;
 
 namespace Ui {
 class DSoftKeyboardPage;
@@ -24,6 +26,12 @@ public:
     // Builds the keys from a layout text; false (and nothing changed) when the
     // text is refused.
     bool parseKeyboardInfo(const QByteArray &text);
+    // Hands the data manager the key-name and virtual-key maps of the layout
+    // that loadKeyboardInfo would build, without building a key; false when
+    // the layout cannot be read.
+    static bool publishKeyMaps(const QString &modelName);
+    // The caption a layout entry's key shows.
+    static QString keyCaption(const KeyLayoutEntry &entry, int layoutCode);
     void setPageType(int type) { m_pageType = type; }
     int pageType() const { return m_pageType; }
     void setKeyCombinationMode(bool on) { m_combinationMode = on; }
@@ -51,6 +59,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void buildKeys(const KeyLayoutFile &layout);
+
     Ui::DSoftKeyboardPage *ui;
     int m_pageType = -1;
     bool m_combinationMode = false;

@@ -5,6 +5,11 @@
 #include "DDataManager.h"
 #include "DSoftKeyboardPage.h"
 
+namespace {
+// The layout-code lookup ignores the name: the US soft layout is loaded.
+const char kSoftLayoutName[] = "VK-SOFT";
+} // namespace
+
 DVirtualKeyboardTool::DVirtualKeyboardTool(int pageType, QWidget *parent)
     : QWidget(parent), ui(new Ui::DVirtualKeyboardTool)
 {
@@ -14,12 +19,16 @@ DVirtualKeyboardTool::DVirtualKeyboardTool(int pageType, QWidget *parent)
     m_softKeyboard->setPageType(pageType);
     connect(m_softKeyboard, &DSoftKeyboardPage::sigSoftKeyboardClicked, this,
             &DVirtualKeyboardTool::onSoftKeyboardClicked);
-    // The layout-code lookup ignores the name: the US soft layout is loaded.
-    m_softKeyboard->loadKeyboardInfo(QStringLiteral("VK-SOFT"));
+    m_softKeyboard->loadKeyboardInfo(QLatin1String(kSoftLayoutName));
     ui->horizontalLayout_2->addWidget(m_softKeyboard);
 }
 
 DVirtualKeyboardTool::~DVirtualKeyboardTool() { delete ui; }
+
+bool DVirtualKeyboardTool::publishKeyMaps()
+{
+    return DSoftKeyboardPage::publishKeyMaps(QLatin1String(kSoftLayoutName));
+}
 
 void DVirtualKeyboardTool::updateLanguage()
 {

@@ -24,6 +24,9 @@ public:
     void selectKeyByDec(int keyDec);
     void clearSelectedKeys();
     DSoftKeyboardPage *softKeyboard() const { return m_softKeyboard; }
+    // Hands the data manager the key maps the tool's soft keyboard would,
+    // without building it.
+    static bool publishKeyMaps();
 
 signals:
     void sigSoftKeyboardClicked_VirtualKB(int keyDec);

@@ -24,7 +24,10 @@ QString SoftKeyboardButCustom::normalLook() const
 
 void SoftKeyboardButCustom::applyLook(bool marked)
 {
-    setStyleSheet(marked ? markedLook() : normalLook());
+    // Setting the sheet a key already has would only polish it again.
+    const QString look = marked ? markedLook() : normalLook();
+    if (look != styleSheet())
+        setStyleSheet(look);
 }
 
 void SoftKeyboardButCustom::setKeySize(int width, int height)

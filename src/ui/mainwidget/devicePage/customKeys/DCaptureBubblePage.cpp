@@ -15,6 +15,7 @@
 
 DCaptureBubblePage::DCaptureBubblePage(int virtualKeyboardType, QWidget *parent)
     : DKeyFunctionPage(parent)
+    , m_keyboardType(virtualKeyboardType)
 {
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
@@ -23,18 +24,44 @@ DCaptureBubblePage::DCaptureBubblePage(int virtualKeyboardType, QWidget *parent)
     m_field->setMinimumSize(250, 30);
     m_field->setAlignment(Qt::AlignCenter);
     m_field->installEventFilter(this);
-    m_virtualKeyboard = new DVirtualKeyboardTool(virtualKeyboardType, this);
-    connect(m_virtualKeyboard, &DVirtualKeyboardTool::sigSoftKeyboardClicked_VirtualKB, this,
-            &DCaptureBubblePage::onSoftKeyboardClicked_VirtualKB);
-    m_virtualKeyboard->setWindowOpacity(1);
+    // The key names the field shows come from the keyboard's layout, which is
+    // read now though the keyboard itself is built on first use.
+    DVirtualKeyboardTool::publishKeyMaps();
+    connect(m_press, &DPressSelector::sigModeClicked, this, &DCaptureBubblePage::onCurIndexChanged_ModeSel);
+}
+
+ArrowWidget *DCaptureBubblePage::bubble()
+{
+    ensureBubble();
+    return m_bubble;
+}
+
+DVirtualKeyboardTool *DCaptureBubblePage::virtualKeyboard()
+{
+    ensureBubble();
+    return m_virtualKeyboard;
+}
+
+void DCaptureBubblePage::ensureBubble()
+{
+    if (m_bubble)
+        return;
+    // The bubble gets its window flags and size before its keyboard is built
+    // inside it: changing the flags, or moving a hundred keys into another
+    // window, afterwards would polish every key again.
     m_bubble = new ArrowWidget(ArrowWidget::ArrowDown, this);
     connect(m_bubble, &ArrowWidget::sigArrowWidgetHide, this, &DCaptureBubblePage::onArrowWidgetHide);
     m_bubble->setTakesFocus(true);
     m_bubble->setWindowOpacity(1);
     m_bubble->setBubbleSize(1050, 345);
     m_bubble->setArrowStartX(460);
+    m_virtualKeyboard = new DVirtualKeyboardTool(m_keyboardType, m_bubble);
+    connect(m_virtualKeyboard, &DVirtualKeyboardTool::sigSoftKeyboardClicked_VirtualKB, this,
+            &DCaptureBubblePage::onSoftKeyboardClicked_VirtualKB);
+    m_virtualKeyboard->setWindowOpacity(1);
     m_bubble->setContentWidget(m_virtualKeyboard);
-    connect(m_press, &DPressSelector::sigModeClicked, this, &DCaptureBubblePage::onCurIndexChanged_ModeSel);
+    if (m_themed)
+        themeBubble();
 }
 
 void DCaptureBubblePage::setPressSelectVisible(bool)
@@ -77,7 +104,7 @@ void DCaptureBubblePage::onCurIndexChanged_ModeSel(int selIndex)
 
 bool DCaptureBubblePage::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_field && event->type() == QEvent::FocusIn && !m_bubble->getShowStatus()) {
+    if (watched == m_field && event->type() == QEvent::FocusIn && !bubble()->getShowStatus()) {
         m_bubble->setShowStatus(true);
         beforeBubbleOpens();
         focusNextChild();
@@ -106,10 +133,23 @@ void DCaptureBubblePage::themeCommon(QLabel *title, const QString &titleSelector
     title->setFont(pageFont(12));
     m_field->setStyleSheet(editSheet(t, QStringLiteral("QLineEdit")));
     m_field->setFont(pageFont(11));
-    const QColor bg = ArrowWidget::colorFromThemeEntry(t.AllBgColor);
+    m_themed = true;
+    if (m_bubble)
+        themeBubble();
+    m_press->updateThemeStyle(t);
+}
+
+void DCaptureBubblePage::themeBubble()
+{
+    const QColor bg = ArrowWidget::colorFromThemeEntry(DDataManager::instance()->getThemeColorSet().AllBgColor);
     m_bubble->setBackgroundColor(bg.red(), bg.green(), bg.blue());
     m_virtualKeyboard->updateThemeStyle();
-    m_press->updateThemeStyle(t);
+}
+
+void DCaptureBubblePage::retranslateBubble()
+{
+    if (m_virtualKeyboard)
+        m_virtualKeyboard->updateLanguage();
 }
 
 namespace {
@@ -166,7 +206,7 @@ DChangeKeyPage::DChangeKeyPage(QWidget *parent)
 
 void DChangeKeyPage::updateLanguage()
 {
-    m_virtualKeyboard->updateLanguage();
+    retranslateBubble();
     m_title->setText(QObject::tr("Remap Key"));
     m_field->setPlaceholderText(QObject::tr("Remap with key?"));
     m_press->updateLanguage();
@@ -228,7 +268,7 @@ DKeyCombinationPage::DKeyCombinationPage(QWidget *parent)
 
 void DKeyCombinationPage::updateLanguage()
 {
-    m_virtualKeyboard->updateLanguage();
+    retranslateBubble();
     m_title->setText(QObject::tr("Key Combination"));
     m_field->setPlaceholderText(QObject::tr("Enter key?"));
     m_press->updateLanguage();
@@ -307,8 +347,11 @@ void DKeyCombinationPage::onSoftKeyboardClicked_VirtualKB(int keyDec)
         m_inProgress = true;
     }
     const int bit = modifierBit(keyDec);
+    // A keyboard not built yet has never been in combination mode: nothing
+    // of it is marked, and marking does nothing.
     if (m_nameCount == 0 && bit == 0) {
-        m_virtualKeyboard->clearSelectedKeys();
+        if (m_virtualKeyboard)
+            m_virtualKeyboard->clearSelectedKeys();
         return;
     }
     if (m_nameCount > 0 && bit == 0) {
@@ -318,13 +361,15 @@ void DKeyCombinationPage::onSoftKeyboardClicked_VirtualKB(int keyDec)
             appendKeyName(m_keyNames.value(keyDec));
             m_names.clear();
             m_nameCount = 0;
-            m_virtualKeyboard->clearSelectedKeys();
+            if (m_virtualKeyboard)
+                m_virtualKeyboard->clearSelectedKeys();
             saveKeyFunction();
         }
         return;
     }
     if (m_nameCount == 2) {
-        m_virtualKeyboard->selectKeyByDec(keyDec);
+        if (m_virtualKeyboard)
+            m_virtualKeyboard->selectKeyByDec(keyDec);
         return;
     }
     m_mask |= bit;

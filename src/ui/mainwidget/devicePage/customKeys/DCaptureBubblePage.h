@@ -1,7 +1,9 @@
 #pragma once
 // Base of the remap and combination pages: an entry field that is never typed
 // into; focusing it opens a bubble with the virtual keyboard above it and asks
-// the tab to capture keys from the real keyboard until the bubble closes.
+// the tab to capture keys from the real keyboard until the bubble closes. The
+// bubble and its keyboard are built when first needed, with the theme and
+// language of that moment.
 #include <QMap>
 
 #include "DKeyFunctionPage.h"
@@ -20,8 +22,10 @@ public:
     void setPressSelectVisible(bool visible);
     void loadCurrentKeyFunction() override;
 
-    ArrowWidget *bubble() const { return m_bubble; }
-    DVirtualKeyboardTool *virtualKeyboard() const { return m_virtualKeyboard; }
+    // The bubble and its keyboard, built on the first call.
+    ArrowWidget *bubble();
+    DVirtualKeyboardTool *virtualKeyboard();
+    bool hasBubble() const { return m_bubble != nullptr; }
     DPressSelector *pressSelector() const { return m_press; }
     QLineEdit *entryField() const { return m_field; }
 
@@ -33,16 +37,26 @@ protected:
     virtual void beforeBubbleOpens() {}
     virtual void afterBubbleCloses() {}
     void themeCommon(QLabel *title, const QString &titleSelector);
+    // The keyboard's texts, when it exists.
+    void retranslateBubble();
 
     void onCurIndexChanged_ModeSel(int selIndex);
 
     DPressSelector *m_press = nullptr;
     QLineEdit *m_field = nullptr;
-    ArrowWidget *m_bubble = nullptr;
-    DVirtualKeyboardTool *m_virtualKeyboard = nullptr;
     QMap<int, QString> m_keyNames;
     bool m_selectorAllowed = true;
     bool m_entryFound = false;
+    // Null until ensureBubble().
+    ArrowWidget *m_bubble = nullptr;
+    DVirtualKeyboardTool *m_virtualKeyboard = nullptr;
+
+private:
+    void ensureBubble();
+    void themeBubble();
+
+    int m_keyboardType = 0;
+    bool m_themed = false;
 
 protected slots:
     void onArrowWidgetHide();

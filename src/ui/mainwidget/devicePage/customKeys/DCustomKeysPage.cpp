@@ -28,6 +28,7 @@
 #include "DSeniorKeysBindingPage.h"
 #include "DSideLightCustomEventPage.h"
 #include "DToolTipExplain.h"
+#include "DVirtualKeyboardTool.h"
 #include "macro/WindowsHookInterface.h"
 #include "keyboardButCustom.h"
 #include "velkansdk/VelkanLight.h"
@@ -104,62 +105,12 @@ DCustomKeysPage::DCustomKeysPage(QWidget *parent)
     connect(dm, &DDataManager::sigSeniorKeysListItemHaveChanged, this,
             &DCustomKeysPage::onSeniorKeysListItemHaveChanged);
 
-    auto add = [](QWidget *stackPage, QWidget *page) { stackPage->layout()->addWidget(page); };
-    m_resetDefaultPage = new DResetDefaultPage(ui->page_Default);
-    add(ui->page_Default, m_resetDefaultPage);
-    connect(m_resetDefaultPage, &DKeyFunctionPage::sigShoudUpdateKeyboard, this, &DCustomKeysPage::onKeyboardAlreadyLoad);
-    connect(m_resetDefaultPage, &DKeyFunctionPage::sigCustomKeyInfoSaveSuccessful, this,
-            &DCustomKeysPage::onCustomKeyInfoSaveSuccessful);
-    connect(m_resetDefaultPage, &DKeyFunctionPage::sigCustomKeyInfoSaveFailed, this,
-            &DCustomKeysPage::onCustomKeyInfoSaveFailed);
-
-    m_macroCmdPage = new DMacroCmdPage(ui->page_Macro);
-    add(ui->page_Macro, m_macroCmdPage);
-    connectPage(m_macroCmdPage, true, false);
-    m_changeKeyPage = new DChangeKeyPage(ui->page_RemapKey);
-    add(ui->page_RemapKey, m_changeKeyPage);
-    connectPage(m_changeKeyPage, false, false);
-    m_mouseKeyPage = new DMouseKeyPage(ui->page_Mouse);
-    add(ui->page_Mouse, m_mouseKeyPage);
-    connectPage(m_mouseKeyPage, true, false);
-    m_keyWithTextPage = new DKeyWithTextPage(ui->page_Text);
-    add(ui->page_Text, m_keyWithTextPage);
-    connectPage(m_keyWithTextPage, true, false);
-    connect(m_keyWithTextPage, &DKeyFunctionPage::sigClickedCancel, this, &DCustomKeysPage::onClickedCancel);
-    m_keyDisablePage = new DKeyDisablePage(ui->page_Disable);
-    add(ui->page_Disable, m_keyDisablePage);
-    connectPage(m_keyDisablePage, true, false);
-    connect(m_keyDisablePage, &DKeyFunctionPage::sigClickedCancel, this, &DCustomKeysPage::onClickedCancel);
-    m_multimediaPage = new DMultimediaPage(ui->page_Multimedia);
-    add(ui->page_Multimedia, m_multimediaPage);
-    connectPage(m_multimediaPage, true, false);
-    m_keyCombinationPage = new DKeyCombinationPage(ui->page_CombinationKey);
-    add(ui->page_CombinationKey, m_keyCombinationPage);
-    connectPage(m_keyCombinationPage, false, false);
-    m_hotKeyPage = new DHotKeyPage(ui->page_Shortcuts);
-    add(ui->page_Shortcuts, m_hotKeyPage);
-    connectPage(m_hotKeyPage, true, false);
-    m_changProfilePage = new DChangProfilePage(ui->page_SwitchProfile);
-    add(ui->page_SwitchProfile, m_changProfilePage);
-    connectPage(m_changProfilePage, true, false);
-    m_keyWithAppPage = new DKeyWithAppPage(ui->page_OpenApp);
-    add(ui->page_OpenApp, m_keyWithAppPage);
-    connectPage(m_keyWithAppPage, true, false);
-    m_keyboardLightPage = new DKeyboardLightCustomEventPage(ui->page_KeyboardLightAbout);
-    add(ui->page_KeyboardLightAbout, m_keyboardLightPage);
-    connectPage(m_keyboardLightPage, true, false);
-    m_sideLightPage = new DSideLightCustomEventPage(ui->page_SideLightAbout);
-    add(ui->page_SideLightAbout, m_sideLightPage);
-    connectPage(m_sideLightPage, true, false);
-    m_keyConfigPage = new DKeyConfigFunctionPage(ui->page_KeyConfigFunctionAbout);
-    add(ui->page_KeyConfigFunctionAbout, m_keyConfigPage);
-    connectPage(m_keyConfigPage, true, false);
-    m_seniorKeysPage = new DSeniorKeysBindingPage(ui->page_SeniorKeysBind);
-    add(ui->page_SeniorKeysBind, m_seniorKeysPage);
-    connectPage(m_seniorKeysPage, true, false);
-    m_gamePadView = new DGamePadView(ui->page_GamePad);
-    add(ui->page_GamePad, m_gamePadView);
-    connectPage(m_gamePadView, true, false);
+    // The hook's key translation and the key names read the soft keyboard's
+    // layout maps, which no longer wait for a soft keyboard to be built.
+    DVirtualKeyboardTool::publishKeyMaps();
+    // Default is the page the tab opens on; the others wait for their first use.
+    m_pages.fill(nullptr, kEntryCount);
+    createPage(0);
 
     m_functionGroup = new QButtonGroup(this);
     for (int i = 0; i < kEntryCount; ++i)
@@ -205,6 +156,11 @@ void DCustomKeysPage::connectPage(DKeyFunctionPage *page, bool toastOnSuccess, b
     connect(page, &DKeyFunctionPage::sigMesgStartOrStopHook, this, &DCustomKeysPage::onMesgStartOrStopHook);
 }
 
+CustomButton *DCustomKeysPage::functionButton(const Entry &e) const
+{
+    return static_cast<CustomButton *>(m_functionGroup->button(e.id));
+}
+
 const DCustomKeysPage::Entry *DCustomKeysPage::entryForButton(int buttonId) const
 {
     if (buttonId == 46)
@@ -215,28 +171,78 @@ const DCustomKeysPage::Entry *DCustomKeysPage::entryForButton(int buttonId) cons
     return nullptr;
 }
 
-DKeyFunctionPage *DCustomKeysPage::pageForButton(int buttonId) const
+DKeyFunctionPage *DCustomKeysPage::existingPage(int buttonId) const
 {
-    switch (buttonId) {
-    case 0: return m_resetDefaultPage;
-    case 1: return m_macroCmdPage;
-    case 2: return m_changeKeyPage;
-    case 3: return m_mouseKeyPage;
-    case 4: return m_keyWithTextPage;
-    case 5: return m_keyDisablePage;
-    case 6: return m_multimediaPage;
-    case 7: return m_keyCombinationPage;
-    case 8: return m_keyWithAppPage;
-    case 9: return m_hotKeyPage;
-    case 10: return m_changProfilePage;
-    case 19: return m_keyConfigPage;
-    case 20: return m_keyboardLightPage;
-    case 30: return m_sideLightPage;
-    case 40: return m_seniorKeysPage;
-    case 45:
-    case 46: return m_gamePadView;
+    const Entry *e = entryForButton(buttonId);
+    return e ? m_pages.value(int(e - kEntries)) : nullptr;
+}
+
+bool DCustomKeysPage::hasPageForButton(int buttonId) const
+{
+    return existingPage(buttonId) != nullptr;
+}
+
+DKeyFunctionPage *DCustomKeysPage::pageForButton(int buttonId)
+{
+    if (DKeyFunctionPage *page = existingPage(buttonId))
+        return page;
+    return createPage(buttonId);
+}
+
+DKeyFunctionPage *DCustomKeysPage::createPage(int buttonId)
+{
+    const Entry *e = entryForButton(buttonId);
+    if (!e)
+        return nullptr;
+    DKeyFunctionPage *page = nullptr;
+    QWidget *holder = nullptr;
+    switch (e->id) {
+    case 0:
+        holder = ui->page_Default;
+        page = m_resetDefaultPage = new DResetDefaultPage(holder);
+        break;
+    case 1: page = new DMacroCmdPage(holder = ui->page_Macro); break;
+    case 2: page = new DChangeKeyPage(holder = ui->page_RemapKey); break;
+    case 3: page = new DMouseKeyPage(holder = ui->page_Mouse); break;
+    case 4: page = new DKeyWithTextPage(holder = ui->page_Text); break;
+    case 5: page = new DKeyDisablePage(holder = ui->page_Disable); break;
+    case 6: page = new DMultimediaPage(holder = ui->page_Multimedia); break;
+    case 7: page = new DKeyCombinationPage(holder = ui->page_CombinationKey); break;
+    case 8: page = new DKeyWithAppPage(holder = ui->page_OpenApp); break;
+    case 9: page = new DHotKeyPage(holder = ui->page_Shortcuts); break;
+    case 10: page = new DChangProfilePage(holder = ui->page_SwitchProfile); break;
+    case 19: page = new DKeyConfigFunctionPage(holder = ui->page_KeyConfigFunctionAbout); break;
+    case 20: page = new DKeyboardLightCustomEventPage(holder = ui->page_KeyboardLightAbout); break;
+    case 30: page = new DSideLightCustomEventPage(holder = ui->page_SideLightAbout); break;
+    case 40: page = new DSeniorKeysBindingPage(holder = ui->page_SeniorKeysBind); break;
+    case 45: page = new DGamePadView(holder = ui->page_GamePad); break;
     default: return nullptr;
     }
+    holder->layout()->addWidget(page);
+    m_pages[int(e - kEntries)] = page;
+
+    if (e->id == 0) {
+        connect(page, &DKeyFunctionPage::sigShoudUpdateKeyboard, this, &DCustomKeysPage::onKeyboardAlreadyLoad);
+        connect(page, &DKeyFunctionPage::sigCustomKeyInfoSaveSuccessful, this,
+                &DCustomKeysPage::onCustomKeyInfoSaveSuccessful);
+        connect(page, &DKeyFunctionPage::sigCustomKeyInfoSaveFailed, this,
+                &DCustomKeysPage::onCustomKeyInfoSaveFailed);
+    } else {
+        // Remap and combination save on every captured key: no toast for those.
+        connectPage(page, e->id != 2 && e->id != 7, false);
+        if (e->id == 4 || e->id == 5)
+            connect(page, &DKeyFunctionPage::sigClickedCancel, this, &DCustomKeysPage::onClickedCancel);
+    }
+    // What the tab has already told the pages that existed then.
+    if (m_pressModeLayer != -1) {
+        if (e->id == 0)
+            m_resetDefaultPage->setPressSelectVisible(m_pressModeLayer == 0);
+        else if (e->id == 2 || e->id == 7)
+            static_cast<DCaptureBubblePage *>(page)->setPressSelectVisible(m_pressModeLayer == 0);
+    }
+    if (m_themeUpdates > 0)
+        page->updateThemeStyle();
+    return page;
 }
 
 QLabel *DCustomKeysPage::keyCaptionLabel() const
@@ -313,11 +319,12 @@ void DCustomKeysPage::updateLanguage()
     ui->label_3->setText(tr("Key"));
     ui->label_Loading->setMovie(m_loadingMovie);
     for (int id : {0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 8, 20, 30, 19, 40, 45})
-        pageForButton(id)->updateLanguage();
+        if (DKeyFunctionPage *page = existingPage(id))
+            page->updateLanguage();
     resetFunctionButtons();
     if (m_currentButtonId != -1) {
         if (const Entry *e = entryForButton(m_currentButtonId))
-            if (auto *b = findChild<CustomButton *>(QLatin1String(e->button)))
+            if (auto *b = functionButton(*e))
                 b->setSelected(true);
     }
 }
@@ -360,7 +367,8 @@ void DCustomKeysPage::updateThemeStyle()
                  t.DeviceRightBgColor, t.TextCheckedColor));
     ui->pushButton_Download->setFont(f);
     for (int id : {0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 8, 20, 30, 19, 40, 45})
-        pageForButton(id)->updateThemeStyle();
+        if (DKeyFunctionPage *page = existingPage(id))
+            page->updateThemeStyle();
     customButtonColorInfo c;
     c.selectedFill = themeColor(t.CustomButtonSelectBgColor);
     c.hoverFill = themeColor(t.CustomButtonHoverBgColor);
@@ -371,7 +379,7 @@ void DCustomKeysPage::updateThemeStyle()
     c.borderColor = themeColor(t.CustomButtonEffectBorderColor);
     c.fontFamily = t.TextFont;
     for (int i = 0; i < kEntryCount; ++i)
-        if (auto *b = findChild<CustomButton *>(QLatin1String(kEntries[i].button)))
+        if (auto *b = functionButton(kEntries[i]))
             b->setButtonColors(c);
     if (m_tipBubble) {
         const QColor bg = themeColor(t.AllBgColor);
@@ -451,17 +459,18 @@ void DCustomKeysPage::showPressModeForLayer(int layerIndex)
     m_pressModeLayer = layerIndex;
     const bool on = layerIndex == 0;
     m_resetDefaultPage->setPressSelectVisible(on);
-    m_changeKeyPage->setPressSelectVisible(on);
-    m_keyCombinationPage->setPressSelectVisible(on);
+    for (int id : {2, 7})
+        if (DKeyFunctionPage *page = existingPage(id))
+            static_cast<DCaptureBubblePage *>(page)->setPressSelectVisible(on);
 }
 
 void DCustomKeysPage::resetFunctionButtons()
 {
     for (int i = 0; i < kEntryCount; ++i)
-        if (auto *b = findChild<CustomButton *>(QLatin1String(kEntries[i].button)))
+        if (auto *b = functionButton(kEntries[i]))
             b->setIconAndText(QString::fromLatin1(kEntries[i].icon), tr(kEntries[i].caption));
     for (int i = 0; i < kEntryCount; ++i)
-        if (auto *b = findChild<CustomButton *>(QLatin1String(kEntries[i].button)))
+        if (auto *b = functionButton(kEntries[i]))
             b->setSelected(false);
 }
 
@@ -552,7 +561,7 @@ void DCustomKeysPage::onCurIndexChanged_Key(int selIndex)
     m_currentButtonId = selIndex;
     resetFunctionButtons();
     if (const Entry *e = entryForButton(selIndex)) {
-        auto *b = findChild<CustomButton *>(QLatin1String(e->button));
+        auto *b = functionButton(*e);
         if (b) {
             b->setSelected(true);
             b->setChecked(true);
@@ -598,7 +607,7 @@ void DCustomKeysPage::onKeyButtonClickedReturnKeyCodeAndKeyChar(int keyCode, QSt
 void DCustomKeysPage::onInstallEventFilterOpen()
 {
     for (int i = 0; i < kEntryCount; ++i)
-        if (auto *b = findChild<CustomButton *>(QLatin1String(kEntries[i].button)))
+        if (auto *b = functionButton(kEntries[i]))
             b->installEventFilter(this);
 }
 
@@ -618,7 +627,7 @@ bool DCustomKeysPage::eventFilter(QObject *watched, QEvent *event)
 void DCustomKeysPage::showFunctionTip(int buttonId)
 {
     const Entry *e = entryForButton(buttonId);
-    auto *b = e ? findChild<CustomButton *>(QLatin1String(e->button)) : nullptr;
+    auto *b = e ? functionButton(*e) : nullptr;
     if (!b)
         return;
     // One bubble, reused for every button.
@@ -656,7 +665,7 @@ void DCustomKeysPage::setMacroRecordHook(bool isStartHook)
 void DCustomKeysPage::onSeniorKeysListItemHaveChanged()
 {
     if (m_currentPageCode == 40)
-        m_seniorKeysPage->loadCurrentKeyFunction();
+        pageForButton(40)->loadCurrentKeyFunction();
 }
 
 void DCustomKeysPage::onMesgStartOrStopHook(bool isStartHook)
@@ -693,9 +702,9 @@ void DCustomKeysPage::onKeyboardRecviveStream(int keyCode, int scCode, int flag,
     if (m_hookMode == 1)
         return;
     if (m_currentPageCode == 1)
-        m_changeKeyPage->setTargetKeyDec(keyDec);
+        static_cast<DChangeKeyPage *>(pageForButton(2))->setTargetKeyDec(keyDec);
     else if (m_currentPageCode == 2)
-        m_keyCombinationPage->inputKeyDec(keyDec);
+        static_cast<DKeyCombinationPage *>(pageForButton(7))->inputKeyDec(keyDec);
 }
 
 void DCustomKeysPage::on_pushButton_Download_clicked()

@@ -3,9 +3,12 @@
 // buttons, one key-function page per function, the caption of the selected
 // key, the layer buttons and Download. It owns the application's low-level
 // hook, used for key capture (remap, combination), the interactive light
-// preview and macro recording.
+// preview and macro recording. A function page other than Default is built
+// the first time it is shown or asked for, with the theme and language of
+// that moment.
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QVector>
 #include <QWidget>
 
 #include "ArrowWidget.h"
@@ -14,21 +17,6 @@ class QLabel;
 class QMovie;
 class WindowsHookInterface;
 class DResetDefaultPage;
-class DMacroCmdPage;
-class DChangeKeyPage;
-class DMouseKeyPage;
-class DKeyWithTextPage;
-class DKeyDisablePage;
-class DMultimediaPage;
-class DKeyCombinationPage;
-class DHotKeyPage;
-class DChangProfilePage;
-class DKeyWithAppPage;
-class DKeyboardLightCustomEventPage;
-class DSideLightCustomEventPage;
-class DKeyConfigFunctionPage;
-class DSeniorKeysBindingPage;
-class DGamePadView;
 class DKeyFunctionPage;
 class CustomButton;
 
@@ -78,7 +66,11 @@ public:
     int languageUpdates() const { return m_languageUpdates; }
     int themeUpdates() const { return m_themeUpdates; }
     WindowsHookInterface *hookInterface() const { return m_hookInterface; }
-    DKeyFunctionPage *pageForButton(int buttonId) const;
+    // The function page of a button, built on the first call; null for an
+    // unknown button.
+    DKeyFunctionPage *pageForButton(int buttonId);
+    // Whether that page has been built yet.
+    bool hasPageForButton(int buttonId) const;
     ArrowWidget *tipBubble() const { return m_tipBubble; }
     QLabel *keyCaptionLabel() const;
 
@@ -114,6 +106,10 @@ public:
 
 private:
     const Entry *entryForButton(int buttonId) const;
+    // The button of a table row, from the group (no search of the widget tree).
+    CustomButton *functionButton(const Entry &e) const;
+    DKeyFunctionPage *existingPage(int buttonId) const;
+    DKeyFunctionPage *createPage(int buttonId);
     void connectPage(DKeyFunctionPage *page, bool toastOnSuccess, bool markByStore);
     void refreshMark(int keyDec);
 
@@ -127,21 +123,8 @@ private:
     bool m_isDownloading = false;
     QElapsedTimer m_downloadTimer;
     DResetDefaultPage *m_resetDefaultPage = nullptr;
-    DMacroCmdPage *m_macroCmdPage = nullptr;
-    DChangeKeyPage *m_changeKeyPage = nullptr;
-    DMouseKeyPage *m_mouseKeyPage = nullptr;
-    DKeyWithTextPage *m_keyWithTextPage = nullptr;
-    DKeyDisablePage *m_keyDisablePage = nullptr;
-    DMultimediaPage *m_multimediaPage = nullptr;
-    DKeyCombinationPage *m_keyCombinationPage = nullptr;
-    DHotKeyPage *m_hotKeyPage = nullptr;
-    DChangProfilePage *m_changProfilePage = nullptr;
-    DKeyWithAppPage *m_keyWithAppPage = nullptr;
-    DKeyboardLightCustomEventPage *m_keyboardLightPage = nullptr;
-    DSideLightCustomEventPage *m_sideLightPage = nullptr;
-    DKeyConfigFunctionPage *m_keyConfigPage = nullptr;
-    DSeniorKeysBindingPage *m_seniorKeysPage = nullptr;
-    DGamePadView *m_gamePadView = nullptr;
+    // One slot per row of the function table, null until built.
+    QVector<DKeyFunctionPage *> m_pages;
     bool m_forceSwitch = false;
     int m_currentButtonId = -1;
     int m_currentPageCode = -1;
