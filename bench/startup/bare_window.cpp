@@ -13,7 +13,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QWidget w;
     w.setWindowTitle(QStringLiteral("bare"));
-    w.resize(1200, 800); // the size of the application's main window
+    w.resize(1460, 820); // the size the application's main window opens at (its minimum)
     w.show();
     QTimer::singleShot(0, &app, [] {
         timespec ts{};

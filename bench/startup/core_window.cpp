@@ -22,7 +22,7 @@ int main(int argc, char **argv)
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     DAppllication::setMainWindowHooks({[] {
                                            auto *w = new QWidget;
-                                           w->resize(1200, 800);
+                                           w->resize(1460, 820);
                                            return w;
                                        },
                                        {}});

@@ -420,9 +420,27 @@ void DDataManager::setCurrentProfileIndex(int index) { m_currentProfileIndex = i
 
 // --- layout ---------------------------------------------------------------------------------
 
-QMap<int, QString> DDataManager::getKeyCodeNameMap() const { return m_keyCodeNameMap; }
+QMap<int, QString> DDataManager::getKeyCodeNameMap() const
+{
+    fillKeyMapsOnce();
+    return m_keyCodeNameMap;
+}
 void DDataManager::setKeyCodeNameMap(const QMap<int, QString> &map) { m_keyCodeNameMap = map; }
-QMap<int, int> DDataManager::getVkToKeyDecMap() const { return m_vkToKeyDecMap; }
+QMap<int, int> DDataManager::getVkToKeyDecMap() const
+{
+    fillKeyMapsOnce();
+    return m_vkToKeyDecMap;
+}
+void DDataManager::setKeyMapsSource(std::function<void()> fill) { m_keyMapsSource = std::move(fill); }
+
+void DDataManager::fillKeyMapsOnce() const
+{
+    if (!m_keyMapsSource || !m_keyCodeNameMap.isEmpty() || !m_vkToKeyDecMap.isEmpty())
+        return;
+    const std::function<void()> fill = std::move(m_keyMapsSource);
+    m_keyMapsSource = nullptr;
+    fill(); // through the setters
+}
 void DDataManager::setVkToKeyDecMap(const QMap<int, int> &map) { m_vkToKeyDecMap = map; }
 QMap<int, keyboardButCustom *> DDataManager::getKeyDecButtonMap() const { return m_keyDecButtonMap; }
 void DDataManager::setKeyDecButtonMap(const QMap<int, keyboardButCustom *> &map)

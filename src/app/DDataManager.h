@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 #include "WinCompat.h"
@@ -120,6 +121,9 @@ public:
     void setKeyCodeNameMap(const QMap<int, QString> &map);
     QMap<int, int> getVkToKeyDecMap() const;
     void setVkToKeyDecMap(const QMap<int, int> &map);
+    // Fills both maps at their first read while they are empty (from the soft
+    // keyboard's layout), so that no page has to be built for them.
+    void setKeyMapsSource(std::function<void()> fill);
     QMap<int, keyboardButCustom *> getKeyDecButtonMap() const;
     void setKeyDecButtonMap(const QMap<int, keyboardButCustom *> &map);
     QList<keyboardButCustom *> getKeyButtonList() const;
@@ -262,6 +266,8 @@ private:
     bool m_supportAnimation = false;
     QMap<int, QString> m_keyCodeNameMap;
     QMap<int, int> m_vkToKeyDecMap;
+    mutable std::function<void()> m_keyMapsSource;
+    void fillKeyMapsOnce() const;
     QMap<int, keyboardButCustom *> m_keyDecButtonMap;
     QList<keyboardButCustom *> m_keyButtonList;
     keySelectFrame *m_keySelectFrame = nullptr;

@@ -1032,8 +1032,13 @@ private slots:
 
     void themeAndLanguageRefresh()
     {
+        DDataManager::instance()->setKeyCodeNameMap({});
+        DDataManager::instance()->setVkToKeyDecMap({});
         auto page = makePage();
         QVERIFY(page);
+        // Key names and hook codes are there without any capture page.
+        QCOMPARE(DDataManager::instance()->getKeyCodeNameMap().value(-10), QStringLiteral("Fn"));
+        QVERIFY(!DDataManager::instance()->getVkToKeyDecMap().isEmpty());
         // Start-up builds none of the tab pages; a theme change builds none either.
         for (int tab : {0, 1, 2, 4})
             QVERIFY(!page->hasTabPage(tab));

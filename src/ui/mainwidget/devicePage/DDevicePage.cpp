@@ -2,6 +2,7 @@
 #include "ui_DDevicePage.h"
 
 #include "DPhaseLog.h"
+#include "DVirtualKeyboardTool.h"
 #include "DDataManager.h"
 #include "DDeviceDiscovery.h"
 #include "DDeviceHidCmdSend.h"
@@ -123,6 +124,10 @@ DDevicePage::DDevicePage(QWidget *parent)
     ui->pushButton_Test->hide();
     ui->pushButton_ChangModeTest->hide();
     ui->label_ChangModeTest->hide();
+
+    // Key names and hook codes come from the soft keyboard's layout when first
+    // read (key captions, the macro editor), before any capture page exists.
+    DDataManager::instance()->setKeyMapsSource([] { DVirtualKeyboardTool::publishKeyMaps(); });
 
     m_strDesktopPath = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     ui->lineEdit_profileName->setValidator(new DProfileNameValidator(ui->lineEdit_profileName));
