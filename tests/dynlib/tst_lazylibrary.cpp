@@ -7,6 +7,7 @@
 #include "FFTRealWrapper.h"
 #include "FftwApi.h"
 #include "LazyLibrary.h"
+#include "LogCollector.h"
 #include "audio/PulseApi.h"
 #include "ftp/CurlApi.h"
 #include "trust/CryptoApi.h"
@@ -19,23 +20,9 @@
 #include <thread>
 #include <vector>
 
+using namespace logcollector;
+
 namespace {
-
-QStringList g_log;
-QMutex g_logMutex;
-
-void collect(QtMsgType, const QMessageLogContext &, const QString &text)
-{
-    QMutexLocker lock(&g_logMutex);
-    g_log << text;
-    fprintf(stderr, "%s\n", qPrintable(text));
-}
-
-int linesWith(const QString &text)
-{
-    QMutexLocker lock(&g_logMutex);
-    return int(std::count_if(g_log.cbegin(), g_log.cend(), [&](const QString &l) { return l.contains(text); }));
-}
 
 bool isInProcess(const char *soname)
 {
@@ -43,17 +30,6 @@ bool isInProcess(const char *soname)
     if (h)
         dlclose(h); // only drops the reference NOLOAD took
     return h != nullptr;
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QString dataDir()
-{
-    return qEnvironmentVariable("VELKAN_SOURCE_DIR") + QStringLiteral("/tests/dynlib/data");
 }
 
 } // namespace
@@ -128,7 +104,7 @@ private slots:
         QCOMPARE(QString::fromStdString(library->errorString()), QString());
         QCOMPARE(library->fileName(), name.toStdString());
         QVERIFY(isInProcess(name.constData()));
-        QCOMPARE(linesWith(QStringLiteral("[lib]")), 0);
+        QCOMPARE(linesWith(QStringLiteral("[lib]")).size(), 0);
     }
 
     // With libcrypto there, a list signed by the fixture key verifies and one
@@ -168,7 +144,7 @@ private slots:
         lib.setFileName("libc.so.6");
         QVERIFY(lib.ensureLoaded([](LazyLibrary &) { return true; }));
         QCOMPARE(lib.fileName(), std::string("libc.so.6"));
-        QCOMPARE(linesWith(QStringLiteral("test: renamed")), 0);
+        QCOMPARE(linesWith(QStringLiteral("test: renamed")).size(), 0);
     }
 
     void missingLibraryOrSymbol_data()
@@ -214,8 +190,8 @@ private slots:
         const QString error = QString::fromStdString(lib.errorString());
         for (const QString &part : errorHas)
             QVERIFY2(error.contains(part), qPrintable(error));
-        QCOMPARE(linesWith(purpose), 1);
-        QVERIFY(linesWith(QStringLiteral("[lib] ") + error) == 1);
+        QCOMPARE(linesWith(purpose).size(), 1);
+        QCOMPARE(linesWith(QStringLiteral("[lib] ") + error).size(), 1);
     }
 
     void oneLoadForManyThreads()

@@ -9,6 +9,7 @@
 
 #include "FFTRealWrapper.h"
 #include "FftwApi.h"
+#include "LogCollector.h"
 #include "audio/AudioCaptureBackend.h"
 #include "audio/PulseApi.h"
 #include "ftp/CurlApi.h"
@@ -19,36 +20,7 @@
 #include <cmath>
 #include <vector>
 
-namespace {
-
-QStringList g_log;
-QMutex g_logMutex;
-
-void collect(QtMsgType, const QMessageLogContext &, const QString &text)
-{
-    QMutexLocker lock(&g_logMutex);
-    g_log << text;
-    fprintf(stderr, "%s\n", qPrintable(text));
-}
-
-QStringList linesWith(const QString &text)
-{
-    QMutexLocker lock(&g_logMutex);
-    return g_log.filter(text);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QString dataDir()
-{
-    return qEnvironmentVariable("VELKAN_SOURCE_DIR") + QStringLiteral("/tests/dynlib/data");
-}
-
-} // namespace
+using namespace logcollector;
 
 class tst_LazyLibsMissing : public QObject
 {
