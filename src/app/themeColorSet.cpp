@@ -131,3 +131,10 @@ const QStringList &themeColorSet::keyNames()
     };
     return names;
 }
+
+QColor themeColorSet::colour(const QString &entry, int alpha)
+{
+    const QStringList f = entry.split(QLatin1Char(','));
+    auto field = [&f](int i) { return i < f.size() ? qBound(0, f.at(i).trimmed().toInt(), 255) : 0; };
+    return QColor(field(0), field(1), field(2), qBound(0, alpha, 255));
+}

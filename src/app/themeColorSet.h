@@ -2,6 +2,7 @@
 // The active theme's colours and font family: one entry per key of the theme
 // INI group "ThemeColor", in the order the pages bind them. A colour entry is
 // "r,g,b" or "r,g,b,a"; TextFont is a family name.
+#include <QColor>
 #include <QString>
 #include <QStringList>
 
@@ -69,4 +70,9 @@ struct themeColorSet
 
     // The 52 key names, in entry order.
     static const QStringList &keyNames();
+
+    // A colour entry as a colour with the given alpha (its own alpha field is
+    // not used); a field that is missing or not a number reads as 0, and each
+    // is kept within 0..255.
+    static QColor colour(const QString &entry, int alpha = 255);
 };

@@ -43,10 +43,7 @@ ArrowWidget::ArrowWidget(int arrowDirection, QWidget *parent)
 
 QColor ArrowWidget::colorFromThemeEntry(const QString &entry)
 {
-    const int r = entry.section(QLatin1Char(','), 0, 0).toInt(nullptr, 10);
-    const int g = entry.section(QLatin1Char(','), 1, 1).toInt(nullptr, 10);
-    const int b = entry.section(QLatin1Char(','), 2, 2).toInt(nullptr, 10);
-    return QColor(r, g, b, 255);
+    return themeColorSet::colour(entry);
 }
 
 void ArrowWidget::setBubbleSize(int width, int height)

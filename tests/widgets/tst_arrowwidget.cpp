@@ -256,6 +256,8 @@ void TstArrowWidget::colourFromTheme_data()
     QTest::newRow("three parts") << QStringLiteral("224,224,224") << QColor(224, 224, 224, 255);
     QTest::newRow("four parts keep three") << QStringLiteral("42,42,70,128") << QColor(42, 42, 70, 255);
     QTest::newRow("empty entry") << QString() << QColor(0, 0, 0, 255);
+    QTest::newRow("spaces") << QStringLiteral("26, 27, 49, 1") << QColor(26, 27, 49, 255);
+    QTest::newRow("out of range kept in") << QStringLiteral("300,-4,x") << QColor(255, 0, 0, 255);
 }
 
 void TstArrowWidget::colourFromTheme()
@@ -263,6 +265,10 @@ void TstArrowWidget::colourFromTheme()
     QFETCH(QString, entry);
     QFETCH(QColor, colour);
     QCOMPARE(ArrowWidget::colorFromThemeEntry(entry), colour);
+    // Every page reads theme entries through the same parser, with its own alpha.
+    QColor faded = colour;
+    faded.setAlpha(200);
+    QCOMPARE(themeColorSet::colour(entry, 200), faded);
 }
 
 void TstArrowWidget::bubbleTakesThemeBackground()

@@ -75,14 +75,6 @@ QString themeName(int index)
     }
 }
 
-// "r,g,b[,a]" -> opaque colour; a field that is not a number counts as 0.
-QColor opaqueColour(const QString &text)
-{
-    const QStringList f = text.split(QLatin1Char(','));
-    auto field = [&f](int i) { return i < f.size() ? f.at(i).trimmed().toInt() : 0; };
-    return QColor(qBound(0, field(0), 255), qBound(0, field(1), 255), qBound(0, field(2), 255), 255);
-}
-
 // Copies a path into a 256-byte buffer; a path that does not fit leaves it empty.
 void storePath(char (&buffer)[256], const QString &path)
 {
@@ -1097,9 +1089,9 @@ bool DMainWidget::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::Enter && watched == ui->frame_Main)
         setCursor(Qt::ArrowCursor);
     // Closed to the tray or minimised, nobody sees the light preview: it sleeps.
-    if (watched == this && devicePage && devicePage->lightDeal()
-        && (event->type() == QEvent::Show || event->type() == QEvent::Hide
-            || event->type() == QEvent::WindowStateChange))
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::Show || type == QEvent::Hide || type == QEvent::WindowStateChange) && watched == this
+        && devicePage)
         devicePage->lightDeal()->setPreviewShown(isVisible() && !isMinimized());
     return QWidget::eventFilter(watched, event);
 }
@@ -1120,9 +1112,9 @@ void DMainWidget::layoutFloatingWidgets()
 void DMainWidget::paintEvent(QPaintEvent *event)
 {
     const themeColorSet colors = DDataManager::instance()->getThemeColorSet();
-    const QColor leftBg = opaqueColour(colors.DeviceLeftBgColor);
-    const QColor rightBg = opaqueColour(colors.DeviceRightBgColor);
-    const QColor bottomBg = opaqueColour(colors.DeviceRightBottomBgColor);
+    const QColor leftBg = themeColorSet::colour(colors.DeviceLeftBgColor);
+    const QColor rightBg = themeColorSet::colour(colors.DeviceRightBgColor);
+    const QColor bottomBg = themeColorSet::colour(colors.DeviceRightBottomBgColor);
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing, true);
     const int w = contentsRect().width();

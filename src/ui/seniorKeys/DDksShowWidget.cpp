@@ -23,10 +23,7 @@ DDksShowWidget::DDksShowWidget(QWidget *parent)
     setMouseTracking(true);
     m_iconEmpty = QPixmap(QStringLiteral(":/images/DKS/addEventDef.png"));
     m_iconFilled = QPixmap(QStringLiteral(":/images/DKS/addEventSel.png"));
-    const QStringList parts =
-        DDataManager::instance()->getThemeColorSet().TextCheckedColor.split(QLatin1Char(','));
-    m_accent = QColor(parts.value(0).trimmed().toInt(), parts.value(1).trimmed().toInt(),
-                      parts.value(2).trimmed().toInt());
+    m_accent = themeColorSet::colour(DDataManager::instance()->getThemeColorSet().TextCheckedColor);
     std::memset(&m_info, 0, sizeof m_info);
 }
 

@@ -19,12 +19,6 @@
 
 namespace {
 
-QColor themeColor(const QString &entry, int alpha = 255)
-{
-    const QStringList p = entry.split(QLatin1Char(','));
-    return QColor(p.value(0).trimmed().toInt(), p.value(1).trimmed().toInt(), p.value(2).trimmed().toInt(), alpha);
-}
-
 // Slot numbers of the key buttons as the right click and hover know them.
 enum HoverSlot { DksSlot1 = 1, DksSlot4 = 4, HoldSlot = 5, ClickSlot = 6, ToggleSlot = 7 };
 
@@ -149,8 +143,8 @@ void DSeniorKeysPage::updateThemeStyle()
     // them only once the dialog itself is polished.
     ensurePolished();
 
-    m_notice->setBackgroundColor(themeColor(c.AllBgColor, 200));
-    m_notice->setTextColor(themeColor(c.TextCheckedColor));
+    m_notice->setBackgroundColor(themeColorSet::colour(c.AllBgColor, 200));
+    m_notice->setTextColor(themeColorSet::colour(c.TextCheckedColor));
     QFont noticeFont(c.TextFont);
     noticeFont.setPixelSize(24);
     m_notice->setTextFont(noticeFont);

@@ -24,13 +24,6 @@ namespace {
 
 QString rgb(const QString &entry) { return QStringLiteral("rgb(%1)").arg(entry); }
 
-QColor themeColor(const QString &entry, int alpha)
-{
-    const QStringList parts = entry.split(QLatin1Char(','));
-    auto part = [&](int i) { return i < parts.size() ? parts.at(i).trimmed().toInt() : 0; };
-    return QColor(part(0), part(1), part(2), alpha);
-}
-
 } // namespace
 
 DSnapTapPage::DSnapTapPage(QWidget *parent)
@@ -134,8 +127,8 @@ void DSnapTapPage::updateThemeStyle()
     const themeColorSet c = dm->getThemeColorSet();
     const QString font = c.TextFont;
 
-    m_notice->setBackgroundColor(themeColor(c.AllBgColor, 200));
-    m_notice->setTextColor(themeColor(c.TextCheckedColor, 255));
+    m_notice->setBackgroundColor(themeColorSet::colour(c.AllBgColor, 200));
+    m_notice->setTextColor(themeColorSet::colour(c.TextCheckedColor, 255));
     m_notice->setTextFont(QFont(font));
     m_notice->setFontPixelSize(24);
 

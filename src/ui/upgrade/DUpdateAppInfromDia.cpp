@@ -79,15 +79,8 @@ void DUpdateAppInfromDia::applyTheme()
 {
     DDataManager *dm = DDataManager::instance();
     const themeColorSet colors = dm->getThemeColorSet();
-    auto rgb = [](const QString &value) {
-        const QStringList parts = value.split(QLatin1Char(','));
-        return QColor(parts.value(0).trimmed().toInt(), parts.value(1).trimmed().toInt(),
-                      parts.value(2).trimmed().toInt());
-    };
-    QColor bg = rgb(colors.AllBgColor);
-    bg.setAlpha(200);
-    m_toast->setBackgroundColor(bg);
-    m_toast->setTextColor(rgb(colors.TextCheckedColor));
+    m_toast->setBackgroundColor(themeColorSet::colour(colors.AllBgColor, 200));
+    m_toast->setTextColor(themeColorSet::colour(colors.TextCheckedColor));
     QFont toastFont(colors.TextFont);
     toastFont.setPixelSize(14);
     m_toast->setTextFont(toastFont);

@@ -10,16 +10,6 @@
 #include <QDebug>
 #include <QLayoutItem>
 
-namespace {
-
-QColor rgbOf(const QString &text, int alpha = 255)
-{
-    const QStringList p = text.split(QLatin1Char(','));
-    return QColor(p.value(0).trimmed().toInt(), p.value(1).trimmed().toInt(), p.value(2).trimmed().toInt(), alpha);
-}
-
-} // namespace
-
 DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget *parent)
     : QDialog(parent), ui(new Ui::DUpdateFirmwareDia)
 {
@@ -44,8 +34,8 @@ DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget *parent)
     QFont f = m_toast->font();
     f.setPixelSize(16);
     m_toast->setFont(f);
-    m_toast->setBackgroundColor(rgbOf(c.AllBgColor, 200));
-    m_toast->setTextColor(rgbOf(c.TextCheckedColor));
+    m_toast->setBackgroundColor(themeColorSet::colour(c.AllBgColor, 200));
+    m_toast->setTextColor(themeColorSet::colour(c.TextCheckedColor));
     QFont tf(c.TextFont);
     tf.setPixelSize(14);
     m_toast->setTextFont(tf);

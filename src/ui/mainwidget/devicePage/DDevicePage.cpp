@@ -65,14 +65,6 @@ const char *const kBuiltinCompanyLink = "https://www.velkan.example";
 // Widest a profile name is shown in the drop-down, in pixels.
 constexpr int kProfileNameShownWidth = 150;
 
-// "r,g,b[,a]" of a theme entry; a missing field reads as 0.
-QColor themeColor(const QString &entry, int alpha = 255)
-{
-    const QStringList f = entry.split(QLatin1Char(','));
-    auto field = [&f](int i) { return i < f.size() ? f.at(i).trimmed().toInt() : 0; };
-    return QColor(field(0), field(1), field(2), alpha);
-}
-
 QString latin1(const char *text, size_t size)
 {
     return QString::fromLocal8Bit(text, static_cast<int>(strnlen(text, size)));
@@ -557,21 +549,21 @@ void DDevicePage::updateThemeStyle()
     ui->label_Url->setText(companyLinkHtml(t.TextCheckedColor));
     ui->label_Url->setAlignment(Qt::AlignCenter);
 
-    const QColor allBg = themeColor(t.AllBgColor, 200);
+    const QColor allBg = themeColorSet::colour(t.AllBgColor, 200);
     m_notice->setBackgroundColor(allBg);
-    m_notice->setTextColor(themeColor(t.TextCheckedColor));
+    m_notice->setTextColor(themeColorSet::colour(t.TextCheckedColor));
     QFont noticeFont(t.TextFont);
     noticeFont.setPixelSize(24);
     m_notice->setTextFont(noticeFont);
 
     if (m_dragArea) {
-        const QColor c = themeColor(t.TextCheckedColor);
+        const QColor c = themeColorSet::colour(t.TextCheckedColor);
         m_dragArea->setDragAreaColor(c.red(), c.green(), c.blue());
     }
 
     ui->widget_MoveTip->setTextFont(QStringLiteral("Microsoft Yahei"), 12);
     ui->widget_MoveTip->setBackground(QColor(0, 0, 0, 1));
-    ui->widget_MoveTip->setForeground(themeColor(t.TextCheckedColor));
+    ui->widget_MoveTip->setForeground(themeColorSet::colour(t.TextCheckedColor));
     ui->widget_MoveTip->setText(moveTipText());
     ui->widget_MoveTip->hide();
 
@@ -659,22 +651,14 @@ void DDevicePage::updateThemeStyle()
         m_picture->updateTipThemeColors();
 
     for (keyboardButCustom *k : dm->getKeyButtonList()) {
-        k->setThemeColors(themeColor(t.MagneticAxisTravelValueColor), themeColor(t.QuickTriggerPressColor),
-                          themeColor(t.QuickTriggerReleaseColor), themeColor(t.QuickTriggerPressAndReleaseColor),
-                          themeColor(t.QuickTriggerPressAndReleaseBgColor), t.TextFont);
-        k->setKeyStatusColors(QColor(220, 40, 45, 255), themeColor(t.TextCheckedColor));
+        k->setThemeColors(themeColorSet::colour(t.MagneticAxisTravelValueColor), themeColorSet::colour(t.QuickTriggerPressColor),
+                          themeColorSet::colour(t.QuickTriggerReleaseColor), themeColorSet::colour(t.QuickTriggerPressAndReleaseColor),
+                          themeColorSet::colour(t.QuickTriggerPressAndReleaseBgColor), t.TextFont);
+        k->setKeyStatusColors(QColor(220, 40, 45, 255), themeColorSet::colour(t.TextCheckedColor));
         k->setLightColorEnabled(true);
     }
 
-    customButtonColorInfo colors;
-    colors.selectedFill = themeColor(t.CustomButtonSelectBgColor);
-    colors.hoverFill = themeColor(t.CustomButtonHoverBgColor);
-    colors.normalFill = themeColor(t.CustomButtonLeaveBgColor);
-    colors.textColor = themeColor(t.TextDefaultColor);
-    colors.selectedTextColor = themeColor(t.TextCheckedColor);
-    colors.shadowColor = themeColor(t.CustomButtonEffectColor);
-    colors.borderColor = themeColor(t.CustomButtonEffectBorderColor);
-    colors.fontFamily = t.TextFont;
+    const customButtonColorInfo colors = customButtonColorInfo::fromTheme(t);
     for (CustomButton *b : {ui->toolButton_CustomKey, ui->toolButton_TriggerSetting, ui->toolButton_SeniorKey,
                             ui->toolButton_LightConfig, ui->toolButton_Performance, ui->toolButton_MacroDialog,
                             ui->toolButton_SnapTap})
@@ -1653,7 +1637,7 @@ void DDevicePage::openTheUsingDevice(hidStructInfoAll device)
     connect(m_dragArea, &dragShowArea::sigDragAreaMousePressOrRelease, this,
             &DDevicePage::onDragAreaMousePressOrRelease);
     const themeColorSet theme = dm->getThemeColorSet();
-    const QColor checked = themeColor(theme.TextCheckedColor);
+    const QColor checked = themeColorSet::colour(theme.TextCheckedColor);
     m_dragArea->setDragAreaColor(checked.red(), checked.green(), checked.blue());
     m_picture->setHidStructInfo(device);
     auto *stack = new QStackedLayout;
@@ -1746,10 +1730,10 @@ void DDevicePage::openTheUsingDevice(hidStructInfoAll device)
         applyReadback(true, m_currentProfileIndex);
         qDebug() << "openTheUsingDevice  Step7A";
         for (keyboardButCustom *k : dm->getKeyButtonList()) {
-            k->setThemeColors(themeColor(theme.MagneticAxisTravelValueColor), themeColor(theme.QuickTriggerPressColor),
-                              themeColor(theme.QuickTriggerReleaseColor),
-                              themeColor(theme.QuickTriggerPressAndReleaseColor),
-                              themeColor(theme.QuickTriggerPressAndReleaseBgColor), theme.TextFont);
+            k->setThemeColors(themeColorSet::colour(theme.MagneticAxisTravelValueColor), themeColorSet::colour(theme.QuickTriggerPressColor),
+                              themeColorSet::colour(theme.QuickTriggerReleaseColor),
+                              themeColorSet::colour(theme.QuickTriggerPressAndReleaseColor),
+                              themeColorSet::colour(theme.QuickTriggerPressAndReleaseBgColor), theme.TextFont);
             k->setLightColorEnabled(true);
         }
     }
@@ -2079,7 +2063,7 @@ void DDevicePage::updateProfileList()
         ui->comboBox_profileList->setToolTip(currentName);
     }
     DDataManager *dm = DDataManager::instance();
-    const QColor mark = themeColor(dm->getThemeColorSet().TextCheckedColor);
+    const QColor mark = themeColorSet::colour(dm->getThemeColorSet().TextCheckedColor);
     std::vector<std::string> keys;
     CVelkanXML_ProFileKeyInfoSelectAll(m_xmlProfilePath.constData(), numText(m_currentProfileIndex).constData(), &keys);
     const QMap<int, keyboardButCustom *> map = dm->getKeyDecButtonMap();

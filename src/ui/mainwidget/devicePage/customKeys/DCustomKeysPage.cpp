@@ -67,11 +67,6 @@ static const DCustomKeysPage::Entry kEntries[] = {
 namespace {
 constexpr int kEntryCount = int(sizeof(kEntries) / sizeof(kEntries[0]));
 
-QColor themeColor(const QString &text)
-{
-    return ArrowWidget::colorFromThemeEntry(text);
-}
-
 // The build code whose builds show no "Operate successful" toast; empty: none.
 QString suppressedToastBuild()
 {
@@ -369,20 +364,12 @@ void DCustomKeysPage::updateThemeStyle()
     for (int id : {0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 8, 20, 30, 19, 40, 45})
         if (DKeyFunctionPage *page = existingPage(id))
             page->updateThemeStyle();
-    customButtonColorInfo c;
-    c.selectedFill = themeColor(t.CustomButtonSelectBgColor);
-    c.hoverFill = themeColor(t.CustomButtonHoverBgColor);
-    c.normalFill = themeColor(t.CustomButtonLeaveBgColor);
-    c.textColor = themeColor(t.TextDefaultColor);
-    c.selectedTextColor = themeColor(t.TextCheckedColor);
-    c.shadowColor = themeColor(t.CustomButtonEffectColor);
-    c.borderColor = themeColor(t.CustomButtonEffectBorderColor);
-    c.fontFamily = t.TextFont;
+    const customButtonColorInfo c = customButtonColorInfo::fromTheme(t);
     for (int i = 0; i < kEntryCount; ++i)
         if (auto *b = functionButton(kEntries[i]))
             b->setButtonColors(c);
     if (m_tipBubble) {
-        const QColor bg = themeColor(t.AllBgColor);
+        const QColor bg = themeColorSet::colour(t.AllBgColor);
         m_tipBubble->setBackgroundColor(bg.red(), bg.green(), bg.blue());
     }
 }
@@ -503,7 +490,7 @@ void DCustomKeysPage::refreshMark(int keyDec)
         cap->setMarkStatus(true);
         return;
     }
-    const QColor c = themeColor(DDataManager::instance()->getThemeColorSet().TextCheckedColor);
+    const QColor c = themeColorSet::colour(DDataManager::instance()->getThemeColorSet().TextCheckedColor);
     cap->setMarkFillColor(c);
     cap->setMarkBorderColor(c);
     cap->setMarkStatus(hasLightPressFunction(keyDec));
@@ -636,7 +623,7 @@ void DCustomKeysPage::showFunctionTip(int buttonId)
         m_tipBubble->setBubbleSize(250, 70);
         m_tipBubble->setArrowStartX(30);
         m_tipBubble->setContentWidget(new DToolTipExplain(m_tipBubble));
-        const QColor bg = themeColor(DDataManager::instance()->getThemeColorSet().AllBgColor);
+        const QColor bg = themeColorSet::colour(DDataManager::instance()->getThemeColorSet().AllBgColor);
         m_tipBubble->setBackgroundColor(bg.red(), bg.green(), bg.blue());
     }
     if (auto *tip = m_tipBubble->findChild<DToolTipExplain *>())

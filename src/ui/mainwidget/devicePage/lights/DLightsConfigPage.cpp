@@ -78,8 +78,6 @@ const ModeEntry *sideById(int id)
 
 QString tr0(const char *text) { return QObject::tr(text); }
 
-QColor themeColour(const QString &entry) { return ArrowWidget::colorFromThemeEntry(entry); }
-
 const char *const kPalette[20] = {
     "255,0,0",   "255,85,0",   "255,170,0", "255,255,0", "170,255,170", "85,255,85",  "0,255,0",
     "0,255,85",  "0,255,170",  "0,255,255", "0,170,255", "0,85,255",    "0,0,255",    "85,0,255",
@@ -139,9 +137,9 @@ DLightsConfigPage::DLightsConfigPage(QWidget *parent)
 
     const themeColorSet theme = DDataManager::instance()->getThemeColorSet();
     for (sliderCustomWidget *s : {m_sliderBrightness, m_sliderSpeed}) {
-        s->setKnobColor(themeColour(theme.DeviceSliderEllipseColor));
-        s->setGrooveColor(themeColour(theme.DeviceSliderHorizontalVerticalColor));
-        s->setTickColor(themeColour(theme.DeviceSliderHorizontalVerticalColor));
+        s->setKnobColor(themeColorSet::colour(theme.DeviceSliderEllipseColor));
+        s->setGrooveColor(themeColorSet::colour(theme.DeviceSliderHorizontalVerticalColor));
+        s->setTickColor(themeColorSet::colour(theme.DeviceSliderHorizontalVerticalColor));
     }
 
     QAbstractButton *const keyboardButtons[18] = {
@@ -1209,7 +1207,7 @@ void DLightsConfigPage::updateThemeStyle()
     ++m_themeUpdates;
     QFont font = DDataManager::instance()->getFont(1);
     const themeColorSet t = DDataManager::instance()->getThemeColorSet();
-    const QColor tip = themeColour(t.TextDefaultColor);
+    const QColor tip = themeColorSet::colour(t.TextDefaultColor);
     m_tipR = tip.red();
     m_tipG = tip.green();
     m_tipB = tip.blue();
@@ -1266,8 +1264,8 @@ void DLightsConfigPage::updateThemeStyle()
             .arg(t.AllScrollBgColor);
     QTimer::singleShot(200, this, &DLightsConfigPage::onScrollSheetSet);
 
-    const QColor knob = themeColour(t.DeviceSliderEllipseColor);
-    const QColor groove = themeColour(t.DeviceSliderHorizontalVerticalColor);
+    const QColor knob = themeColorSet::colour(t.DeviceSliderEllipseColor);
+    const QColor groove = themeColorSet::colour(t.DeviceSliderHorizontalVerticalColor);
     m_sliderBrightness->setKnobColor(knob);
     m_sliderSpeed->setKnobColor(knob);
     m_sliderBrightness->setGrooveColor(groove);
@@ -1275,15 +1273,7 @@ void DLightsConfigPage::updateThemeStyle()
     m_sliderSpeed->setGrooveColor(groove);
     m_sliderSpeed->setTickColor(groove);
 
-    customButtonColorInfo colours;
-    colours.selectedFill = themeColour(t.CustomButtonSelectBgColor);
-    colours.hoverFill = themeColour(t.CustomButtonHoverBgColor);
-    colours.normalFill = themeColour(t.CustomButtonLeaveBgColor);
-    colours.textColor = themeColour(t.TextDefaultColor);
-    colours.selectedTextColor = themeColour(t.TextCheckedColor);
-    colours.shadowColor = themeColour(t.CustomButtonEffectColor);
-    colours.borderColor = themeColour(t.CustomButtonEffectBorderColor);
-    colours.fontFamily = t.TextFont;
+    const customButtonColorInfo colours = customButtonColorInfo::fromTheme(t);
     for (CustomButton *b :
          {ui->toolButton_Static, ui->toolButton_Neon, ui->toolButton_Breath, ui->toolButton_Wave,
           ui->toolButton_Twinkle, ui->toolButton_Radar, ui->toolButton_AutoRipple, ui->toolButton_Striation,

@@ -17,11 +17,6 @@ namespace {
 
 constexpr int kQuickDefault = 5;
 
-QColor entryColor(const QString &entry)
-{
-    return ArrowWidget::colorFromThemeEntry(entry);
-}
-
 int rateForPosition(int position)
 {
     static const int rates[] = {1, 2, 4, 8};
@@ -187,12 +182,12 @@ void DTriggerSettingPage::retranslatePage()
 void DTriggerSettingPage::applyGaugeAndSliderColors()
 {
     const themeColorSet t = DDataManager::instance()->getThemeColorSet();
-    sensitivityShowWidget->setShowColors(entryColor(t.AllScrollBgColor), entryColor(t.AllThemeColor),
-                                         entryColor(t.AllThemeColor), entryColor(t.DeviceRightBgColor));
+    sensitivityShowWidget->setShowColors(themeColorSet::colour(t.AllScrollBgColor), themeColorSet::colour(t.AllThemeColor),
+                                         themeColorSet::colour(t.AllThemeColor), themeColorSet::colour(t.DeviceRightBgColor));
     for (sliderCustomWidget *s : {sliderAntiShake, sliderRateOfReturn}) {
-        s->setKnobColor(entryColor(t.DeviceSliderEllipseColor));
-        s->setGrooveColor(entryColor(t.DeviceSliderHorizontalVerticalColor));
-        s->setTickColor(entryColor(t.DeviceSliderHorizontalVerticalColor));
+        s->setKnobColor(themeColorSet::colour(t.DeviceSliderEllipseColor));
+        s->setGrooveColor(themeColorSet::colour(t.DeviceSliderHorizontalVerticalColor));
+        s->setTickColor(themeColorSet::colour(t.DeviceSliderHorizontalVerticalColor));
     }
 }
 
