@@ -1,16 +1,26 @@
 // Recording a macro from the desktop: the application with the simulated
-// VK75HE on Xvfb, the real X11 hooks, and xdotool as the user's keyboard and
-// mouse. What counts is what the macro store holds afterwards.
+// VK75HE on Xvfb, the real X11 hooks, and xdotool (or XTEST) as the user's
+// keyboard and mouse. What counts is what the macro store holds afterwards.
 #include <QLineEdit>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QThread>
 #include <QtTest>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "DMainWidget.h"
 #include "KbSimFixture.h"
 #include "MacroTestHelpers.h"
 #include "devicePage/DDevicePage.h"
 #include "macro/DMacroPage.h"
+
+// Last: Xlib's macros (None, Status, ...) would clash with the names above.
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 namespace {
 
@@ -29,6 +39,46 @@ bool clickAt(const QPoint &p, int button)
         && (QTest::qWait(100), true)
         && xdotool({"click", QString::number(button)});
 }
+
+// A keyboard of its own on the X server: XTEST presses and releases on a
+// connection of its own (used from any one thread). Each key returns the
+// moments (steady clock, ms) just before it was sent and just after the
+// server had handled it: the server's time stamp of the event lies between.
+class XtestKeyboard
+{
+public:
+    struct Sent
+    {
+        double before = 0;
+        double after = 0;
+    };
+
+    XtestKeyboard() { m_display = XOpenDisplay(nullptr); }
+    ~XtestKeyboard()
+    {
+        if (m_display)
+            XCloseDisplay(m_display);
+    }
+    bool ok() const { return m_display != nullptr; }
+
+    Sent key(KeySym sym, bool press)
+    {
+        const KeyCode code = XKeysymToKeycode(m_display, sym);
+        Sent s;
+        s.before = now();
+        XTestFakeKeyEvent(m_display, code, press ? True : False, CurrentTime);
+        XSync(m_display, False);
+        s.after = now();
+        return s;
+    }
+
+private:
+    static double now()
+    {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    }
+    Display *m_display = nullptr;
+};
 
 } // namespace
 
@@ -90,7 +140,7 @@ private slots:
         QTest::qWait(50);
         QVERIFY(clickAt(centreOf(page->findChild<QWidget *>("label_SmallTip")), 3));
         QTest::qWait(100);
-        QTRY_COMPARE(page->eventRows().size(), 6);
+        QTRY_COMPARE(page->eventCount(), 6);
         QVERIFY(clickAt(centreOf(record), 1));
         QTRY_VERIFY(!page->recording());
 
@@ -111,6 +161,90 @@ private slots:
         QVERIFY(xdotool({"key", "b"}));
         QTRY_COMPARE(field->text(), names.value(vkToDec.value(66)));
         QVERIFY(!field->text().isEmpty());
+        QTest::keyClick(page.data(), Qt::Key_Escape);
+        QTRY_VERIFY(page.isNull());
+    }
+
+    // A window that is busy for 100 ms at a time reads a press and its release
+    // together; the recorded delays are still the user's, to the millisecond.
+    void delaysWhileBusy()
+    {
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            QSKIP("needs an X display");
+        KbSimFixture sim;
+        QVERIFY2(sim.start({"--no-pacing", "--plug", "VK75HE"}), qPrintable(sim.lastError()));
+        DMainWidget::setTrayAvailableOverride([] { return false; });
+        DMainWidget w;
+        w.endProcess = [](int) {};
+        w.show();
+        QSignalSpy opened(w.getDevicePage(), &DDevicePage::sigDeviceOpened);
+        QVERIFY(opened.count() > 0 || opened.wait(60000));
+        QVERIFY(opened.last().at(0).toBool());
+        const QByteArray store(w.getMacroXmlPath());
+        CVelkanXML_CreateXMLFile(store.constData());
+        CVelkanXML_DeleteMacroNode(store.constData(), "1");
+        QVERIFY(CVelkanXML_CreateMacroXmlParentNode(store.constData(), "1", "Macro1"));
+        emit w.getDevicePage()->sigShowMacroPage();
+        QPointer<DMacroPage> page = w.getMacroPage();
+        QVERIFY(page);
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+        QTRY_COMPARE(page->currentIndex(), QString("1"));
+        QWidget *record = page->findChild<QWidget *>("frame_Record");
+        QVERIFY(clickAt(centreOf(record), 1));
+        QTRY_VERIFY(page->recording());
+        QVERIFY(xdotool({"mousemove", "--sync", "40", "800"}));
+
+        // A, held 150 ms; 60 ms later Enter, held 230 ms.
+        struct Step
+        {
+            KeySym sym;
+            bool press;
+            int pauseAfterMs;
+        };
+        const Step steps[] = {{XK_a, true, 150}, {XK_a, false, 60}, {XK_Return, true, 230}, {XK_Return, false, 0}};
+        XtestKeyboard::Sent sent[4];
+        std::atomic<bool> done{false};
+        bool injected = false;
+        std::thread user([&] {
+            XtestKeyboard keyboard;
+            if (keyboard.ok()) {
+                for (int i = 0; i < 4; ++i) {
+                    sent[i] = keyboard.key(steps[i].sym, steps[i].press);
+                    std::this_thread::sleep_for(std::chrono::milliseconds(steps[i].pauseAfterMs));
+                }
+                injected = true;
+            }
+            done = true;
+        });
+        // The GUI thread: busy 100 ms, then one pass of its event loop.
+        while (!done) {
+            QThread::msleep(100);
+            QCoreApplication::processEvents();
+        }
+        user.join();
+        QVERIFY2(injected, "no X connection for XTEST");
+        QTRY_COMPARE(page->eventCount(), 4);
+        QVERIFY(clickAt(centreOf(record), 1));
+        QTRY_VERIFY(!page->recording());
+
+        const std::list<macroEventInfo> stored = storedEvents(store, "1");
+        QCOMPARE(shortForm(stored), QString("1d:4 1u:4 2d:40 2u:40"));
+        auto it = stored.begin();
+        QCOMPARE(QByteArray(it->delay), QByteArray("0"));
+        for (int i = 1; i < 4; ++i) {
+            ++it;
+            // The server stamped each event between its "before" and "after";
+            // a millisecond more either way for the stamps' resolution.
+            const double shortest = sent[i].before - sent[i - 1].after - 1;
+            const double longest = sent[i].after - sent[i - 1].before + 1;
+            const double recorded = QByteArray(it->delay).toDouble();
+            QVERIFY2(recorded >= shortest && recorded <= longest,
+                     qPrintable(QStringLiteral("event %1: recorded %2 ms, injected %3 to %4 ms")
+                                    .arg(i)
+                                    .arg(recorded)
+                                    .arg(shortest, 0, 'f', 1)
+                                    .arg(longest, 0, 'f', 1)));
+        }
         QTest::keyClick(page.data(), Qt::Key_Escape);
         QTRY_VERIFY(page.isNull());
     }

@@ -1,0 +1,37 @@
+#include "MacroStyle.h"
+
+#include <QStringList>
+#include <QVector>
+
+namespace MacroStyle {
+
+namespace {
+
+QVector<int> fields(const QString &entry)
+{
+    const QStringList parts = entry.split(QLatin1Char(','));
+    QVector<int> out;
+    for (int i = 0; i < 4 && i < parts.size(); ++i)
+        out.append(qBound(0, parts.at(i).trimmed().toInt(), 255));
+    while (out.size() < 3)
+        out.append(0);
+    return out;
+}
+
+} // namespace
+
+QString colour(const QString &entry)
+{
+    const QVector<int> f = fields(entry);
+    if (f.size() == 4)
+        return QStringLiteral("rgba(%1, %2, %3, %4)").arg(f[0]).arg(f[1]).arg(f[2]).arg(f[3]);
+    return QStringLiteral("rgb(%1, %2, %3)").arg(f[0]).arg(f[1]).arg(f[2]);
+}
+
+QString colour(const QString &entry, int alpha)
+{
+    const QVector<int> f = fields(entry);
+    return QStringLiteral("rgba(%1, %2, %3, %4)").arg(f[0]).arg(f[1]).arg(f[2]).arg(qBound(0, alpha, 255));
+}
+
+} // namespace MacroStyle
