@@ -1,7 +1,8 @@
 // Macro editor figures, printed as rows of the bench table:
 //   macro record event: one recorded key event from the hook relay until its
 //     row is laid out and painted, against the 1 ms report period of a
-//     full-speed keyboard (median and p99);
+//     full-speed keyboard (median and p99; wall time, and the GUI thread's
+//     CPU time, which a loaded machine does not stretch);
 //   macro select 40: selecting a macro of 40 events (store read, rows laid
 //     out and painted), against one 60 Hz frame (16.7 ms);
 //   macro select / import 10,000: the longest time the GUI thread does not
@@ -18,10 +19,6 @@
 #include <QThread>
 #include <QTimer>
 
-#include <X11/Xlib.h>
-#include <X11/extensions/XTest.h>
-#include <X11/keysym.h>
-
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -37,6 +34,11 @@
 #include "macro/DMacroFile.h"
 #include "macro/DMacroPage.h"
 #include "macro/WindowsHookInterface.h"
+
+// Last: Xlib's macros (None, Status, ...) would clash with the names above.
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 namespace {
 
@@ -68,6 +70,14 @@ double percentile(std::vector<double> v, double p)
     return v[i];
 }
 
+// What one pass of the application's event loop does: pending events,
+// painting, and the widgets deleted later (which processEvents alone leaves).
+void settle()
+{
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 void wait(int ms)
 {
     QEventLoop loop;
@@ -93,9 +103,9 @@ double longestStall(const std::function<void()> &start, const std::function<bool
     tick.start();
     QTimer::singleShot(0, start);
     while (!finished() && clock.elapsed() < 120000)
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
+        settle();
     // One more pass, for what the last step left to paint.
-    QApplication::processEvents();
+    settle();
     const qint64 now = clock.nsecsElapsed();
     longest = std::max(longest, now - last);
     return double(longest) / 1e6;
@@ -210,6 +220,7 @@ int main(int argc, char **argv)
     DDataManager::instance()->setKeyCodeNameMap({{4, "A"}});
 
     std::vector<double> perEvent;
+    std::vector<double> perEventCpu; // the GUI thread's own time, without the machine's other load
     std::vector<double> relayOnly;
     std::vector<double> select;
     double selectBig = 0;
@@ -228,30 +239,34 @@ int main(int argc, char **argv)
         for (int round = 0; round < 40; ++round) {
             page->on_pushButton_ClearMacroLst_clicked();
             page->toggleRecording();
+            settle(); // the page as it shows a recording that starts
             for (int i = 0; i < 38; ++i) {
                 tick += 7;
+                const double cpu = bench::threadCpuUs();
                 t.start();
                 DDataManager::instance()->emitRecviveStreamEX_MacroKeyboard(65, 0x1e, i % 2 ? 0 : 1, 0);
                 relayOnly.push_back(double(t.nsecsElapsed()) / 1e6); // event kept, row made
-                QApplication::processEvents(); // the new row laid out and painted
+                settle(); // the new row laid out and painted
                 perEvent.push_back(double(t.nsecsElapsed()) / 1e6);
+                perEventCpu.push_back((bench::threadCpuUs() - cpu) / 1e3);
             }
             page->toggleRecording();
+            settle();
         }
 
         // Selecting the 40-event macro, alternating with the small one.
         for (int i = 0; i < 60; ++i) {
             page->onMacroItemMouseClicked("1", "Record");
-            QApplication::processEvents();
+            settle();
             t.start();
             page->onMacroItemMouseClicked("2", "Forty");
-            QApplication::processEvents();
+            settle();
             select.push_back(double(t.nsecsElapsed()) / 1e6);
         }
 
         // The big one, once (the store's file is read already).
         page->onMacroItemMouseClicked("1", "Record");
-        QApplication::processEvents();
+        settle();
         bool selected = false;
         selectBig = longestStall(
             [&] {
@@ -268,6 +283,8 @@ int main(int argc, char **argv)
     }
     bench::line("macro record event (median)", percentile(perEvent, 0.5), 1.0, "ms");
     bench::line("macro record event (p99)", percentile(perEvent, 0.99), 1.0, "ms");
+    bench::line("macro record event, GUI thread CPU (median)", percentile(perEventCpu, 0.5), 1.0, "ms");
+    bench::line("macro record event, GUI thread CPU (p99)", percentile(perEventCpu, 0.99), 1.0, "ms");
     bench::line("macro record event, in the relay (median)", percentile(relayOnly, 0.5), 1.0, "ms");
     bench::line("macro record event, in the relay (p99)", percentile(relayOnly, 0.99), 1.0, "ms");
     bench::line("macro select 40 (median)", percentile(select, 0.5), 16.7, "ms");

@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include "CbNotice.h"
@@ -872,6 +873,7 @@ private slots:
         QSignalSpy changed(page.data(), &DMacroPage::sigMacroListHaveChanged);
         page->chooseOpenFile = [&](QWidget *, const QString &, const QString &) { return path; };
         QTest::mouseClick(child<QPushButton>(page, "pushButton_Import"), Qt::LeftButton);
+        QTRY_VERIFY(!page->importing());
         VelkanXmlNodeList nodes;
         QVERIFY(CVelkanXML_SelectMacroAllNodes(m_store.constData(), &nodes));
         if (!ok) {
@@ -890,6 +892,52 @@ private slots:
         delete page;
     }
 
+
+    // A long file is read and stored off the GUI thread: the page goes on
+    // meanwhile, creates no other macro and starts no recording; closed
+    // before the import ends, it lets the import finish.
+    void importLong()
+    {
+        createMacro("1", "M1");
+        std::list<macroEventInfo> many;
+        for (int i = 0; i < 5000; ++i) {
+            many.push_back(keyEvent(i, i % 50, 4, "A", "down"));
+            many.push_back(keyEvent(i, 1, 4, "A", "up"));
+        }
+        QTemporaryDir in;
+        const QString path = in.filePath("Long.xml");
+        QVERIFY(DMacroFile::save(path, DMacroFile::write("1", "Long", many), nullptr));
+        QPointer<DMacroPage> page = openPage();
+        page->chooseOpenFile = [&](QWidget *, const QString &, const QString &) { return path; };
+        auto *import = child<QPushButton>(page, "pushButton_Import");
+        auto *add = child<QPushButton>(page, "pushButton_Add");
+        QTest::mouseClick(import, Qt::LeftButton);
+        QVERIFY(page->importing());
+        QVERIFY(!import->isEnabled() && !add->isEnabled());
+        // The event loop runs while the file is read.
+        bool ticked = false;
+        QTimer::singleShot(0, [&] { ticked = true; });
+        QTRY_VERIFY(ticked);
+        QVERIFY(page->importing());
+        page->toggleRecording();
+        QVERIFY(!page->recording());
+        QTRY_VERIFY_WITH_TIMEOUT(!page->importing(), 120000);
+        QCOMPARE(toastText(page), QString("Import macro successful"));
+        QVERIFY(import->isEnabled() && add->isEnabled());
+        QCOMPARE(int(storedEvents(m_store, "2").size()), 10000);
+        QCOMPARE(page->macroRows().size(), 2);
+        QTest::mouseClick(page->macroRows().at(1), Qt::LeftButton);
+        QCOMPARE(page->eventCount(), 10000);
+        QCOMPARE(page->downCount(), 5000);
+        QVERIFY(page->eventList()->builtRows() <= child<QScrollArea>(page, "scrollArea_3")->viewport()->height()
+                                                         / DMacroEventRows::RowHeight + 2);
+
+        // Closed at once: the store still gets the whole macro.
+        QTest::mouseClick(import, Qt::LeftButton);
+        QVERIFY(page->importing());
+        delete page;
+        QCOMPARE(int(storedEvents(m_store, "3").size()), 10000);
+    }
 
     // --- the event list -----------------------------------------------------------------------
 

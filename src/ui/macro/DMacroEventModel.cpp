@@ -51,7 +51,7 @@ QVariant DMacroEventModel::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return QVariant();
-    const DMacroEvent &e = m_events.at(index.row());
+    const DMacroEvent e = at(index.row());
     switch (role) {
     case Qt::DisplayRole:
     case CodeNameRole: return e.codeName;
@@ -72,55 +72,54 @@ QHash<int, QByteArray> DMacroEventModel::roleNames() const
             {LookRole, "look"}};
 }
 
+int DMacroEventModel::delayAt(int row) const { return DMacroFile::toInt(m_events.at(size_t(row)).delay); }
+
 std::list<macroEventInfo> DMacroEventModel::toInfoList() const
 {
-    std::list<macroEventInfo> out;
-    for (const DMacroEvent &e : m_events)
-        out.push_back(e.toInfo());
-    return out;
+    return std::list<macroEventInfo>(m_events.begin(), m_events.end());
 }
 
-void DMacroEventModel::reset(QVector<DMacroEvent> events)
+void DMacroEventModel::reset(std::vector<macroEventInfo> events)
 {
     beginResetModel();
     m_events = std::move(events);
-    m_looks = QVector<Look>(m_events.size(), Normal);
+    m_looks = QVector<Look>(int(m_events.size()), Normal);
     endResetModel();
 }
 
 void DMacroEventModel::insert(int row, const DMacroEvent &event)
 {
-    row = qBound(0, row, m_events.size());
+    row = qBound(0, row, count());
     beginInsertRows(QModelIndex(), row, row);
-    m_events.insert(row, event);
+    m_events.insert(m_events.begin() + row, event.toInfo());
     m_looks.insert(row, Normal);
     endInsertRows();
 }
 
 void DMacroEventModel::remove(int row)
 {
-    if (row < 0 || row >= m_events.size())
+    if (row < 0 || row >= count())
         return;
     beginRemoveRows(QModelIndex(), row, row);
-    m_events.remove(row);
+    m_events.erase(m_events.begin() + row);
     m_looks.remove(row);
     endRemoveRows();
 }
 
 void DMacroEventModel::replace(int row, const DMacroEvent &event)
 {
-    if (row < 0 || row >= m_events.size())
+    if (row < 0 || row >= count())
         return;
-    m_events[row] = event;
+    m_events[size_t(row)] = event.toInfo();
     const QModelIndex i = index(row);
     emit dataChanged(i, i);
 }
 
 void DMacroEventModel::swap(int a, int b)
 {
-    if (a < 0 || b < 0 || a >= m_events.size() || b >= m_events.size() || a == b)
+    if (a < 0 || b < 0 || a >= count() || b >= count() || a == b)
         return;
-    std::swap(m_events[a], m_events[b]);
+    std::swap(m_events[size_t(a)], m_events[size_t(b)]);
     std::swap(m_looks[a], m_looks[b]);
     emit dataChanged(index(qMin(a, b)), index(qMax(a, b)));
 }

@@ -3,11 +3,15 @@
 // look each one's row has (normal, highlighted partner, selected). The rows
 // are only views of it: a macro of any length is held here, and the event
 // list builds rows just for the events in sight (DMacroEventRows).
+//
+// The events are kept as the store's records, so that a long macro is taken
+// over as it is read; texts are made only for what is shown or edited.
 #include <QAbstractListModel>
 #include <QString>
 #include <QVector>
 
 #include <list>
+#include <vector>
 
 #include <velkansdk/VelkanXml.h>
 
@@ -49,14 +53,19 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    int count() const { return m_events.size(); }
-    const DMacroEvent &at(int row) const { return m_events.at(row); }
+    int count() const { return int(m_events.size()); }
+    DMacroEvent at(int row) const { return DMacroEvent::fromInfo(m_events.at(size_t(row))); }
+    const macroEventInfo &info(int row) const { return m_events.at(size_t(row)); }
+    // Without making texts: the mark and the direction as stored, the delay.
+    const char *markAt(int row) const { return m_events.at(size_t(row)).mark; }
+    const char *explainAt(int row) const { return m_events.at(size_t(row)).operateExplain; }
+    int delayAt(int row) const;
     Look look(int row) const { return m_looks.at(row); }
     // The events in display order, as the store takes them.
     std::list<macroEventInfo> toInfoList() const;
 
     // Every event replaced at once (looks normal).
-    void reset(QVector<DMacroEvent> events);
+    void reset(std::vector<macroEventInfo> events);
     void clear() { reset({}); }
     void insert(int row, const DMacroEvent &event);
     void append(const DMacroEvent &event) { insert(count(), event); }
@@ -68,6 +77,6 @@ public:
     void setLook(int row, Look look);
 
 private:
-    QVector<DMacroEvent> m_events;
+    std::vector<macroEventInfo> m_events;
     QVector<Look> m_looks;
 };

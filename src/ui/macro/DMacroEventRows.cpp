@@ -4,8 +4,11 @@
 #include "DMacroEventModel.h"
 
 #include <QEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 
 DMacroEventRows::DMacroEventRows(QScrollArea *area, DMacroEventModel *model, Factory factory, QObject *parent)
     : QObject(parent)
@@ -24,6 +27,8 @@ DMacroEventRows::DMacroEventRows(QScrollArea *area, DMacroEventModel *model, Fac
                 onChanged(top.row(), bottom.row(), roles);
             });
     connect(area->verticalScrollBar(), &QScrollBar::valueChanged, this, &DMacroEventRows::relayout);
+    // Rows sit at fixed places from the top: a taller list only draws what it adds.
+    m_contents->setAttribute(Qt::WA_StaticContents);
     m_contents->installEventFilter(this);
     area->viewport()->installEventFilter(this);
     updateHeight();
@@ -73,6 +78,13 @@ QVector<DCatchKeyAndMouseItem *> DMacroEventRows::visibleWidgets() const
     return out;
 }
 
+void DMacroEventRows::setBackground(const QColor &colour)
+{
+    m_background = colour;
+    m_contents->setAttribute(Qt::WA_OpaquePaintEvent, colour.isValid() && colour.alpha() == 255);
+    m_contents->update();
+}
+
 void DMacroEventRows::scrollToTop() { m_area->verticalScrollBar()->setValue(0); }
 
 void DMacroEventRows::scrollToBottom()
@@ -85,6 +97,11 @@ bool DMacroEventRows::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Resize && (watched == m_contents || watched == m_area->viewport()))
         relayout();
+    else if (event->type() == QEvent::Paint && watched == m_contents && m_background.isValid())
+        QPainter(m_contents).fillRect(static_cast<QPaintEvent *>(event)->rect(), m_background);
+    else if (watched == m_contents && (event->type() == QEvent::StyleChange || event->type() == QEvent::Polish))
+        // The style-sheet style clears it whenever it styles the widget again.
+        m_contents->setAttribute(Qt::WA_OpaquePaintEvent, m_background.isValid() && m_background.alpha() == 255);
     return QObject::eventFilter(watched, event);
 }
 
@@ -185,7 +202,7 @@ void DMacroEventRows::relayout()
             ++freeAt;
         if (freeAt == m_slots.size()) {
             Slot s;
-            s.widget = m_factory(m_contents);
+            s.widget = makeRow();
             m_slots.append(s);
         }
         m_slots[freeAt].row = row;
@@ -206,6 +223,33 @@ void DMacroEventRows::relayout()
         if (s.widget->isHidden())
             s.widget->show();
     }
+    scheduleSpare();
+}
+
+DCatchKeyAndMouseItem *DMacroEventRows::makeRow()
+{
+    DCatchKeyAndMouseItem *row = m_factory(m_contents);
+    row->hide();
+    row->ensurePolished();
+    return row;
+}
+
+void DMacroEventRows::scheduleSpare()
+{
+    const int screenful = m_area->viewport()->height() / RowHeight + 2;
+    if (m_spareScheduled || m_slots.size() >= screenful)
+        return;
+    m_spareScheduled = true;
+    QTimer::singleShot(0, this, &DMacroEventRows::makeSpare);
+}
+
+void DMacroEventRows::makeSpare()
+{
+    m_spareScheduled = false;
+    Slot s;
+    s.widget = makeRow();
+    m_slots.append(s);
+    scheduleSpare();
 }
 
 void DMacroEventRows::bind(Slot &slot)

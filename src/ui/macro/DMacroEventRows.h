@@ -8,6 +8,7 @@
 // The rows are placed by hand in the scroll area's contents widget, which is
 // kept as tall as all events together, so the scroll bar is the one a row
 // per event would give.
+#include <QColor>
 #include <QObject>
 #include <QVector>
 
@@ -41,6 +42,12 @@ public:
     void scrollToTop();
     void scrollToBottom();
 
+    // What shows below the last row. An opaque list is painted by this class
+    // and moved on screen as it is when it scrolls, so that only the row that
+    // comes into sight is drawn (a style-sheet background would make Qt draw
+    // every row again).
+    void setBackground(const QColor &colour);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -60,6 +67,11 @@ private:
     void relayout();
     void bind(Slot &slot);
     void showLook(const Slot &slot);
+    DCatchKeyAndMouseItem *makeRow();
+    // Rows for a screenful are made ahead, one per pass of the event loop,
+    // so that a list that grows (a recording) finds them ready.
+    void scheduleSpare();
+    void makeSpare();
 
     QScrollArea *m_area;
     QWidget *m_contents;
@@ -67,4 +79,6 @@ private:
     Factory m_factory;
     QVector<Slot> m_slots;
     int m_height = -1;
+    QColor m_background;
+    bool m_spareScheduled = false;
 };

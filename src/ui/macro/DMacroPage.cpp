@@ -20,9 +20,11 @@
 #include <QIntValidator>
 #include <QScrollBar>
 #include <QStandardPaths>
+#include <QThread>
 #include <QTimer>
 
 #include <cstring>
+#include <memory>
 #include <ctime>
 
 namespace {
@@ -52,6 +54,11 @@ QString mouseName(int message)
     default: return QString();
     }
 }
+
+// Stored fields are NUL-terminated texts.
+bool sameText(const char *field, const QByteArray &text) { return std::strcmp(field, text.constData()) == 0; }
+bool sameText(const char *a, const char *b) { return std::strcmp(a, b) == 0; }
+bool isDown(const char *explain) { return std::strcmp(explain, "down") == 0; }
 
 } // namespace
 
@@ -175,6 +182,11 @@ DMacroPage::DMacroPage(QWidget *parent)
 
 DMacroPage::~DMacroPage()
 {
+    // An import still running finishes its store writes first.
+    if (importThread) {
+        importThread->wait();
+        delete importThread;
+    }
     // A page that goes while it holds the hooks (recording, or a key field
     // focused) gives them back; otherwise keys would stay swallowed.
     if (isRecording || keyFieldHooked)
@@ -340,7 +352,7 @@ void DMacroPage::toggleRecording()
         emitMacroListHaveChanged();
         return;
     }
-    if (!currentMacroItem)
+    if (!currentMacroItem || importThread)
         return;
     if (!dm->controlMacroRecordHook(true)) {
         // No hooks (no X11 display, e.g. a pure Wayland session): say so on the button.
@@ -646,14 +658,14 @@ void DMacroPage::onMacroItemMouseClicked(QString strMacroIndex, QString strMacro
     totalDelay = 0;
 
     std::list<macroEventInfo> stored;
-    QVector<DMacroEvent> events;
+    std::vector<macroEventInfo> events;
     if (CVelkanXML_SelectAllKeyOrMouseEvent(macroXmlPath, indexBytes().constData(), &stored)) {
-        events.reserve(int(stored.size()));
+        events.reserve(stored.size());
         for (const macroEventInfo &info : stored) {
-            events.append(DMacroEvent::fromInfo(info));
-            if (events.last().isDown())
+            if (isDown(info.operateExplain))
                 pressEventCount += 1;
-            totalDelay += events.last().delay;
+            totalDelay += DMacroFile::toInt(info.delay);
+            events.push_back(info);
         }
     }
     eventModel->reset(std::move(events)); // shown from the top
@@ -768,7 +780,7 @@ void DMacroPage::onKeyOrMouseEventClick(QString delay, QString type, QString key
     const bool down = operateExplain.contains(QLatin1String("down"));
     selectedOperateExplain = down ? QStringLiteral("down") : QStringLiteral("up");
     selectedDirection = down ? 0 : 1;
-    selectedMark = eventModel->at(position).mark;
+    selectedMark = QString::fromLatin1(eventModel->markAt(position));
     selectedEventIndex = position;
     ui->lineEdit_DelayNum->setText(delay);
     if (type == QLatin1String("key")) {
@@ -791,37 +803,37 @@ void DMacroPage::onKeyOrMouseEventClick(QString delay, QString type, QString key
     isEventSelected = true;
     // The pressed row selected, the other row of its pair highlighted, every
     // other row normal; the model tells the rows only of real changes.
+    const QByteArray mark = selectedMark.toLatin1();
+    const QByteArray explain = operateExplain.toLatin1();
     for (int i = 0; i < eventModel->count(); ++i) {
-        const DMacroEvent &e = eventModel->at(i);
         DMacroEventModel::Look look = DMacroEventModel::Normal;
-        if (i == position || (e.mark == selectedMark && e.operateExplain == operateExplain))
+        if (i == position || (sameText(eventModel->markAt(i), mark) && sameText(eventModel->explainAt(i), explain)))
             look = DMacroEventModel::Selected;
-        else if (e.mark == selectedMark)
+        else if (sameText(eventModel->markAt(i), mark))
             look = DMacroEventModel::Highlighted;
         eventModel->setLook(i, look);
     }
 }
 
+int DMacroPage::partnerOf(const QString &mark, const QString &operateExplain, int except) const
+{
+    const QByteArray m = mark.toLatin1();
+    const QByteArray e = operateExplain.toLatin1();
+    for (int i = 0; i < eventModel->count(); ++i) {
+        if (i != except && sameText(eventModel->markAt(i), m) && !sameText(eventModel->explainAt(i), e))
+            return i;
+    }
+    return -1;
+}
+
 void DMacroPage::onMouseEnter(QString selectMark, QString selectOperateExplain)
 {
-    for (int i = 0; i < eventModel->count(); ++i) {
-        const DMacroEvent &e = eventModel->at(i);
-        if (e.mark == selectMark && e.operateExplain != selectOperateExplain) {
-            eventModel->setLook(i, DMacroEventModel::Highlighted);
-            return;
-        }
-    }
+    eventModel->setLook(partnerOf(selectMark, selectOperateExplain), DMacroEventModel::Highlighted);
 }
 
 void DMacroPage::onMouseLeave(QString selectMark, QString selectOperateExplain)
 {
-    for (int i = 0; i < eventModel->count(); ++i) {
-        const DMacroEvent &e = eventModel->at(i);
-        if (e.mark == selectMark && e.operateExplain != selectOperateExplain) {
-            eventModel->setLook(i, DMacroEventModel::Normal);
-            return;
-        }
-    }
+    eventModel->setLook(partnerOf(selectMark, selectOperateExplain), DMacroEventModel::Normal);
 }
 
 void DMacroPage::on_radioButton_Key_clicked() { ui->stackedWidget->setCurrentWidget(ui->page_Key); }
@@ -942,18 +954,11 @@ void DMacroPage::on_pushButton_ModifyMacro_clicked()
                                              selectedMark.toLatin1().constData(), selectedDirection,
                                              changed.toInfo());
     eventModel->replace(selectedEventIndex, changed);
-    int partner = -1;
-    for (int i = 0; i < eventModel->count(); ++i) {
-        const DMacroEvent &e = eventModel->at(i);
-        if (i != selectedEventIndex && e.mark == selectedMark && e.operateExplain != row.operateExplain) {
-            partner = i;
-            break;
-        }
-    }
+    const int partner = partnerOf(selectedMark, row.operateExplain, selectedEventIndex);
     if (stored && partner >= 0) {
         const int partnerDirection = down ? 1 : 0;
         const int k2 = (type == QLatin1String("mouse") && buttonDown) ? (down ? buttonDown + 1 : buttonDown) : k;
-        const DMacroEvent &other = eventModel->at(partner);
+        const DMacroEvent other = eventModel->at(partner);
         const DMacroEvent partnerChanged{other.mark, other.delay, type, k2, c, other.operateExplain};
         stored = CVelkanXML_UpdateEventItem(macroXmlPath, indexBytes().constData(),
                                             selectedMark.toLatin1().constData(), partnerDirection,
@@ -978,11 +983,10 @@ void DMacroPage::moveSelected(bool up)
     const int other = up ? at - 1 : at + 1;
     if (other < 0 || other >= eventModel->count())
         return;
-    const DMacroEvent &selected = eventModel->at(at);
-    const DMacroEvent &neighbour = eventModel->at(other);
-    if (neighbour.mark == selected.mark && neighbour.operateExplain != selected.operateExplain)
+    if (sameText(eventModel->markAt(other), eventModel->markAt(at))
+        && !sameText(eventModel->explainAt(other), eventModel->explainAt(at)))
         return;
-    const int direction = selected.isDown() ? 0 : 1;
+    const int direction = isDown(eventModel->explainAt(at)) ? 0 : 1;
     eventModel->swap(at, other);
     selectedEventIndex = other;
     if (!CVelkanXML_MacroEventItemUpOrDownOperate(macroXmlPath, indexBytes().constData(),
@@ -1001,13 +1005,13 @@ void DMacroPage::onDeleteKeyAndMouseEvent()
     const int position = senderPosition();
     if (position < 0)
         return;
-    const QString mark = eventModel->at(position).mark;
+    const QByteArray mark(eventModel->markAt(position));
     // One store call removes both events of the pair.
-    const bool stored = CVelkanXML_DeleteEventItem(macroXmlPath, indexBytes().constData(), mark.toLatin1().constData());
+    const bool stored = CVelkanXML_DeleteEventItem(macroXmlPath, indexBytes().constData(), mark.constData());
     for (int i = eventModel->count() - 1; i >= 0; --i) {
-        if (eventModel->at(i).mark != mark)
+        if (!sameText(eventModel->markAt(i), mark))
             continue;
-        totalDelay -= eventModel->at(i).delay;
+        totalDelay -= eventModel->delayAt(i);
         eventModel->remove(i);
     }
     showTotal();
@@ -1048,42 +1052,53 @@ void DMacroPage::onExportMacroChildList(QString strMacroIndex, QString strMacroN
 
 void DMacroPage::on_pushButton_Import_clicked()
 {
+    if (importThread)
+        return; // one import at a time
     const QString file = chooseOpenFile ? chooseOpenFile(this, QObject::tr("Open macro file"), dialogFolder) : QString();
-    if (file.isEmpty())
+    if (file.isEmpty() || importThread)
         return;
-    // The whole file is read and checked before anything is created.
-    const DMacroFile::ReadResult read = DMacroFile::readFile(file);
-    for (const QString &line : read.log)
+    // Reading a long file and storing it take longer than a frame: on a
+    // thread of their own, with copies of what they need. Meanwhile no other
+    // macro is created here (it could take the same index), and no recording
+    // starts (the list is rebuilt when the import ends).
+    auto result = std::make_shared<DMacroFile::ImportResult>();
+    const QByteArray store(macroXmlPath);
+    importThread = QThread::create([result, store, file] { *result = DMacroFile::importToStore(store, file); });
+    connect(importThread, &QThread::finished, this, [this, result] {
+        importThread->deleteLater();
+        importThread = nullptr;
+        ui->pushButton_Import->setEnabled(true);
+        ui->pushButton_Add->setEnabled(true);
+        importFinished(*result);
+    });
+    ui->pushButton_Import->setEnabled(false);
+    ui->pushButton_Add->setEnabled(false);
+    importThread->start();
+}
+
+void DMacroPage::importFinished(const DMacroFile::ImportResult &result)
+{
+    for (const QString &line : result.log)
         qWarning() << "[DMacroPage] import:" << line;
-    if (!read.ok) {
-        qWarning() << "[DMacroPage] import:" << read.error;
+    switch (result.outcome) {
+    case DMacroFile::ImportResult::FileRefused:
+        qWarning() << "[DMacroPage] import:" << result.error;
         toast(QObject::tr("Import macro failed"));
         return;
-    }
-    VelkanXmlNodeList nodes;
-    if (!CVelkanXML_SelectMacroAllNodes(macroXmlPath, &nodes)) {
+    case DMacroFile::ImportResult::StoreUnreadable:
         qWarning() << "[DMacroPage] import: the macro store cannot be read";
         toast(QObject::tr("Import macro failed"));
         return;
-    }
-    QList<int> listed;
-    for (const auto &n : nodes)
-        listed.append(QByteArray(n.first.c_str()).toInt());
-    const int index = DMacroFile::importIndex(listed);
-    const QString name = DMacroFile::importName(file, index);
-    const QByteArray indexText = QByteArray::number(index);
-    bool stored = CVelkanXML_CreateMacroXmlParentNode(macroXmlPath, indexText.constData(), name.toUtf8().constData());
-    if (stored && !CVelkanXML_ReplaceMacroEvents(macroXmlPath, indexText.constData(), read.events)) {
-        CVelkanXML_DeleteMacroNode(macroXmlPath, indexText.constData());
-        stored = false;
-    }
-    loadMacroList();
-    if (!stored) {
+    case DMacroFile::ImportResult::StoreRefused:
+        loadMacroList();
         qWarning() << "[DMacroPage] import: the macro store refused the new macro";
         toast(QObject::tr("Import macro failed"));
         return;
+    case DMacroFile::ImportResult::Stored:
+        loadMacroList();
+        toast(QObject::tr("Import macro successful"));
+        return;
     }
-    toast(QObject::tr("Import macro successful"));
 }
 
 // --- looks -------------------------------------------------------------------------------------
@@ -1180,8 +1195,10 @@ void DMacroPage::updateThemeStyle()
     ui->frame_Center->setStyleSheet(
         QStringLiteral("QFrame#frame_Center{background-color: %1;}").arg(c.MacroCenterBgColor));
     ui->scrollArea_3->setStyleSheet(QStringLiteral("QScrollArea#scrollArea_3{") + clear + QLatin1Char('}'));
-    ui->scrollAreaWidgetContents_3->setStyleSheet(QStringLiteral("QWidget#scrollAreaWidgetContents_3{") + clear
-                                                  + QLatin1Char('}'));
+    // The list paints the colour of the box it sits in itself (see
+    // DMacroEventRows::setBackground); the form's dark sheet goes.
+    ui->scrollAreaWidgetContents_3->setStyleSheet(QString());
+    eventRows->setBackground(MacroStyle::toColor(t.MacroLeftBgColor));
     ui->widget_5->setStyleSheet(scroll);
     ui->label_12->setStyleSheet(QStringLiteral("QLabel#label_12{color: %1;}").arg(c.TextCheckedColor));
     ui->label_14->setStyleSheet(QStringLiteral("QLabel#label_14{color: %1;}").arg(c.TextCheckedColor));

@@ -16,6 +16,8 @@
 
 #include <velkansdk/VelkanXml.h>
 
+#include "DMacroFile.h"
+
 #include "WinCompat.h"
 
 class CbNotice;
@@ -24,6 +26,7 @@ class DMacroEventModel;
 class DMacroEventRows;
 class DMacroListItem;
 class QButtonGroup;
+class QThread;
 class QCloseEvent;
 class QVBoxLayout;
 
@@ -73,6 +76,7 @@ public:
     int downCount() const { return pressEventCount; }
     int total() const { return totalDelay; }
     bool recording() const { return isRecording; }
+    bool importing() const { return importThread != nullptr; }
     bool hasSelectedEvent() const { return isEventSelected; }
     int selectedPosition() const { return selectedEventIndex; }
     const std::list<macroEventInfo> &recorded() const { return recordedEvents; }
@@ -139,6 +143,7 @@ private:
                           QString operateExplain);
     void releaseOpenPresses();
     void saveRecordedEvents();
+    void importFinished(const DMacroFile::ImportResult &result);
     void setRecordLook(bool recording);
     void setColumnsEnabled(bool enabled);
     void toast(const QString &text);
@@ -149,6 +154,9 @@ private:
     // the sender is no event row.
     int senderPosition() const;
     void deselectEvent();
+    // The other event of the pair (the first event with the mark and another
+    // direction, `except` aside); -1 when there is none.
+    int partnerOf(const QString &mark, const QString &operateExplain, int except = -1) const;
     // Times one recorded event: its hook time stamp when it comes from a
     // hook procedure, else the tick counter; returns the delay since the
     // previous event (0 for the first), capped to what a delay holds.
@@ -196,4 +204,5 @@ private:
     QString currentMacroIndex;
     QString currentMacroName;
     QString macroListStyleSheet;
+    QThread *importThread = nullptr;
 };

@@ -34,4 +34,10 @@ QString colour(const QString &entry, int alpha)
     return QStringLiteral("rgba(%1, %2, %3, %4)").arg(f[0]).arg(f[1]).arg(f[2]).arg(qBound(0, alpha, 255));
 }
 
+QColor toColor(const QString &entry)
+{
+    const QVector<int> f = fields(entry);
+    return QColor(f[0], f[1], f[2], f.size() == 4 ? f[3] : 255);
+}
+
 } // namespace MacroStyle

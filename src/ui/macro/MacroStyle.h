@@ -3,6 +3,7 @@
 // "r,g,b" or "r,g,b,a"; Qt's style sheets take three numbers only as rgb()
 // and four only as rgba() and drop any other form, so every entry goes in
 // through these.
+#include <QColor>
 #include <QString>
 
 namespace MacroStyle {
@@ -12,5 +13,7 @@ namespace MacroStyle {
 QString colour(const QString &entry);
 // The entry's red, green and blue with the given alpha: "rgba(r, g, b, alpha)".
 QString colour(const QString &entry, int alpha);
+// The entry as a colour (opaque for three numbers).
+QColor toColor(const QString &entry);
 
 } // namespace MacroStyle
