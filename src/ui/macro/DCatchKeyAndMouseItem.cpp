@@ -32,10 +32,9 @@ const LookSheets &lookSheets(const QString &border, const QString &background, c
     const QString frame =
         QStringLiteral("QFrame#frame{border: none; border-bottom: 1px solid %1; background-color: %2;}");
     const QString label = QStringLiteral("QLabel{ color: %1; font: 75 10pt \"%2\"; }");
-    // Nearly transparent, so the frame's look shows through in every state.
-    sheets.leftCell =
-        QStringLiteral("QFrame#frame_2{border: none; border-right: 1px solid %1; background-color: rgba(0, 0, 0, 1);}")
-            .arg(MacroStyle::colour(border));
+    // Nearly transparent (alpha 1), so the frame's look shows through in every state.
+    sheets.leftCell = QStringLiteral("QFrame#frame_2{border: none; border-right: 1px solid %1; background-color: %2;}")
+                          .arg(MacroStyle::colour(border), MacroStyle::colour(QStringLiteral("0,0,0,1")));
     sheets.frame[0] = frame.arg(MacroStyle::colour(border), MacroStyle::colour(background));
     sheets.frame[1] = frame.arg(MacroStyle::colour(border), MacroStyle::colour(selected));
     sheets.frame[2] = sheets.frame[1];

@@ -163,6 +163,12 @@ DMacroPage::DMacroPage(QWidget *parent)
 
     ui->radioButton_RecordDelay->setChecked(true);
     ui->stackedWidget->setCurrentWidget(ui->page_Key);
+    // The three mouse buttons of a panel side by side need the width of its
+    // box: their rows keep only a small margin at the sides.
+    for (QFrame *row : {ui->frame_18, ui->frame_31}) {
+        const QMargins m = row->layout()->contentsMargins();
+        row->layout()->setContentsMargins(3, m.top(), 3, m.bottom());
+    }
     ui->frame_Record->installEventFilter(this);
     ui->frame_Record->setCursor(Qt::PointingHandCursor);
     ui->lineEdit_EnterKey->installEventFilter(this);
@@ -1105,6 +1111,10 @@ void DMacroPage::importFinished(const DMacroFile::ImportResult &result)
 
 void DMacroPage::updateThemeStyle()
 {
+    // A sheet set on a widget not polished yet does not reach the widgets
+    // below it that the style has already looked at (the scroll bars, the
+    // stacked pages): they would keep the form's dark design colours.
+    ensurePolished();
     const themeColorSet t = DDataManager::instance()->getThemeColorSet();
     // The theme's colours as style-sheet colours (three numbers rgb, four rgba).
     themeColorSet c = t;
@@ -1121,7 +1131,7 @@ void DMacroPage::updateThemeStyle()
 
     const QString f = t.TextFont;
     const QString radios =
-        QStringLiteral("QRadioButton{color: %1; font: 75 10pt \"%3\";}"
+        QStringLiteral("QRadioButton{color: %1; font: 75 10pt \"%3\"; spacing: 3px;}"
                        "QRadioButton:unchecked{color: %1; font: 75 10pt \"%3\";}"
                        "QRadioButton:checked{color: %2; font: 75 10pt \"%3\";}"
                        "QRadioButton::indicator:checked{background-color: %2; border-radius: 6px;"
@@ -1157,7 +1167,7 @@ void DMacroPage::updateThemeStyle()
             .arg(QLatin1String(name), c.MacroLeftBgColor, c.MacroBorderColor);
     };
     // Alpha 1: the box's background shows through.
-    const QString clear = QStringLiteral("background-color: rgba(0, 0, 0, 1);");
+    const QString clear = QStringLiteral("background-color: %1;").arg(MacroStyle::colour(QStringLiteral("0,0,0,1")));
 
     ui->frame_Bg->setStyleSheet(
         QStringLiteral("QFrame#frame_Bg{border: 1px solid %1; background-color: %2; border-radius: 12px;}")

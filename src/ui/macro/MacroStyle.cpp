@@ -18,20 +18,27 @@ QVector<int> fields(const QString &entry)
     return out;
 }
 
+// Qt reads an rgba() alpha of 0 or 1 as a fraction of 1 (rgba(0, 0, 0, 1) is
+// opaque black); the alpha 1 of 255 is written as a fraction that rounds to it.
+QString alphaText(int alpha)
+{
+    return alpha == 1 ? QStringLiteral("0.004") : QString::number(alpha);
+}
+
 } // namespace
 
 QString colour(const QString &entry)
 {
     const QVector<int> f = fields(entry);
     if (f.size() == 4)
-        return QStringLiteral("rgba(%1, %2, %3, %4)").arg(f[0]).arg(f[1]).arg(f[2]).arg(f[3]);
+        return colour(entry, f[3]);
     return QStringLiteral("rgb(%1, %2, %3)").arg(f[0]).arg(f[1]).arg(f[2]);
 }
 
 QString colour(const QString &entry, int alpha)
 {
     const QVector<int> f = fields(entry);
-    return QStringLiteral("rgba(%1, %2, %3, %4)").arg(f[0]).arg(f[1]).arg(f[2]).arg(qBound(0, alpha, 255));
+    return QStringLiteral("rgba(%1, %2, %3, %4)").arg(f[0]).arg(f[1]).arg(f[2]).arg(alphaText(qBound(0, alpha, 255)));
 }
 
 QColor toColor(const QString &entry)
