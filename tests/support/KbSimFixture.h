@@ -25,7 +25,8 @@
 // - fault() sets fault knobs of one device; the keys are those of the
 //   simulator's "fault" command: "noAck" (bool), "dropAcks" (count),
 //   "ackDelayMs", "replyDelayMs", "disconnectAfter" (reports), "serialLength",
-//   "silent" (bool).
+//   "silent" (bool), "restartDelayMs" (a gamepad-mode restart comes back that
+//   much later; -1: never).
 // - send*() make the device send a report on its own.
 // All waits are bounded and sleep (socket waits), never spin.
 #include <QByteArray>

@@ -723,6 +723,7 @@ QJsonObject SimKeyboard::toJson() const
     f.insert(QStringLiteral("disconnectAfter"), faults.disconnectAfter);
     f.insert(QStringLiteral("serialLength"), faults.serialLength);
     f.insert(QStringLiteral("silent"), faults.silent);
+    f.insert(QStringLiteral("restartDelayMs"), faults.restartDelayMs);
     o.insert(QStringLiteral("faults"), f);
     return o;
 }
