@@ -22,6 +22,8 @@
 #include "KbSimFixture.h"
 #include "customKeys/DKeyFunctionStore.h"
 #include "devnotify/DeviceChangeNotifier.h"
+#include "hidDeviceJoinFrame.h"
+#include "keyboardImageFrameItem.h"
 #include "trigger/DPerformancePage.h"
 #include "ui_DDevicePage.h"
 
@@ -296,8 +298,12 @@ private slots:
             // the keyboard got no reset either.
             QVERIFY(hasEscMarker(m_subject.profile));
             QCOMPARE(withCommand(subjectReceived(), 0x13, 0).size(), 0);
-            if (question)
-                QCOMPARE(withCommand(subjectReceived(), 0x29).size(), 0);
+            if (question) {
+                // Neither default sensitivity nor the read-back's key queries
+                // (a keyboard plugged back asks its own magnetic questions).
+                QCOMPARE(magnetic(subjectReceived(), 0x06).size(), 0);
+                QCOMPARE(magnetic(subjectReceived(), 0x05).size(), 0);
+            }
         } else if (wait == "export dialog") {
             QCOMPARE(DProfileStore::renameProfile(m_subject.profile, 1, "SubjectProfile"), DProfileStore::Result::Ok);
             QCOMPARE(DProfileStore::renameProfile(m_other.profile, 1, "OtherProfile"), DProfileStore::Result::Ok);
@@ -446,6 +452,8 @@ private slots:
             QCOMPARE(DDataManager::instance()->getGamePadMode(), 1);
             QCOMPARE(page->form()->label_GamePadMode->text(), QStringLiteral("GamePad Xbox360"));
             QVERIFY(page->deviceFolder().endsWith("/GamePadXbox360"));
+            QVERIFY2(page->picture()->getImageFrame()->photoPath().endsWith("/Keyboard_VK75HE_1.png"),
+                     qPrintable(page->picture()->getImageFrame()->photoPath()));
             QVERIFY(page->restartAwaitedSerial().isEmpty());
             // Nothing was opened in its place meanwhile.
             QCOMPARE(opened.count(), 1);

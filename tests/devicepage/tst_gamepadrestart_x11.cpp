@@ -15,6 +15,8 @@
 #include "DMainWidget.h"
 #include "KbSimFixture.h"
 #include "X11Desk.h"
+#include "hidDeviceJoinFrame.h"
+#include "keyboardImageFrameItem.h"
 #include "trigger/DPerformancePage.h"
 #include "ui_DDevicePage.h"
 
@@ -113,6 +115,7 @@ private slots:
         auto *disable = perf->findChild<QRadioButton *>("radioButton_GamePadDisable");
         QVERIFY(xbox && disable);
         QTRY_VERIFY(xbox->isVisible() && disable->isChecked());
+        QTest::qWait(500); // laid out and drawn
         saveScreen("gamepad-1-performance.png");
 
         // The question runs its own event loop: look at it from a timer.
@@ -137,8 +140,15 @@ private slots:
         });
         watch.start();
         QSignalSpy reopened(page(), &DDevicePage::sigDeviceOpened);
-        QVERIFY(m_desk.click(centreOf(xbox)));
-        QTRY_COMPARE_WITH_TIMEOUT(question, QStringLiteral("Note that the device will restart!"), 10000);
+        QVERIFY(m_desk.activate(m_window->winId()));
+        // On a loaded machine a click may reach a window not yet drawn: try again while no question came.
+        for (int attempt = 0; attempt < 3 && question.isEmpty(); ++attempt) {
+            QVERIFY(m_desk.click(centreOf(xbox)));
+            QDeadlineTimer asked(5000);
+            while (question.isEmpty() && !asked.hasExpired())
+                QTest::qWait(50);
+        }
+        QCOMPARE(question, QStringLiteral("Note that the device will restart!"));
         QVERIFY2(!xboxCheckedDuringQuestion && disableCheckedDuringQuestion,
                  "the choice moved before the question was answered");
         QTRY_COMPARE(m_sim->receivedWithCommand(node, 0x13, 3).size(), 1);
@@ -151,6 +161,19 @@ private slots:
         QVERIFY(QString::fromLatin1(page()->currentDeviceListItem()->getHidStructInfo().hidPath).contains("7473"));
         QTRY_VERIFY(ui->frame_10->isVisible());
         QCOMPARE(ui->label_GamePadMode->text(), QStringLiteral("GamePad Xbox360"));
+        // The photo's badge too, also after the keyboard's status reports.
+        QString reopenedNode;
+        for (const QJsonValue &d : m_sim->devices())
+            if (d.toObject().value("like").toString() == "VK75HE")
+                reopenedNode = d.toObject().value("node").toString();
+        QVERIFY(!reopenedNode.isEmpty() && reopenedNode != node);
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(m_sim->sendStatus(reopenedNode, QJsonObject{{"battery", 80}}));
+            QTest::qWait(100);
+        }
+        QVERIFY2(page()->picture()->getImageFrame()->photoPath().endsWith("/Keyboard_VK75HE_1.png"),
+                 qPrintable(page()->picture()->getImageFrame()->photoPath()));
+        QVERIFY(m_desk.moveTo(centreOf(ui->label))); // the pointer off the caps: no hover tip in the picture
         QTest::qWait(300);
         saveScreen("gamepad-3-reopened.png");
         // The performance page now shows the mode in force.

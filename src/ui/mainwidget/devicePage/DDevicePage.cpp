@@ -1725,6 +1725,10 @@ void DDevicePage::openTheUsingDevice(hidStructInfoAll device)
         ui->frame_Battery->hide();
     }
     applyGamePadLabel(gamePadMode);
+    // The photo's gamepad badge shows the mode in force from the start; the
+    // keyboard's status reports keep it in step afterwards.
+    if (gamePadMode >= 0)
+        m_picture->setKeyboardMode(gamePadMode);
     dm->setHasSideLight(!link->getSideLightCapabilityInfo().modeList.isEmpty());
 
     QPointer<MainHidInterFace> hidGuard(m_currentHidInterFace);
@@ -2635,7 +2639,7 @@ void DDevicePage::onLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSl
                                                numText(target.profileIndex).constData(), lightSleepTime,
                                                keyboardSleepTime / 60);
     }
-    if (target.link && !sameKeyboard(target)) {
+    if (!target.hidPath.isEmpty() && !sameKeyboard(target)) {
         // Another keyboard is shown now: neither its state nor a notice is about it.
         qDebug() << "Sleep time" << (acknowledged ? "confirmed" : "not confirmed")
                  << "by a keyboard no longer shown:" << target.serial;
