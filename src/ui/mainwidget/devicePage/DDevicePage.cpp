@@ -1798,7 +1798,7 @@ void DDevicePage::sendMagneticQuery(Readback &rb, int key)
     const ReadbackKey &k = rb.keys.at(key);
     rb.link->setMagneticAxisQueryKey(k.keyDec, k.row, k.column);
     rb.pending.append(PendingQuery{key, rb.clock.elapsed()});
-    ++rb.asked;
+    m_readbackAsked = ++rb.asked;
     m_oneKeyDataArrived = false;
     // To the read-back's own keyboard, whichever is open by now.
     MainHidInterFace *hid = rb.link->getMainHidInterFace();
@@ -1829,6 +1829,7 @@ bool DDevicePage::readBackMagneticData(QVector<ReadbackKey> *result)
         rb.keys.append(rk);
     }
     m_readbacks.append(&rb);
+    m_readbackAsked = m_readbackAnswered = m_readbackStray = 0;
     rb.clock.start();
     m_oneKeyDataArrived = true;
     rb.link->setMagneticAxisCollecting(true);
@@ -1869,9 +1870,6 @@ bool DDevicePage::readBackMagneticData(QVector<ReadbackKey> *result)
     }
     m_readbacks.removeOne(&rb);
     m_readbackMs = rb.clock.elapsed();
-    m_readbackAsked = rb.asked;
-    m_readbackAnswered = rb.answered;
-    m_readbackStray = rb.stray;
     if (rb.link)
         rb.link->setMagneticAxisCollecting(false);
     m_oneKeyDataArrived = false;
@@ -1895,7 +1893,7 @@ void DDevicePage::onQueryMagneticAxisOneKeyDataBack()
     // The answer carries no key: answers come in query order, so it belongs
     // to the oldest query still open. With none open it is a stray: dropped.
     if (rb->pending.isEmpty()) {
-        ++rb->stray;
+        m_readbackStray = ++rb->stray;
         qDebug() << "Magnetic answer without a query dropped";
         return;
     }
@@ -1905,7 +1903,7 @@ void DDevicePage::onQueryMagneticAxisOneKeyDataBack()
         return;
     const magneticAxisKeyInfo &m = list.last();
     k.answered = true;
-    ++rb->answered;
+    m_readbackAnswered = ++rb->answered;
     k.data.keyCode = k.keyDec;
     k.data.row = k.row;
     k.data.column = k.column;

@@ -408,7 +408,7 @@ private:
     keyboardButCustom *m_keyButtonGrid[kRows][kColumns] = {};
     bool m_oneKeyDataArrived = false;
 
-    // Magnetic read-back: those running (innermost last) and the figures of the last one.
+    // Magnetic read-back: those running (innermost last) and the figures of the latest.
     QList<Readback *> m_readbacks;
     int m_readbackAsked = 0;
     int m_readbackAnswered = 0;
