@@ -76,11 +76,11 @@ QByteArray calibrationAnswer(int status)
     return r;
 }
 
-QByteArray keyTableAck()
+QByteArray macroAck()
 {
     QByteArray r(64, '\0');
     r[0] = 0x01;
-    r[1] = 0x18;
+    r[1] = 0x19;
     return r;
 }
 
@@ -373,21 +373,27 @@ private slots:
     }
 
     // An onboard download listens to the keyboard it writes to: another
-    // keyboard's acknowledgements do not make a silent keyboard's download succeed.
+    // keyboard answering each of its macro reports (the keyboard written to
+    // stays silent) does not make the download succeed.
     void downloadIgnoresOtherKeyboardsAnswers()
     {
         QVERIFY(setUp("VK87RGB", "VK61SRV"));
         QVERIFY(m_sim->fault(m_subject.node, QJsonObject{{"noAck", true}}));
-        QTimer acks;
-        acks.setInterval(5);
-        connect(&acks, &QTimer::timeout, this, [this] { m_sim->sendRaw(m_other.node, keyTableAck()); });
-        acks.start();
+        int answered = 0;
+        QTimer echo;
+        echo.setInterval(5);
+        connect(&echo, &QTimer::timeout, this, [this, &answered] {
+            const int macros = m_sim->receivedWithCommand(m_subject.node, 0x18).size();
+            for (; answered < macros; ++answered)
+                m_sim->sendRaw(m_other.node, macroAck());
+        });
+        echo.start();
         QSignalSpy result(m_page.get(), &DDevicePage::sigTheKeyboardDownloadingStatusBack_CustomKeysPage);
         m_page->startOnboardDownload(0);
         QVERIFY(result.wait(60000));
-        acks.stop();
+        echo.stop();
+        QVERIFY(answered > 0);
         QCOMPARE(result.first().first().toInt(), 0);
-        QVERIFY(!m_sim->receivedWithCommand(m_subject.node, 0x17).isEmpty());
     }
 
     // A gamepad-mode change restarts the keyboard under its new product id:
