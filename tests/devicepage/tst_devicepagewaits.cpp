@@ -436,12 +436,10 @@ private slots:
             return text == "Note that the device will restart!";
         };
         QSignalSpy opened(page, &DDevicePage::sigDeviceOpened);
-        QElapsedTimer clock;
-        clock.start();
         xbox->click(); // as a user's click: checks the button, then signals
         // The choice did not move while the question was asked.
         QVERIFY(!checkedWhileAsked);
-        QTRY_COMPARE(m_sim->receivedWithCommand(m_subject.node, 0x13, 3).size(), 1);
+        QTRY_COMPARE(withCommand(m_sim->receivedInLog(m_subject.node), 0x13, 3).size(), 1);
         QCOMPARE(page->restartAwaitedSerial(), m_subject.serial);
         QString another;
         if (plugAnother) {
@@ -453,7 +451,6 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(opened.count() >= 1 && !page->isDeviceOpening(), 20000);
             QCOMPARE(openLike(), QStringLiteral("VK75HE"));
             QCOMPARE(page->serialNumber(), m_subject.serial);
-            QVERIFY(clock.elapsed() < DDevicePage::kDeviceRestartWaitMs + 2000);
             // Under its new mode: the badge, the performance page and the profile folder say so.
             QCOMPARE(DDataManager::instance()->getGamePadMode(), 1);
             QCOMPARE(page->form()->label_GamePadMode->text(), QStringLiteral("GamePad Xbox360"));

@@ -128,15 +128,21 @@ private slots:
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             if (!box || !box->isVisible())
                 return;
-            watch.stop();
-            QTest::qWait(200); // drawn
-            question = box->text();
-            xboxCheckedDuringQuestion = xbox->isChecked();
-            disableCheckedDuringQuestion = disable->isChecked();
-            saveScreen("gamepad-2-question.png");
+            if (question.isEmpty()) {
+                // Placed by the window manager and drawn before it is looked at.
+                QTest::qWaitForWindowActive(box, 5000);
+                QTest::qWait(300);
+                question = box->text();
+                xboxCheckedDuringQuestion = xbox->isChecked();
+                disableCheckedDuringQuestion = disable->isChecked();
+                saveScreen("gamepad-2-question.png");
+            }
+            // Clicked again should a click on a loaded machine come too early.
             for (QAbstractButton *b : box->buttons())
-                if (b->text() == QLatin1String("Yes"))
+                if (b->text() == QLatin1String("Yes")) {
+                    watch.setInterval(1500);
                     m_desk.click(centreOf(b));
+                }
         });
         watch.start();
         QSignalSpy reopened(page(), &DDevicePage::sigDeviceOpened);
@@ -151,7 +157,16 @@ private slots:
         QCOMPARE(question, QStringLiteral("Note that the device will restart!"));
         QVERIFY2(!xboxCheckedDuringQuestion && disableCheckedDuringQuestion,
                  "the choice moved before the question was answered");
-        QTRY_COMPARE(m_sim->receivedWithCommand(node, 0x13, 3).size(), 1);
+        // The keyboard got the mode once (from the simulator's log: the node
+        // is gone once the keyboard has restarted).
+        auto modeReports = [this, &node] {
+            int n = 0;
+            for (const QByteArray &r : m_sim->receivedInLog(node))
+                n += r.size() > 2 && r.at(1) == 0x13 && r.at(2) == 3;
+            return n;
+        };
+        QTRY_COMPARE(modeReports(), 1);
+        watch.stop();
 
         // The keyboard restarts under the Xbox360 product id and comes back.
         QTRY_VERIFY_WITH_TIMEOUT(reopened.count() >= 1 && !page()->isDeviceOpening() && !page()->isHotPlugBusy(),
