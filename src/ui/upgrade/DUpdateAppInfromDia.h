@@ -66,6 +66,8 @@ private:
     void startDownload();
     void onDownloadFinished(int result);
     void showToast(const QString &text);
+    // A download that failed: the indicator stops and the reason takes its place.
+    void showFailure(const QString &text);
     void installNow();
 
     Ui::DUpdateAppInfromDia *ui;
