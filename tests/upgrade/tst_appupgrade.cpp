@@ -513,7 +513,8 @@ void tst_AppUpgrade::downloadRefused()
     // Nothing turns any more; the dialog keeps saying what went wrong.
     QCOMPARE(dia->indicator()->state(), QMovie::NotRunning);
     QVERIFY(!dia->form()->label_Loading->movie());
-    QCOMPARE(dia->form()->label_Loading->text(), QString("Failed to download the new version of the app"));
+    QTRY_COMPARE_WITH_TIMEOUT(dia->form()->label_Loading->text(),
+                              QString("Failed to download the new version of the app"), 10000);
     if (!reason.isEmpty())
         QVERIFY2(loggedContaining(reason), qPrintable(reason));
     const QString local = DUpdateAppInfromDia::localUpdateFolder(kOffered);
@@ -596,7 +597,7 @@ void tst_AppUpgrade::unreachable()
     QTest::mouseClick(dia->form()->pushButton_UpdateNow, Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(dia->toast()->text(), QString("Failed to connect to server"), 30000);
     QCOMPARE(dia->indicator()->state(), QMovie::NotRunning);
-    QCOMPARE(dia->form()->label_Loading->text(), QString("Failed to connect to server"));
+    QTRY_COMPARE_WITH_TIMEOUT(dia->form()->label_Loading->text(), QString("Failed to connect to server"), 10000);
     dia->close();
     QTRY_VERIFY(dia.isNull());
     // No log line holds the password.

@@ -141,6 +141,10 @@ void tst_AppUpgradeX11::failedDownloadStopsTheIndicator()
     QTRY_COMPARE_WITH_TIMEOUT(dia->toast()->text(), QString("Failed to download the new version of the app"), 60000);
     QTest::qWait(300);
     saveScreen("appupgrade-download-failed.png");
+    // While the toast says it, nothing lies under it.
+    QCOMPARE(dia->indicator()->state(), QMovie::NotRunning);
+    if (dia->toast()->isVisible())
+        QVERIFY(ui->label_Loading->text().isEmpty());
     // Once the toast has gone the dialog still says what happened, and nothing turns.
     QTRY_VERIFY_WITH_TIMEOUT(!dia->toast()->isVisible(), 15000);
     QTest::qWait(300);

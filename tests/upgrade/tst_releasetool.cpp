@@ -100,7 +100,8 @@ void tst_ReleaseTool::refusesWhatCannotBeDelivered_data()
     QTest::newRow("subfolder empty") << "empty" << "PreAddFolder01 is empty";
     QTest::newRow("subfolder holds only a deeper folder") << "onlydeeper" << "UpdateFirmware/old/fw.bin lies outside";
     QTest::newRow("name the download refuses") << "backslash" << "the name of images/a\\b.png is refused";
-    QTest::newRow("folder named for another version") << "foldername" << "is named for another version than V_2.06.04";
+    QTest::newRow("folder named for another version")
+        << "foldername" << "AppDataUpdate_V_2.06.04 is named for another version than V_2.06.05";
     QTest::newRow("malformed version") << "version" << "2.06.04 is not a version of the form V_x.yy.zz";
     QTest::newRow("no folder") << "nofolder" << "is not a folder";
 }

@@ -41,6 +41,10 @@ DUpdateAppInfromDia::DUpdateAppInfromDia(QString newVersion, QWidget *parent)
 
     m_toast = new CbNotice(this);
     m_toast->setFontPixelSize(16);
+    connect(m_toast, &CbNotice::sigFinished, this, [this]() {
+        if (!m_failure.isEmpty())
+            ui->label_Loading->setText(m_failure);
+    });
 
     ui->progressBar->setValue(0);
     ui->label_ProgressNum->setText(QStringLiteral("0%"));
@@ -255,11 +259,12 @@ void DUpdateAppInfromDia::onDownloadFinished(int result)
 
 void DUpdateAppInfromDia::showFailure(const QString &text)
 {
-    // Nothing runs any more: the turning indicator gives way to the reason,
-    // which stays after the toast has faded.
+    // Nothing runs any more: the turning indicator goes at once, and the reason
+    // takes its place when the toast saying it has faded (both are centred).
     m_indicator->stop();
+    m_failure = text;
+    ui->label_Loading->clear(); // and with it the movie
     ui->label_Loading->setWordWrap(true);
-    ui->label_Loading->setText(text); // replaces the movie
     showToast(text);
 }
 

@@ -79,4 +79,5 @@ private:
     std::unique_ptr<DAppUpdateDownloader> m_downloader;
     QMessageBox *m_question = nullptr;
     bool m_downloadStarted = false;
+    QString m_failure; // why the download failed, shown in the indicator's place
 };
