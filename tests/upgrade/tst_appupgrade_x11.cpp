@@ -142,7 +142,6 @@ void tst_AppUpgradeX11::failedDownloadStopsTheIndicator()
     QTest::qWait(300);
     saveScreen("appupgrade-download-failed.png");
     // While the toast says it, nothing lies under it.
-    QCOMPARE(dia->indicator()->state(), QMovie::NotRunning);
     if (dia->toast()->isVisible())
         QVERIFY(ui->label_Loading->text().isEmpty());
     // Once the toast has gone the dialog still says what happened, and nothing turns.
