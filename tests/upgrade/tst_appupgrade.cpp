@@ -507,8 +507,11 @@ void tst_AppUpgrade::downloadRefused()
     QPointer<DUpdateAppInfromDia> dia = new DUpdateAppInfromDia(kOffered);
     dia->show();
     QTest::mouseClick(dia->form()->pushButton_UpdateNow, Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(dia->toast()->text(), QString("Failed to download the new version of the app"), 60000);
-    QVERIFY(!dia->openQuestion());
+    auto closeDialog = qScopeGuard([&dia] { delete dia; });
+    // A download that is wrongly taken ends at the install question: no need to wait longer.
+    QTRY_VERIFY_WITH_TIMEOUT(!dia->toast()->text().isEmpty() || dia->openQuestion(), 60000);
+    QVERIFY2(!dia->openQuestion(), "the download was taken");
+    QCOMPARE(dia->toast()->text(), QString("Failed to download the new version of the app"));
     QCOMPARE(dia->form()->stackedWidget->currentWidget(), dia->form()->page_DownloadFileProgress);
     // Nothing turns any more; the dialog keeps saying what went wrong.
     QCOMPARE(dia->indicator()->state(), QMovie::NotRunning);
