@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QProcess>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QString>
 
 #include <sys/stat.h>
@@ -77,6 +79,20 @@ inline bool signList(const QString &listPath, const QString &privateKey)
     QString error;
     const QByteArray signature = SignedDigestList::sign(readFile(listPath), privateKey, &error);
     return !signature.isEmpty() && writeFile(listPath + ".sig", signature);
+}
+
+// The update-server account in the user's settings, where the data manager
+// reads it (so before its first use); returns the settings file's path.
+inline QString writeUpdateAccount(const QString &address, const QString &user, const QString &password)
+{
+    const QString path =
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/UserConfig/VelkanConfig.ini";
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSettings settings(path, QSettings::IniFormat);
+    settings.setValue("UpdateServer/ServerAddress", address);
+    settings.setValue("UpdateServer/UserName", user);
+    settings.setValue("UpdateServer/Password", password);
+    return path;
 }
 
 // Runs the release tool (velkan-sign of the build) with arguments; its

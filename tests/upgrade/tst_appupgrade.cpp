@@ -21,6 +21,9 @@
 #include "upgrade/DUpdateAppInfromDia.h"
 #include "ui_DUpdateAppInfromDia.h"
 
+#include <algorithm>
+#include <functional>
+
 using namespace updatetest;
 
 namespace {
@@ -45,24 +48,20 @@ bool logged(const QString &line)
     return g_log.contains(line);
 }
 
-bool loggedContaining(const QString &part)
+bool loggedWhere(const std::function<bool(const QString &)> &match)
 {
     QMutexLocker lock(&g_logMutex);
-    for (const QString &l : g_log) {
-        if (l.contains(part))
-            return true;
-    }
-    return false;
+    return std::any_of(g_log.cbegin(), g_log.cend(), match);
+}
+
+bool loggedContaining(const QString &part)
+{
+    return loggedWhere([&part](const QString &l) { return l.contains(part); });
 }
 
 bool loggedStart(const QString &start)
 {
-    QMutexLocker lock(&g_logMutex);
-    for (const QString &l : g_log) {
-        if (l.startsWith(start))
-            return true;
-    }
-    return false;
+    return loggedWhere([&start](const QString &l) { return l.startsWith(start); });
 }
 
 const char kOffered[] = "V_2.06.04";
@@ -117,14 +116,7 @@ void tst_AppUpgrade::initTestCase()
 {
     QVERIFY(m_server.start());
     // The account is the user's setting: in place before the data manager reads it.
-    m_userIni = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/UserConfig/VelkanConfig.ini";
-    QDir().mkpath(QFileInfo(m_userIni).absolutePath());
-    {
-        QSettings user(m_userIni, QSettings::IniFormat);
-        user.setValue("UpdateServer/ServerAddress", m_server.address());
-        user.setValue("UpdateServer/UserName", m_server.user());
-        user.setValue("UpdateServer/Password", m_server.password());
-    }
+    m_userIni = writeUpdateAccount(m_server.address(), m_server.user(), m_server.password());
     DDataManager *dm = DDataManager::instance();
     // After the data manager, which installs the log file's handler.
     g_previous = qInstallMessageHandler(collect);

@@ -70,15 +70,7 @@ void tst_AppUpgradeX11::initTestCase()
     QVERIFY2(m_desk.start(), qPrintable(m_desk.lastError()));
     QVERIFY(m_server.start());
     // The account is the user's setting: in place before the data manager reads it.
-    const QString userIni =
-        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/UserConfig/VelkanConfig.ini";
-    QDir().mkpath(QFileInfo(userIni).absolutePath());
-    {
-        QSettings user(userIni, QSettings::IniFormat);
-        user.setValue("UpdateServer/ServerAddress", m_server.address());
-        user.setValue("UpdateServer/UserName", m_server.user());
-        user.setValue("UpdateServer/Password", m_server.password());
-    }
+    writeUpdateAccount(m_server.address(), m_server.user(), m_server.password());
     DDataManager *dm = DDataManager::instance();
     QVERIFY(dm->isSupportAppOnLineUpgrade());
     dm->getConType();
