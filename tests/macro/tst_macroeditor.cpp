@@ -55,12 +55,18 @@ class tst_MacroEditor : public QObject
     QByteArray m_store;
     StubHookOwner *m_hooks = nullptr;
 
+    // Null when the page did not read its list in time. The first read runs
+    // on a timer after construction: a loaded machine runs it late, and the
+    // tests hold rows of that list.
     QPointer<DMacroPage> openPage()
     {
         QPointer<DMacroPage> page = new DMacroPage;
         page->setXmlMacroPath(m_store.constData());
         page->show();
-        QTest::qWait(300); // the first list load runs 200 ms after construction
+        if (!QTest::qWaitFor([&] { return page->listLoaded(); }, 30000)) {
+            delete page;
+            return nullptr;
+        }
         return page;
     }
 
@@ -143,6 +149,7 @@ private slots:
         createMacro("1", "First", {keyEvent(1, 0, 4, "A", "down"), keyEvent(1, 25, 4, "A", "up")});
         createMacro("3", "Third");
         QPointer<DMacroPage> page = openPage();
+        QVERIFY2(page, "the macro list was not read");
         QCOMPARE(page->macroRows().size(), 2);
         QCOMPARE(page->currentIndex(), QString("1"));
         QCOMPARE(page->currentName(), QString("First"));
@@ -167,6 +174,7 @@ private slots:
         f.write("<not a store");
         f.close();
         QPointer<DMacroPage> page = openPage();
+        QVERIFY2(page, "the macro list was not read");
         QVERIFY(page->macroRows().isEmpty());
         QCOMPARE(toastText(page), QString("The macro file cannot be read"));
         delete page;
@@ -189,6 +197,7 @@ private slots:
         for (int i : existing)
             createMacro(QByteArray::number(i).constData(), qPrintable(QStringLiteral("Macro%1").arg(i)));
         QPointer<DMacroPage> page = openPage();
+        QVERIFY2(page, "the macro list was not read");
         QSignalSpy changed(page.data(), &DMacroPage::sigMacroListHaveChanged);
         QTest::mouseClick(child<QPushButton>(page, "pushButton_Add"), Qt::LeftButton);
         QCOMPARE(toastText(page), QString("Add macro successful"));
@@ -213,6 +222,7 @@ private slots:
         createMacro("2", "M2", {keyEvent(1, 7, 5, "B", "down"), keyEvent(1, 7, 5, "B", "up")});
         createMacro("3", "M3");
         QPointer<DMacroPage> page = openPage();
+        QVERIFY2(page, "the macro list was not read");
         QSignalSpy changed(page.data(), &DMacroPage::sigMacroListHaveChanged);
         // Another macro: the current one, its rows and selection stay.
         QTest::mouseClick(page->eventRow(1), Qt::LeftButton);
@@ -247,6 +257,7 @@ private slots:
     {
         createMacro("1", "M1", threePairs());
         QPointer<DMacroPage> page = openPage();
+        QVERIFY2(page, "the macro list was not read");
         DMacroListItem *row = page->macroRows().at(0);
         QSignalSpy changed(page.data(), &DMacroPage::sigMacroListHaveChanged);
         QTest::mouseDClick(row, Qt::LeftButton);
@@ -287,6 +298,7 @@ private slots:
     void clearWithoutMacro()
     {
         QPointer<DMacroPage> page = openPage();
+        QVERIFY2(page, "the macro list was not read");
         QTest::mouseClick(child<QPushButton>(page, "pushButton_ClearMacroLst"), Qt::LeftButton);
         QCOMPARE(toastText(page), QString("Please select a macro first"));
         delete page;
@@ -310,6 +322,7 @@ private slots:
         QFETCH(int, position);
         createMacro("1", "M1", threePairs());
         QPointer<DMacroPage> page = openPage();
+        QVERIFY2(page, "the macro list was not read");
         QSignalSpy changed(page.data(), &DMacroPage::sigMacroListHaveChanged);
         QTest::mouseClick(page->eventRow(selected), Qt::LeftButton);
         child<QRadioButton>(page, after ? "radioButton_InsertAfter" : "radioButton_InsertBefore")->setChecked(true);
@@ -353,6 +366,7 @@ private slots:
         many.push_back(keyEvent(19, 0, 4, "A", "down")); // 39 rows
         createMacro("1", "M1", many);
         QPointer<DMacroPage> page = openPage();
+        QVERIFY2(page, "the macro list was not read");
         auto *insertButton = child<QPushButton>(page, "pushButton_InsertMacro");
         QTest::mouseClick(insertButton, Qt::LeftButton);
         QCOMPARE(toastText(page), QString("Please select a specific location first"));
@@ -389,6 +403,7 @@ private slots:
     {
         createMacro("1", "M1", threePairs());
         QPointer<DMacroPage> page = openPage();
+        QVERIFY2(page, "the macro list was not read");
         QSignalSpy changed(page.data(), &DMacroPage::sigMacroListHaveChanged);
         // Key down of mark 0 becomes the right button; only its delay changes.
         QTest::mouseClick(page->eventRow(0), Qt::LeftButton);
@@ -447,6 +462,7 @@ private slots:
         QFETCH(QString, order);
         createMacro("1", "M1", threePairs());
         QPointer<DMacroPage> page = openPage();
+        QVERIFY2(page, "the macro list was not read");
         QSignalSpy changed(page.data(), &DMacroPage::sigMacroListHaveChanged);
         const DMacroEvent pressed = page->events()->at(row);
         QTest::mouseClick(page->eventRow(row), Qt::LeftButton);
@@ -466,6 +482,7 @@ private slots:
     {
         createMacro("1", "M1", threePairs());
         QPointer<DMacroPage> page = openPage();
+        QVERIFY2(page, "the macro list was not read");
         QSignalSpy changed(page.data(), &DMacroPage::sigMacroListHaveChanged);
         emit page->eventRow(3)->sigDeleteKeyAndMouseEvent();
         QCOMPARE(rowsForm(page), QString("0d:4 0u:4 2d:6 2u:6"));
@@ -493,6 +510,7 @@ private slots:
         QFETCH(QString, action);
         createMacro("1", "M1", threePairs());
         QPointer<DMacroPage> page = openPage();
+        QVERIFY2(page, "the macro list was not read");
         QSignalSpy changed(page.data(), &DMacroPage::sigMacroListHaveChanged);
         QTest::mouseClick(page->eventRow(2), Qt::LeftButton);
         if (action == "insert")
@@ -559,6 +577,7 @@ private slots:
         QFETCH(int, dec);
         createMacro("1", "M1");
         QPointer<DMacroPage> page = openPage();
+        QVERIFY2(page, "the macro list was not read");
         clickRecord(page);
         key(vk, 1, hookFlag, scan);
         key(vk, 0, hookFlag | 128, scan);
@@ -575,6 +594,7 @@ private slots:
         createMacro("1", "M1", {keyEvent(2, 0, 4, "A", "down"), keyEvent(2, 0, 4, "A", "up"),
                                 keyEvent(5, 0, 5, "B", "down"), keyEvent(5, 0, 5, "B", "up")});
         QPointer<DMacroPage> page = openPage();
+        QVERIFY2(page, "the macro list was not read");
         QSignalSpy changed(page.data(), &DMacroPage::sigMacroListHaveChanged);
         clickRecord(page);
         QVERIFY(page->recording());
@@ -634,10 +654,16 @@ private slots:
         auto owned = std::make_unique<DFakeHookBackend>();
         DFakeHookBackend *fake = owned.get();
         DHookBackend::setInstance(std::move(owned));
+        // The system's backend again, also when a check below fails.
+        struct Restore
+        {
+            ~Restore() { DHookBackend::setInstance(nullptr); }
+        } restore;
         {
             WindowsHookInterface hook;
             createMacro("1", "M1");
             QPointer<DMacroPage> page = openPage();
+            QVERIFY2(page, "the macro list was not read");
             clickRecord(page);
             QVERIFY(page->recording());
             hook.closeHook();
@@ -660,7 +686,6 @@ private slots:
             QCOMPARE(got.join(','), delays);
             delete page;
         }
-        DHookBackend::setInstance(nullptr);
     }
 
     void delayModes_data()
@@ -681,6 +706,7 @@ private slots:
         QFETCH(QString, delays);
         createMacro("1", "M1");
         QPointer<DMacroPage> page = openPage();
+        QVERIFY2(page, "the macro list was not read");
         child<QRadioButton>(page, qPrintable(mode))->setChecked(true);
         child<QLineEdit>(page, "lineEdit_DefaultDelayNum")->setText(defaultText);
         clickRecord(page);
@@ -699,6 +725,7 @@ private slots:
     {
         createMacro("1", "M1");
         QPointer<DMacroPage> page = openPage();
+        QVERIFY2(page, "the macro list was not read");
         clickRecord(page);
         for (int i = 0; i < 21; ++i) {
             key(65, 1);
@@ -722,6 +749,7 @@ private slots:
         stored.push_back(keyEvent(20, 0, 513, "Left Click", "down", "mouse")); // 39 rows
         createMacro("1", "M1", stored);
         QPointer<DMacroPage> page = openPage();
+        QVERIFY2(page, "the macro list was not read");
         clickRecord(page);
         mouse(516); // 40th row
         mouse(517); // no room: refused
@@ -738,6 +766,7 @@ private slots:
     {
         createMacro("1", "M1");
         QPointer<DMacroPage> page = openPage();
+        QVERIFY2(page, "the macro list was not read");
         clickRecord(page);
         key(65, 1);
         g_now += 30;
@@ -756,6 +785,7 @@ private slots:
         createMacro("1", "M1");
         createMacro("2", "M2");
         QPointer<DMacroPage> page = openPage();
+        QVERIFY2(page, "the macro list was not read");
         // A refused start: idle, and the button says why.
         m_hooks->startResult = false;
         clickRecord(page);
@@ -788,6 +818,7 @@ private slots:
     {
         createMacro("1", "M1");
         QPointer<DMacroPage> page = openPage();
+        QVERIFY2(page, "the macro list was not read");
         QLineEdit *edit = child<QLineEdit>(page, "lineEdit_EnterKey");
         page->activateWindow();
         edit->setFocus();
@@ -810,6 +841,7 @@ private slots:
     {
         createMacro("1", "a/../b", threePairs());
         QPointer<DMacroPage> page = openPage();
+        QVERIFY2(page, "the macro list was not read");
         QTemporaryDir out;
         const QString target = out.filePath("sub");
         QVERIFY(QDir().mkdir(target));
@@ -870,6 +902,7 @@ private slots:
         f.write(content);
         f.close();
         QPointer<DMacroPage> page = openPage();
+        QVERIFY2(page, "the macro list was not read");
         QSignalSpy changed(page.data(), &DMacroPage::sigMacroListHaveChanged);
         page->chooseOpenFile = [&](QWidget *, const QString &, const QString &) { return path; };
         QTest::mouseClick(child<QPushButton>(page, "pushButton_Import"), Qt::LeftButton);
@@ -908,6 +941,7 @@ private slots:
         const QString path = in.filePath("Long.xml");
         QVERIFY(DMacroFile::save(path, DMacroFile::write("1", "Long", many), nullptr));
         QPointer<DMacroPage> page = openPage();
+        QVERIFY2(page, "the macro list was not read");
         page->chooseOpenFile = [&](QWidget *, const QString &, const QString &) { return path; };
         auto *import = child<QPushButton>(page, "pushButton_Import");
         auto *add = child<QPushButton>(page, "pushButton_Add");
@@ -953,6 +987,7 @@ private slots:
         }
         createMacro("1", "Long", many);
         QPointer<DMacroPage> page = openPage();
+        QVERIFY2(page, "the macro list was not read");
         QCOMPARE(page->eventCount(), 2000);
         QCOMPARE(page->downCount(), 1000);
         auto *area = child<QScrollArea>(page, "scrollArea_3");
@@ -1006,6 +1041,7 @@ private slots:
     {
         createMacro("1", "M1", threePairs());
         QPointer<DMacroPage> page = openPage();
+        QVERIFY2(page, "the macro list was not read");
         QHash<QObject *, int> restyled;
         struct Counter : QObject
         {
@@ -1157,6 +1193,7 @@ private slots:
     void pageLooksAndSize()
     {
         QPointer<DMacroPage> page = openPage();
+        QVERIFY2(page, "the macro list was not read");
         QCOMPARE(page->size(), QSize(1050, 750));
         const int tenth = page->contentsRect().width() / 10;
         QCOMPARE(child<QWidget>(page, "frame_Left")->maximumWidth(), tenth * 3);
@@ -1170,7 +1207,8 @@ private slots:
         const QStringList bg = t.AllBgColor.split(',');
         QCOMPARE(page->notice()->backgroundColor(),
                  QColor(bg.value(0).toInt(), bg.value(1).toInt(), bg.value(2).toInt(), 200));
-        QVERIFY(child<QWidget>(page, "widget_4")->styleSheet().contains("QScrollBar::handle:vertical"));
+        // The list's scroll bar takes its sheet on a timer.
+        QTRY_VERIFY(child<QWidget>(page, "widget_4")->styleSheet().contains("QScrollBar::handle:vertical"));
         QVERIFY(child<QWidget>(page, "widget_4")->styleSheet().contains(MacroStyle::colour(t.AllScrollBarColorDef)));
         // A path too long for the store is refused, never cut.
         const QByteArray longPath(300, 'p');

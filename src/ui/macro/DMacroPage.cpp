@@ -638,6 +638,7 @@ void DMacroPage::loadMacroList()
     }
     if (currentMacroItem)
         onMacroItemMouseClicked(firstIndex, firstName);
+    macroListLoaded = true;
 }
 
 void DMacroPage::onMacroItemMouseClicked(QString strMacroIndex, QString strMacroName)

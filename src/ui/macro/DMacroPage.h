@@ -77,6 +77,9 @@ public:
     int total() const { return totalDelay; }
     bool recording() const { return isRecording; }
     bool importing() const { return importThread != nullptr; }
+    // The macro list has been read from the store at least once (the first
+    // read waits for the page to be shown).
+    bool listLoaded() const { return macroListLoaded; }
     bool hasSelectedEvent() const { return isEventSelected; }
     int selectedPosition() const { return selectedEventIndex; }
     const std::list<macroEventInfo> &recorded() const { return recordedEvents; }
@@ -194,6 +197,7 @@ private:
     QMap<int, int> openPressMarks;
     std::list<macroEventInfo> recordedEvents;
     bool selectFirstMacro = false;
+    bool macroListLoaded = false;
     bool isEventSelected = false;
     QString selectedMark;
     QString selectedOperateExplain;
