@@ -115,6 +115,9 @@ void TstFirmwareDialog::rowSendsOneReportPerRequest()
 {
     const QString cable = m_sim->plug("VK87RGB");
     const QString dongle = m_sim->plug("VK68W", {{"dongle", true}});
+    // The cable keyboard stays for the second request (as one whose first was
+    // not followed); the dongle goes into its upgrade mode as it should.
+    QVERIFY(m_sim->fault(cable, {{"ignoreIntoFirmware", true}}));
     QWidget host;
     UpdateFirmwareInfoItem *row = liveRow(&host, cable);
     UpdateFirmwareInfoItem *dongleRow = liveRow(&host, dongle, 1);
@@ -124,20 +127,24 @@ void TstFirmwareDialog::rowSendsOneReportPerRequest()
     QTest::mouseClick(row->form()->pushButton_Update, Qt::LeftButton);
     QCOMPARE(started.count(), 1);
     QTRY_COMPARE(m_sim->receivedWithCommand(cable, 0x0A).size(), 1);
-    QCOMPARE(m_sim->receivedWithCommand(cable, 0x0A).first(), UpdateFirmwareInfoItem::intoFirmwareReport());
     QCOMPARE(UpdateFirmwareInfoItem::intoFirmwareReport().toHex(),
              QByteArray("010a") + QByteArray(124, '0'));
     QTest::qWait(100);
-    QCOMPARE(m_sim->receivedWithCommand(cable, 0x0A).size(), 1);
+    QList<QByteArray> got = m_sim->receivedWithCommand(cable, 0x0A);
+    QCOMPARE(got.size(), 1);
+    QCOMPARE(got.first(), UpdateFirmwareInfoItem::intoFirmwareReport());
     // After a failure the row takes a new click.
     row->showUpdateButton();
     QTest::mouseClick(row->form()->pushButton_Update, Qt::LeftButton);
     QCOMPARE(started.count(), 2);
+    QVERIFY(!row->lastRequestRefused());
     QTRY_COMPARE(m_sim->receivedWithCommand(cable, 0x0A).size(), 2);
-    // The dongle keyboard gets the very same bytes.
+    // The dongle keyboard gets the very same bytes (read after it has left too).
     QTest::mouseClick(dongleRow->form()->pushButton_Update, Qt::LeftButton);
     QTRY_COMPARE(m_sim->receivedWithCommand(dongle, 0x0A).size(), 1);
-    QCOMPARE(m_sim->receivedWithCommand(dongle, 0x0A).first(), m_sim->receivedWithCommand(cable, 0x0A).first());
+    got = m_sim->receivedWithCommand(dongle, 0x0A);
+    QCOMPARE(got.size(), 1);
+    QCOMPARE(got.first(), UpdateFirmwareInfoItem::intoFirmwareReport());
 }
 
 void TstFirmwareDialog::refusedRequestFailsAtOnce()
@@ -192,6 +199,9 @@ void TstFirmwareDialog::oneUpgradeAtATime()
 {
     const QString a = m_sim->plug("VK87RGB");
     const QString b = m_sim->plug("VK87RGB");
+    // Both stay on the bus, so that the second start reaches its keyboard.
+    QVERIFY(m_sim->fault(a, {{"ignoreIntoFirmware", true}}));
+    QVERIFY(m_sim->fault(b, {{"ignoreIntoFirmware", true}}));
     DUpdateFirmwareDia dia;
     UpdateFirmwareInfoItem *first = liveRow(dia.form()->scrollAreaWidgetContents_2, a);
     UpdateFirmwareInfoItem *second = liveRow(dia.form()->scrollAreaWidgetContents_2, b);
@@ -211,6 +221,8 @@ void TstFirmwareDialog::oneUpgradeAtATime()
     // Starting again resets the shown progress.
     dia.reportUpgradeProgress(100, 60);
     QTest::mouseClick(second->form()->pushButton_Update, Qt::LeftButton);
+    QVERIFY(!second->lastRequestRefused());
+    QCOMPARE(start.count(), 2);
     QCOMPARE(dia.lastShownPercent(), -1);
     dia.reportUpgradeSuccess();
     QCOMPARE(second->form()->stackedWidget->currentWidget(), second->form()->page_2);

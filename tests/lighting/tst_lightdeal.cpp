@@ -305,6 +305,38 @@ private slots:
         delete cap;
     }
 
+    void stepBetweenTheRepaintHalvesIsPainted()
+    {
+        // The repaint tick's two slots are two queued calls; the tick threads
+        // post theirs whenever they run, so a step can land between them.
+        m_engine->setLightLevelInfo(levels(5, 5));
+        auto *cap = new keyboardButCustom;
+        cap->setLightColorEnabled(true);
+        m_engine->setKeyButton(0, 0, cap);
+        m_engine->setKeyboardColorInfoData(record(0, 0, 6));
+        m_engine->setUIColorUpdateStatus(true);
+        m_engine->setLightPreviewStatus(true);
+        QTRY_VERIFY(m_engine->isKeyTickPaused() && m_engine->isUiTickPaused() && m_engine->isSideTickPaused());
+        QCOMPARE(cap->getLightColor(), QColor(255, 0, 0, 180));
+        colorInfoData green = record(0, 0, 6);
+        green.colorR1 = 0;
+        green.colorG1 = 255;
+        m_engine->keyboardColorInfoDataHaveChanged(green);
+        // In this order, before the loop runs the ticks the threads posted.
+        auto call = [this](const char *slot) {
+            QVERIFY(QMetaObject::invokeMethod(m_engine.get(), slot, Qt::DirectConnection));
+        };
+        call("onDviceUpdateAllKeyColorUI");     // paints what there is now
+        call("onDviceUpdateAllKeyColor");       // the new colour is computed
+        call("onDviceUpdateAllSideLightColor");
+        call("onDviceUpdateAllSideLightColorUI"); // must not take it as painted
+        QVERIFY2(!m_engine->isUiTickPaused(), "the repaint slept with a colour unpainted");
+        QTRY_COMPARE(cap->getLightColor(), QColor(0, 255, 0, 180));
+        QTRY_VERIFY(m_engine->isUiTickPaused());
+        m_engine->setKeyButton(0, 0, nullptr);
+        delete cap;
+    }
+
     void unseenPreviewSleepsUnlessSynchronising()
     {
         m_engine->setLightLevelInfo(levels(5, 5));

@@ -84,6 +84,8 @@ public:
     SimBootloader *bootloader() const { return m_boot.get(); }
     BootFaults bootFaults;     // given to each bootloader this keyboard becomes
     bool bootNoArrival = false; // 0x0A: the keyboard goes and no bootloader comes
+    bool ignoreIntoFirmware = false; // 0x0A is taken and nothing follows: the keyboard stays
+    bool noReturn = false;      // a bootloader that restarts or loses its bus never comes back
     QString drive;              // chip-vendor device: its drive letter ("" none)
     bool dongle() const { return m_dongle; }
     int gamepadMode() const { return m_mode; }
