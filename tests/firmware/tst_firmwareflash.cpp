@@ -22,6 +22,7 @@
 #include "ui_DUpdateFirmwareDia.h"
 #include <QCryptographicHash>
 #include <QElapsedTimer>
+#include <QMutex>
 
 #include <velkansdk/VelkanFirmware.h>
 
@@ -53,6 +54,42 @@ hidStructInfoAll recordOf(const QJsonObject &dev, const QString &path, const QSt
     return r;
 }
 
+// What the upgrader logged (its workers log too).
+QStringList g_log;
+QMutex g_logMutex;
+QtMessageHandler g_previousHandler = nullptr;
+
+void collectLog(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    {
+        QMutexLocker lock(&g_logMutex);
+        g_log << text;
+    }
+    if (g_previousHandler)
+        g_previousHandler(type, context, text);
+}
+
+bool logged(const QString &part)
+{
+    QMutexLocker lock(&g_logMutex);
+    for (const QString &line : g_log)
+        if (line.contains(part))
+            return true;
+    return false;
+}
+
+QString logText()
+{
+    QMutexLocker lock(&g_logMutex);
+    return g_log.join(QLatin1Char('\n'));
+}
+
+void clearLog()
+{
+    QMutexLocker lock(&g_logMutex);
+    g_log.clear();
+}
+
 QString chipNodeOf(KbSimFixture *sim)
 {
     for (const QJsonValue &v : sim->devices())
@@ -79,6 +116,8 @@ private slots:
     void serverImageMustBeSigned_data();
     void serverImageMustBeSigned();
     void retries();
+    void endAnswerLost_data();
+    void endAnswerLost();
     void unrequestedArrivalIgnored();
     void noBootloaderFailsAfterTimeOut();
     void twoKeyboardsOfOneModel();
@@ -106,6 +145,8 @@ private:
 void TstFirmwareFlash::initTestCase()
 {
     DDataManager::instance();
+    // After the data manager, which installs the log file's handler.
+    g_previousHandler = qInstallMessageHandler(collectLog);
 }
 
 void TstFirmwareFlash::init()
@@ -395,6 +436,71 @@ void TstFirmwareFlash::retries()
     }
 }
 
+void TstFirmwareFlash::endAnswerLost_data()
+{
+    QTest::addColumn<QJsonObject>("knobs");
+    QTest::addColumn<bool>("succeeds");
+    QTest::addColumn<QString>("backWith"); // the flashed keyboard's version when back; empty: it never is
+    QTest::addColumn<QString>("told");     // the log line that says what it holds
+
+    // begin, the data reports, end: a bus lost on the end loses the end.
+    const int throughEnd = 2 + (fwtest::binImage(0x40000, "").size() + 55) / 56;
+    QTest::newRow("late answer lost to the restart")
+        << QJsonObject{{"replyDelayMs", 700}} << true << "V1.2.0" << "the keyboard came back with V1.2.0";
+    QTest::newRow("bus lost on the end")
+        << QJsonObject{{"disconnectAfter", throughEnd}} << false << "V1.1.0"
+        << "the keyboard came back with V1.1.0, not V1.2.0";
+    QTest::newRow("unplugged on the end")
+        << QJsonObject{{"disconnectAfter", throughEnd}, {"noReturn", true}} << false << QString()
+        << "the keyboard did not come back";
+}
+
+void TstFirmwareFlash::endAnswerLost()
+{
+    QFETCH(QJsonObject, knobs);
+    QFETCH(bool, succeeds);
+    QFETCH(QString, backWith);
+    QFETCH(QString, told);
+    const QByteArray image = fwtest::binImage(0x40000, "VKS32,04,KB,VELKAN,VK61SRV,V1.2.0");
+    QVERIFY(fwtest::writeFile(m_download + "/VK61SRV.bin", image));
+    const QString node = m_sim->plug("VK61SRV", {{"firmwareVersion", "V1.1.0"}});
+    // Another keyboard of the model, there all along, is not the one that comes back.
+    const QString other = m_sim->plug("VK61SRV", {{"firmwareVersion", "V1.1.0"}});
+    QVERIFY(!node.isEmpty() && !other.isEmpty());
+    DFirmwareUpgrader up;
+    up.setDownloadDir(m_download);
+    QSignalSpy ok(&up, &DFirmwareUpgrader::upgradeSucceeded);
+    QSignalSpy failed(&up, &DFirmwareUpgrader::upgradeFailed);
+    up.onStartHidUpgrade(m_sim->pathOf(node), "SN", "VK61SRV", 0);
+    intoFirmware(node);
+    QTRY_VERIFY(!bootNode().isEmpty());
+    const QString boot = bootNode();
+    QVERIFY(m_sim->fault(boot, knobs));
+    clearLog();
+    QElapsedTimer waited;
+    up.onBootloaderArrived();
+    QTRY_VERIFY_WITH_TIMEOUT(up.isAwaitingReturn() || ok.count() + failed.count() > 0, 60000);
+    waited.start();
+    QTRY_COMPARE_WITH_TIMEOUT(ok.count() + failed.count(), 1, 20000);
+    QCOMPARE(ok.count(), succeeds ? 1 : 0);
+    QVERIFY2(logged(told), qPrintable(logText()));
+    QCOMPARE(up.attempts(), 1); // the end was sent once: no second flashing
+    QVERIFY(!up.isPending() && !up.isAwaitingReturn());
+    QCOMPARE(m_sim->receivedWithCommand(boot, 0xB4).size(), 1);
+    if (backWith.isEmpty()) {
+        // Given its time to come back; only the other keyboard is left.
+        QVERIFY2(waited.elapsed() >= DFirmwareUpgrader::kReturnWaitMs * 8 / 10, qPrintable(QString::number(waited.elapsed())));
+        QCOMPARE(m_sim->devices().size(), 1);
+        QCOMPARE(m_sim->devices().first().toObject()["node"].toString(), other);
+        return;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(bootNode().isEmpty() && m_sim->devices().size() == 2, 5000);
+    for (const QJsonValue &v : m_sim->devices()) {
+        const QJsonObject d = v.toObject();
+        QCOMPARE(d["fw"].toObject()["version"].toString(), d["node"].toString() == other ? QString("V1.1.0") : backWith);
+    }
+}
+
 void TstFirmwareFlash::unrequestedArrivalIgnored()
 {
     const QString node = m_sim->plug("VK61SRV");
@@ -469,34 +575,9 @@ void TstFirmwareFlash::chipVendor()
 {
     QFETCH(int, jlCode);
     // The image: our .ufw of VK87RGB, version "V2.2" (newer than V2.1.0 as text).
-    QByteArray payload(2000, 0);
-    for (int i = 0; i < payload.size(); ++i)
-        payload[i] = char(i * 13);
-    QByteArray h(36, 0);
-    h.replace(0, 4, "VUFW");
-    h.replace(4, 7, "VK87RGB");
-    h.replace(20, 4, "V2.2");
-    auto put32 = [&h](int at, quint32 v) {
-        for (int i = 0; i < 4; ++i)
-            h[at + i] = char(v >> (8 * i));
-    };
-    put32(24, quint32(payload.size()));
-    quint16 c16 = 0xFFFF;
-    for (char ch : payload) {
-        c16 ^= quint16(quint8(ch)) << 8;
-        for (int k = 0; k < 8; ++k)
-            c16 = (c16 & 0x8000) ? quint16((c16 << 1) ^ 0x1021) : quint16(c16 << 1);
-    }
-    h[28] = char(c16 & 0xFF);
-    h[29] = char(c16 >> 8);
-    QByteArray crcInput = payload;
-    quint32 c32 = 0xFFFFFFFFu;
-    for (char ch : crcInput) {
-        c32 ^= quint8(ch);
-        for (int k = 0; k < 8; ++k)
-            c32 = (c32 >> 1) ^ (0xEDB88320u & (0u - (c32 & 1u)));
-    }
-    put32(32, ~c32);
+    const QByteArray ufw = fwtest::ufwImage("VK87RGB", "V2.2");
+    const QByteArray h = ufw.left(fwtest::kUfwHeader);
+    const QByteArray payload = ufw.mid(fwtest::kUfwHeader);
     QVERIFY(fwtest::writeFile(m_dir->filePath("embedded/VK87RGB.ufw"), h + payload));
 
     const QString node = m_sim->plug("VK87RGB", {{"drive", "F"}, {"firmwareVersion", "V2.1.0"}});

@@ -108,8 +108,11 @@ void DUpdateFirmwareDia::onStartUpgradeing()
     if (!row)
         return;
     m_busyRow = row;
+    // One upgrade at a time; the busy row's button too is off until its result
+    // (a click there would only be ignored).
     for (UpdateFirmwareInfoItem *r : m_rows)
-        r->setUpdateButtonEnabled(r == row);
+        r->setUpdateButtonEnabled(false);
+    row->setUpdateButtonEnabled(false);
     if (row->lastRequestRefused()) {
         // The keyboard never got the request: nothing will arrive to flash.
         reportUpgradeFailure();
@@ -159,7 +162,8 @@ void DUpdateFirmwareDia::onUpgradeFirmwareFailed()
 {
     if (!m_busyRow)
         return;
-    m_busyRow->showUpdateButton();
+    m_busyRow->showUpgradeFailed();
+    m_busyRow->setUpdateButtonEnabled(true); // only the failed keyboard may be started again
     m_toast->showNotice(QObject::tr("Update failed"), rect().center());
 }
 

@@ -406,6 +406,8 @@ void SimServer::processReport(Conn *c, const QByteArray &report, qint64 base)
         } else if (mode == 200) {
             // The answer goes out first; then the device restarts into the new image.
             QTimer::singleShot(300, this, [this, node] {
+                // Answers due by now leave before it goes, later ones are lost with it.
+                onTick();
                 auto it = m_devs.find(node);
                 if (it != m_devs.end() && it->kb->noReturn)
                     unplug(node);
