@@ -320,6 +320,21 @@ void TstFirmwareDialog::closeEmitsOnceAndDeletes()
     QTest::mouseClick(dia->form()->pushButton_Close, Qt::LeftButton);
     QCOMPARE(closed.count(), 1);
     QTRY_VERIFY(!dia);
+
+    // Escape and the window manager's close say so too, once: the owner's
+    // overlay goes with the dialog, whichever way it went.
+    for (int how = 0; how < 2; ++how) {
+        QPointer<DUpdateFirmwareDia> other = new DUpdateFirmwareDia;
+        other->show();
+        QVERIFY(QTest::qWaitForWindowExposed(other));
+        QSignalSpy told(other.data(), &DUpdateFirmwareDia::sigUpdateFirmwareWindowClose);
+        if (how == 0)
+            QTest::keyClick(other.data(), Qt::Key_Escape);
+        else
+            QVERIFY(other->close());
+        QCOMPARE(told.count(), 1);
+        QTRY_VERIFY(!other);
+    }
 }
 
 QTEST_MAIN(TstFirmwareDialog)

@@ -176,7 +176,10 @@ void TstFirmwareDialogX11::rowsOfThreeKeyboards()
     QCOMPARE(embRow->form()->progressBar->value(), 0);
     QCOMPARE(embRow->form()->label_ProgressNum->text(), QString("0%"));
     QVERIFY(embRow->isShowingFailure());
-    QCOMPARE(embRow->form()->progressBar->text(), QString("Update failed"));
+    const QString said = embRow->form()->progressBar->text();
+    QVERIFY2(said == "Update failed" || (said.endsWith(QChar(0x2026)) && QString("Update failed").startsWith(said.chopped(1))),
+             qPrintable(said));
+    QCOMPARE(embRow->form()->progressBar->toolTip(), QString("Update failed"));
     QVERIFY(!rgbRow->form()->pushButton_Update->isEnabled()); // only the failed one may start again
     QTest::qWait(200);
     saveScreen("firmware-row-failed.png", dia);

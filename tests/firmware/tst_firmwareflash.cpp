@@ -306,7 +306,11 @@ void TstFirmwareFlash::requestedCheckOpensAtOnce()
     // A second check (the automatic one, or another request) keeps the open dialog.
     QTRY_VERIFY(!w.firmwareUpgrader()->isChecking());
     w.checkUpgradeFirmware(1); // false when the automatic one runs just then: either answers
+    // While a check runs (on a worker) the last one's list stays: a dialog
+    // whose opening is due meanwhile lists the keyboard, not nothing.
+    QCOMPARE(w.getNeedUpdateHidList().size(), 1);
     QTRY_VERIFY(!w.firmwareUpgrader()->isChecking());
+    QCOMPARE(w.getNeedUpdateHidList().size(), 1);
     // The automatic check comes after the start-up's application check; on a
     // loaded machine that can be late: wait for it to have run and ended.
     QTRY_COMPARE_WITH_TIMEOUT(w.timedFirmwareChecks(), 1, 30000);

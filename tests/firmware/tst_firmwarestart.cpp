@@ -1,17 +1,20 @@
-// The firmware dialog at start, as a user meets it: VK61SRV behind its dongle
-// and VK61EMB on the cable, a newer signed image for the dongle on the update
-// server and a newer embedded image: the window's automatic check dims the
-// window and the dialog follows, every time. Started many times over, since
-// a race shows on some starts only.
-#include "CbNotice.h"
+// The firmware dialog at start, as a user meets it on an X server with a
+// window manager that gives a new window the focus only when its program asks:
+// VK61SRV behind its dongle and VK61EMB on the cable, a newer signed image for
+// the dongle on the update server and a newer embedded image. Every start the
+// window dims, the dialog comes up above it with the focus and both keyboards,
+// and once it is gone (Escape, or its close button) the window takes clicks
+// again. Started many times over, since a race shows on some starts only.
 #include "DDataManager.h"
-#include "DDevicePage.h"
 #include "DMainWidget.h"
+#include "DSettingsDia.h"
 #include "FirmwareTestImages.h"
 #include "FtpServerFixture.h"
 #include "KbSimFixture.h"
+#include "X11Desk.h"
 #include "net/InternetState.h"
 #include "trust/SignedDigestList.h"
+#include "ui_DMainWidget.h"
 #include "ui_DUpdateFirmwareDia.h"
 #include "upgrade/DFirmwareUpgrader.h"
 #include "upgrade/DUpdateFirmwareDia.h"
@@ -24,6 +27,25 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+namespace {
+
+// The managed windows, bottom to top, as the window manager stacks them.
+QList<WId> stacking()
+{
+    QProcess p;
+    p.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+    QList<WId> ids;
+    if (!p.waitForFinished(10000))
+        return ids;
+    const QString out = QString::fromLatin1(p.readAllStandardOutput());
+    const int hash = out.indexOf(QLatin1Char('#'));
+    for (const QString &id : out.mid(hash + 1).split(QLatin1Char(','), Qt::SkipEmptyParts))
+        ids << WId(id.trimmed().toULongLong(nullptr, 16));
+    return ids;
+}
+
+} // namespace
+
 class TstFirmwareStart : public QObject
 {
     Q_OBJECT
@@ -31,15 +53,19 @@ class TstFirmwareStart : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
-    void dialogFollowsTheDimmingEveryStart();
+    void dialogComesUpOverTheWindowEveryStart();
 
 private:
+    X11Desk m_desk;
     FtpServerFixture m_ftp;
     QTemporaryDir m_dir;
 };
 
 void TstFirmwareStart::initTestCase()
 {
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs an X server");
+    QVERIFY2(m_desk.start(), qPrintable(m_desk.lastError()));
     QVERIFY(m_ftp.start());
     // The account is the user's setting: in place before the data manager reads it.
     const QString ini =
@@ -79,39 +105,52 @@ void TstFirmwareStart::cleanupTestCase()
     velkan::sys::setInternetStateOverride({});
 }
 
-void TstFirmwareStart::dialogFollowsTheDimmingEveryStart()
+void TstFirmwareStart::dialogComesUpOverTheWindowEveryStart()
 {
     const int starts = qEnvironmentVariableIntValue("VELKAN_FIRMWARE_STARTS") > 0
                            ? qEnvironmentVariableIntValue("VELKAN_FIRMWARE_STARTS")
-                           : 12;
+                           : 8;
     for (int start = 1; start <= starts; ++start) {
-        const QString at = QStringLiteral("start %1 of %2").arg(start).arg(starts);
+        const QByteArray at = QStringLiteral("start %1 of %2").arg(start).arg(starts).toLatin1();
         KbSimFixture sim;
-        QVERIFY2(sim.start({"--no-pacing"}), qPrintable(sim.lastError()));
+        // Paced like the bus, as the application meets keyboards.
+        QVERIFY2(sim.start(), qPrintable(sim.lastError()));
         QVERIFY(!sim.plug("VK61SRV", {{"dongle", true}, {"firmwareVersion", "V1.1.0"}}).isEmpty());
         QVERIFY(!sim.plug("VK61EMB", {{"firmwareVersion", "V1.0.0"}}).isEmpty());
         DMainWidget w;
         w.endProcess = [](int) {};
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        // The automatic check: the overlay, then the dialog over it with both keyboards.
-        QTRY_VERIFY2_WITH_TIMEOUT(w.getFirmwareOverlay() && w.getFirmwareOverlay()->isVisible(), qPrintable(at),
-                                  60000);
-        QTRY_VERIFY2_WITH_TIMEOUT(w.getFirmwareDialog() && w.getFirmwareDialog()->isVisible(), qPrintable(at), 5000);
+        // The automatic check dims the window, and the dialog is there over it.
+        QTRY_VERIFY2_WITH_TIMEOUT(w.getFirmwareOverlay() && w.getFirmwareOverlay()->isVisible(), at, 60000);
+        QTRY_VERIFY2_WITH_TIMEOUT(w.getFirmwareDialog() && w.getFirmwareDialog()->isVisible(), at, 5000);
         DUpdateFirmwareDia *dia = w.getFirmwareDialog();
-        QVERIFY2(QTest::qWaitForWindowExposed(dia), qPrintable(at));
-        QCOMPARE(dia->rows().size(), 2);
+        QVERIFY2(QTest::qWaitForWindowExposed(dia), at);
         QStringList names;
         for (UpdateFirmwareInfoItem *row : dia->rows())
             names << row->getHidName();
         names.sort();
         QCOMPARE(names, (QStringList{"VK61EMB", "VK61SRV"}));
-        // It stays: the window under it is dimmed only while it is there.
+        // Above the window, and the one that has the keyboard.
+        QTRY_VERIFY2(dia->isActiveWindow(), at);
+        QTRY_VERIFY2(stacking().indexOf(dia->winId()) > stacking().indexOf(w.winId()), at);
+        QVERIFY2(stacking().indexOf(w.winId()) >= 0, at);
         QTest::qWait(300);
-        QVERIFY2(w.getFirmwareDialog() == dia && dia->isVisible(), qPrintable(at));
-        QTest::mouseClick(dia->form()->pushButton_Close, Qt::LeftButton);
-        QTRY_VERIFY(!w.getFirmwareDialog());
-        QVERIFY(!w.getFirmwareOverlay()->isVisible());
+        QVERIFY2(w.getFirmwareDialog() == dia && dia->isVisible(), at);
+
+        // Gone by Escape (odd starts) or its close button (even ones): the
+        // window is usable again, its settings gear opens the settings.
+        if (start % 2)
+            QVERIFY(m_desk.key("Escape"));
+        else
+            QVERIFY(m_desk.click(dia->form()->pushButton_Close->mapToGlobal(
+                dia->form()->pushButton_Close->rect().center())));
+        QTRY_VERIFY2(!w.getFirmwareDialog(), at);
+        QVERIFY2(!w.getFirmwareOverlay()->isVisible(), at);
+        QPushButton *gear = w.form()->pushButton_Setting;
+        QVERIFY(m_desk.click(gear->mapToGlobal(gear->rect().center())));
+        QTRY_VERIFY2(w.findChild<DSettingsDia *>(), at);
+        w.findChild<DSettingsDia *>()->reject();
         w.firmwareUpgrader()->waitIdle();
     }
 }

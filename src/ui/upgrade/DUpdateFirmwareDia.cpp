@@ -7,6 +7,7 @@
 #include "DDeviceKeyboardLink.h"
 #include "UpdateFirmwareInfoItem.h"
 
+#include <QCloseEvent>
 #include <QDebug>
 #include <QLayoutItem>
 
@@ -174,4 +175,20 @@ void DUpdateFirmwareDia::on_pushButton_Close_clicked()
     m_closing = true;
     emit sigUpdateFirmwareWindowClose();
     close();
+}
+
+void DUpdateFirmwareDia::reject()
+{
+    // QDialog would only hide itself on Escape, leaving the owner's overlay up.
+    on_pushButton_Close_clicked();
+}
+
+void DUpdateFirmwareDia::closeEvent(QCloseEvent *event)
+{
+    if (!m_closing) {
+        m_closing = true;
+        emit sigUpdateFirmwareWindowClose();
+    }
+    // Not QDialog's, which would turn it into reject().
+    QWidget::closeEvent(event);
 }
