@@ -9,6 +9,7 @@
 #include "FtpServerFixture.h"
 #include "JlUpgrade.h"
 #include "KbSimFixture.h"
+#include "LogLines.h"
 #include "CbNotice.h"
 #include "trust/SignedDigestList.h"
 #include "upgrade/DFirmwareUpgrader.h"
@@ -22,7 +23,6 @@
 #include "ui_DUpdateFirmwareDia.h"
 #include <QCryptographicHash>
 #include <QElapsedTimer>
-#include <QMutex>
 
 #include <velkansdk/VelkanFirmware.h>
 
@@ -52,42 +52,6 @@ hidStructInfoAll recordOf(const QJsonObject &dev, const QString &path, const QSt
     put(r.firmwareInfo3, sizeof r.firmwareInfo3, fw.value("maker").toString());
     r.isDongle = dev.value("dongle").toBool() ? 1 : 0;
     return r;
-}
-
-// What the upgrader logged (its workers log too).
-QStringList g_log;
-QMutex g_logMutex;
-QtMessageHandler g_previousHandler = nullptr;
-
-void collectLog(QtMsgType type, const QMessageLogContext &context, const QString &text)
-{
-    {
-        QMutexLocker lock(&g_logMutex);
-        g_log << text;
-    }
-    if (g_previousHandler)
-        g_previousHandler(type, context, text);
-}
-
-bool logged(const QString &part)
-{
-    QMutexLocker lock(&g_logMutex);
-    for (const QString &line : g_log)
-        if (line.contains(part))
-            return true;
-    return false;
-}
-
-QString logText()
-{
-    QMutexLocker lock(&g_logMutex);
-    return g_log.join(QLatin1Char('\n'));
-}
-
-void clearLog()
-{
-    QMutexLocker lock(&g_logMutex);
-    g_log.clear();
 }
 
 QString chipNodeOf(KbSimFixture *sim)
@@ -130,6 +94,10 @@ private:
     QString bootNode();
     // Sends 0x0A to the keyboard as the row does.
     void intoFirmware(const QString &node);
+    // The row's part of a flashing: the upgrader is asked for the keyboard,
+    // which gets 0x0A and comes back as its bootloader. Returns the
+    // bootloader's node, empty when none came.
+    QString requestFlashing(DFirmwareUpgrader &up, const QString &node, int dongle = 0);
     bool serveSigned(const QString &name, const QByteArray &image, const QByteArray &listedImage = QByteArray(),
                      bool sign = true);
     DFirmwareUpgrader::CheckParams params() const;
@@ -146,7 +114,7 @@ void TstFirmwareFlash::initTestCase()
 {
     DDataManager::instance();
     // After the data manager, which installs the log file's handler.
-    g_previousHandler = qInstallMessageHandler(collectLog);
+    LogLines::install();
 }
 
 void TstFirmwareFlash::init()
@@ -195,6 +163,14 @@ void TstFirmwareFlash::intoFirmware(const QString &node)
     const QByteArray r = UpdateFirmwareInfoItem::intoFirmwareReport();
     CVelkanHid_HidWriteBuff(h, reinterpret_cast<const unsigned char *>(r.constData()), nullptr);
     CVelkanHid_Close(h);
+}
+
+QString TstFirmwareFlash::requestFlashing(DFirmwareUpgrader &up, const QString &node, int dongle)
+{
+    up.onStartHidUpgrade(m_sim->pathOf(node), "SN", device(node).value("like").toString(), dongle);
+    intoFirmware(node);
+    QTest::qWaitFor([this] { return !bootNode().isEmpty(); }, 5000);
+    return bootNode();
 }
 
 bool TstFirmwareFlash::serveSigned(const QString &name, const QByteArray &image, const QByteArray &listedImage, bool sign)
@@ -355,11 +331,9 @@ void TstFirmwareFlash::serverCableAndDongle()
 
     QSignalSpy ok(&up, &DFirmwareUpgrader::upgradeSucceeded);
     QSignalSpy progress(&up, &DFirmwareUpgrader::upgradeProgress);
-    up.onStartHidUpgrade(path, "SN", "VK61SRV", dongle ? 1 : 0);
+    const QString boot = requestFlashing(up, node, dongle ? 1 : 0);
+    QVERIFY(!boot.isEmpty());
     QVERIFY(up.isPending());
-    intoFirmware(node);
-    QTRY_VERIFY(!bootNode().isEmpty());
-    const QString boot = bootNode();
     up.onBootloaderArrived();
     QTRY_COMPARE_WITH_TIMEOUT(ok.count(), 1, 10000);
     const QList<QByteArray> begin = m_sim->receivedWithCommand(boot, 0xB0);
@@ -416,10 +390,8 @@ void TstFirmwareFlash::retries()
         up.setDownloadDir(m_download);
         QSignalSpy ok(&up, &DFirmwareUpgrader::upgradeSucceeded);
         QSignalSpy failed(&up, &DFirmwareUpgrader::upgradeFailed);
-        up.onStartHidUpgrade(m_sim->pathOf(node), "SN", "VK61SRV", 0);
-        intoFirmware(node);
-        QTRY_VERIFY(!bootNode().isEmpty());
-        const QString boot = bootNode();
+        const QString boot = requestFlashing(up, node);
+        QVERIFY(!boot.isEmpty());
         up.onBootloaderArrived();
         QTRY_COMPARE_WITH_TIMEOUT(ok.count() + failed.count(), 1, 20000);
         QTest::qWait(100);
@@ -475,19 +447,17 @@ void TstFirmwareFlash::endAnswerLost()
     up.setDownloadDir(m_download);
     QSignalSpy ok(&up, &DFirmwareUpgrader::upgradeSucceeded);
     QSignalSpy failed(&up, &DFirmwareUpgrader::upgradeFailed);
-    up.onStartHidUpgrade(m_sim->pathOf(node), "SN", "VK61SRV", 0);
-    intoFirmware(node);
-    QTRY_VERIFY(!bootNode().isEmpty());
-    const QString boot = bootNode();
+    const QString boot = requestFlashing(up, node);
+    QVERIFY(!boot.isEmpty());
     QVERIFY(m_sim->fault(boot, knobs));
-    clearLog();
+    LogLines::clear();
     QElapsedTimer waited;
     up.onBootloaderArrived();
     QTRY_VERIFY_WITH_TIMEOUT(up.isAwaitingReturn() || ok.count() + failed.count() > 0, 60000);
     waited.start();
     QTRY_COMPARE_WITH_TIMEOUT(ok.count() + failed.count(), 1, 20000);
     QCOMPARE(ok.count(), succeeds ? 1 : 0);
-    QVERIFY2(logged(told), qPrintable(logText()));
+    QVERIFY2(LogLines::contains(told), qPrintable(LogLines::text()));
     QCOMPARE(up.attempts(), 1); // the end was sent once: no second flashing
     QVERIFY(!up.isPending() && !up.isAwaitingReturn());
     QCOMPARE(m_sim->receivedWithCommand(boot, 0xB4).size(), 1);
