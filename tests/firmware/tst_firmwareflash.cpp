@@ -169,8 +169,7 @@ QString TstFirmwareFlash::requestFlashing(DFirmwareUpgrader &up, const QString &
 {
     up.onStartHidUpgrade(m_sim->pathOf(node), "SN", device(node).value("like").toString(), dongle);
     intoFirmware(node);
-    QTest::qWaitFor([this] { return !bootNode().isEmpty(); }, 5000);
-    return bootNode();
+    return QTest::qWaitFor([this] { return !bootNode().isEmpty(); }, 5000) ? bootNode() : QString();
 }
 
 bool TstFirmwareFlash::serveSigned(const QString &name, const QByteArray &image, const QByteArray &listedImage, bool sign)
