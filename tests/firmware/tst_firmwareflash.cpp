@@ -426,7 +426,7 @@ void TstFirmwareFlash::endAnswerLost_data()
         << QJsonObject{{"disconnectAfter", throughEnd}} << false << "V1.1.0"
         << "the keyboard came back with V1.1.0, not V1.2.0";
     QTest::newRow("unplugged on the end")
-        << QJsonObject{{"disconnectAfter", throughEnd}, {"noReturn", true}} << false << QString()
+        << QJsonObject{{"disconnectAfter", throughEnd}, {"restartDelayMs", -1}} << false << QString()
         << "the keyboard did not come back";
 }
 

@@ -326,7 +326,7 @@ void TstKbSimServer::intoFirmwareIgnoredOrNoReturn()
 
     // Its bootloader, once it loses the bus, never comes back.
     const QString kb = m_sim->plug("VK61SRV");
-    QVERIFY(m_sim->fault(kb, {{"noReturn", true}}));
+    QVERIFY(m_sim->fault(kb, {{"restartDelayMs", -1}}));
     QLocalSocket k;
     QVERIFY(openRaw(k, m_sim->socketPath(), kb));
     k.write(frame('R', report(0x0A)));

@@ -322,10 +322,10 @@ void SimServer::receiveReport(Conn *c, const QByteArray &report)
         // A bootloader that loses its bus starts again from the image that is valid.
         const bool boot = it->kb->inBootloader() || it->kb->inChipDevice();
         const QString node = c->node;
-        const bool back = !it->kb->noReturn;
-        auto lose = [this, node, boot, back] {
-            if (boot && back)
-                reappear(node, 1000, [](SimKeyboard &k) { k.leaveBootloader(); });
+        const int extra = f.restartDelayMs; // -1: it never comes back
+        auto lose = [this, node, boot, extra] {
+            if (boot && extra >= 0)
+                reappear(node, 1000 + extra, [](SimKeyboard &k) { k.leaveBootloader(); });
             else
                 unplug(node);
         };
@@ -382,7 +382,8 @@ void SimServer::processReport(Conn *c, const QByteArray &report, qint64 base)
         k.pendingRestart = -1;
         const QString node = c->node;
         if (mode < 100) {
-            QTimer::singleShot(200, this, [this, node, mode] { restartDevice(node, mode); });
+            const int extra = k.faults.restartDelayMs;
+            QTimer::singleShot(200, this, [this, node, mode, extra] { restartDevice(node, mode, extra); });
         } else if (mode == 100) {
             QTimer::singleShot(200, this, [this, node] {
                 auto it = m_devs.find(node);
@@ -405,14 +406,14 @@ void SimServer::processReport(Conn *c, const QByteArray &report, qint64 base)
             });
         } else if (mode == 200) {
             // The answer goes out first; then the device restarts into the new image.
-            QTimer::singleShot(300, this, [this, node] {
+            const int extra = k.faults.restartDelayMs; // -1: it never comes back
+            QTimer::singleShot(300, this, [this, node, extra] {
                 // Answers due by now leave before it goes, later ones are lost with it.
                 onTick();
-                auto it = m_devs.find(node);
-                if (it != m_devs.end() && it->kb->noReturn)
+                if (extra < 0)
                     unplug(node);
                 else
-                    reappear(node, 0, [](SimKeyboard &k) { k.leaveBootloader(); });
+                    reappear(node, extra, [](SimKeyboard &k) { k.leaveBootloader(); });
                 saveState();
             });
         }
@@ -624,7 +625,7 @@ void SimServer::reappear(const QString &node, int delayMs, const std::function<v
         QTimer::singleShot(delayMs, this, back);
 }
 
-void SimServer::restartDevice(const QString &node, int newMode)
+void SimServer::restartDevice(const QString &node, int newMode, int extraDelayMs)
 {
     auto it = m_devs.find(node);
     if (it == m_devs.end())
@@ -632,8 +633,16 @@ void SimServer::restartDevice(const QString &node, int newMode)
     const QString like = it->kb->model().likeName;
     const QString serial = it->kb->serial();
     unplug(node);
-    QString error;
-    plug(like, QJsonObject{{QStringLiteral("mode"), newMode}, {QStringLiteral("serial"), serial}}, &error);
+    if (extraDelayMs < 0)
+        return; // the keyboard does not come back
+    auto back = [this, like, serial, newMode] {
+        QString error;
+        plug(like, QJsonObject{{QStringLiteral("mode"), newMode}, {QStringLiteral("serial"), serial}}, &error);
+    };
+    if (extraDelayMs == 0)
+        back();
+    else
+        QTimer::singleShot(extraDelayMs, this, back);
 }
 
 QJsonObject SimServer::control(const QJsonObject &cmd)
@@ -738,6 +747,8 @@ QJsonObject SimServer::control(const QJsonObject &cmd)
             f.serialLength = cmd.value(QStringLiteral("serialLength")).toInt();
         if (cmd.contains(QStringLiteral("silent")))
             f.silent = cmd.value(QStringLiteral("silent")).toBool();
+        if (cmd.contains(QStringLiteral("restartDelayMs")))
+            f.restartDelayMs = cmd.value(QStringLiteral("restartDelayMs")).toInt();
         BootFaults &b = k.bootFaults;
         if (cmd.contains(QStringLiteral("corruptData")))
             b.corruptData = cmd.value(QStringLiteral("corruptData")).toInt();
@@ -753,8 +764,6 @@ QJsonObject SimServer::control(const QJsonObject &cmd)
             k.bootNoArrival = cmd.value(QStringLiteral("noArrival")).toBool();
         if (cmd.contains(QStringLiteral("ignoreIntoFirmware")))
             k.ignoreIntoFirmware = cmd.value(QStringLiteral("ignoreIntoFirmware")).toBool();
-        if (cmd.contains(QStringLiteral("noReturn")))
-            k.noReturn = cmd.value(QStringLiteral("noReturn")).toBool();
         if (k.bootloader())
             k.bootloader()->faults = b;
         if (k.inChipDevice())
