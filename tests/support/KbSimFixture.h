@@ -27,8 +27,9 @@
 // - fault() sets fault knobs of one device; the keys are those of the
 //   simulator's "fault" command: "noAck" (bool), "dropAcks" (count),
 //   "ackDelayMs", "replyDelayMs", "disconnectAfter" (reports), "serialLength",
-//   "silent" (bool), "restartDelayMs" (a gamepad-mode restart comes back that
-//   much later; -1: never); firmware knobs as in tools/kbsim/README.md.
+//   "silent" (bool), "restartDelayMs" (a restart, gamepad mode or out of a
+//   bootloader, comes back that much later; -1: never); firmware knobs as in
+//   tools/kbsim/README.md.
 // - send*() make the device send a report on its own.
 // All waits are bounded and sleep (socket waits), never spin.
 #include <QByteArray>
