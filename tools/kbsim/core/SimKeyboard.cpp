@@ -366,6 +366,8 @@ QList<Reply> SimKeyboard::handle(const Report &in)
         break;
     }
     case IntoFirmware:
+        if (ignoreIntoFirmware)
+            break;
         m_intoFirmware = true;
         if (m_model.firmwareFamily == QLatin1String("chipvendor"))
             pendingRestart = 101;

@@ -34,7 +34,7 @@ struct Faults {
     int disconnectAfter = -1; // unplug after this many more received reports
     int serialLength = -1;  // answer 0x14 with a serial of this length (-1: as kept)
     bool silent = false;    // answer nothing
-    int restartDelayMs = 0; // a gamepad-mode restart takes this much longer (-1: never comes back)
+    int restartDelayMs = 0; // a restart (gamepad mode, out of the bootloader) takes this much longer (-1: never comes back)
 };
 
 struct LightConfig {
@@ -85,6 +85,7 @@ public:
     SimBootloader *bootloader() const { return m_boot.get(); }
     BootFaults bootFaults;     // given to each bootloader this keyboard becomes
     bool bootNoArrival = false; // 0x0A: the keyboard goes and no bootloader comes
+    bool ignoreIntoFirmware = false; // 0x0A is taken and nothing follows: the keyboard stays
     QString drive;              // chip-vendor device: its drive letter ("" none)
     bool dongle() const { return m_dongle; }
     int gamepadMode() const { return m_mode; }
