@@ -19,6 +19,8 @@
 #include <QLocalServer>
 #include <QtTest>
 
+#include "X11Desk.h"
+
 #include <memory>
 #include <vector>
 
@@ -113,6 +115,17 @@ class tst_StartProcess : public QObject
                 state = m.captured(1);
         }
         return state;
+    }
+
+    // X id of the message box ("Tip") that process `pid` shows; empty when none.
+    static QString boxOf(qint64 pid)
+    {
+        QProcess search;
+        search.start(QStringLiteral("xdotool"),
+                     {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                      QString::number(pid), QStringLiteral("--name"), QStringLiteral("^Tip$")});
+        search.waitForFinished(kWaitMs);
+        return QString::fromUtf8(search.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts).value(0);
     }
 
     // Starts a first instance and waits until its window exists.
@@ -216,11 +229,26 @@ private slots:
     {
         // Another process holds the instance segment but answers nobody (a
         // first copy still starting, or one whose channel failed): this copy
-        // must not run as a second, windowless instance.
+        // must not run as a second, windowless instance, nor end without a
+        // word: it names the socket on stderr and in a message box, and ends
+        // once the box is closed.
+        X11Desk desk;
+        QVERIFY2(desk.start(), qPrintable(desk.lastError()));
         QSharedMemory held(kInstanceKey);
         QVERIFY2(held.create(1), qPrintable(held.errorString()));
+        const QString socket = qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/velkan");
         QProcess &p = newProcess();
         p.start(velkan(), QStringList());
+        QVERIFY(p.waitForStarted(kWaitMs));
+        QString box;
+        QTRY_VERIFY_WITH_TIMEOUT(!(box = boxOf(p.processId())).isEmpty() || p.state() != QProcess::Running, kWaitMs);
+        QVERIFY2(!box.isEmpty(), "the copy ended without a message box");
+        QCOMPARE(p.state(), QProcess::Running); // the box waits for the user
+        const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+        QVERIFY2(err.contains(socket) && err.contains(QStringLiteral("does not answer")), qPrintable(err));
+
+        QVERIFY2(desk.activate(box.toULong()), qPrintable(desk.lastError()));
+        QVERIFY2(desk.key(QStringLiteral("Escape")), qPrintable(desk.lastError()));
         QVERIFY(p.waitForFinished(kWaitMs));
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
         QCOMPARE(p.exitCode(), 1);
