@@ -17,6 +17,7 @@
 #include "ui_DSnapTapEventListItem.h"
 #include "ui_DSnapTapPage.h"
 
+#include <cstring>
 #include <memory>
 
 namespace {
