@@ -240,10 +240,11 @@ private slots:
         QProcess &p = newProcess();
         p.start(velkan(), QStringList());
         QVERIFY(p.waitForStarted(kWaitMs));
+        const qint64 pid = p.processId(); // 0 once the process has ended
         QString box;
-        QTRY_VERIFY_WITH_TIMEOUT(!(box = boxOf(p.processId())).isEmpty() || p.state() != QProcess::Running, kWaitMs);
-        QVERIFY2(!box.isEmpty(), "the copy ended without a message box");
-        QCOMPARE(p.state(), QProcess::Running); // the box waits for the user
+        QTRY_VERIFY_WITH_TIMEOUT(p.state() != QProcess::Running || !(box = boxOf(pid)).isEmpty(), kWaitMs);
+        QVERIFY2(p.state() == QProcess::Running, "the copy ended without a message box");
+        QVERIFY(!box.isEmpty()); // the box waits for the user
         const QString err = QString::fromLocal8Bit(p.readAllStandardError());
         QVERIFY2(err.contains(socket) && err.contains(QStringLiteral("does not answer")), qPrintable(err));
 
