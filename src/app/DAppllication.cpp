@@ -5,6 +5,7 @@
 #include "DLoginWidget.h"
 #include "QtLinguist.h"
 #include "DPhaseLog.h"
+#include "DQuitOnSignal.h"
 
 #include <velkansdk/VelkanXml.h>
 
@@ -207,9 +208,11 @@ void DAppllication::reportSilentFirstInstance()
     // The user's language, without the first copy's start-up (log, folders).
     linguist()->loadLanguage(chosenLanguageIndex());
     const QString text =
-        tr("Another copy of the program is running but does not answer on %1.\n"
+        tr("Another copy of the program is running but does not answer on its socket\n%1\n"
            "Close that copy (or end its process), then start the program again.")
             .arg(QDir::toNativeSeparators(m_serverName));
+    // A termination signal (logout, kill) closes the box and ends the copy.
+    DQuitOnSignal quitOnSignal;
     QMessageBox::warning(nullptr, QObject::tr("Tip"), text);
 }
 

@@ -253,6 +253,18 @@ private slots:
         QVERIFY(p.waitForFinished(kWaitMs));
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
         QCOMPARE(p.exitCode(), 1);
+
+        // A termination signal (a logout) ends a copy that shows the box too.
+        QProcess &q = newProcess();
+        q.start(velkan(), QStringList());
+        QVERIFY(q.waitForStarted(kWaitMs));
+        const qint64 qpid = q.processId();
+        QTRY_VERIFY_WITH_TIMEOUT(q.state() != QProcess::Running || !boxOf(qpid).isEmpty(), kWaitMs);
+        QCOMPARE(q.state(), QProcess::Running);
+        q.terminate();
+        QVERIFY(q.waitForFinished(kWaitMs));
+        QCOMPARE(q.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(q.exitCode(), 1);
         // A live segment is never taken for a stale one.
         QVERIFY(held.isAttached());
         QSharedMemory probe(kInstanceKey);
