@@ -258,12 +258,17 @@ private slots:
     {
         QWidget *w = app()->mainWidget();
         w->hide();
-        std::vector<std::unique_ptr<QLocalSocket>> silent;
-        for (int i = 0; i < 8; ++i) {
-            silent.push_back(std::make_unique<QLocalSocket>());
-            silent.back()->connectToServer(app()->serverName());
-            QVERIFY(silent.back()->waitForConnected(2000));
-        }
+        std::vector<std::unique_ptr<QLocalSocket>> clients;
+        auto connectSilent = [&](int count) {
+            for (int i = 0; i < count; ++i) {
+                clients.push_back(std::make_unique<QLocalSocket>());
+                clients.back()->connectToServer(app()->serverName());
+                if (!clients.back()->waitForConnected(2000))
+                    return false;
+            }
+            return true;
+        };
+        QVERIFY(connectSilent(8));
         int turns = 0;
         QTimer tick;
         connect(&tick, &QTimer::timeout, [&] {
@@ -280,12 +285,7 @@ private slots:
 
         // A speaking copy is served at once, even with silent ones around.
         w->hide();
-        std::vector<std::unique_ptr<QLocalSocket>> more;
-        for (int i = 0; i < 8; ++i) {
-            more.push_back(std::make_unique<QLocalSocket>());
-            more.back()->connectToServer(app()->serverName());
-            QVERIFY(more.back()->waitForConnected(2000));
-        }
+        QVERIFY(connectSilent(8));
         QLocalSocket speaking;
         speaking.connectToServer(app()->serverName());
         QVERIFY(speaking.waitForConnected(2000));
@@ -294,10 +294,8 @@ private slots:
         QTRY_VERIFY(w->isVisible());
 
         // Every silent connection is closed by the application in the end.
-        for (auto *list : {&silent, &more}) {
-            for (auto &c : *list)
-                QTRY_COMPARE_WITH_TIMEOUT(c->state(), QLocalSocket::UnconnectedState, 20000);
-        }
+        for (auto &c : clients)
+            QTRY_COMPARE_WITH_TIMEOUT(c->state(), QLocalSocket::UnconnectedState, 20000);
     }
 };
 

@@ -20,6 +20,16 @@ class tst_SingleApplication : public QObject
     Q_OBJECT
 
     QtSingleApplication *app() { return static_cast<QtSingleApplication *>(QCoreApplication::instance()); }
+    // Connects to a peer's socket and sends a message the way a peer does.
+    static bool sendTo(QLocalSocket &s, const QString &socketName, const QByteArray &msg)
+    {
+        s.connectToServer(socketName);
+        if (!s.waitForConnected(2000))
+            return false;
+        QDataStream ds(&s);
+        ds.writeBytes(msg.constData(), uint(msg.size()));
+        return s.flush();
+    }
     static QStringList lockFiles()
     {
         return QDir(QDir::tempPath()).entryList({QStringLiteral("qtsingleapp-*-lockfile")}, QDir::Files);
@@ -94,12 +104,7 @@ private slots:
         // per process, so it asks the listening server directly.
         QtLocalPeer other(nullptr, QStringLiteral("msg-id"));
         QLocalSocket s;
-        s.connectToServer(other.socketName());
-        QVERIFY(s.waitForConnected(2000));
-        QDataStream ds(&s);
-        const QByteArray msg("hello");
-        ds.writeBytes(msg.constData(), uint(msg.size()));
-        s.flush();
+        QVERIFY(sendTo(s, other.socketName(), "hello"));
         QTRY_COMPARE(received.count(), 1);
         QCOMPARE(received.at(0).at(0).toString(), QStringLiteral("hello"));
         QTRY_COMPARE(s.bytesAvailable() > 0 || s.waitForReadyRead(100), true);
@@ -142,12 +147,7 @@ private slots:
         });
         tick.start(0);
         QLocalSocket good;
-        good.connectToServer(name);
-        QVERIFY(good.waitForConnected(2000));
-        QDataStream ds(&good);
-        const QByteArray msg("hello");
-        ds.writeBytes(msg.constData(), uint(msg.size()));
-        good.flush();
+        QVERIFY(sendTo(good, name, "hello"));
         QTRY_COMPARE(received.count(), 1);
         QCOMPARE(received.at(0).at(0).toString(), QStringLiteral("hello"));
         QTRY_VERIFY(good.bytesAvailable() >= 3 || good.state() == QLocalSocket::UnconnectedState);
