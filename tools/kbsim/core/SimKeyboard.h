@@ -142,7 +142,10 @@ private:
     bool m_tracking = false;
     QByteArray m_calibratedMask = QByteArray(22, 0);
     bool m_calibrating = false;
-    int m_antiShake = 3, m_rateOfReturn = 3;
+    int m_antiShake = 3;
+    // Report rate in kHz: a keyboard offers 1, 2, 4 or 8 and starts at the
+    // full-speed rate the simulator paces at.
+    int m_rateOfReturn = 1;
     int m_lightSleep = 600, m_keyboardSleep = 1800, m_prohibitSleep = 0;
     int m_winKey = 0, m_shiftTab = 0, m_altF4 = 0, m_altTab = 0;
     int m_resets = 0;
