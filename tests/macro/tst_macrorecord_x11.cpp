@@ -16,6 +16,7 @@
 #include "MacroTestHelpers.h"
 #include "devicePage/DDevicePage.h"
 #include "macro/DMacroPage.h"
+#include "macro/WindowsHookInterface.h"
 
 // Last: Xlib's macros (None, Status, ...) would clash with the names above.
 #include <X11/Xlib.h>
@@ -31,12 +32,18 @@ bool xdotool(const QStringList &args)
     return p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
-QPoint centreOf(QWidget *w) { return w->mapToGlobal(w->rect().center()); }
+// A loaded machine runs the application late; the conditions below are met
+// within this.
+constexpr int kWaitMs = 30000;
 
-bool clickAt(const QPoint &p, int button)
+// Moves the pointer onto the widget, waits until the application has seen it
+// there, and clicks.
+bool clickOn(QWidget *w, int button)
 {
-    return xdotool({"mousemove", "--sync", QString::number(p.x()), QString::number(p.y())})
-        && (QTest::qWait(100), true)
+    const QPoint p = w->mapToGlobal(w->rect().center());
+    // Without --sync, which never returns when the pointer is there already.
+    return xdotool({"mousemove", QString::number(p.x()), QString::number(p.y())})
+        && QTest::qWaitFor([w] { return w->underMouse(); }, kWaitMs)
         && xdotool({"click", QString::number(button)});
 }
 
@@ -114,7 +121,7 @@ private slots:
         QPointer<DMacroPage> page = w.getMacroPage();
         QVERIFY(page);
         QVERIFY(QTest::qWaitForWindowExposed(page));
-        QTRY_COMPARE(page->currentIndex(), QString("1"));
+        QTRY_COMPARE_WITH_TIMEOUT(page->currentIndex(), QString("1"), kWaitMs);
 
         // A text field of the application, focused while the keys are typed.
         QLineEdit probe;
@@ -124,45 +131,45 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&probe));
 
         QWidget *record = page->findChild<QWidget *>("frame_Record");
-        QVERIFY(clickAt(centreOf(record), 1));
-        QTRY_VERIFY(page->recording());
+        QVERIFY(clickOn(record, 1));
+        QTRY_VERIFY_WITH_TIMEOUT(page->recording(), kWaitMs);
         // Away from the record button; the probe takes the focus.
-        QVERIFY(xdotool({"mousemove", "--sync", "40", "800"}));
+        QVERIFY(xdotool({"mousemove", "40", "800"}));
+        QTRY_VERIFY_WITH_TIMEOUT(!record->underMouse(), kWaitMs);
         probe.activateWindow();
         probe.setFocus();
-        QTRY_VERIFY(probe.hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(probe.hasFocus(), kWaitMs);
 
+        // The user holds A for 150 ms.
         QVERIFY(xdotool({"keydown", "a"}));
         QTest::qWait(150);
         QVERIFY(xdotool({"keyup", "a"}));
-        QTest::qWait(50);
         QVERIFY(xdotool({"key", "Return"}));
-        QTest::qWait(50);
-        QVERIFY(clickAt(centreOf(page->findChild<QWidget *>("label_SmallTip")), 3));
-        QTest::qWait(100);
-        QTRY_COMPARE(page->eventCount(), 6);
-        QVERIFY(clickAt(centreOf(record), 1));
-        QTRY_VERIFY(!page->recording());
+        QVERIFY(clickOn(page->findChild<QWidget *>("label_SmallTip"), 3));
+        QTRY_COMPARE_WITH_TIMEOUT(page->eventCount(), 6, kWaitMs);
+        QVERIFY(clickOn(record, 1));
+        QTRY_VERIFY_WITH_TIMEOUT(!page->recording(), kWaitMs);
 
         const std::list<macroEventInfo> stored = storedEvents(store, "1");
         QCOMPARE(shortForm(stored), QString("1d:4 1u:4 2d:40 2u:40 3d:516 3u:517"));
         QCOMPARE(QByteArray(stored.front().delay), QByteArray("0"));
         QVERIFY2(QByteArray(std::next(stored.begin())->delay).toInt() >= 140, std::next(stored.begin())->delay);
         QCOMPARE(QByteArray(std::next(stored.begin(), 4)->type), QByteArray("mouse"));
-        QVERIFY(probe.text().isEmpty());
+        QVERIFY2(probe.text().isEmpty(), qPrintable(probe.text()));
 
         // A key field shows the key typed while it has the focus.
         QLineEdit *field = page->findChild<QLineEdit *>("lineEdit_EnterKey");
-        QVERIFY(clickAt(centreOf(field), 1));
+        QVERIFY(clickOn(field, 1));
         page->activateWindow();
         field->setFocus();
-        QTRY_VERIFY(field->hasFocus());
-        QTest::qWait(100);
+        QTRY_VERIFY_WITH_TIMEOUT(field->hasFocus(), kWaitMs);
+        // The focused field takes the keys through the hooks.
+        QTRY_VERIFY_WITH_TIMEOUT(WindowsHookInterface::keyboardHookInstalled(), kWaitMs);
         QVERIFY(xdotool({"key", "b"}));
-        QTRY_COMPARE(field->text(), names.value(vkToDec.value(66)));
+        QTRY_COMPARE_WITH_TIMEOUT(field->text(), names.value(vkToDec.value(66)), kWaitMs);
         QVERIFY(!field->text().isEmpty());
         QTest::keyClick(page.data(), Qt::Key_Escape);
-        QTRY_VERIFY(page.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(page.isNull(), kWaitMs);
     }
 
     // A window that is busy for 100 ms at a time reads a press and its release
@@ -188,11 +195,12 @@ private slots:
         QPointer<DMacroPage> page = w.getMacroPage();
         QVERIFY(page);
         QVERIFY(QTest::qWaitForWindowExposed(page));
-        QTRY_COMPARE(page->currentIndex(), QString("1"));
+        QTRY_COMPARE_WITH_TIMEOUT(page->currentIndex(), QString("1"), kWaitMs);
         QWidget *record = page->findChild<QWidget *>("frame_Record");
-        QVERIFY(clickAt(centreOf(record), 1));
-        QTRY_VERIFY(page->recording());
-        QVERIFY(xdotool({"mousemove", "--sync", "40", "800"}));
+        QVERIFY(clickOn(record, 1));
+        QTRY_VERIFY_WITH_TIMEOUT(page->recording(), kWaitMs);
+        QVERIFY(xdotool({"mousemove", "40", "800"}));
+        QTRY_VERIFY_WITH_TIMEOUT(!record->underMouse(), kWaitMs);
 
         // A, held 150 ms; 60 ms later Enter, held 230 ms.
         struct Step
@@ -223,9 +231,9 @@ private slots:
         }
         user.join();
         QVERIFY2(injected, "no X connection for XTEST");
-        QTRY_COMPARE(page->eventCount(), 4);
-        QVERIFY(clickAt(centreOf(record), 1));
-        QTRY_VERIFY(!page->recording());
+        QTRY_COMPARE_WITH_TIMEOUT(page->eventCount(), 4, kWaitMs);
+        QVERIFY(clickOn(record, 1));
+        QTRY_VERIFY_WITH_TIMEOUT(!page->recording(), kWaitMs);
 
         const std::list<macroEventInfo> stored = storedEvents(store, "1");
         QCOMPARE(shortForm(stored), QString("1d:4 1u:4 2d:40 2u:40"));
@@ -246,7 +254,7 @@ private slots:
                                     .arg(longest, 0, 'f', 1)));
         }
         QTest::keyClick(page.data(), Qt::Key_Escape);
-        QTRY_VERIFY(page.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(page.isNull(), kWaitMs);
     }
 };
 
