@@ -10,20 +10,14 @@ if [ ! -x "$bin/bench_macro" ]; then
   echo "macro editor: bench_macro not built"
   exit 0
 fi
-xvfb=""
-if [ -z "${DISPLAY:-}" ] && command -v Xvfb >/dev/null; then
-  numfile=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$numfile" >/dev/null 2>&1 &
-  xvfb=$!
-  for _ in $(seq 50); do [ -s "$numfile" ] && break; sleep 0.1; done
-  [ -s "$numfile" ] && export DISPLAY=":$(head -n1 "$numfile")"
-  rm -f "$numfile"
-fi
+# shellcheck source=../../scripts/lib/bench-xvfb.sh
+. "$(dirname "$0")/../../scripts/lib/bench-xvfb.sh"
+bench_xvfb_start
 root=$(mktemp -d "${TMPDIR:-/tmp}/velkan-bench-macro.XXXXXX")
 mkdir -p "$root/config" "$root/data" "$root/runtime"
 chmod 700 "$root/runtime"
 HOME="$root" XDG_CONFIG_HOME="$root/config" XDG_DATA_HOME="$root/data" XDG_RUNTIME_DIR="$root/runtime" \
   QT_QPA_PLATFORM=offscreen "$bin/bench_macro" 2>/dev/null
 rm -rf "$root"
-[ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+bench_xvfb_stop
 exit 0

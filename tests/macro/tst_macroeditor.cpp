@@ -689,10 +689,7 @@ private slots:
             hook.closeHook();
             QCOMPARE(page->eventCount(), 4);
             clickRecord(page);
-            QStringList got;
-            for (const macroEventInfo &e : storedEvents(m_store, "1"))
-                got << QString::fromLatin1(e.delay);
-            QCOMPARE(got.join(','), delays);
+            QCOMPARE(storedDelays(m_store, "1"), delays);
             delete page;
         }
     }
@@ -723,10 +720,7 @@ private slots:
         g_now += 40;
         key(67, 0);
         clickRecord(page);
-        QStringList got;
-        for (const macroEventInfo &e : storedEvents(m_store, "1"))
-            got << QString::fromLatin1(e.delay);
-        QCOMPARE(got.join(','), delays);
+        QCOMPARE(storedDelays(m_store, "1"), delays);
         delete page;
     }
 

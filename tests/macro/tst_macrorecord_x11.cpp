@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <thread>
 
 #include "DMainWidget.h"
@@ -87,6 +88,70 @@ private:
     Display *m_display = nullptr;
 };
 
+// The X server's auto-repeat off while it lives. A repeat of a held key
+// reaches the focused window during a recording by design; a loaded machine
+// may hold a key past the repeat delay, which the test must not see.
+class NoAutoRepeat
+{
+public:
+    NoAutoRepeat()
+    {
+        m_display = XOpenDisplay(nullptr);
+        if (!m_display)
+            return;
+        XKeyboardState state;
+        XGetKeyboardControl(m_display, &state);
+        m_wasOn = state.global_auto_repeat == AutoRepeatModeOn;
+        XAutoRepeatOff(m_display);
+        XSync(m_display, False);
+    }
+    ~NoAutoRepeat()
+    {
+        if (!m_display)
+            return;
+        if (m_wasOn)
+            XAutoRepeatOn(m_display);
+        XCloseDisplay(m_display);
+    }
+    bool ok() const { return m_display != nullptr; }
+
+private:
+    Display *m_display = nullptr;
+    bool m_wasOn = false;
+};
+
+// The application on the desktop with the simulated VK75HE, its macro editor
+// open on an empty "Macro1".
+struct Desktop
+{
+    KbSimFixture sim;
+    std::unique_ptr<DMainWidget> main;
+    QByteArray store;
+    QPointer<DMacroPage> page;
+
+    // A step that does not come fails the current test (see currentTestFailed).
+    void open()
+    {
+        QVERIFY2(sim.start({"--no-pacing", "--plug", "VK75HE"}), qPrintable(sim.lastError()));
+        DMainWidget::setTrayAvailableOverride([] { return false; });
+        main = std::make_unique<DMainWidget>();
+        main->endProcess = [](int) {};
+        main->show();
+        QSignalSpy opened(main->getDevicePage(), &DDevicePage::sigDeviceOpened);
+        QVERIFY(opened.count() > 0 || opened.wait(60000));
+        QVERIFY(opened.last().at(0).toBool());
+        store = QByteArray(main->getMacroXmlPath());
+        CVelkanXML_CreateXMLFile(store.constData());
+        CVelkanXML_DeleteMacroNode(store.constData(), "1");
+        QVERIFY(CVelkanXML_CreateMacroXmlParentNode(store.constData(), "1", "Macro1"));
+        emit main->getDevicePage()->sigShowMacroPage();
+        page = main->getMacroPage();
+        QVERIFY(page);
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+        QTRY_COMPARE_WITH_TIMEOUT(page->currentIndex(), QString("1"), kWaitMs);
+    }
+};
+
 } // namespace
 
 class tst_MacroRecordX11 : public QObject
@@ -98,30 +163,16 @@ private slots:
     {
         if (qEnvironmentVariableIsEmpty("DISPLAY"))
             QSKIP("needs an X display");
-        KbSimFixture sim;
-        QVERIFY2(sim.start({"--no-pacing", "--plug", "VK75HE"}), qPrintable(sim.lastError()));
-        DMainWidget::setTrayAvailableOverride([] { return false; });
-        DMainWidget w;
-        w.endProcess = [](int) {};
-        w.show();
-        QSignalSpy opened(w.getDevicePage(), &DDevicePage::sigDeviceOpened);
-        QVERIFY(opened.count() > 0 || opened.wait(60000));
-        QVERIFY(opened.last().at(0).toBool());
+        Desktop desktop;
+        desktop.open();
+        if (QTest::currentTestFailed())
+            return;
+        const QByteArray &store = desktop.store;
+        QPointer<DMacroPage> page = desktop.page;
         const QMap<int, int> vkToDec = DDataManager::instance()->getVkToKeyDecMap();
         const QMap<int, QString> names = DDataManager::instance()->getKeyCodeNameMap();
         QCOMPARE(vkToDec.value(65, -1), 4);
         QCOMPARE(vkToDec.value(999, -1), 40);
-
-        const QByteArray store(w.getMacroXmlPath());
-        CVelkanXML_CreateXMLFile(store.constData());
-        CVelkanXML_DeleteMacroNode(store.constData(), "1");
-        QVERIFY(CVelkanXML_CreateMacroXmlParentNode(store.constData(), "1", "Macro1"));
-
-        emit w.getDevicePage()->sigShowMacroPage();
-        QPointer<DMacroPage> page = w.getMacroPage();
-        QVERIFY(page);
-        QVERIFY(QTest::qWaitForWindowExposed(page));
-        QTRY_COMPARE_WITH_TIMEOUT(page->currentIndex(), QString("1"), kWaitMs);
 
         // A text field of the application, focused while the keys are typed.
         QLineEdit probe;
@@ -141,6 +192,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(probe.hasFocus(), kWaitMs);
 
         // The user holds A for 150 ms.
+        NoAutoRepeat noRepeat;
+        QVERIFY2(noRepeat.ok(), "no X connection");
         QVERIFY(xdotool({"keydown", "a"}));
         QTest::qWait(150);
         QVERIFY(xdotool({"keyup", "a"}));
@@ -178,24 +231,12 @@ private slots:
     {
         if (qEnvironmentVariableIsEmpty("DISPLAY"))
             QSKIP("needs an X display");
-        KbSimFixture sim;
-        QVERIFY2(sim.start({"--no-pacing", "--plug", "VK75HE"}), qPrintable(sim.lastError()));
-        DMainWidget::setTrayAvailableOverride([] { return false; });
-        DMainWidget w;
-        w.endProcess = [](int) {};
-        w.show();
-        QSignalSpy opened(w.getDevicePage(), &DDevicePage::sigDeviceOpened);
-        QVERIFY(opened.count() > 0 || opened.wait(60000));
-        QVERIFY(opened.last().at(0).toBool());
-        const QByteArray store(w.getMacroXmlPath());
-        CVelkanXML_CreateXMLFile(store.constData());
-        CVelkanXML_DeleteMacroNode(store.constData(), "1");
-        QVERIFY(CVelkanXML_CreateMacroXmlParentNode(store.constData(), "1", "Macro1"));
-        emit w.getDevicePage()->sigShowMacroPage();
-        QPointer<DMacroPage> page = w.getMacroPage();
-        QVERIFY(page);
-        QVERIFY(QTest::qWaitForWindowExposed(page));
-        QTRY_COMPARE_WITH_TIMEOUT(page->currentIndex(), QString("1"), kWaitMs);
+        Desktop desktop;
+        desktop.open();
+        if (QTest::currentTestFailed())
+            return;
+        const QByteArray &store = desktop.store;
+        QPointer<DMacroPage> page = desktop.page;
         QWidget *record = page->findChild<QWidget *>("frame_Record");
         QVERIFY(clickOn(record, 1));
         QTRY_VERIFY_WITH_TIMEOUT(page->recording(), kWaitMs);
