@@ -43,9 +43,9 @@ void TstFirmwareDialogX11::clickUpdateToSuccess()
     KbSimFixture sim;
     QVERIFY2(sim.start({"--no-pacing"}), qPrintable(sim.lastError()));
     QTemporaryDir dir;
-    QVERIFY(fwtest::writeFile(dir.filePath("VK61EMB.bin"), fwtest::binImage(0x80000, "VKE32,03,KB,VELKAN,VK61EMB,V1.0.1")));
+    QVERIFY(fwtest::writeFile(dir.filePath("VK61EMB-RGB.bin"), fwtest::binImage(0x80000, "VKE32,03,KB,VELKAN,VK61EMB-RGB,V1.0.1")));
     DFirmwareUpgrader::setEmbeddedImageRoot(dir.path() + "/");
-    const QString node = sim.plug("VK61EMB", {{"firmwareVersion", "V1.0.0"}});
+    const QString node = sim.plug("VK61EMB-RGB", {{"firmwareVersion", "V1.0.0"}});
     DMainWidget::setTrayAvailableOverride([] { return false; });
     DMainWidget w;
     w.endProcess = [](int) {};

@@ -1,6 +1,7 @@
 #include "DProfileStore.h"
 
 #include "DDeviceDiscovery.h"
+#include "KeyboardModelFacts.h"
 
 #include <QDebug>
 #include <QDir>
@@ -18,14 +19,55 @@ QByteArray num(int n)
     return QByteArray::number(n);
 }
 const char *const kLayerFiles[] = {"Profile%1", "ProfileFN%1", "Magnetic%1"};
-} // namespace
 
-QString DProfileStore::serialFolder(const QString &userDir, const QString &likeName, const QString &sn)
+// "<user>/<name>/<serial>"; empty when either may not name a folder.
+QString folderOf(const QString &userDir, const QString &likeName, const QString &sn)
 {
     if (!DDeviceDiscovery::isValidSerialNumber(sn) || likeName.isEmpty() || likeName.contains(QLatin1Char('/'))
         || likeName == QLatin1String("..") || likeName == QLatin1String("."))
         return QString();
     return userDir + QLatin1Char('/') + likeName + QLatin1Char('/') + sn;
+}
+} // namespace
+
+QString DProfileStore::serialFolder(const QString &userDir, const QString &likeName, const QString &sn)
+{
+    const QString own = folderOf(userDir, likeName, sn);
+    if (own.isEmpty() || QFileInfo::exists(own))
+        return own;
+    // A folder made under a short name the model had before and not moved
+    // yet (see ensureFolders) holds this keyboard's profiles: it is used where
+    // it lies.
+    for (const QString &former : KeyboardModelFacts::forModel(likeName).formerLikeNames) {
+        const QString old = folderOf(userDir, former, sn);
+        if (!old.isEmpty() && QFileInfo(old).isDir())
+            return old;
+    }
+    return own;
+}
+
+bool DProfileStore::adoptFormerFolder(const QString &userDir, const QString &likeName, const QString &sn)
+{
+    const QString own = folderOf(userDir, likeName, sn);
+    if (own.isEmpty() || QFileInfo::exists(own))
+        return false;
+    for (const QString &former : KeyboardModelFacts::forModel(likeName).formerLikeNames) {
+        const QString old = folderOf(userDir, former, sn);
+        if (old.isEmpty() || !QFileInfo(old).isDir())
+            continue;
+        // One rename moves the whole folder or nothing; a folder that cannot
+        // be moved stays where it is and is used there.
+        QDir dir;
+        const QString parent = userDir + QLatin1Char('/') + likeName;
+        if ((!dir.exists(parent) && !dir.mkdir(parent)) || !dir.rename(old, own)) {
+            qWarning() << "Profile folder" << old << "cannot be moved to" << own << "; it is used where it lies";
+            return false;
+        }
+        qDebug() << "Profile folder" << old << "moved to" << own;
+        dir.rmdir(userDir + QLatin1Char('/') + former); // only when nothing else is left in it
+        return true;
+    }
+    return false;
 }
 
 QString DProfileStore::profileFolder(const QString &userDir, const QString &likeName, const QString &sn,
@@ -49,12 +91,12 @@ QString DProfileStore::profileFolder(const QString &userDir, const QString &like
 bool DProfileStore::ensureFolders(const QString &userDir, const QString &likeName, const QString &sn,
                                   int gamePadMode)
 {
-    const QString s = serialFolder(userDir, likeName, sn);
-    if (s.isEmpty())
+    if (folderOf(userDir, likeName, sn).isEmpty())
         return false;
+    adoptFormerFolder(userDir, likeName, sn);
+    const QString s = serialFolder(userDir, likeName, sn);
     QDir dir;
-    const QStringList folders = {userDir, userDir + QLatin1Char('/') + likeName, s,
-                                 profileFolder(userDir, likeName, sn, gamePadMode)};
+    const QStringList folders = {userDir, QFileInfo(s).path(), s, profileFolder(userDir, likeName, sn, gamePadMode)};
     for (const QString &f : folders) {
         if (!dir.exists(f) && !dir.mkdir(f)) {
             qDebug() << "Profile folder cannot be created:" << f;

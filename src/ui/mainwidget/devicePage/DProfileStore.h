@@ -51,12 +51,18 @@ public:
 
     // --- folders --------------------------------------------------------------
     // "<user>/<like name>/<serial>" and, for a gamepad mode 0-2, the mode's
-    // sub-folder. Empty when the serial number may not name a folder.
+    // sub-folder. Empty when the serial number may not name a folder. While
+    // that folder does not exist, one under a short name the model had before
+    // (the model table's "formerLikeNames") is taken when it exists.
     static QString serialFolder(const QString &userDir, const QString &likeName, const QString &sn);
     static QString profileFolder(const QString &userDir, const QString &likeName, const QString &sn,
                                  int gamePadMode);
-    // Creates the folders of profileFolder(); false when the serial number is
-    // not valid or a folder cannot be made.
+    // Moves "<user>/<former name>/<serial>" to "<user>/<like name>/<serial>"
+    // in one rename when only the former exists; true when it was moved.
+    static bool adoptFormerFolder(const QString &userDir, const QString &likeName, const QString &sn);
+    // Creates the folders of profileFolder(), after moving a folder kept under
+    // a former name; false when the serial number is not valid or a folder
+    // cannot be made.
     static bool ensureFolders(const QString &userDir, const QString &likeName, const QString &sn,
                               int gamePadMode);
     // Where the export dialog starts: the desktop folder when it exists, else home.
