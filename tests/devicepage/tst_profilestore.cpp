@@ -351,6 +351,53 @@ private slots:
         QVERIFY(QDir(m_dir.path()).entryList({"notes.xml.*"}).isEmpty());
     }
 
+    // An imported profile whose name the keyboard's profiles already use
+    // comes in numbered, as an export names its file; the file is not changed.
+    void importGetsAFreeName_data()
+    {
+        QTest::addColumn<QStringList>("present"); // names in the keyboard's file, profiles 1, 2, ...
+        QTest::addColumn<QString>("imported");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("free") << QStringList{"Profile1"} << "Gaming" << "Gaming";
+        QTest::newRow("second Profile2") << QStringList{"Profile1", "Profile2"} << "Profile2" << "Profile2 (2)";
+        QTest::newRow("numbered one taken too")
+            << QStringList{"Profile2", "Profile2 (2)", "Profile2 (3)"} << "Profile2" << "Profile2 (4)";
+        QTest::newRow("only the number taken") << QStringList{"Profile2 (2)"} << "Profile2" << "Profile2";
+        const int max = int(sizeof(profileNodeInfo::name)) - 1;
+        const QString longest = QString(max / 2, QChar(0xe9)) + QString(max % 2, QLatin1Char('a'));
+        // A name the field holds only just: cut on a character to make room for the number.
+        QTest::newRow("longest name") << QStringList{longest} << longest
+                                      << QString(max / 2 - 2, QChar(0xe9)) + QStringLiteral(" (2)");
+    }
+
+    void importGetsAFreeName()
+    {
+        QFETCH(QStringList, present);
+        QFETCH(QString, imported);
+        QFETCH(QString, expected);
+        const QByteArray into = (m_dir.path() + QStringLiteral("/names%1.xml").arg(++m_fileNo)).toLocal8Bit();
+        QVERIFY(CVelkanXML_CreateXMLFile(into.constData()));
+        for (int i = 0; i < present.size(); ++i)
+            QVERIFY(CVelkanXML_CreateProFileXmlParentNode(into.constData(), num(i + 1).constData(),
+                                                          present.at(i).toUtf8().constData(), 0));
+        const QByteArray source = layerFile({1});
+        QCOMPARE(DProfileStore::renameProfile(source, 1, imported), DProfileStore::Result::Ok);
+        QFile file(QString::fromLocal8Bit(source));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+
+        QCOMPARE(DProfileStore::importProfile(into, QString::fromLocal8Bit(source)), DProfileStore::Result::Ok);
+        const QList<DProfileStore::Node> nodes = DProfileStore::profiles(into);
+        QCOMPARE(nodes.size(), present.size() + 1);
+        QCOMPARE(nodes.last().name, expected);
+        QVERIFY(expected.toUtf8().size() < int(sizeof(profileNodeInfo::name)));
+        for (int i = 0; i < present.size(); ++i)
+            QCOMPARE(nodes.at(i).name, present.at(i));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+    }
+
     void safeExportNames_data()
     {
         QTest::addColumn<QString>("name");

@@ -14,7 +14,8 @@ public:
 
     virtual ~AudioCaptureBackend() = default;
     // 0 when the capture runs; -1 when it could not start (nothing is left
-    // acquired). The sink is called on the capture thread.
+    // acquired; logged once until a start succeeds again). The sink is called
+    // on the capture thread.
     virtual int start(PacketSink sink) = 0;
     // Ends the capture and joins its thread; returns promptly, also while the
     // server is silent or gone.

@@ -168,15 +168,12 @@ public:
         stop();
         m_sink = std::move(sink);
         m_ended = false;
-        if (!pulseApi()) {
-            qDebug() << "[audio] capture could not start: the sound server's client library could not be loaded";
-            return -1;
-        }
+        if (!pulseApi())
+            return failed("the sound server's client library could not be loaded");
         m_session.reset(new PulseSession);
         if (!m_session->open("Velkan music")) {
-            qDebug() << "[audio] no sound server to capture from";
             m_session.reset();
-            return -1;
+            return failed("no sound server to capture from");
         }
         PulseSession &s = *m_session;
         s.lock();
@@ -211,10 +208,10 @@ public:
         }
         s.unlock();
         if (!ok) {
-            qDebug() << "[audio] the sound server refused the capture stream";
             m_session.reset();
-            return -1;
+            return failed("the sound server refused the capture stream");
         }
+        m_failureLogged = false;
         return 0;
     }
 
@@ -229,6 +226,15 @@ public:
     int sampleRate() const override { return m_rate; }
 
 private:
+    // A start is retried every second while it fails: one line until it works.
+    int failed(const char *why)
+    {
+        if (!m_failureLogged)
+            qDebug() << "[audio] capture could not start:" << why;
+        m_failureLogged = true;
+        return -1;
+    }
+
     static void onStreamState(pa_stream *stream, void *self)
     {
         auto *c = static_cast<PulseLoopbackCapture *>(self);
@@ -270,6 +276,7 @@ private:
     std::atomic<bool> m_ended{false};
     int m_rate = 0;
     int m_packetBytes = 0;
+    bool m_failureLogged = false;
 };
 
 class PulseOutputWatch : public AudioOutputWatch

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 
@@ -444,8 +445,7 @@ QString DProfileStore::reserveFreeFile(const QString &dir, const QString &base, 
     // replaced. Creating the name exclusively claims it against a file that
     // appears meanwhile; the export then replaces only this empty file.
     for (int n = 1; n <= kMaxNameTries; ++n) {
-        const QString file = dir + QLatin1Char('/') + base +
-                             (n == 1 ? QString() : QStringLiteral(" (%1)").arg(n)) + suffix;
+        const QString file = dir + QLatin1Char('/') + DFreeName::numbered(base, n) + suffix;
         QFile f(file);
         if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             return file;
@@ -472,6 +472,22 @@ DProfileStore::Result DProfileStore::importProfile(const QByteArray &path, const
     const QByteArray c = copy.toLocal8Bit();
     const QList<Node> source = profiles(c);
     const int sourceNumber = source.isEmpty() ? 1 : source.last().number;
+    // A name the keyboard's profiles already use gets a number, as an export
+    // does ("Profile2 (2)"), so that every list and picker tells them apart.
+    // Only the private copy is renamed.
+    bool named = false;
+    const QString name = profileName(c, sourceNumber, &named);
+    if (named) {
+        QSet<QString> used;
+        for (const Node &n : profiles(path))
+            used.insert(n.name);
+        const QString free = DFreeName::first(name, [&used](const QString &candidate) { return used.contains(candidate); },
+                                              int(sizeof(profileNodeInfo::name)) - 1);
+        if (free.isEmpty())
+            return Result::Failed;
+        if (free != name && renameProfile(c, sourceNumber, free) != Result::Ok)
+            return Result::Failed;
+    }
     return CVelkanXML_ProFileImport(path.constData(), c.constData(), num(sourceNumber).constData()) ? Result::Ok
                                                                                                     : Result::Failed;
 }

@@ -5,6 +5,8 @@
 // folders, and export and import. No widgets: the page turns results into toasts.
 #include <velkansdk/VelkanXml.h>
 
+#include "DFreeName.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -125,7 +127,8 @@ public:
     static Result exportProfile(const QByteArray &path, int number, const QString &dir,
                                 QString *target);
     // Adds the last profile of `file` (a copy of it is read, so a file of the
-    // wrong kind is neither renamed nor changed).
+    // wrong kind is neither renamed nor changed). A name that a profile of
+    // `path` already has comes in numbered: "Profile2 (2)", "Profile2 (3)", ...
     static Result importProfile(const QByteArray &path, const QString &file);
 
     // A profile name made safe as a file name: no separators, no "..", no
@@ -134,5 +137,5 @@ public:
     // Creates and returns the first free "<base><suffix>", "<base> (2)<suffix>", ...
     // in dir; empty when none could be created.
     static QString reserveFreeFile(const QString &dir, const QString &base, const QString &suffix);
-    static constexpr int kMaxNameTries = 999;
+    static constexpr int kMaxNameTries = DFreeName::kMaxTries;
 };

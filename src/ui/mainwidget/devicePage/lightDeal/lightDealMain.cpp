@@ -851,10 +851,17 @@ void lightDealMain::startAudioCapture()
         if (m_audioOutage)
             qDebug() << "[music] sound capture running again";
         m_audioOutage = false;
-    } else if (!m_audioOutage) {
+        m_noSoundServerTold = false;
+        return;
+    }
+    if (!m_audioOutage) {
         // The watch tries again every second; one line per outage.
         qDebug() << "[music] sound capture could not start; the music keys stay dark until it can";
         m_audioOutage = true;
+    }
+    if (!m_noSoundServerTold) {
+        m_noSoundServerTold = true;
+        emit sigSomeMessageTip_LightDeal(QObject::tr("No sound server was found: the music keys stay dark"));
     }
 }
 
@@ -865,6 +872,7 @@ void lightDealMain::setMusicRhythmStatus(bool on)
         if (m_capture->isCaptureRunning())
             return;
         m_outputDeviceName.clear();
+        m_noSoundServerTold = false;
         m_audioAccumulator.clear(); // sound from an earlier session is not this one's
         m_outputWatchTimer->start();
         darkenMusicKeys();
