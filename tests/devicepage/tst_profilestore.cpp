@@ -467,10 +467,10 @@ private slots:
         QTest::addColumn<bool>("currentBlocked");   // the current name's folder cannot be made
         QTest::addColumn<bool>("otherKeyboard");    // the former folder holds another serial number too
         QTest::addColumn<QString>("used");          // "current" or "former"
-        QTest::addColumn<bool>("formerStays");
+        QTest::addColumn<bool>("formerStays");      // the keyboard's folder under the former name
         QTest::newRow("moved") << "VK61JL-RGB" << -1 << false << false << false << "current" << false;
         QTest::newRow("moved, gamepad folder") << "VK75HE-RGB" << 0 << false << false << false << "current" << false;
-        QTest::newRow("moved, another keyboard stays") << "VK61JL-RGB" << -1 << false << false << true << "current" << true;
+        QTest::newRow("moved, another keyboard stays") << "VK61JL-RGB" << -1 << false << false << true << "current" << false;
         QTest::newRow("current one already there") << "VK61JL-RGB" << -1 << true << false << false << "current" << true;
         QTest::newRow("cannot be moved") << "VK61JL-RGB" << -1 << false << true << false << "former" << true;
     }

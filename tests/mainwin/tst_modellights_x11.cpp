@@ -11,83 +11,38 @@
 #include <velkansdk/VelkanXml.h>
 
 #include "CustomButton.h"
-#include "DAppllication.h"
 #include "DDataManager.h"
-#include "DDevicePage.h"
-#include "DMainWidget.h"
-#include "KbSimFixture.h"
-#include "X11Desk.h"
+#include "MainWindowX11.h"
 #include "customKeys/DCustomKeysPage.h"
+#include "keyboardButCustom.h"
 #include "lights/DLightsConfigPage.h"
 #include "ui_DDevicePage.h"
 
 #include <map>
-#include <memory>
-
-namespace {
-
-QPoint centreOf(const QWidget *w) { return w->mapToGlobal(w->rect().center()); }
-
-} // namespace
 
 class tst_ModelLightsX11 : public QObject
 {
     Q_OBJECT
 
-    X11Desk m_desk;
-    std::unique_ptr<KbSimFixture> m_sim;
-    std::unique_ptr<DMainWidget> m_window;
-
-    void saveScreen(const QString &name)
-    {
-        const QString dir = qEnvironmentVariable("VELKAN_SCREENSHOT_DIR");
-        if (dir.isEmpty())
-            return;
-        QDir().mkpath(dir);
-        QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(dir + "/" + name));
-    }
-
-    bool openWindow()
-    {
-        DMainWidget::setTrayAvailableOverride([] { return false; });
-        m_window = std::make_unique<DMainWidget>();
-        m_window->endProcess = [](int) {};
-        QSignalSpy opened(m_window->getDevicePage(), &DDevicePage::sigDeviceOpened);
-        m_window->show();
-        if (!QTest::qWaitForWindowExposed(m_window.get()))
-            return false;
-        if (opened.count() == 0 && !opened.wait(60000))
-            return false;
-        return m_desk.activate(m_window->winId()) && QTest::qWaitForWindowActive(m_window.get());
-    }
-
-    DDevicePage *page() const { return m_window->getDevicePage(); }
+    MainWindowX11 m_x;
 
 private slots:
     void initTestCase()
     {
         if (QGuiApplication::platformName() != "xcb")
             QSKIP("needs an X server");
-        QVERIFY2(m_desk.start(), qPrintable(m_desk.lastError()));
-        if (QWidget *placeholder = DAppllication::instance()->mainWidget())
-            placeholder->hide();
+        QVERIFY2(m_x.startDesk(), qPrintable(m_x.desk.lastError()));
         DDataManager::instance();
         CVelkanXML_Init();
     }
 
     void init()
     {
-        m_sim = std::make_unique<KbSimFixture>();
-        QVERIFY2(m_sim->start(), qPrintable(m_sim->lastError()));
+        QVERIFY2(m_x.startSimulator(), qPrintable(m_x.sim->lastError()));
         QCOMPARE(CVelkanHid_Init(), 0);
     }
 
-    void cleanup()
-    {
-        m_window.reset();
-        m_sim.reset();
-        QTest::qWait(50);
-    }
+    void cleanup() { m_x.close(); }
 
     // Every model the table lists, with what the table says of its lights.
     void everyModelOffersItsLighting_data()
@@ -108,33 +63,38 @@ private slots:
     {
         QFETCH(QString, model);
         QFETCH(bool, lights);
-        QVERIFY(!m_sim->plug(model).isEmpty());
-        QVERIFY(openWindow());
-        Ui::DDevicePage *ui = page()->form();
-        QCOMPARE(QString::fromLatin1(page()->currentKeyboardLink()->getHidStructInfo().likeName), model);
+        QVERIFY(!m_x.sim->plug(model).isEmpty());
+        QVERIFY(m_x.open());
+        DDevicePage *page = m_x.page();
+        Ui::DDevicePage *ui = page->form();
+        QCOMPARE(QString::fromLatin1(page->currentKeyboardLink()->getHidStructInfo().likeName), model);
 
         // The tab row as the user sees it.
         QCOMPARE(ui->toolButton_LightConfig->isVisible(), lights);
-        saveScreen(QStringLiteral("model-%1.png").arg(model));
+        QVERIFY(m_x.saveScreen(QStringLiteral("model-%1.png").arg(model)));
         if (lights) {
-            m_desk.click(centreOf(ui->toolButton_LightConfig));
-            QTRY_COMPARE(page()->currentPageIndex(), 1);
-            QTRY_VERIFY(page()->lightsConfigPage()->isVisible());
-            saveScreen(QStringLiteral("model-%1-lighting.png").arg(model));
-            m_desk.click(centreOf(ui->toolButton_CustomKey));
-            QTRY_COMPARE(page()->currentPageIndex(), 0);
+            QVERIFY(m_x.clickOn(ui->toolButton_LightConfig));
+            QTRY_COMPARE(page->currentPageIndex(), 1);
+            QTRY_VERIFY(page->lightsConfigPage()->isVisible());
+            QVERIFY(m_x.saveScreen(QStringLiteral("model-%1-lighting.png").arg(model)));
+            QVERIFY(m_x.clickOn(ui->toolButton_CustomKey));
+            QTRY_COMPARE(page->currentPageIndex(), 0);
         }
 
-        // The keyboard-light key functions in the customisation tab.
-        DCustomKeysPage *keys = page()->customKeysPage();
+        // The keyboard-light key functions, for a key picked on the picture.
+        DCustomKeysPage *keys = page->customKeysPage();
         QTRY_VERIFY(keys->isVisible());
+        keyboardButCustom *esc = DDataManager::instance()->getKeyDecButtonMap().value(41);
+        QVERIFY(esc);
+        QVERIFY(m_x.clickOn(esc));
+        QTRY_COMPARE(DDataManager::instance()->getKeyButtonClickedCode(), 41);
         auto *keyLight = keys->findChild<CustomButton *>(QStringLiteral("toolButton_KBLightAbout"));
         QVERIFY(keyLight);
         QCOMPARE(keyLight->isVisible(), lights);
         if (lights) {
-            m_desk.click(centreOf(keyLight));
+            QVERIFY(m_x.clickOn(keyLight));
             QTRY_COMPARE(keys->currentButtonId(), 20);
-            saveScreen(QStringLiteral("model-%1-keylight.png").arg(model));
+            QVERIFY(m_x.saveScreen(QStringLiteral("model-%1-keylight.png").arg(model)));
         }
     }
 
@@ -159,8 +119,8 @@ private slots:
             }
         }
         QVERIFY2(!model.isEmpty(), "no model of the table had another short name before");
-        const QString node = m_sim->plug(model);
-        const QString sn = m_sim->state(node).value(QStringLiteral("serial")).toString();
+        const QString node = m_x.sim->plug(model);
+        const QString sn = m_x.sim->state(node).value(QStringLiteral("serial")).toString();
         QVERIFY(!sn.isEmpty());
         const QString user = DDataManager::instance()->getUserConfigDirPath();
         const QString oldFolder = user + "/" + former + "/" + sn;
@@ -171,16 +131,17 @@ private slots:
         QVERIFY(CVelkanXML_CreateProFileXmlParentNode(file.constData(), "2", "Kept from before", 0));
         QVERIFY(CVelkanXML_ModifyXMLFileProfileIndex(file.constData(), 2));
 
-        QVERIFY(openWindow());
-        QComboBox *list = page()->form()->comboBox_profileList;
+        QVERIFY(m_x.open());
+        QComboBox *list = m_x.page()->form()->comboBox_profileList;
         QTRY_COMPARE(list->currentText(), QStringLiteral("Kept from before"));
         QCOMPARE(list->count(), 2);
         const QString newFolder = user + "/" + model + "/" + sn;
         QVERIFY(QFileInfo::exists(newFolder + "/appProfile_Default.xml"));
         QVERIFY(!QFileInfo::exists(oldFolder));
-        saveScreen(QStringLiteral("model-%1-former-profiles.png").arg(model));
+        QVERIFY(m_x.saveScreen(QStringLiteral("model-%1-former-profiles.png").arg(model)));
     }
 };
 
-QTEST_MAIN(tst_ModelLightsX11)
+VELKAN_MAIN_WINDOW_X11_TEST_MAIN(tst_ModelLightsX11, "tst_modellights_x11_id")
+
 #include "tst_modellights_x11.moc"

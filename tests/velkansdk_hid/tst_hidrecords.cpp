@@ -148,7 +148,7 @@ void TstHidRecords::copyTextCutsOnCharacterBoundary_data()
     QTest::addColumn<int>("size");
     QTest::addColumn<QByteArray>("expected");
     QTest::addColumn<bool>("truncated");
-    QTest::newRow("fits") << QByteArray("VK75HE-RGB") << 8 << QByteArray("VK75HE-RGB") << false;
+    QTest::newRow("fits") << QByteArray("VK75HE") << 8 << QByteArray("VK75HE") << false;
     QTest::newRow("exact") << QByteArray("abcdefg") << 8 << QByteArray("abcdefg") << false;
     QTest::newRow("cut ascii") << QByteArray("abcdefgh") << 8 << QByteArray("abcdefg") << true;
     // "aé€" = 61 c3a9 e282ac: a 6-byte field holds 5 bytes, which would split the euro sign.
