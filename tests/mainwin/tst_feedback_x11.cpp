@@ -12,13 +12,10 @@
 
 #include "CbNotice.h"
 #include "CustomButton.h"
-#include "DAppllication.h"
 #include "DDataManager.h"
-#include "DDevicePage.h"
-#include "DMainWidget.h"
 #include "DProfileMenuToolWidget.h"
-#include "KbSimFixture.h"
-#include "X11Desk.h"
+#include "MainWindowX11.h"
+#include "MusicalRhythmAbout/DSoundCardAudioCapture.h"
 #include "customKeys/DCustomKeysPage.h"
 #include "customKeys/DKeyFunctionPage.h"
 #include "keyboardButCustom.h"
@@ -30,8 +27,6 @@
 #include <memory>
 
 namespace {
-
-QPoint centreOf(const QWidget *w) { return w->mapToGlobal(w->rect().center()); }
 
 // Counts the times a toast is shown with a given text.
 class ToastCounter : public QObject
@@ -64,42 +59,18 @@ class tst_FeedbackX11 : public QObject
 {
     Q_OBJECT
 
-    X11Desk m_desk;
-    std::unique_ptr<KbSimFixture> m_sim;
-    std::unique_ptr<DMainWidget> m_window;
+    MainWindowX11 m_x;
     QTemporaryDir m_dir;
 
-    void saveScreen(const QString &name)
-    {
-        const QString dir = qEnvironmentVariable("VELKAN_SCREENSHOT_DIR");
-        if (dir.isEmpty())
-            return;
-        QDir().mkpath(dir);
-        QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(dir + "/" + name));
-    }
-
-    bool openWindow(const QString &model)
-    {
-        if (m_sim->plug(model).isEmpty())
-            return false;
-        DMainWidget::setTrayAvailableOverride([] { return false; });
-        m_window = std::make_unique<DMainWidget>();
-        m_window->endProcess = [](int) {};
-        QSignalSpy opened(m_window->getDevicePage(), &DDevicePage::sigDeviceOpened);
-        m_window->show();
-        if (!QTest::qWaitForWindowExposed(m_window.get()))
-            return false;
-        if (opened.count() == 0 && !opened.wait(60000))
-            return false;
-        return m_desk.activate(m_window->winId()) && QTest::qWaitForWindowActive(m_window.get());
-    }
-
-    DDevicePage *page() const { return m_window->getDevicePage(); }
+    bool openWindow(const QString &model) { return !m_x.sim->plug(model).isEmpty() && m_x.open(); }
+    DDevicePage *page() const { return m_x.page(); }
     CbNotice *pageNotice() const { return page()->findChild<CbNotice *>(QString(), Qt::FindDirectChildrenOnly); }
+    bool clickOn(QWidget *w) { return m_x.clickOn(w); }
 
     DProfileMenuToolWidget *openProfileMenu()
     {
-        m_desk.click(centreOf(page()->form()->pushButton_ProfileOperate));
+        if (!clickOn(page()->form()->pushButton_ProfileOperate))
+            return nullptr;
         QDeadlineTimer deadline(5000);
         while (!deadline.hasExpired()) {
             for (DProfileMenuToolWidget *menu : page()->findChildren<DProfileMenuToolWidget *>())
@@ -125,46 +96,43 @@ private slots:
         if (QGuiApplication::platformName() != "xcb")
             QSKIP("needs an X server");
         QVERIFY(m_dir.isValid());
-        QVERIFY2(m_desk.start(), qPrintable(m_desk.lastError()));
-        if (QWidget *placeholder = DAppllication::instance()->mainWidget())
-            placeholder->hide();
+        QVERIFY2(m_x.startDesk(), qPrintable(m_x.desk.lastError()));
         DDataManager::instance();
         CVelkanXML_Init();
     }
 
     void init()
     {
-        m_sim = std::make_unique<KbSimFixture>();
-        QVERIFY2(m_sim->start(), qPrintable(m_sim->lastError()));
+        QVERIFY2(m_x.startSimulator(), qPrintable(m_x.sim->lastError()));
         QCOMPARE(CVelkanHid_Init(), 0);
     }
 
-    void cleanup()
-    {
-        m_window.reset();
-        m_sim.reset();
-        QTest::qWait(50);
-    }
+    void cleanup() { m_x.close(); }
 
     // No desktop keyboard settings tool on PATH and none configured: the
     // toast names the tools that were looked for.
     void keyboardPropertiesNamesWhatWasLookedFor()
     {
+        // A PATH with xdotool (the test's hands) and no desktop settings tool.
+        const QString bin = m_dir.path() + "/bin";
+        QVERIFY(QDir().mkpath(bin));
+        const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+        QVERIFY(QFile::exists(bin + "/xdotool") || QFile::link(xdotool, bin + "/xdotool"));
         const QByteArray path = qgetenv("PATH");
-        qputenv("PATH", m_dir.path().toLocal8Bit()); // an empty folder
+        auto restore = qScopeGuard([path] { qputenv("PATH", path); });
+        qputenv("PATH", bin.toLocal8Bit());
         QVERIFY(openWindow(QStringLiteral("VK87RGB")));
-        m_desk.click(centreOf(page()->form()->toolButton_Performance));
+        QVERIFY(clickOn(page()->form()->toolButton_Performance));
         QTRY_COMPARE(page()->currentPageIndex(), 2);
         QPushButton *button = page()->findChild<QPushButton *>(QStringLiteral("pushButton_keyboardProperties"));
         QVERIFY(button);
         QTRY_VERIFY(button->isVisible());
-        m_desk.click(centreOf(button));
+        QVERIFY(clickOn(button));
         QTRY_VERIFY(pageNotice()->isVisible());
         const QString text = page()->noticeText();
-        qputenv("PATH", path);
         for (const char *tool : {"gnome-control-center", "kcmshell5", "xfce4-keyboard-settings"})
             QVERIFY2(text.contains(QLatin1String(tool)), qPrintable(text));
-        saveScreen(QStringLiteral("feedback-keyboard-properties.png"));
+        QVERIFY(m_x.saveScreen(QStringLiteral("feedback-keyboard-properties.png")));
     }
 
     // Music mode with no sound server: one toast, although the capture is
@@ -172,23 +140,23 @@ private slots:
     void musicWithoutASoundServerSaysSoOnce()
     {
         const QByteArray server = qgetenv("PULSE_SERVER");
+        auto restore = qScopeGuard([server] { qputenv("PULSE_SERVER", server); });
         qputenv("PULSE_SERVER", ("unix:" + m_dir.path() + "/no-server.sock").toLocal8Bit());
         QVERIFY(openWindow(QStringLiteral("VK87RGB")));
         ToastCounter toasts(pageNotice(), QObject::tr("No sound server was found: the music keys stay dark"));
-        m_desk.click(centreOf(page()->form()->toolButton_LightConfig));
+        QVERIFY(clickOn(page()->form()->toolButton_LightConfig));
         QTRY_VERIFY(page()->lightsConfigPage()->isVisible());
         QAbstractButton *music = page()->lightsConfigPage()->findChild<QAbstractButton *>("toolButton_MusicalRhythm");
         QVERIFY(music);
-        m_desk.click(centreOf(music));
+        QVERIFY(clickOn(music));
         QTRY_VERIFY(page()->lightDeal()->isMusicRunning());
         QTRY_COMPARE(toasts.count, 1);
-        saveScreen(QStringLiteral("feedback-no-sound-server.png"));
+        QVERIFY(m_x.saveScreen(QStringLiteral("feedback-no-sound-server.png")));
         // Two more tries of the capture, and still the one toast.
         QSignalSpy tries(page()->lightDeal()->outputWatchTimer(), &QTimer::timeout);
         QTRY_VERIFY_WITH_TIMEOUT(tries.count() >= 2, 10000);
         QCOMPARE(toasts.count, 1);
         QVERIFY(!page()->lightDeal()->audioCapture()->isCaptureRunning());
-        qputenv("PULSE_SERVER", server);
     }
 
     // The current profile exported and imported twice: the keyboard's
@@ -203,7 +171,7 @@ private slots:
         page()->chooseDirectory = [folder](QWidget *, const QString &, const QString &) { return folder; };
         DProfileMenuToolWidget *menu = openProfileMenu();
         QVERIFY(menu);
-        m_desk.click(centreOf(menu->findChild<QLabel *>("label_Export")));
+        QVERIFY(clickOn(menu->findChild<QLabel *>("label_Export")));
         QTRY_VERIFY(QFileInfo::exists(folder + "/" + first + ".xml"));
         page()->chooseOpenFile = [folder, first](QWidget *, const QString &, const QString &, const QString &) {
             return folder + "/" + first + ".xml";
@@ -211,11 +179,16 @@ private slots:
         for (int i = 0; i < 2; ++i) {
             menu = openProfileMenu();
             QVERIFY(menu);
-            m_desk.click(centreOf(menu->findChild<QLabel *>("label_Import")));
+            QVERIFY(clickOn(menu->findChild<QLabel *>("label_Import")));
             QTRY_COMPARE(profileNames().size(), 2 + i);
         }
         QCOMPARE(profileNames(), (QStringList{first, first + " (2)", first + " (3)"}));
-        saveScreen(QStringLiteral("feedback-profile-import.png"));
+        QComboBox *list = page()->form()->comboBox_profileList;
+        QVERIFY(clickOn(list));
+        QTRY_VERIFY(list->view()->isVisible());
+        QVERIFY(m_x.saveScreen(QStringLiteral("feedback-profile-import.png")));
+        QVERIFY(m_x.desk.key(QStringLiteral("Escape")));
+        QTRY_VERIFY(!list->view()->isVisible());
     }
 
     // A second macro imported from Macro1.xml is "Macro1 (2)"; a key bound
@@ -223,7 +196,7 @@ private slots:
     void importedMacroIsToldApartInThePicker()
     {
         QVERIFY(openWindow(QStringLiteral("VK87RGB")));
-        const QByteArray store(m_window->getMacroXmlPath());
+        const QByteArray store(m_x.window->getMacroXmlPath());
         CVelkanXML_CreateXMLFile(store.constData());
         VelkanXmlNodeList old;
         CVelkanXML_SelectMacroAllNodes(store.constData(), &old);
@@ -241,23 +214,23 @@ private slots:
         f.close();
 
         emit page()->sigShowMacroPage();
-        QPointer<DMacroPage> editor = m_window->getMacroPage();
+        QPointer<DMacroPage> editor = m_x.window->getMacroPage();
         QVERIFY(editor);
         QTRY_VERIFY(editor->isVisible());
         editor->chooseOpenFile = [file](QWidget *, const QString &, const QString &) { return file; };
         QPushButton *import = editor->findChild<QPushButton *>(QStringLiteral("pushButton_Import"));
         QVERIFY(import);
-        m_desk.click(centreOf(import));
+        QVERIFY(clickOn(import));
         QTRY_COMPARE(editor->notice()->text(), QObject::tr("Import macro successful"));
         VelkanXmlNodeList nodes;
         QVERIFY(CVelkanXML_SelectMacroAllNodes(store.constData(), &nodes));
         QCOMPARE(int(nodes.size()), 2);
         QCOMPARE(QString::fromUtf8(nodes.back().second.c_str()), QStringLiteral("Macro1 (2)"));
         const QByteArray second(nodes.back().first.c_str());
-        saveScreen(QStringLiteral("feedback-macro-import.png"));
+        QVERIFY(m_x.saveScreen(QStringLiteral("feedback-macro-import.png")));
         QPushButton *close = editor->findChild<QPushButton *>(QStringLiteral("pushButton_Close"));
         QVERIFY(close);
-        m_desk.click(centreOf(close));
+        QVERIFY(clickOn(close));
         QTRY_VERIFY(!editor || !editor->isVisible());
 
         // Key A plays the second macro; its picker shows that macro.
@@ -267,12 +240,12 @@ private slots:
                                                           "1", "1", second.constData()));
         keyboardButCustom *cap = DDataManager::instance()->getKeyDecButtonMap().value(4);
         QVERIFY(cap);
-        m_desk.click(centreOf(cap));
+        QVERIFY(clickOn(cap));
         QTRY_COMPARE(DDataManager::instance()->getKeyButtonClickedCode(), 4);
         DCustomKeysPage *keys = page()->customKeysPage();
         CustomButton *macroButton = keys->findChild<CustomButton *>(QStringLiteral("toolButton_Macro"));
         QVERIFY(macroButton);
-        m_desk.click(centreOf(macroButton));
+        QVERIFY(clickOn(macroButton));
         QTRY_COMPARE(keys->currentButtonId(), 1);
         auto *picker = keys->pageForButton(1)->findChild<QComboBox *>(QStringLiteral("comboBox_Macro"));
         QVERIFY(picker);
@@ -281,9 +254,10 @@ private slots:
         QVERIFY(picker->itemText(0) != picker->itemText(1));
         QCOMPARE(picker->currentData().toString(), QString::fromLatin1(second));
         QCOMPARE(picker->currentText(), QStringLiteral("Macro1 (2)"));
-        saveScreen(QStringLiteral("feedback-macro-picker.png"));
+        QVERIFY(m_x.saveScreen(QStringLiteral("feedback-macro-picker.png")));
     }
 };
 
-QTEST_MAIN(tst_FeedbackX11)
+VELKAN_MAIN_WINDOW_X11_TEST_MAIN(tst_FeedbackX11, "tst_feedback_x11_id")
+
 #include "tst_feedback_x11.moc"

@@ -867,12 +867,16 @@ void lightDealMain::startAudioCapture()
 
 void lightDealMain::setMusicRhythmStatus(bool on)
 {
+    const bool wasOn = m_musicRunning;
     m_musicRunning = on;
     if (on) {
         if (m_capture->isCaptureRunning())
             return;
         m_outputDeviceName.clear();
-        m_noSoundServerTold = false;
+        // Applying the mode again (a brightness change, say) is no new start
+        // for the user: the missing sound server is not told again.
+        if (!wasOn)
+            m_noSoundServerTold = false;
         m_audioAccumulator.clear(); // sound from an earlier session is not this one's
         m_outputWatchTimer->start();
         darkenMusicKeys();
