@@ -1,7 +1,7 @@
 #pragma once
 // Loopback capture of what the computer plays, as the music mode needs it:
-// 16-bit signed little-endian stereo at the output's own rate, in packets of
-// 10 ms, delivered on the capture's own thread.
+// 16-bit signed little-endian stereo at 44.1 kHz whatever the output's own
+// rate, in packets of 10 ms, delivered on the capture's own thread.
 #include <QString>
 
 #include <functional>

@@ -1,6 +1,7 @@
 // Loopback capture through the pulse protocol: a record stream on the default
-// sink's monitor. The server mixes down to stereo and converts to s16, so the
-// analysis sees 4-byte frames whatever the sink's own channels and format.
+// sink's monitor. The server mixes down to stereo, converts to s16 and
+// resamples to 44.1 kHz, so the analysis sees the frames it reads whatever the
+// sink's own channels, format and rate.
 // A threaded main loop runs the stream; stopping it never waits on a read.
 #include "AudioCaptureBackend.h"
 
@@ -124,10 +125,11 @@ private:
     }
 };
 
+constexpr uint32_t kCaptureRate = 44100;
+
 struct ServerFacts
 {
     std::string defaultSink;
-    uint32_t rate = 0;
 };
 
 void onServerInfo(pa_context *, const pa_server_info *info, void *user)
@@ -138,24 +140,11 @@ void onServerInfo(pa_context *, const pa_server_info *info, void *user)
     facts->second->signal();
 }
 
-void onSinkInfo(pa_context *, const pa_sink_info *info, int eol, void *user)
-{
-    auto *facts = static_cast<std::pair<ServerFacts *, PulseSession *> *>(user);
-    if (eol == 0 && info)
-        facts->first->rate = info->sample_spec.rate;
-    facts->second->signal();
-}
-
-// Under the lock: the default sink and its rate.
-bool readServerFacts(PulseSession &s, ServerFacts *facts, bool withRate)
+// Under the lock: the default sink.
+bool readServerFacts(PulseSession &s, ServerFacts *facts)
 {
     std::pair<ServerFacts *, PulseSession *> user(facts, &s);
-    if (!s.finish(pulse().context_get_server_info(s.m_context, onServerInfo, &user)) || facts->defaultSink.empty())
-        return false;
-    if (!withRate)
-        return true;
-    return s.finish(pulse().context_get_sink_info_by_name(s.m_context, facts->defaultSink.c_str(), onSinkInfo, &user))
-           && facts->rate > 0;
+    return s.finish(pulse().context_get_server_info(s.m_context, onServerInfo, &user)) && !facts->defaultSink.empty();
 }
 
 class PulseLoopbackCapture : public AudioCaptureBackend
@@ -178,14 +167,14 @@ public:
         PulseSession &s = *m_session;
         s.lock();
         ServerFacts facts;
-        bool ok = readServerFacts(s, &facts, true);
+        bool ok = readServerFacts(s, &facts);
         if (ok) {
-            m_rate = int(facts.rate);
+            m_rate = int(kCaptureRate);
             m_packetBytes = m_rate / 100 * 4;
             pa_sample_spec format;
             format.format = PA_SAMPLE_S16LE;
             format.channels = 2;
-            format.rate = facts.rate;
+            format.rate = kCaptureRate;
             s.m_stream = pulse().stream_new(s.m_context, "Velkan music capture", &format, nullptr);
             ok = s.m_stream != nullptr;
         }
@@ -289,7 +278,7 @@ public:
             return QString();
         s.lock();
         ServerFacts facts;
-        const bool ok = readServerFacts(s, &facts, false);
+        const bool ok = readServerFacts(s, &facts);
         s.unlock();
         return ok ? QString::fromStdString(facts.defaultSink) : QString();
     }

@@ -877,7 +877,10 @@ void lightDealMain::setMusicRhythmStatus(bool on)
         // for the user: the missing sound server is not told again.
         if (!wasOn)
             m_noSoundServerTold = false;
-        m_audioAccumulator.clear(); // sound from an earlier session is not this one's
+        // Each start begins with nothing queued: sound from an earlier session
+        // is not this one's, and the first full window is analysed at once.
+        m_audioAccumulator.clear();
+        g_audioCallCounter = 0;
         m_outputWatchTimer->start();
         darkenMusicKeys();
         m_analyser.cancelCalculation();
@@ -885,6 +888,7 @@ void lightDealMain::setMusicRhythmStatus(bool on)
         return;
     }
     m_outputWatchTimer->stop();
+    m_audioAccumulator.clear();
     if (!m_capture->isCaptureRunning())
         return;
     m_capture->stopCapture();
@@ -914,15 +918,15 @@ void lightDealMain::onSendCaptureAudioData(QByteArray data)
     if (!m_musicRunning)
         return;
     m_audioAccumulator.append(data);
-    if (m_audioAccumulator.size() <= 16384)
+    if (m_audioAccumulator.size() <= kAnalysisBytes)
         return;
+    // Only the newest window is kept: older sound would show late on the keys.
+    m_audioAccumulator.remove(0, m_audioAccumulator.size() - kAnalysisBytes);
     if (g_audioCallCounter == 0) {
-        const QByteArray block = m_audioAccumulator.left(16384);
-        m_audioAccumulator.clear();
         std::fputs("-------------------------*** onSendCaptureAudioData [Runing Deal] "
                    "***-------------------------\n",
                    stdout);
-        m_analyser.calculate(block, m_analysisFormat);
+        m_analyser.calculate(m_audioAccumulator, m_analysisFormat);
     }
     g_audioCallCounter = (g_audioCallCounter + 1) % 10;
 }

@@ -53,6 +53,8 @@ public:
     static constexpr int kColumns = 22;
     static constexpr int kKeys = kRows * kColumns;
     static constexpr int kSideMax = 60;
+    // One analysis window: 4096 frames of 16-bit stereo.
+    static constexpr int kAnalysisBytes = 16384;
 
     explicit lightDealMain(QObject *parent = nullptr);
     ~lightDealMain() override;
