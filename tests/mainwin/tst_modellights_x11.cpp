@@ -70,8 +70,8 @@ private slots:
         QCOMPARE(QString::fromLatin1(page->currentKeyboardLink()->getHidStructInfo().likeName), model);
 
         // The tab row as the user sees it.
-        QCOMPARE(ui->toolButton_LightConfig->isVisible(), lights);
         QVERIFY(m_x.saveScreen(QStringLiteral("model-%1.png").arg(model)));
+        QCOMPARE(ui->toolButton_LightConfig->isVisible(), lights);
         if (lights) {
             QVERIFY(m_x.clickOn(ui->toolButton_LightConfig));
             QTRY_COMPARE(page->currentPageIndex(), 1);
