@@ -162,9 +162,10 @@ void TstFirmwareImage::versionRule()
 
 void TstFirmwareImage::families()
 {
-    QCOMPARE(chipVendorModels().toSet(), (QSet<QString>{"VK87RGB", "VK68W-RGB", "VK61JL-RGB"}));
+    const auto asSet = [](const QStringList &l) { return QSet<QString>(l.begin(), l.end()); };
+    QCOMPARE(asSet(chipVendorModels()), (QSet<QString>{"VK87RGB", "VK68W-RGB", "VK61JL-RGB"}));
     QCOMPARE(embeddedBinModels(), QStringList{"VK61EMB-RGB"});
-    QCOMPARE(serverBinModels().toSet(), (QSet<QString>{"VK61SRV-RGB", "VK75HE-RGB"}));
+    QCOMPARE(asSet(serverBinModels()), (QSet<QString>{"VK61SRV-RGB", "VK75HE-RGB"}));
     QCOMPARE(familyOf("VK87RGB"), Family::ChipVendor);
     QCOMPARE(familyOf("VK61EMB-RGB"), Family::EmbeddedBin);
     QCOMPARE(familyOf("VK61SRV-RGB"), Family::ServerBin);

@@ -615,7 +615,13 @@ void DMainWidget::onUpdateApp()
             dia->showAppUpdateResult(1);
         return;
     }
-    // The version the start-up check found; the server is not asked again.
+    // The version the start-up check found; the server is not asked again. When
+    // no check reached the version file there is no answer to give, only the failure.
+    if (serverAppVersion.isEmpty()) {
+        if (dia)
+            dia->showAppUpdateResult(1);
+        return;
+    }
     if (!DAppUpdateCheck::isValidVersionText(serverAppVersion) ||
         DDataManager::compareVersions(serverAppVersion, dm->getAppVersion()) <= 0) {
         if (dia)
