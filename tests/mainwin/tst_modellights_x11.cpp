@@ -29,18 +29,12 @@ class tst_ModelLightsX11 : public QObject
 private slots:
     void initTestCase()
     {
-        if (QGuiApplication::platformName() != "xcb")
+        if (!MainWindowX11::onX11())
             QSKIP("needs an X server");
         QVERIFY2(m_x.startDesk(), qPrintable(m_x.desk.lastError()));
-        DDataManager::instance();
-        CVelkanXML_Init();
     }
 
-    void init()
-    {
-        QVERIFY2(m_x.startSimulator(), qPrintable(m_x.sim->lastError()));
-        QCOMPARE(CVelkanHid_Init(), 0);
-    }
+    void init() { QVERIFY2(m_x.startSimulator(), qPrintable(m_x.sim->lastError())); }
 
     void cleanup() { m_x.close(); }
 

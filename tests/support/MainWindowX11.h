@@ -4,7 +4,11 @@
 // for x11 tests that link the UI and the application object (see
 // VELKAN_MAIN_WINDOW_X11_TEST_MAIN). Screenshots go to VELKAN_SCREENSHOT_DIR
 // when it is set.
+#include <velkansdk/VelkanHid.h>
+#include <velkansdk/VelkanXml.h>
+
 #include "DAppllication.h"
+#include "DDataManager.h"
 #include "DDevicePage.h"
 #include "DMainWidget.h"
 #include "KbSimFixture.h"
@@ -29,20 +33,26 @@ public:
 
     static QPoint centreOf(const QWidget *w) { return w->mapToGlobal(w->rect().center()); }
 
-    // The window manager (and the stand-in of the application's own window).
+    static bool onX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
+    // Once per test case: the window manager (the stand-in of the
+    // application's own window hidden), the data manager and the store.
     bool startDesk()
     {
         if (!desk.start())
             return false;
         if (QWidget *placeholder = DAppllication::instance()->mainWidget())
             placeholder->hide();
+        DDataManager::instance();
+        CVelkanXML_Init();
         return true;
     }
 
+    // Before each test: a simulator of its own, and the SDK listing it.
     bool startSimulator()
     {
         sim = std::make_unique<KbSimFixture>();
-        return sim->start();
+        return sim->start() && CVelkanHid_Init() == 0;
     }
 
     // The main window shown, active, with the first plugged keyboard open.

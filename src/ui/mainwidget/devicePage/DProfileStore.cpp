@@ -31,44 +31,48 @@ QString folderOf(const QString &userDir, const QString &likeName, const QString 
 }
 } // namespace
 
-QString DProfileStore::serialFolder(const QString &userDir, const QString &likeName, const QString &sn)
+namespace {
+// The keyboard's folder under a short name its model had before, when one is
+// there; empty otherwise.
+QString formerFolderOf(const QString &userDir, const QString &likeName, const QString &sn)
 {
-    const QString own = folderOf(userDir, likeName, sn);
-    if (own.isEmpty() || QFileInfo::exists(own))
-        return own;
-    // A folder made under a short name the model had before and not moved
-    // yet (see ensureFolders) holds this keyboard's profiles: it is used where
-    // it lies.
     for (const QString &former : KeyboardModelFacts::forModel(likeName).formerLikeNames) {
         const QString old = folderOf(userDir, former, sn);
         if (!old.isEmpty() && QFileInfo(old).isDir())
             return old;
     }
-    return own;
+    return QString();
+}
+} // namespace
+
+QString DProfileStore::serialFolder(const QString &userDir, const QString &likeName, const QString &sn)
+{
+    const QString own = folderOf(userDir, likeName, sn);
+    if (own.isEmpty() || QFileInfo::exists(own))
+        return own;
+    // A folder made under a former name and not moved yet (see
+    // adoptFormerFolder) holds this keyboard's profiles: it is used where it lies.
+    const QString former = formerFolderOf(userDir, likeName, sn);
+    return former.isEmpty() ? own : former;
 }
 
 bool DProfileStore::adoptFormerFolder(const QString &userDir, const QString &likeName, const QString &sn)
 {
     const QString own = folderOf(userDir, likeName, sn);
-    if (own.isEmpty() || QFileInfo::exists(own))
+    const QString old = own.isEmpty() || QFileInfo::exists(own) ? QString() : formerFolderOf(userDir, likeName, sn);
+    if (old.isEmpty())
         return false;
-    for (const QString &former : KeyboardModelFacts::forModel(likeName).formerLikeNames) {
-        const QString old = folderOf(userDir, former, sn);
-        if (old.isEmpty() || !QFileInfo(old).isDir())
-            continue;
-        // One rename moves the whole folder or nothing; a folder that cannot
-        // be moved stays where it is and is used there.
-        QDir dir;
-        const QString parent = userDir + QLatin1Char('/') + likeName;
-        if ((!dir.exists(parent) && !dir.mkdir(parent)) || !dir.rename(old, own)) {
-            qWarning() << "Profile folder" << old << "cannot be moved to" << own << "; it is used where it lies";
-            return false;
-        }
-        qDebug() << "Profile folder" << old << "moved to" << own;
-        dir.rmdir(userDir + QLatin1Char('/') + former); // only when nothing else is left in it
-        return true;
+    // One rename moves the whole folder or nothing; a folder that cannot be
+    // moved stays where it is and is used there.
+    QDir dir;
+    const QString parent = QFileInfo(own).path();
+    if ((!dir.exists(parent) && !dir.mkdir(parent)) || !dir.rename(old, own)) {
+        qWarning() << "Profile folder" << old << "cannot be moved to" << own << "; it is used where it lies";
+        return false;
     }
-    return false;
+    qDebug() << "Profile folder" << old << "moved to" << own;
+    dir.rmdir(QFileInfo(old).path()); // only when nothing else is left in it
+    return true;
 }
 
 QString DProfileStore::profileFolder(const QString &userDir, const QString &likeName, const QString &sn,
