@@ -58,6 +58,11 @@ void ArrowWidget::setBubbleSize(int width, int height)
 void ArrowWidget::setArrowStartX(int x)
 {
     m_arrowStartX = x;
+    // Opaque, the mask is the outline: it moves with the arrow.
+    if (!m_translucent && x != m_maskedArrowStartX && !size().isEmpty()) {
+        PopupSurface::applyShape(this, shape());
+        m_maskedArrowStartX = x;
+    }
     update();
 }
 
@@ -127,8 +132,10 @@ void ArrowWidget::paintEvent(QPaintEvent *)
 void ArrowWidget::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
-    if (!m_translucent)
+    if (!m_translucent) {
         PopupSurface::applyShape(this, shape());
+        m_maskedArrowStartX = m_arrowStartX;
+    }
 }
 
 void ArrowWidget::setPopupMenu(QWidget *opener)

@@ -90,6 +90,7 @@ private:
     void onFocusWindowChanged(QWindow *window);
 
     int m_arrowStartX = 50;
+    int m_maskedArrowStartX = -1; // the arrow position the mask was cut for
     int m_arrowDirection = 0;
     QColor m_backgroundColor;
     bool m_showStatus = false;

@@ -1,6 +1,6 @@
 // A language change seen from each tab and each key-function page of the main
 // window, with a simulated keyboard open, a key selected and the picture
-// zoomed: in the new language the page keeps its looks (style sheets and
+// zoomed (the rows of one keyboard share a window): in the new language the page keeps its looks (style sheets and
 // fonts), the selected key and the zoom; switched back, every widget shows
 // exactly what it showed before. The language is chosen in the settings
 // dialog, opened with a click. Screenshots are written when
@@ -8,6 +8,7 @@
 #include <QtTest>
 #include <QtWidgets>
 
+#include "CbNotice.h"
 #include "CustomButton.h"
 #include "DDataManager.h"
 #include "DDevicePage.h"
@@ -48,8 +49,8 @@ QMap<const QWidget *, Shown> snapshot(QWidget *top)
 {
     QMap<const QWidget *, Shown> all;
     for (QWidget *w : top->findChildren<QWidget *>()) {
-        if (w->isWindow())
-            continue; // dialogs and bubbles of their own
+        if (w->isWindow() || qobject_cast<CbNotice *>(w))
+            continue; // dialogs and bubbles of their own; toasts, which go by time
         Shown s;
         s.path = pathOf(w, top);
         s.looks["styleSheet"] = w->styleSheet();
@@ -103,6 +104,22 @@ QStringList differences(const QMap<const QWidget *, Shown> &before, const QMap<c
     return out;
 }
 
+// A snapshot once the window has settled: pages built on first use style
+// themselves a moment later.
+QMap<const QWidget *, Shown> settledSnapshot(QWidget *top)
+{
+    QMap<const QWidget *, Shown> last = snapshot(top);
+    QDeadlineTimer deadline(15000);
+    while (!deadline.hasExpired()) {
+        QTest::qWait(400);
+        QMap<const QWidget *, Shown> now = snapshot(top);
+        if (differences(last, now, false).isEmpty() && now.size() == last.size())
+            return now;
+        last = now;
+    }
+    return last;
+}
+
 } // namespace
 
 class tst_LanguageSwitchX11 : public QObject
@@ -114,6 +131,7 @@ private:
     QtLinguist m_linguist;
     std::unique_ptr<KbSimFixture> m_sim;
     std::unique_ptr<DMainWidget> m_window;
+    QString m_model; // the keyboard open in m_window
 
     DDevicePage *page() const { return m_window->getDevicePage(); }
 
@@ -159,14 +177,23 @@ private slots:
         QVERIFY(m_linguist.loadLanguage(QtLinguist::English));
     }
 
-    void cleanupTestCase() { DSettingsDia::setLanguageLoader({}); }
+    void cleanupTestCase()
+    {
+        m_window.reset();
+        m_sim.reset();
+        DSettingsDia::setLanguageLoader({});
+    }
 
     void cleanup()
     {
+        // Rows of one keyboard share the window while they pass.
+        if (!QTest::currentTestFailed())
+            return;
         m_window.reset();
         m_sim.reset();
         m_linguist.loadLanguage(QtLinguist::English);
     }
+
 
     void pagesKeepWhatTheyShow_data()
     {
@@ -179,11 +206,11 @@ private slots:
                                          "toolButton_KeyConfigFunction", "toolButton_SeniorKeys"};
         for (const char *f : functions)
             QTest::newRow(f + 11) << "VK75HE" << "toolButton_CustomKey" << f;
+        QTest::newRow("performance tab") << "VK75HE" << "toolButton_Performance" << "";
+        QTest::newRow("trigger setting tab") << "VK75HE" << "toolButton_TriggerSetting" << "";
         QTest::newRow("KBLightAbout") << "VK87RGB" << "toolButton_CustomKey" << "toolButton_KBLightAbout";
         QTest::newRow("SideLightAbout") << "VK87RGB" << "toolButton_CustomKey" << "toolButton_SideLightAbout";
         QTest::newRow("light setting tab") << "VK87RGB" << "toolButton_LightConfig" << "";
-        QTest::newRow("performance tab") << "VK75HE" << "toolButton_Performance" << "";
-        QTest::newRow("trigger setting tab") << "VK75HE" << "toolButton_TriggerSetting" << "";
     }
 
     void pagesKeepWhatTheyShow()
@@ -191,40 +218,53 @@ private slots:
         QFETCH(QString, model);
         QFETCH(QString, tab);
         QFETCH(QString, function);
-        m_sim = std::make_unique<KbSimFixture>();
-        QVERIFY2(m_sim->start(), qPrintable(m_sim->lastError()));
-        m_sim->plug(model);
-        DMainWidget::setTrayAvailableOverride([] { return false; });
-        m_window = std::make_unique<DMainWidget>();
-        m_window->endProcess = [](int) {};
-        QSignalSpy opened(page(), &DDevicePage::sigDeviceOpened);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        QVERIFY(opened.count() > 0 || opened.wait(60000));
+        if (!m_window || m_model != model) {
+            m_window.reset();
+            m_sim = std::make_unique<KbSimFixture>();
+            QVERIFY2(m_sim->start(), qPrintable(m_sim->lastError()));
+            m_sim->plug(model);
+            m_model = model;
+            DMainWidget::setTrayAvailableOverride([] { return false; });
+            m_window = std::make_unique<DMainWidget>();
+            m_window->endProcess = [](int) {};
+            QSignalSpy opened(page(), &DDevicePage::sigDeviceOpened);
+            m_window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+            QVERIFY(opened.count() > 0 || opened.wait(60000));
+        }
         QVERIFY(m_desk.activate(m_window->winId()));
         QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
 
-        // U selected on the picture, the picture zoomed in a step.
+        // U selected on the picture (which opens the customisation tab), the
+        // tab or function of the row, then the picture zoomed in a step.
+        auto *tabButton = page()->findChild<QAbstractButton *>(tab);
+        QVERIFY2(tabButton && tabButton->isVisible(), qPrintable(tab));
+        if (!function.isEmpty()) {
+            m_desk.click(centreOf(tabButton));
+            QTRY_VERIFY(page()->customKeysPage()->isVisible());
+        }
         keyboardButCustom *u = DDataManager::instance()->getKeyDecButtonMap().value(24);
         QVERIFY(u);
         m_desk.click(centreOf(u));
         QTRY_COMPARE(DDataManager::instance()->getKeyButtonClickedCode(), 24);
-        auto *zoom = page()->findChild<QLabel *>("label_Multiple");
-        const QString zoomBefore = zoom->text();
-        m_desk.click(centreOf(page()->findChild<QPushButton *>("pushButton_MoreBig")));
-        QTRY_VERIFY(zoom->text() != zoomBefore);
-        auto *tabButton = page()->findChild<QAbstractButton *>(tab);
-        QVERIFY2(tabButton && tabButton->isVisible(), qPrintable(tab));
-        m_desk.click(centreOf(tabButton));
         if (!function.isEmpty()) {
             auto *button = page()->customKeysPage()->findChild<CustomButton *>(function);
             QVERIFY2(button, qPrintable(function));
             if (!button->isVisible())
                 QSKIP(qPrintable(function + " is not offered for " + model));
-            QTRY_VERIFY(page()->customKeysPage()->isVisible());
             m_desk.click(centreOf(button));
+            QTRY_VERIFY(button->isChecked());
+            QTRY_COMPARE(page()->customKeysPage()->keyCaptionLabel()->text(), QStringLiteral("U"));
+        } else {
+            m_desk.click(centreOf(tabButton));
+            QTRY_VERIFY(!page()->customKeysPage()->isVisible());
         }
-        QTest::qWait(500);
+        auto *zoom = page()->findChild<QLabel *>("label_Multiple");
+        const QString zoomBefore = zoom->text();
+        const bool largest = zoomBefore == QLatin1String("2.0");
+        m_desk.click(centreOf(page()->findChild<QPushButton *>(largest ? "pushButton_MoreSmall" : "pushButton_MoreBig")));
+        QTRY_VERIFY(zoom->text() != zoomBefore);
+        const QMap<const QWidget *, Shown> before = settledSnapshot(m_window.get());
         const QString row = QTest::currentDataTag();
         if (row == "Macro")
             saveScreen("language_switch_before.png");
@@ -234,21 +274,20 @@ private slots:
         const QString zoomText = zoom->text();
         const QSize picture = page()->picture()->pictureSpace()->size();
         const QString tabText = tabButton->text();
-        const QMap<const QWidget *, Shown> before = snapshot(m_window.get());
 
         QVERIFY(chooseLanguage(QString::fromUtf8("Deutsch")));
         QVERIFY2(tabButton->text() != tabText, "the window was not translated");
+        QStringList changed = differences(before, settledSnapshot(m_window.get()), true);
         if (row == "Macro")
             saveScreen("language_switch_german.png");
         QCOMPARE(keyLabel->text(), key);
         QCOMPARE(zoom->text(), zoomText);
         QCOMPARE(page()->picture()->pictureSpace()->size(), picture);
-        QStringList changed = differences(before, snapshot(m_window.get()), true);
         QVERIFY2(changed.isEmpty(), qPrintable("looks changed by the language:\n  " + changed.join("\n  ")));
 
         QVERIFY(chooseLanguage(QStringLiteral("English")));
         QCOMPARE(tabButton->text(), tabText);
-        changed = differences(before, snapshot(m_window.get()), false);
+        changed = differences(before, settledSnapshot(m_window.get()), false);
         QVERIFY2(changed.isEmpty(), qPrintable("not as before the language changes:\n  " + changed.join("\n  ")));
     }
 };

@@ -100,6 +100,54 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!QSystemTrayIcon::isSystemTrayAvailable(), 10000);
     }
 
+    // No tray host when the window starts: the close button minimises (the
+    // window must stay reachable). A tray host that starts later gets the icon,
+    // and from then on the close button hides the window to it; once the tray
+    // host has gone, the close button minimises again.
+    void trayHostStartingLater()
+    {
+        QVERIFY2(!QSystemTrayIcon::isSystemTrayAvailable(), "a tray host runs already");
+        QSettings(DDataManager::instance()->getUserConfigDirPath() + "/VelkanConfig.ini", QSettings::IniFormat)
+            .setValue("CloseToTray/isCloseToTray", true);
+        DMainWidget::setTrayAvailableOverride({}); // ask the display
+        auto w = std::make_unique<DMainWidget>();
+        w->endProcess = [](int) {};
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QVERIFY(!w->getTrayIcon());
+        w->form()->pushButton_Close->click();
+        QVERIFY2(!w->isHidden(), "closed to a tray that does not exist");
+        QVERIFY(w->isMinimized());
+        w->showNormal();
+
+        QProcess tray;
+        tray.setProgram(QStringLiteral("trayer"));
+        tray.setArguments({QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
+                           QStringLiteral("right"), QStringLiteral("--widthtype"), QStringLiteral("request"),
+                           QStringLiteral("--height"), QStringLiteral("24")});
+        tray.setProcessChannelMode(QProcess::ForwardedChannels);
+        tray.start();
+        QVERIFY2(tray.waitForStarted(), "trayer is needed (scripts/setup-deps.sh installs it)");
+        QTRY_VERIFY_WITH_TIMEOUT(w->getTrayIcon() != nullptr, 20000);
+        QSystemTrayIcon *icon = w->getTrayIcon();
+        QVERIFY(icon->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(icon->geometry().isValid() && !icon->geometry().isEmpty(), 20000);
+        QCOMPARE(icon->contextMenu(), w->getTrayMenu());
+        QCOMPARE(icon->toolTip(), w->getCompanyName());
+        w->form()->pushButton_Close->click();
+        QVERIFY(w->isHidden());
+        w->iconActivated(QSystemTrayIcon::DoubleClick);
+        QVERIFY(w->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+
+        tray.terminate();
+        QVERIFY(tray.waitForFinished(10000) || (tray.kill(), tray.waitForFinished(10000)));
+        QTRY_VERIFY_WITH_TIMEOUT(!QSystemTrayIcon::isSystemTrayAvailable(), 10000);
+        w->form()->pushButton_Close->click();
+        QVERIFY2(!w->isHidden(), "closed to a tray that has gone");
+        w.reset();
+    }
+
     void centredOnTheScreen()
     {
         if (QGuiApplication::screens().size() != 1 || QGuiApplication::primaryScreen()->geometry().size() != QSize(1920, 1080))

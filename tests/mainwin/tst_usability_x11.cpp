@@ -62,6 +62,7 @@ private:
     std::unique_ptr<KbSimFixture> m_sim;
     std::unique_ptr<DMainWidget> m_window;
     QMap<QString, QString> m_nodes; // model -> simulator node
+    bool m_keepWindow = false;
 
     void saveScreen(const QString &name)
     {
@@ -75,6 +76,7 @@ private:
     // The main window with one simulated keyboard open, active under the window manager.
     bool openWindow(const QStringList &models)
     {
+        m_window.reset();
         m_sim = std::make_unique<KbSimFixture>();
         if (!m_sim->start())
             return false;
@@ -125,6 +127,26 @@ private:
     bool menuShown() const { return shownMenu() != nullptr; }
 
     DCustomKeysPage *keysTab() const { return page()->customKeysPage(); }
+
+    // The window of the previous row when it has the same keyboards, back to
+    // normal and active on the customisation tab; else a new one.
+    bool reuseWindow(const QStringList &models)
+    {
+        m_keepWindow = true;
+        QStringList wanted = models;
+        wanted.sort();
+        if (!m_window || m_nodes.keys() != wanted)
+            return openWindow(models);
+        m_window->showNormal();
+        if (!activateMain())
+            return false;
+        if (!keysTab()->isVisible())
+            m_desk.click(centreOf(pageUi()->toolButton_CustomKey));
+        QDeadlineTimer deadline(5000);
+        while (!keysTab()->isVisible() && !deadline.hasExpired())
+            QTest::qWait(20);
+        return keysTab()->isVisible();
+    }
 
     static int captureButtonId(const QString &kind) { return kind == "remap" ? 2 : 7; }
 
@@ -180,8 +202,20 @@ private slots:
         DDataManager::instance();
     }
 
+    void init() { m_keepWindow = false; }
+
+    void cleanupTestCase()
+    {
+        m_window.reset();
+        m_sim.reset();
+    }
+
     void cleanup()
     {
+        // The rows of a capture test share their window while they pass.
+        if (m_keepWindow && !QTest::currentTestFailed())
+            return;
+        m_keepWindow = false;
         m_window.reset();
         m_sim.reset();
         QTest::qWait(50);
@@ -566,7 +600,10 @@ private slots:
     {
         QFETCH(QString, kind);
         QFETCH(QString, way);
-        QVERIFY(openWindow(way == "keyboard" ? QStringList{"VK75HE", "VK68W"} : QStringList{"VK75HE"}));
+        if (way == "keyboard")
+            QVERIFY(openWindow({"VK75HE", "VK68W"})); // a keyboard goes away: not shared
+        else
+            QVERIFY(reuseWindow({"VK75HE"}));
         DCaptureBubblePage *capture = openCapture(kind);
         QVERIFY2(capture, "the bubble did not open");
         ArrowWidget *bubble = capture->bubble();
@@ -618,9 +655,13 @@ private slots:
         QVERIFY(!bubble->isVisible());
         // And it opens again from its field.
         if (way != "keyboard" && way != "tab") {
-            if (!capture->isVisible())
+            if (!capture->isVisible()) {
+                // Away from the buttons first: a button's hover tip may cover its neighbour.
+                m_desk.moveTo(m_window->mapToGlobal(QPoint(m_window->width() / 2, 20)));
+                QTRY_VERIFY(!keysTab()->tipBubble() || !keysTab()->tipBubble()->isVisible());
                 m_desk.click(centreOf(keysTab()->findChild<CustomButton *>(
                     kind == "remap" ? "toolButton_RemapKey" : "toolButton_CombinationKey")));
+            }
             QTRY_VERIFY(capture->isVisible());
             m_desk.click(centreOf(capture->entryField()));
             QTRY_VERIFY(bubble->isVisible());
@@ -645,7 +686,7 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QStringList, keys);
         QFETCH(QString, shown);
-        QVERIFY(openWindow({"VK75HE"}));
+        QVERIFY(reuseWindow({"VK75HE"}));
         DCaptureBubblePage *capture = openCapture(kind);
         QVERIFY2(capture, "the bubble did not open");
         ArrowWidget *bubble = capture->bubble();
@@ -661,6 +702,7 @@ private slots:
         QTest::qWait(300);
         QVERIFY(bubble->isVisible());
         QCOMPARE(capture->entryField()->text(), shown);
+        QVERIFY(!capture->entryField()->hasFocus()); // no text cursor in a field that takes no typing
         QCOMPARE(m_desk.focusedWindow(), (unsigned long)m_window->winId());
         saveScreen(QString("capture_%1_open.png").arg(kind));
     }
@@ -704,6 +746,9 @@ private slots:
         const int tipX = bubble->x() + bubble->arrowStartX() + 7;
         QVERIFY2(qAbs(tipX - centreOf(field).x()) <= 1, qPrintable(QString("tip %1, field %2").arg(tipX).arg(centreOf(field).x())));
         QVERIFY(bubble->y() + bubble->height() <= field->mapToGlobal(QPoint(0, 0)).y() + 1);
+        // Drawn opaque, the outline moved with the arrow.
+        if (!bubble->isTranslucent())
+            QVERIFY(bubble->mask().contains(QPoint(bubble->arrowStartX() + 7, bubble->height() - 4)));
     }
 
     // Screenshots of the main window and the Trigger tab (looked at by hand).

@@ -111,18 +111,21 @@ void DCaptureBubblePage::onCurIndexChanged_ModeSel(int selIndex)
 bool DCaptureBubblePage::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_field && event->type() == QEvent::FocusIn) {
-        // The field never keeps the focus, so that the next click on it opens the bubble again.
-        if (bubble()->getShowStatus()) {
-            focusNextChild();
-            return DKeyFunctionPage::eventFilter(watched, event);
-        }
-        m_bubble->setShowStatus(true);
-        beforeBubbleOpens();
+        // The field never keeps the focus, so that the next click on it opens
+        // the bubble again; moved on already, it does not see this focus at
+        // all (it would show a text cursor that takes nothing).
+        const bool open = bubble()->getShowStatus();
         focusNextChild();
-        // The arrow points down at the middle of the field's top edge.
-        m_bubble->pointArrowAt(m_field->mapToGlobal(QPoint(m_field->width() / 2, 0)), kBubbleArrowX);
-        m_bubble->show();
-        emit sigMesgStartOrStopHook(true);
+        if (!open) {
+            m_bubble->setShowStatus(true);
+            beforeBubbleOpens();
+            // The arrow points down at the middle of the field's top edge.
+            m_bubble->pointArrowAt(m_field->mapToGlobal(QPoint(m_field->width() / 2, 0)), kBubbleArrowX);
+            m_bubble->show();
+            emit sigMesgStartOrStopHook(true);
+        }
+        if (!m_field->hasFocus())
+            return true;
     }
     return DKeyFunctionPage::eventFilter(watched, event);
 }
