@@ -607,9 +607,6 @@ private slots:
         DCaptureBubblePage *capture = openCapture(kind);
         QVERIFY2(capture, "the bubble did not open");
         ArrowWidget *bubble = capture->bubble();
-        // Shown without taking the focus: the main window keeps it.
-        QCOMPARE(m_desk.focusedWindow(), (unsigned long)m_window->winId());
-        QVERIFY(bubble->testAttribute(Qt::WA_ShowWithoutActivating));
         QWidget other; // another window, for the focus to go to
         other.setWindowTitle("other");
         other.resize(200, 100);
@@ -703,6 +700,8 @@ private slots:
         QVERIFY(bubble->isVisible());
         QCOMPARE(capture->entryField()->text(), shown);
         QVERIFY(!capture->entryField()->hasFocus()); // no text cursor in a field that takes no typing
+        // Shown without taking the focus: the main window keeps it.
+        QVERIFY(bubble->testAttribute(Qt::WA_ShowWithoutActivating));
         QCOMPARE(m_desk.focusedWindow(), (unsigned long)m_window->winId());
         saveScreen(QString("capture_%1_open.png").arg(kind));
     }
