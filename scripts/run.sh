@@ -8,7 +8,11 @@ cd "$(dirname "$0")/.."
 top=$(pwd)
 bash scripts/setup-deps.sh
 build=${VELKAN_RUN_BUILD:-$top/build-release}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELKAN_TESTS=OFF >/dev/null
+# Configured once; afterwards ninja re-runs CMake itself when a list file or a
+# source folder changes, so a run with nothing changed builds nothing.
+if [ ! -f "$build/build.ninja" ]; then
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELKAN_TESTS=OFF >/dev/null
+fi
 targets=(velkan UpgradeAppTool velkan-sign)
 if cmake --build "$build" --target help | grep -q '^velkan-kbsim:'; then
   targets+=(velkan-kbsim)
@@ -32,8 +36,8 @@ if [ -x "$bin/velkan-kbsim" ] && [ -z "${VELKAN_SIM_SOCKET:-}" ]; then
   export VELKAN_SIM_SOCKET="$rundir/velkan-kbsim-$$.sock"
   # The default keyboards, the chip-vendor ones behind drives, and a bootloader
   # model: the embedded firmware images are newer than what they report.
-  "$bin/velkan-kbsim" --socket "$VELKAN_SIM_SOCKET" --plug VK75HE --plug VK87RGB:drive=F \
-    --plug VK68W:dongle:drive=G --plug VK61EMB &
+  "$bin/velkan-kbsim" --socket "$VELKAN_SIM_SOCKET" --plug VK75HE-RGB --plug VK87RGB:drive=F \
+    --plug VK68W-RGB:dongle:drive=G --plug VK61EMB-RGB &
   sim=$!
   # The application enumerates at start: wait until the simulator listens.
   for _ in $(seq 100); do

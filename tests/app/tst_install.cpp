@@ -56,15 +56,15 @@ private slots:
         QVERIFY2(install.exitCode() == 0, install.readAll().constData());
 
         const QStringList present = {
-            "bin/velkan", "lib/libvelkansdk.so", "share/velkan/images/hidImages/Keyboard_VK75HE.png",
+            "bin/velkan", "lib/libvelkansdk.so", "share/velkan/images/hidImages/Keyboard_VK75HE-RGB.png",
             "share/velkan/images/bgImageMain_Black.png", "share/velkan/translation/German.qm",
             "share/velkan/translation/English.qm", "share/applications/velkan.desktop",
             "share/icons/hicolor/64x64/apps/velkan.png", "lib/udev/rules.d/70-velkan.rules"};
         for (const QString &f : present)
             QVERIFY2(QFile::exists(prefix.filePath(f)), qPrintable(f));
         // Nothing but programs under bin/.
-        for (const QString &f : {"bin/images", "bin/translation", "bin/libvelkansdk.so"})
-            QVERIFY2(!QFile::exists(prefix.filePath(f)), qPrintable(f));
+        for (const char *f : {"bin/images", "bin/translation", "bin/libvelkansdk.so"})
+            QVERIFY2(!QFile::exists(prefix.filePath(QLatin1String(f))), f);
         // The desktop entry's icon name is the installed icon's.
         QFile desktop(prefix.filePath("share/applications/velkan.desktop"));
         QVERIFY(desktop.open(QIODevice::ReadOnly));

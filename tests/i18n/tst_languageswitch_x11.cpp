@@ -205,9 +205,9 @@ private slots:
                                          "toolButton_CombinationKey", "toolButton_OpenApp", "toolButton_Shortcuts",
                                          "toolButton_KeyConfigFunction", "toolButton_SeniorKeys"};
         for (const char *f : functions)
-            QTest::newRow(f + 11) << "VK75HE" << "toolButton_CustomKey" << f;
-        QTest::newRow("performance tab") << "VK75HE" << "toolButton_Performance" << "";
-        QTest::newRow("trigger setting tab") << "VK75HE" << "toolButton_TriggerSetting" << "";
+            QTest::newRow(f + 11) << "VK75HE-RGB" << "toolButton_CustomKey" << f;
+        QTest::newRow("performance tab") << "VK75HE-RGB" << "toolButton_Performance" << "";
+        QTest::newRow("trigger setting tab") << "VK75HE-RGB" << "toolButton_TriggerSetting" << "";
         QTest::newRow("KBLightAbout") << "VK87RGB" << "toolButton_CustomKey" << "toolButton_KBLightAbout";
         QTest::newRow("SideLightAbout") << "VK87RGB" << "toolButton_CustomKey" << "toolButton_SideLightAbout";
         QTest::newRow("light setting tab") << "VK87RGB" << "toolButton_LightConfig" << "";

@@ -247,7 +247,7 @@ private slots:
     void keyboardOpenAndSettings()
     {
         KbSimFixture sim;
-        QVERIFY2(sim.start({"--plug", "VK75HE"}), qPrintable(sim.lastError()));
+        QVERIFY2(sim.start({"--plug", "VK75HE-RGB"}), qPrintable(sim.lastError()));
         auto w = makeWindow();
         QSignalSpy opened(w->getDevicePage(), &DDevicePage::sigDeviceOpened);
         w->show();
@@ -286,7 +286,7 @@ private slots:
         X11Desk desk; // a window manager, so that minimising is real
         QVERIFY2(desk.start(), qPrintable(desk.lastError()));
         KbSimFixture sim;
-        QVERIFY2(sim.start({"--plug", "VK75HE"}), qPrintable(sim.lastError()));
+        QVERIFY2(sim.start({"--plug", "VK75HE-RGB"}), qPrintable(sim.lastError()));
         auto w = makeWindow();
         QSignalSpy opened(w->getDevicePage(), &DDevicePage::sigDeviceOpened);
         w->show();

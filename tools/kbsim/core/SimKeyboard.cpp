@@ -69,6 +69,9 @@ SimKeyboard::SimKeyboard(const SimModel &model, const QString &node, int mode, b
 {
     if (m_mode < 0 || m_mode >= m_model.pids.size())
         m_mode = 0;
+    // A gamepad model names the mode it runs in in its status (byte 14).
+    if (m_model.gamepadModes > 0)
+        m_keyboardMode14 = m_mode;
     m_serial = QUuid::createUuid().toString(QUuid::Id128);
     m_firmwareVersion = m_model.firmware.value(QStringLiteral("version")).toString();
     m_light[1].mode = 0;
@@ -363,6 +366,8 @@ QList<Reply> SimKeyboard::handle(const Report &in)
         break;
     }
     case IntoFirmware:
+        if (ignoreIntoFirmware)
+            break;
         m_intoFirmware = true;
         if (m_model.firmwareFamily == QLatin1String("chipvendor"))
             pendingRestart = 101;
@@ -567,7 +572,10 @@ QList<Reply> SimKeyboard::handle(const Report &in)
         case 0x0A: {
             int &value = msub == 0x09 ? m_rateOfReturn : m_antiShake;
             if (u8(in, 7) == 1) {
-                value = u8(in, 8);
+                // A rate the keyboard does not have is ignored; it keeps its own.
+                const int v = u8(in, 8);
+                if (msub != 0x09 || v == 1 || v == 2 || v == 4 || v == 8)
+                    value = v;
             } else {
                 Report r = make(MagneticAns, 0, 0x18);
                 r[6] = char(msub);
@@ -723,6 +731,7 @@ QJsonObject SimKeyboard::toJson() const
     f.insert(QStringLiteral("disconnectAfter"), faults.disconnectAfter);
     f.insert(QStringLiteral("serialLength"), faults.serialLength);
     f.insert(QStringLiteral("silent"), faults.silent);
+    f.insert(QStringLiteral("restartDelayMs"), faults.restartDelayMs);
     o.insert(QStringLiteral("faults"), f);
     return o;
 }
