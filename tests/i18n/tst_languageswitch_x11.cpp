@@ -15,6 +15,7 @@
 #include "DMainWidget.h"
 #include "DSettingsDia.h"
 #include "KbSimFixture.h"
+#include "MainWindowX11.h"
 #include "QtLinguist.h"
 #include "X11Desk.h"
 #include "customKeys/DCustomKeysPage.h"
@@ -134,15 +135,6 @@ private:
     QString m_model; // the keyboard open in m_window
 
     DDevicePage *page() const { return m_window->getDevicePage(); }
-
-    void saveScreen(const QString &name)
-    {
-        const QString dir = qEnvironmentVariable("VELKAN_SCREENSHOT_DIR");
-        if (dir.isEmpty())
-            return;
-        QDir().mkpath(dir);
-        QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(dir + "/" + name));
-    }
 
     // The language, chosen as a user does: the settings button, the language
     // list, the dialog's close button.
@@ -267,7 +259,7 @@ private slots:
         const QMap<const QWidget *, Shown> before = settledSnapshot(m_window.get());
         const QString row = QTest::currentDataTag();
         if (row == "Macro")
-            saveScreen("language_switch_before.png");
+            QVERIFY(MainWindowX11::saveScreen("language_switch_before.png"));
 
         auto *keyLabel = page()->customKeysPage()->keyCaptionLabel();
         const QString key = keyLabel->text();
@@ -279,7 +271,7 @@ private slots:
         QVERIFY2(tabButton->text() != tabText, "the window was not translated");
         QStringList changed = differences(before, settledSnapshot(m_window.get()), true);
         if (row == "Macro")
-            saveScreen("language_switch_german.png");
+            QVERIFY(MainWindowX11::saveScreen("language_switch_german.png"));
         QCOMPARE(keyLabel->text(), key);
         QCOMPARE(zoom->text(), zoomText);
         QCOMPARE(page()->picture()->pictureSpace()->size(), picture);

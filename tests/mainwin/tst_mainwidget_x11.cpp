@@ -30,6 +30,26 @@ private:
         return w;
     }
 
+    // A tray host (trayer) on the display, a strip at the top right.
+    static bool startTrayHost(QProcess &tray)
+    {
+        tray.setProgram(QStringLiteral("trayer"));
+        tray.setArguments({QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
+                           QStringLiteral("right"), QStringLiteral("--widthtype"), QStringLiteral("request"),
+                           QStringLiteral("--height"), QStringLiteral("24")});
+        tray.setProcessChannelMode(QProcess::ForwardedChannels);
+        tray.start();
+        return tray.waitForStarted();
+    }
+    static void stopTrayHost(QProcess &tray)
+    {
+        tray.terminate();
+        if (!tray.waitForFinished(10000)) {
+            tray.kill();
+            QVERIFY(tray.waitForFinished(10000));
+        }
+    }
+
     // Mouse events as the window receives them (positions in window coordinates).
     static void send(QWidget *w, QEvent::Type type, const QPoint &local, Qt::MouseButton button,
                      Qt::MouseButtons buttons)
@@ -72,13 +92,7 @@ private slots:
     void trayIconInARealTray()
     {
         QProcess tray;
-        tray.setProgram(QStringLiteral("trayer"));
-        tray.setArguments({QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
-                           QStringLiteral("right"), QStringLiteral("--widthtype"), QStringLiteral("request"),
-                           QStringLiteral("--height"), QStringLiteral("24")});
-        tray.setProcessChannelMode(QProcess::ForwardedChannels);
-        tray.start();
-        QVERIFY2(tray.waitForStarted(), "trayer is needed (scripts/setup-deps.sh installs it)");
+        QVERIFY2(startTrayHost(tray), "trayer is needed (scripts/setup-deps.sh installs it)");
         QTRY_VERIFY_WITH_TIMEOUT(QSystemTrayIcon::isSystemTrayAvailable(), 20000);
 
         DMainWidget::setTrayAvailableOverride({}); // ask the display
@@ -95,8 +109,7 @@ private slots:
         w->close();
         QVERIFY(!icon->isVisible());
         w.reset();
-        tray.terminate();
-        QVERIFY(tray.waitForFinished(10000) || (tray.kill(), tray.waitForFinished(10000)));
+        stopTrayHost(tray);
         QTRY_VERIFY_WITH_TIMEOUT(!QSystemTrayIcon::isSystemTrayAvailable(), 10000);
     }
 
@@ -121,13 +134,7 @@ private slots:
         w->showNormal();
 
         QProcess tray;
-        tray.setProgram(QStringLiteral("trayer"));
-        tray.setArguments({QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
-                           QStringLiteral("right"), QStringLiteral("--widthtype"), QStringLiteral("request"),
-                           QStringLiteral("--height"), QStringLiteral("24")});
-        tray.setProcessChannelMode(QProcess::ForwardedChannels);
-        tray.start();
-        QVERIFY2(tray.waitForStarted(), "trayer is needed (scripts/setup-deps.sh installs it)");
+        QVERIFY2(startTrayHost(tray), "trayer is needed (scripts/setup-deps.sh installs it)");
         QTRY_VERIFY_WITH_TIMEOUT(w->getTrayIcon() != nullptr, 20000);
         QSystemTrayIcon *icon = w->getTrayIcon();
         QVERIFY(icon->isVisible());
@@ -140,8 +147,7 @@ private slots:
         QVERIFY(w->isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
 
-        tray.terminate();
-        QVERIFY(tray.waitForFinished(10000) || (tray.kill(), tray.waitForFinished(10000)));
+        stopTrayHost(tray);
         QTRY_VERIFY_WITH_TIMEOUT(!QSystemTrayIcon::isSystemTrayAvailable(), 10000);
         w->form()->pushButton_Close->click();
         QVERIFY2(!w->isHidden(), "closed to a tray that has gone");
