@@ -244,7 +244,8 @@ private slots:
             QVERIFY2(button, qPrintable(function));
             if (!button->isVisible())
                 QSKIP(qPrintable(function + " is not offered for " + model));
-            m_desk.click(centreOf(button));
+            // The page may still be laying out its buttons.
+            QVERIFY(MainWindowX11::clickOn(m_desk, button));
             QTRY_VERIFY(button->isChecked());
             QTRY_COMPARE(page()->customKeysPage()->keyCaptionLabel()->text(), QStringLiteral("U"));
         } else {

@@ -157,11 +157,13 @@ private:
         if (!cap)
             return nullptr;
         m_desk.click(centreOf(cap));
-        QDeadlineTimer deadline(5000);
-        while (DDataManager::instance()->getKeyButtonClickedCode() != 4 && !deadline.hasExpired())
-            QTest::qWait(20);
+        QDeadlineTimer deadline(10000);
         auto *button = keysTab()->findChild<CustomButton *>(kind == "remap" ? "toolButton_RemapKey"
                                                                                : "toolButton_CombinationKey");
+        // The key opens the customisation tab, which a new window shows a moment later.
+        while (!(DDataManager::instance()->getKeyButtonClickedCode() == 4 && button && button->isVisible())
+               && !deadline.hasExpired())
+            QTest::qWait(20);
         if (!button || !button->isVisible())
             return nullptr;
         m_desk.click(centreOf(button));
