@@ -1,5 +1,5 @@
 // Recording a macro from the desktop: the application with the simulated
-// VK75HE on Xvfb, the real X11 hooks, and xdotool (or XTEST) as the user's
+// VK75HE-RGB on Xvfb, the real X11 hooks, and xdotool (or XTEST) as the user's
 // keyboard and mouse. What counts is what the macro store holds afterwards.
 #include <QLineEdit>
 #include <QProcess>
@@ -120,8 +120,8 @@ private:
     bool m_wasOn = false;
 };
 
-// The application on the desktop with the simulated VK75HE, its macro editor
-// open on an empty "Macro1".
+// The application on the desktop with the simulated VK75HE-RGB, its macro
+// editor open on an empty "Macro1".
 struct Desktop
 {
     KbSimFixture sim;
@@ -132,7 +132,7 @@ struct Desktop
     // A step that does not come fails the current test (see currentTestFailed).
     void open()
     {
-        QVERIFY2(sim.start({"--no-pacing", "--plug", "VK75HE"}), qPrintable(sim.lastError()));
+        QVERIFY2(sim.start({"--no-pacing", "--plug", "VK75HE-RGB"}), qPrintable(sim.lastError()));
         DMainWidget::setTrayAvailableOverride([] { return false; });
         main = std::make_unique<DMainWidget>();
         main->endProcess = [](int) {};

@@ -1,5 +1,7 @@
 #include "DMacroFile.h"
 
+#include "DFreeName.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -268,10 +270,13 @@ ImportResult importToStore(const QByteArray &storePath, const QString &file)
         return result;
     }
     QList<int> listed;
-    for (const auto &n : nodes)
+    QStringList names;
+    for (const auto &n : nodes) {
         listed.append(QByteArray(n.first.c_str()).toInt());
+        names.append(QString::fromUtf8(n.second.c_str()));
+    }
     result.index = importIndex(listed);
-    result.name = importName(file, result.index);
+    result.name = importName(file, result.index, names);
     result.events = int(read.events.size());
     const QByteArray indexText = QByteArray::number(result.index);
     bool stored = CVelkanXML_CreateMacroXmlParentNode(storePath.constData(), indexText.constData(),
@@ -303,7 +308,7 @@ int importIndex(const QList<int> &listed)
     return listed.isEmpty() ? 1 : listed.last() + 1;
 }
 
-QString importName(const QString &filePath, int index)
+QString importName(const QString &filePath, int index, const QStringList &used)
 {
     QString name = QFileInfo(filePath).fileName();
     const int dot = name.indexOf(QLatin1Char('.'));
@@ -311,7 +316,9 @@ QString importName(const QString &filePath, int index)
         name = name.left(dot);
     if (name.isEmpty())
         name = QStringLiteral("Macro%1").arg(index);
-    return name;
+    // Numbered as an export numbers its file, so that the macro list and the
+    // key's macro picker tell the two apart.
+    return DFreeName::first(name, [&used](const QString &candidate) { return used.contains(candidate); });
 }
 
 int toInt(const char *text)
