@@ -974,6 +974,13 @@ private slots:
         QVERIFY(page->importing());
         delete page;
         QCOMPARE(int(storedEvents(m_store, "3").size()), 10000);
+        // Named beside the first import, not the same.
+        VelkanXmlNodeList nodes;
+        QVERIFY(CVelkanXML_SelectMacroAllNodes(m_store.constData(), &nodes));
+        QStringList names;
+        for (const auto &n : nodes)
+            names << QString::fromStdString(n.second);
+        QCOMPARE(names.join(','), QString("M1,Long,Long (2)"));
     }
 
     // --- the event list -----------------------------------------------------------------------
