@@ -1,5 +1,7 @@
 #include "SoftKeyboardButCustom.h"
 
+#include "TextFit.h"
+
 #include <QEvent>
 #include <QMouseEvent>
 
@@ -35,6 +37,33 @@ void SoftKeyboardButCustom::setKeySize(int width, int height)
     m_keyWidth = width;
     m_keyHeight = height;
     setFixedSize(width, height);
+    if (m_keyDec != 0 || !m_keyCharacter.isEmpty())
+        showCaption();
+}
+
+void SoftKeyboardButCustom::showCaption()
+{
+    const QString caption = displayText(m_keyDec, m_keyCharacter);
+    if (m_keyWidth <= 0 || m_keyHeight <= 0) {
+        setText(caption);
+        return;
+    }
+    // The key's size comes from the layout and its font from its look: a long
+    // name goes on two lines, or is elided with the whole name as tool tip.
+    const QString plain = QString(caption).replace(QLatin1String("&&"), QLatin1String("&"));
+    const TextFit::Fitted f = TextFit::fit(plain, captionFont(), QSize(m_keyWidth - 4, m_keyHeight - 2), 7);
+    QString shown = f.text;
+    setText(shown.replace(QLatin1Char('&'), QLatin1String("&&")));
+    setToolTip(f.elided ? plain : QString());
+}
+
+QFont SoftKeyboardButCustom::captionFont()
+{
+    // The font every look names: bold 7 pt "Microsoft YaHei".
+    QFont f(QStringLiteral("Microsoft YaHei"));
+    f.setPointSize(7);
+    f.setWeight(QFont::Bold);
+    return f;
 }
 
 QString SoftKeyboardButCustom::displayText(int keyDec, const QString &character)
@@ -59,7 +88,7 @@ void SoftKeyboardButCustom::setKeyInfo(int keyDec, QString character)
 {
     m_keyDec = keyDec;
     m_keyCharacter = character;
-    setText(displayText(keyDec, character));
+    showCaption();
 }
 
 void SoftKeyboardButCustom::setKeyState(int state)

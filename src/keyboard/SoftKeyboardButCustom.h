@@ -37,8 +37,12 @@ protected:
     void leaveEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+    // The font of the key's caption, as its looks set it.
+    static QFont captionFont();
+
 private:
     void applyLook(bool marked);
+    void showCaption();
 
     int m_kind;
     bool m_mouseInside = false;

@@ -2,6 +2,7 @@
 #include "ui_DSeniorKeyEventListItem.h"
 
 #include "DDataManager.h"
+#include "TextFit.h"
 #include "DSeniorKeyRecord.h"
 
 #include <QMouseEvent>
@@ -59,26 +60,38 @@ void DSeniorKeyEventListItem::setSeniorKeyInfo(seniorKeyInfo info)
     case DSeniorKeyRecord::Dks:
         name = DSeniorKeyRecord::name(info);
         for (int i = 0; i < 4; ++i)
-            labels[i]->setText(keyDisplayText(DSeniorKeyRecord::slotText(info, i)));
+            showKey(labels[i], keyDisplayText(DSeniorKeyRecord::slotText(info, i)));
         break;
     case DSeniorKeyRecord::ModTap:
         name = DSeniorKeyRecord::name(info);
         labels[2]->hide();
         labels[3]->hide();
-        labels[0]->setText(keyDisplayText(DSeniorKeyRecord::slotText(info, 0)));
-        labels[1]->setText(keyDisplayText(DSeniorKeyRecord::slotText(info, 1)));
+        showKey(labels[0], keyDisplayText(DSeniorKeyRecord::slotText(info, 0)));
+        showKey(labels[1], keyDisplayText(DSeniorKeyRecord::slotText(info, 1)));
         break;
     case DSeniorKeyRecord::Toggle:
         name = DSeniorKeyRecord::name(info);
         labels[1]->hide();
         labels[2]->hide();
         labels[3]->hide();
-        labels[0]->setText(info.toggleKeySet == 1 ? keyDisplayText(DSeniorKeyRecord::slotText(info, 0)) : QString());
+        showKey(labels[0], info.toggleKeySet == 1 ? keyDisplayText(DSeniorKeyRecord::slotText(info, 0)) : QString());
         break;
     default:
         break;  // unknown kind: no name, the labels keep their texts
     }
     ui->label_Type->setText(name);
+}
+
+void DSeniorKeyEventListItem::showKey(QLabel *label, const QString &text)
+{
+    // A combination is wider than the key's box: it goes on two lines after a
+    // '+', or is elided with the whole combination as tool tip. The font is
+    // the one the labels' sheet gives them; the box is the label less its
+    // 1 px border, in a row 45 px high.
+    QFont font(DDataManager::instance()->getThemeColorSet().TextFont);
+    font.setPointSize(8);
+    font.setWeight(QFont::Bold);
+    TextFit::fitLabel(label, text, font, QSize(label->maximumWidth() - 2, 36), 8);
 }
 
 void DSeniorKeyEventListItem::setSelected(bool selected)
