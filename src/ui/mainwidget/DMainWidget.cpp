@@ -97,7 +97,7 @@ QString idText(const char *field, int size)
 const char *const DMainWidget::kHideNamesIdentity1 = "0_20SSS0ABCDEF_Hide";
 const char *const DMainWidget::kHideNamesIdentity2 = "1_20SSS0ABCDEF_Hide";
 const char *const DMainWidget::kLogoIdentity = "0_20SSS0ABCDEF_Logo";
-const char *const DMainWidget::kLogoLikeName = "VK75HE";
+const char *const DMainWidget::kLogoLikeName = "VK75HE-RGB";
 
 DMainWidget *DMainWidget::instance() { return g_mainWidget; }
 
