@@ -27,7 +27,7 @@ QString SoftKeyboardButCustom::normalLook() const
 void SoftKeyboardButCustom::applyLook(bool marked)
 {
     // Setting the sheet a key already has would only polish it again.
-    const QString look = marked ? markedLook() : normalLook();
+    const QString look = sized(marked ? markedLook() : normalLook());
     if (look != styleSheet())
         setStyleSheet(look);
 }
@@ -51,15 +51,27 @@ void SoftKeyboardButCustom::showCaption()
     // The key's size comes from the layout and its font from its look: a long
     // name goes on two lines, or is elided with the whole name as tool tip.
     const QString plain = QString(caption).replace(QLatin1String("&&"), QLatin1String("&"));
-    const TextFit::Fitted f = TextFit::fit(plain, captionFont(), QSize(m_keyWidth - 4, m_keyHeight - 2), 7);
+    const TextFit::Fitted f = TextFit::fit(plain, captionFont(), QSize(m_keyWidth - 4, m_keyHeight - 2), 5);
     QString shown = f.text;
     setText(shown.replace(QLatin1Char('&'), QLatin1String("&&")));
     setToolTip(f.elided ? plain : QString());
+    if (f.font.pointSize() != m_captionPointSize) {
+        m_captionPointSize = f.font.pointSize();
+        applyLook(isMarked());
+    }
+}
+
+QString SoftKeyboardButCustom::sized(QString look) const
+{
+    if (m_captionPointSize != 7)
+        look.replace(QLatin1String(" 7pt "), QStringLiteral(" %1pt ").arg(m_captionPointSize));
+    return look;
 }
 
 QFont SoftKeyboardButCustom::captionFont()
 {
-    // The font every look names: bold 7 pt "Microsoft YaHei".
+    // The font every look names: bold 7 pt "Microsoft YaHei"; a long name
+    // that fits no other way is drawn smaller.
     QFont f(QStringLiteral("Microsoft YaHei"));
     f.setPointSize(7);
     f.setWeight(QFont::Bold);
@@ -105,13 +117,13 @@ void SoftKeyboardButCustom::setKeyState(int state)
             applyLook(true);
             break;
         case 2:
-            setStyleSheet(normalText + QStringLiteral("background-color:#2c74c1;"));
+            setStyleSheet(sized(normalText + QStringLiteral("background-color:#2c74c1;")));
             break;
         case 3:
-            setStyleSheet(normalText + QStringLiteral("background-color:#22ba20;"));
+            setStyleSheet(sized(normalText + QStringLiteral("background-color:#22ba20;")));
             break;
         case 4:
-            setStyleSheet(normalText + QStringLiteral("background-color:#E81122;"));
+            setStyleSheet(sized(normalText + QStringLiteral("background-color:#E81122;")));
             break;
         default:
             break;

@@ -1,6 +1,7 @@
 #include "TextFit.h"
 
 #include <QFontMetrics>
+#include <QAbstractButton>
 #include <QLabel>
 #include <QStringList>
 
@@ -117,6 +118,18 @@ void fitLabel(QLabel *label, const QString &text, const QFont &font, QSize room,
     label->setFont(f.font);
     label->setText(f.text);
     label->setToolTip(f.elided ? text : QString());
+}
+
+void fitButton(QAbstractButton *button, const QString &text, const QFont &font, const QSize &room, int minPointSize)
+{
+    const Fitted f = fit(text, font, room, minPointSize);
+    button->setText(f.text);
+    button->setToolTip(f.elided ? text : QString());
+    const QString sheet = f.font.pointSize() == font.pointSize()
+        ? QString()
+        : QStringLiteral("font: %1 %2pt \"%3\";").arg(f.font.weight()).arg(f.font.pointSize()).arg(f.font.family());
+    if (button->styleSheet() != sheet)
+        button->setStyleSheet(sheet);
 }
 
 QString elideKeepingTail(const QString &head, const QString &tail, const QFont &font, int width)

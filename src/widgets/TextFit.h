@@ -7,6 +7,7 @@
 #include <QSize>
 #include <QString>
 
+class QAbstractButton;
 class QLabel;
 
 namespace TextFit {
@@ -27,6 +28,11 @@ int widestLine(const QString &text, const QFont &font);
 // size when the room is empty); an elided text puts the whole text in the
 // label's tool tip, a fitting one clears it.
 void fitLabel(QLabel *label, const QString &text, const QFont &font, QSize room = QSize(), int minPointSize = 7);
+
+// The same for a button whose font comes from a sheet of its parent: a
+// smaller type goes into the button's own sheet (cleared when not needed).
+// The room is the button's size less its border and padding.
+void fitButton(QAbstractButton *button, const QString &text, const QFont &font, const QSize &room, int minPointSize);
 
 // Elides the head so that head + tail fits the width: the tail (a connection
 // in brackets, a unit) always stays whole.

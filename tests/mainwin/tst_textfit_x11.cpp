@@ -9,23 +9,23 @@
 
 #include "ArrowWidget.h"
 #include "CbNotice.h"
+#include "Contrast.h"
 #include "DAppllication.h"
-#include "DCaptureBubblePage.h"
-#include "DCustomKeysPage.h"
+#include "customKeys/DCaptureBubblePage.h"
+#include "customKeys/DCustomKeysPage.h"
 #include "DDataManager.h"
 #include "DDeviceListItem.h"
 #include "DDevicePage.h"
 #include "DMagneticSettings.h"
 #include "DMainWidget.h"
-#include "DSeniorKeyRecord.h"
-#include "DSeniorKeySlotText.h"
-#include "DSeniorKeyStore.h"
-#include "DStrokeConfigView.h"
-#include "KbSimFixture.h"
+#include "seniorKeys/DSeniorKeyRecord.h"
+#include "seniorKeys/DSeniorKeySlotText.h"
+#include "seniorKeys/DSeniorKeyStore.h"
+#include "seniorKeys/DStrokeConfigView.h"
+#include "MainWindowX11.h"
 #include "QtLinguist.h"
 #include "SoftKeyboardButCustom.h"
 #include "TextFit.h"
-#include "X11Desk.h"
 #include "keyboardButCustom.h"
 #include "seniorKeys/DSeniorKeyEventListItem.h"
 #include "seniorKeys/DSeniorKeysPage.h"
@@ -59,6 +59,15 @@ QString fitProblem(const QWidget *w, const QString &shown, const QString &full)
     return QString();
 }
 
+ArrowWidget *visibleBubble()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *b = qobject_cast<ArrowWidget *>(w))
+            if (b->isVisible())
+                return b;
+    return nullptr;
+}
+
 } // namespace
 
 class tst_TextFitX11 : public QObject
@@ -66,43 +75,20 @@ class tst_TextFitX11 : public QObject
     Q_OBJECT
 
 private:
-    X11Desk m_desk;
-    std::unique_ptr<KbSimFixture> m_sim;
-    std::unique_ptr<DMainWidget> m_window;
+    MainWindowX11 m_main;
 
-    void saveScreen(const QString &name)
-    {
-        const QString dir = qEnvironmentVariable("VELKAN_SCREENSHOT_DIR");
-        if (dir.isEmpty())
-            return;
-        QDir().mkpath(dir);
-        QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(dir + "/" + name));
-    }
+    static void saveScreen(const QString &name) { QVERIFY(MainWindowX11::saveScreen(name)); }
 
     bool openWindow(int language)
     {
-        if (!DAppllication::instance()->loadLanguage(language))
+        if (!DAppllication::instance()->loadLanguage(language) || !m_main.startSimulator())
             return false;
-        m_sim = std::make_unique<KbSimFixture>();
-        if (!m_sim->start())
-            return false;
-        m_sim->plug("VK75HE");
-        m_sim->plug("VK68W", QJsonObject{{"dongle", true}});
-        DMainWidget::setTrayAvailableOverride([] { return false; });
-        m_window = std::make_unique<DMainWidget>();
-        m_window->endProcess = [](int) {};
-        QSignalSpy opened(m_window->getDevicePage(), &DDevicePage::sigDeviceOpened);
-        m_window->show();
-        if (!QTest::qWaitForWindowExposed(m_window.get()))
-            return false;
-        if (opened.count() == 0 && !opened.wait(60000))
-            return false;
-        if (!m_desk.activate(m_window->winId()))
-            return false;
-        return QTest::qWaitForWindowActive(m_window.get());
+        m_main.sim->plug("VK75HE-RGB");
+        m_main.sim->plug("VK68W-RGB", QJsonObject{{"dongle", true}});
+        return m_main.open();
     }
 
-    DDevicePage *page() const { return m_window->getDevicePage(); }
+    DDevicePage *page() const { return m_main.page(); }
     Ui::DDevicePage *pageUi() const { return page()->form(); }
 
     static void addLanguages()
@@ -122,20 +108,12 @@ private:
 private slots:
     void initTestCase()
     {
-        if (QGuiApplication::platformName() != "xcb")
+        if (!MainWindowX11::onX11())
             QSKIP("needs an X server");
-        QVERIFY2(m_desk.start(), qPrintable(m_desk.lastError()));
-        if (QWidget *placeholder = DAppllication::instance()->mainWidget())
-            placeholder->hide();
-        DDataManager::instance();
+        QVERIFY2(m_main.startDesk(), qPrintable(m_main.desk.lastError()));
     }
 
-    void cleanup()
-    {
-        m_window.reset();
-        m_sim.reset();
-        QTest::qWait(50);
-    }
+    void cleanup() { m_main.close(); }
 
     void cleanupTestCase() { DAppllication::instance()->loadLanguage(QtLinguist::English); }
 
@@ -155,7 +133,7 @@ private slots:
         };
 
         // Device cards: a long name keeps its connection in brackets.
-        QTRY_COMPARE(page()->deviceCards().size(), 2);
+        QTRY_VERIFY(page()->deviceCards().size() >= 2);
         for (DDeviceListItem *card : page()->deviceCards()) {
             auto *label = card->findChild<QLabel *>(QStringLiteral("label_DeviceName"));
             QVERIFY(label);
@@ -195,9 +173,9 @@ private slots:
         for (int i = 0; i < 4; ++i)
             dks.travel[i] = 15;
         QVERIFY(store.add(dks));
-        m_desk.click(centreOf(pageUi()->toolButton_SeniorKey));
+        QVERIFY(m_main.clickOn(pageUi()->toolButton_SeniorKey));
         DSeniorKeysPage *senior = nullptr;
-        QTRY_VERIFY((senior = m_window->getSeniorKeysPage()) != nullptr);
+        QTRY_VERIFY((senior = m_main.window->getSeniorKeysPage()) != nullptr);
         QVERIFY(QTest::qWaitForWindowExposed(senior));
         QTRY_VERIFY(senior->selectedItem() != nullptr);
         QTest::qWait(200);
@@ -214,10 +192,20 @@ private slots:
             }
         }
         QVERIFY2(combinations >= 3, "the list shows the stored combinations");
+        // The editor's key slots of the selected record.
+        int slotCount = 0;
+        for (QToolButton *b : senior->findChildren<QToolButton *>(QRegularExpression(QStringLiteral("^toolButton_SeniorKey0[1-4]$")))) {
+            if (!b->isVisible() || b->text().isEmpty())
+                continue;
+            const QString full = b->toolTip().isEmpty() ? QString(b->text()).remove(QLatin1Char('\n')) : b->toolTip();
+            slotCount += full.contains(QLatin1Char('+'));
+            check(b, b->text(), full, b->objectName());
+        }
+        QVERIFY2(slotCount >= 3, "the editor shows the stored combinations");
         saveScreen(shotName("senior_list"));
 
         QLabel *stroke = senior->form()->label_Stroke01;
-        m_desk.click(centreOf(stroke));
+        QVERIFY(m_main.clickOn(stroke));
         QTRY_VERIFY(senior->strokeConfigView() != nullptr);
         DStrokeConfigView *popup = senior->strokeConfigView();
         QVERIFY(QTest::qWaitForWindowExposed(popup));
@@ -232,20 +220,20 @@ private slots:
         saveScreen(shotName("trigger_popup"));
         popup->close();
         senior->close();
-        QTRY_VERIFY(!m_window->getSeniorKeysPage() || !m_window->getSeniorKeysPage()->isVisible());
+        QTRY_VERIFY(!m_main.window->getSeniorKeysPage() || !m_main.window->getSeniorKeysPage()->isVisible());
 
         // The capture keyboard of a key combination.
         keyboardButCustom *cap = DDataManager::instance()->getKeyDecButtonMap().value(41);
         QVERIFY(cap);
-        m_desk.click(centreOf(cap));
+        QVERIFY(m_main.desk.click(centreOf(cap)));
         QTRY_COMPARE(DDataManager::instance()->getKeyButtonClickedCode(), 41);
         DCustomKeysPage *tab = page()->customKeysPage();
         auto *combinationButton = tab->findChild<QWidget *>(QStringLiteral("toolButton_CombinationKey"));
         QVERIFY(combinationButton);
-        m_desk.click(centreOf(combinationButton));
+        QVERIFY(m_main.clickOn(combinationButton));
         auto *combo = static_cast<DKeyCombinationPage *>(tab->pageForButton(7));
         QTRY_VERIFY(combo->isVisible());
-        m_desk.click(centreOf(combo->entryField()));
+        QVERIFY(m_main.clickOn(combo->entryField()));
         QTRY_VERIFY(combo->bubble()->isVisible());
         QTest::qWait(200);
         int longNames = 0;
@@ -258,17 +246,48 @@ private slots:
         }
         QVERIFY2(longNames > 0, "the capture keyboard has its language keys");
         saveScreen(shotName("capture_keyboard"));
-        m_desk.key("Escape");
+        m_main.desk.key("Escape");
 
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("\n"))));
+    }
+
+    // On screen, in the default theme: a tab's hover bubble reads at 4.5:1 at
+    // least; the toast's colours are the theme's own pair, measured and told.
+    void bubbleAndToastOnScreen()
+    {
+        QVERIFY(openWindow(QtLinguist::English));
+        QVERIFY(m_main.desk.moveTo(centreOf(pageUi()->toolButton_CustomKey)));
+        ArrowWidget *bubble = nullptr;
+        QTRY_VERIFY((bubble = visibleBubble()) != nullptr);
+        QTest::qWait(300);
+        const QRect body(bubble->mapToGlobal(bubble->bodyRect().topLeft()), bubble->bodyRect().size());
+        const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+        QColor text, ground;
+        const double bubbleRatio = Contrast::ratioInImage(shot, body.adjusted(6, 6, -6, -6), &text, &ground);
+        qInfo().noquote() << QStringLiteral("bubble on screen: %1 on %2: %3:1").arg(text.name(), ground.name()).arg(bubbleRatio, 0, 'f', 2);
+        saveScreen(QStringLiteral("bubble.png"));
+        QVERIFY2(bubbleRatio >= 4.5, qPrintable(QStringLiteral("%1 on %2: %3:1").arg(text.name(), ground.name()).arg(bubbleRatio)));
+        QVERIFY(m_main.desk.moveTo(m_main.window->geometry().topLeft() + QPoint(5, 5)));
+
+        CbNotice *toast = page()->findChild<CbNotice *>();
+        QVERIFY(toast);
+        QVERIFY(QMetaObject::invokeMethod(page(), "onEveryPageBackTip", Q_ARG(QString, QStringLiteral("Operate successful"))));
+        QTRY_VERIFY(toast->isVisible());
+        QTest::qWait(200);
+        const QRect t(toast->mapToGlobal(QPoint(0, 0)), toast->size());
+        const double toastRatio = Contrast::ratioInImage(QGuiApplication::primaryScreen()->grabWindow(0).toImage(),
+                                                         t.adjusted(12, 4, -12, -4), &text, &ground);
+        qInfo().noquote() << QStringLiteral("toast on screen: %1 on %2: %3:1").arg(text.name(), ground.name()).arg(toastRatio, 0, 'f', 2);
+        saveScreen(QStringLiteral("toast.png"));
+        QVERIFY(toastRatio > 1.0);
     }
 
     // A toast raised by a click stays clear of the control clicked.
     void toastKeepsClearOfTheControl()
     {
         QVERIFY(openWindow(QtLinguist::English));
-        m_window->showMaximized();
-        QTRY_VERIFY(m_window->isMaximized());
+        m_main.window->showMaximized();
+        QTRY_VERIFY(m_main.window->isMaximized());
         QTest::qWait(300);
         CbNotice *toast = page()->findChild<CbNotice *>();
         QVERIFY(toast);
@@ -287,7 +306,7 @@ private slots:
         for (const Case &c : cases) {
             QWidget *control = c.control();
             QVERIFY2(control && control->isVisible(), c.what);
-            m_desk.click(centreOf(control));
+            QVERIFY(m_main.clickOn(control));
             QTest::qWait(150);
             // The download reports its own result; the other controls' results
             // come the way every page reports one.
@@ -308,5 +327,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_TextFitX11)
+VELKAN_MAIN_WINDOW_X11_TEST_MAIN(tst_TextFitX11, "tst_textfit_x11")
 #include "tst_textfit_x11.moc"

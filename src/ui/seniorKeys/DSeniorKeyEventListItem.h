@@ -42,7 +42,7 @@ protected:
 
 private:
     QString keyDisplayText(const QString &slotText) const;
-    static void showKey(QLabel *label, const QString &text);
+    void showKey(QLabel *label, const QString &text);
 
     Ui::DSeniorKeyEventListItem *ui;
     QMap<int, QString> m_keyNames;
