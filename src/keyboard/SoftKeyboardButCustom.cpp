@@ -70,11 +70,11 @@ QString SoftKeyboardButCustom::sized(QString look) const
 
 QFont SoftKeyboardButCustom::captionFont()
 {
-    // The font every look names: bold 7 pt "Microsoft YaHei"; a long name
-    // that fits no other way is drawn smaller.
-    QFont f(QStringLiteral("Microsoft YaHei"));
+    // The font every look names (bold 7 pt "Microsoft YaHei"), as the key
+    // resolves it; a long name that fits no other way is drawn smaller.
+    ensurePolished();
+    QFont f = font();
     f.setPointSize(7);
-    f.setWeight(QFont::Bold);
     return f;
 }
 

@@ -38,7 +38,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     // The font of the key's caption, as its looks set it.
-    static QFont captionFont();
+    QFont captionFont();
 
 private:
     void applyLook(bool marked);

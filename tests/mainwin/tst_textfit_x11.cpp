@@ -160,6 +160,35 @@ private slots:
         QTest::qWait(100);
         saveScreen(shotName("cards_toast"));
 
+        // The capture keyboard of a key combination.
+        keyboardButCustom *cap = DDataManager::instance()->getKeyDecButtonMap().value(41);
+        QVERIFY(cap);
+        // Picked as the key tests pick one: only the capture keyboard is looked at here.
+        QTest::mouseClick(cap, Qt::LeftButton, Qt::NoModifier, cap->rect().center());
+        QTRY_COMPARE(DDataManager::instance()->getKeyButtonClickedCode(), 41);
+        DCustomKeysPage *tab = page()->customKeysPage();
+        auto *combinationButton = tab->findChild<QWidget *>(QStringLiteral("toolButton_CombinationKey"));
+        QVERIFY(combinationButton);
+        QVERIFY(m_main.clickOn(combinationButton));
+        auto *combo = static_cast<DKeyCombinationPage *>(tab->pageForButton(7));
+        QTRY_VERIFY(combo->isVisible());
+        QVERIFY(m_main.clickOn(combo->entryField()));
+        QTRY_VERIFY(combo->bubble()->isVisible());
+        QTest::qWait(200);
+        int longNames = 0;
+        for (SoftKeyboardButCustom *key : combo->bubble()->findChildren<SoftKeyboardButCustom *>()) {
+            if (key->keyDec() != 144 && key->keyDec() != 145)
+                continue;
+            ++longNames;
+            check(key, key->text(), SoftKeyboardButCustom::displayText(key->keyDec(), key->keyCharacter()),
+                  QStringLiteral("key %1").arg(key->keyDec()));
+        }
+        QVERIFY2(longNames > 0, "the capture keyboard has its language keys");
+        saveScreen(shotName("capture_keyboard"));
+        m_main.desk.key("Escape");
+        QTest::qWait(300);
+        combo->bubble()->hide();
+
         // The advanced-key list with combinations and the trigger-point popup.
         char path[DDataManager::PathBufferSize] = {0};
         DDataManager::instance()->getXmlSeniorKeyPath(path);
@@ -221,32 +250,6 @@ private slots:
         popup->close();
         senior->close();
         QTRY_VERIFY(!m_main.window->getSeniorKeysPage() || !m_main.window->getSeniorKeysPage()->isVisible());
-
-        // The capture keyboard of a key combination.
-        keyboardButCustom *cap = DDataManager::instance()->getKeyDecButtonMap().value(41);
-        QVERIFY(cap);
-        QVERIFY(m_main.desk.click(centreOf(cap)));
-        QTRY_COMPARE(DDataManager::instance()->getKeyButtonClickedCode(), 41);
-        DCustomKeysPage *tab = page()->customKeysPage();
-        auto *combinationButton = tab->findChild<QWidget *>(QStringLiteral("toolButton_CombinationKey"));
-        QVERIFY(combinationButton);
-        QVERIFY(m_main.clickOn(combinationButton));
-        auto *combo = static_cast<DKeyCombinationPage *>(tab->pageForButton(7));
-        QTRY_VERIFY(combo->isVisible());
-        QVERIFY(m_main.clickOn(combo->entryField()));
-        QTRY_VERIFY(combo->bubble()->isVisible());
-        QTest::qWait(200);
-        int longNames = 0;
-        for (SoftKeyboardButCustom *key : combo->bubble()->findChildren<SoftKeyboardButCustom *>()) {
-            if (key->keyDec() != 144 && key->keyDec() != 145)
-                continue;
-            ++longNames;
-            check(key, key->text(), SoftKeyboardButCustom::displayText(key->keyDec(), key->keyCharacter()),
-                  QStringLiteral("key %1").arg(key->keyDec()));
-        }
-        QVERIFY2(longNames > 0, "the capture keyboard has its language keys");
-        saveScreen(shotName("capture_keyboard"));
-        m_main.desk.key("Escape");
 
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("\n"))));
     }
