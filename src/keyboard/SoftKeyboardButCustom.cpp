@@ -51,7 +51,7 @@ void SoftKeyboardButCustom::showCaption()
     // The key's size comes from the layout and its font from its look: a long
     // name goes on two lines, or is elided with the whole name as tool tip.
     const QString plain = QString(caption).replace(QLatin1String("&&"), QLatin1String("&"));
-    const TextFit::Fitted f = TextFit::fit(plain, captionFont(), QSize(m_keyWidth - 4, m_keyHeight - 2), 5);
+    const TextFit::Fitted f = TextFit::fit(plain, captionFont(), QSize(m_keyWidth - 8, m_keyHeight - 2), 5);
     QString shown = f.text;
     setText(shown.replace(QLatin1Char('&'), QLatin1String("&&")));
     setToolTip(f.elided ? plain : QString());

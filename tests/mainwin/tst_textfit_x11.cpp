@@ -260,14 +260,16 @@ private slots:
     {
         QVERIFY(openWindow(QtLinguist::English));
         QVERIFY(m_main.desk.moveTo(centreOf(pageUi()->toolButton_CustomKey)));
-        ArrowWidget *bubble = nullptr;
+        QPointer<ArrowWidget> bubble;
         QTRY_VERIFY((bubble = visibleBubble()) != nullptr);
         QTest::qWait(300);
+        // Bubbles come and go with the pointer: the one shown now.
+        QTRY_VERIFY((bubble = visibleBubble()) != nullptr);
         const QRect body(bubble->mapToGlobal(bubble->bodyRect().topLeft()), bubble->bodyRect().size());
         const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
         QColor text, ground;
         const double bubbleRatio = Contrast::ratioInImage(shot, body.adjusted(6, 6, -6, -6), &text, &ground);
-        qInfo().noquote() << QStringLiteral("bubble on screen: %1 on %2: %3:1").arg(text.name(), ground.name()).arg(bubbleRatio, 0, 'f', 2);
+        qDebug().noquote() << QStringLiteral("bubble on screen: %1 on %2: %3:1").arg(text.name(), ground.name()).arg(bubbleRatio, 0, 'f', 2);
         saveScreen(QStringLiteral("bubble.png"));
         QVERIFY2(bubbleRatio >= 4.5, qPrintable(QStringLiteral("%1 on %2: %3:1").arg(text.name(), ground.name()).arg(bubbleRatio)));
         QVERIFY(m_main.desk.moveTo(m_main.window->geometry().topLeft() + QPoint(5, 5)));
@@ -280,7 +282,7 @@ private slots:
         const QRect t(toast->mapToGlobal(QPoint(0, 0)), toast->size());
         const double toastRatio = Contrast::ratioInImage(QGuiApplication::primaryScreen()->grabWindow(0).toImage(),
                                                          t.adjusted(12, 4, -12, -4), &text, &ground);
-        qInfo().noquote() << QStringLiteral("toast on screen: %1 on %2: %3:1").arg(text.name(), ground.name()).arg(toastRatio, 0, 'f', 2);
+        qDebug().noquote() << QStringLiteral("toast on screen: %1 on %2: %3:1").arg(text.name(), ground.name()).arg(toastRatio, 0, 'f', 2);
         saveScreen(QStringLiteral("toast.png"));
         QVERIFY(toastRatio > 1.0);
     }

@@ -96,7 +96,7 @@ private slots:
                             .arg(r < 4.5 ? QStringLiteral(" under 4.5") : QString());
             }
         }
-        qInfo().noquote() << "\n" + rows.join(QLatin1Char('\n'));
+        qDebug().noquote() << "\n" + rows.join(QLatin1Char('\n'));
         QCOMPARE(rows.size(), 5 * int(sizeof(kPairs) / sizeof(kPairs[0])));
     }
 
@@ -127,7 +127,7 @@ private slots:
         const QColor fill = themeColorSet::colour(t.AllBgColor);
         const double got = Contrast::ratio(text, fill);
         const double themeOwn = Contrast::ratio(themeColorSet::colour(t.TextDefaultColor), fill);
-        qInfo().noquote() << QStringLiteral("bubble: %1 on %2: %3 (theme's text %4)")
+        qDebug().noquote() << QStringLiteral("bubble: %1 on %2: %3 (theme's text %4)")
                                  .arg(text.name(), fill.name()).arg(got, 0, 'f', 2).arg(themeOwn, 0, 'f', 2);
         QVERIFY2(got >= qMin(4.5, themeOwn) - 0.01,
                  qPrintable(QStringLiteral("%1 on %2 reads at %3:1").arg(text.name(), fill.name()).arg(got, 0, 'f', 2)));
