@@ -291,8 +291,6 @@ private slots:
     void toastKeepsClearOfTheControl()
     {
         QVERIFY(openWindow(QtLinguist::English));
-        m_main.window->showMaximized();
-        QTRY_VERIFY(m_main.window->isMaximized());
         QTest::qWait(300);
         CbNotice *toast = page()->findChild<CbNotice *>();
         QVERIFY(toast);
@@ -316,7 +314,7 @@ private slots:
             // The download reports its own result; the other controls' results
             // come the way every page reports one.
             if (qstrcmp(c.what, "download") != 0)
-                QVERIFY(QMetaObject::invokeMethod(page(), "onEveryPageBackTip", Q_ARG(QString, QStringLiteral("Operate successful"))));
+                QVERIFY(QMetaObject::invokeMethod(page(), "onEveryPageBackTip", Q_ARG(QString, QStringLiteral("Download config failed, Please try again"))));
             QTRY_VERIFY(toast->isVisible());
             const QRect t(toast->mapToGlobal(QPoint(0, 0)), toast->size());
             QVERIFY2(!t.intersects(globalRect(control)),
