@@ -138,7 +138,7 @@ private slots:
         DDataManager *dm = DDataManager::instance();
         dm->setMagneticKeyboard(true);
         dm->setDefaultLayerActive(true);
-        dm->setLikeName(QStringLiteral("VK75HE"));
+        dm->setLikeName(QStringLiteral("VK75HE-RGB"));
         keyboardButCustom cap;
         cap.setKeyInfo(41, QStringLiteral("Esc"));
         dm->setKeyDecButtonMap({{41, &cap}});

@@ -9,6 +9,7 @@
 #include "FtpServerFixture.h"
 #include "JlUpgrade.h"
 #include "KbSimFixture.h"
+#include "LogLines.h"
 #include "CbNotice.h"
 #include "trust/SignedDigestList.h"
 #include "upgrade/DFirmwareUpgrader.h"
@@ -79,6 +80,8 @@ private slots:
     void serverImageMustBeSigned_data();
     void serverImageMustBeSigned();
     void retries();
+    void endAnswerLost_data();
+    void endAnswerLost();
     void unrequestedArrivalIgnored();
     void noBootloaderFailsAfterTimeOut();
     void twoKeyboardsOfOneModel();
@@ -91,6 +94,10 @@ private:
     QString bootNode();
     // Sends 0x0A to the keyboard as the row does.
     void intoFirmware(const QString &node);
+    // The row's part of a flashing: the upgrader is asked for the keyboard,
+    // which gets 0x0A and comes back as its bootloader. Returns the
+    // bootloader's node, empty when none came.
+    QString requestFlashing(DFirmwareUpgrader &up, const QString &node, int dongle = 0);
     bool serveSigned(const QString &name, const QByteArray &image, const QByteArray &listedImage = QByteArray(),
                      bool sign = true);
     DFirmwareUpgrader::CheckParams params() const;
@@ -106,6 +113,8 @@ private:
 void TstFirmwareFlash::initTestCase()
 {
     DDataManager::instance();
+    // After the data manager, which installs the log file's handler.
+    LogLines::install();
 }
 
 void TstFirmwareFlash::init()
@@ -156,6 +165,13 @@ void TstFirmwareFlash::intoFirmware(const QString &node)
     CVelkanHid_Close(h);
 }
 
+QString TstFirmwareFlash::requestFlashing(DFirmwareUpgrader &up, const QString &node, int dongle)
+{
+    up.onStartHidUpgrade(m_sim->pathOf(node), "SN", device(node).value("like").toString(), dongle);
+    intoFirmware(node);
+    return QTest::qWaitFor([this] { return !bootNode().isEmpty(); }, 5000) ? bootNode() : QString();
+}
+
 bool TstFirmwareFlash::serveSigned(const QString &name, const QByteArray &image, const QByteArray &listedImage, bool sign)
 {
     if (!m_ftp) {
@@ -187,9 +203,9 @@ DFirmwareUpgrader::CheckParams TstFirmwareFlash::params() const
 
 void TstFirmwareFlash::embeddedThroughTheWindow()
 {
-    const QByteArray image = fwtest::binImage(0x80000, "VKE32,03,KB,VELKAN,VK61EMB,V1.0.1");
-    QVERIFY(fwtest::writeFile(m_dir->filePath("embedded/VK61EMB.bin"), image));
-    const QString node = m_sim->plug("VK61EMB", {{"firmwareVersion", "V1.0.0"}});
+    const QByteArray image = fwtest::binImage(0x80000, "VKE32,03,KB,VELKAN,VK61EMB-RGB,V1.0.1");
+    QVERIFY(fwtest::writeFile(m_dir->filePath("embedded/VK61EMB-RGB.bin"), image));
+    const QString node = m_sim->plug("VK61EMB-RGB", {{"firmwareVersion", "V1.0.0"}});
     DMainWidget::setTrayAvailableOverride([] { return false; });
     DMainWidget w;
     w.endProcess = [](int) {};
@@ -202,7 +218,7 @@ void TstFirmwareFlash::embeddedThroughTheWindow()
     UpdateFirmwareInfoItem *row = dia->rows().first();
     QCOMPARE(row->form()->label_NewVer->text(), QString("V1.0.1"));
     QCOMPARE(row->form()->label_OldVer->text(), QString("V1.0.0"));
-    const QString download = DDataManager::instance()->getDownloadDirPath() + "/VK61EMB.bin";
+    const QString download = DDataManager::instance()->getDownloadDirPath() + "/VK61EMB-RGB.bin";
     QVERIFY(QFileInfo::exists(download)); // the embedded image, where flashing opens it
 
     QTest::mouseClick(row->form()->pushButton_Update, Qt::LeftButton);
@@ -222,9 +238,9 @@ void TstFirmwareFlash::embeddedThroughTheWindow()
 
 void TstFirmwareFlash::closingNeverStopsAFlash()
 {
-    const QByteArray image = fwtest::binImage(0x80000, "VKE32,03,KB,VELKAN,VK61EMB,V1.0.1");
-    QVERIFY(fwtest::writeFile(m_dir->filePath("embedded/VK61EMB.bin"), image));
-    const QString node = m_sim->plug("VK61EMB", {{"firmwareVersion", "V1.0.0"}});
+    const QByteArray image = fwtest::binImage(0x80000, "VKE32,03,KB,VELKAN,VK61EMB-RGB,V1.0.1");
+    QVERIFY(fwtest::writeFile(m_dir->filePath("embedded/VK61EMB-RGB.bin"), image));
+    const QString node = m_sim->plug("VK61EMB-RGB", {{"firmwareVersion", "V1.0.0"}});
     // Slow acknowledgements: the flashing takes a few seconds.
     QVERIFY(m_sim->fault(node, {{"ackDelayMs", 150}}));
     DMainWidget::setTrayAvailableOverride([] { return false; });
@@ -247,9 +263,9 @@ void TstFirmwareFlash::closingNeverStopsAFlash()
 
 void TstFirmwareFlash::requestedCheckOpensAtOnce()
 {
-    const QByteArray image = fwtest::binImage(0x80000, "VKE32,03,KB,VELKAN,VK61EMB,V1.0.1");
-    QVERIFY(fwtest::writeFile(m_dir->filePath("embedded/VK61EMB.bin"), image));
-    m_sim->plug("VK61EMB", {{"firmwareVersion", "V1.0.0"}});
+    const QByteArray image = fwtest::binImage(0x80000, "VKE32,03,KB,VELKAN,VK61EMB-RGB,V1.0.1");
+    QVERIFY(fwtest::writeFile(m_dir->filePath("embedded/VK61EMB-RGB.bin"), image));
+    m_sim->plug("VK61EMB-RGB", {{"firmwareVersion", "V1.0.0"}});
     DMainWidget::setTrayAvailableOverride([] { return false; });
     DMainWidget w;
     w.endProcess = [](int) {};
@@ -265,7 +281,11 @@ void TstFirmwareFlash::requestedCheckOpensAtOnce()
     // A second check (the automatic one, or another request) keeps the open dialog.
     QTRY_VERIFY(!w.firmwareUpgrader()->isChecking());
     w.checkUpgradeFirmware(1); // false when the automatic one runs just then: either answers
+    // While a check runs (on a worker) the last one's list stays: a dialog
+    // whose opening is due meanwhile lists the keyboard, not nothing.
+    QCOMPARE(w.getNeedUpdateHidList().size(), 1);
     QTRY_VERIFY(!w.firmwareUpgrader()->isChecking());
+    QCOMPARE(w.getNeedUpdateHidList().size(), 1);
     // The automatic check comes after the start-up's application check; on a
     // loaded machine that can be late: wait for it to have run and ended.
     QTRY_COMPARE_WITH_TIMEOUT(w.timedFirmwareChecks(), 1, 30000);
@@ -295,10 +315,10 @@ void TstFirmwareFlash::serverCableAndDongle_data()
 void TstFirmwareFlash::serverCableAndDongle()
 {
     QFETCH(bool, dongle);
-    const QString name = dongle ? "VK61SRV_Dongle.bin" : "VK61SRV.bin";
-    const QByteArray image = fwtest::binImage(0x40000, "VKS32,99,KB,VELKAN,VK61SRV,V1.2.0"); // field 1 not compared
+    const QString name = dongle ? "VK61SRV-RGB_Dongle.bin" : "VK61SRV-RGB.bin";
+    const QByteArray image = fwtest::binImage(0x40000, "VKS32,99,KB,VELKAN,VK61SRV-RGB,V1.2.0"); // field 1 not compared
     QVERIFY(serveSigned(name, image));
-    const QString node = m_sim->plug("VK61SRV", {{"dongle", dongle}, {"firmwareVersion", "V1.1.0"}});
+    const QString node = m_sim->plug("VK61SRV-RGB", {{"dongle", dongle}, {"firmwareVersion", "V1.1.0"}});
     const QString path = m_sim->pathOf(node);
     DFirmwareUpgrader up;
     up.setDownloadDir(m_download);
@@ -310,11 +330,9 @@ void TstFirmwareFlash::serverCableAndDongle()
 
     QSignalSpy ok(&up, &DFirmwareUpgrader::upgradeSucceeded);
     QSignalSpy progress(&up, &DFirmwareUpgrader::upgradeProgress);
-    up.onStartHidUpgrade(path, "SN", "VK61SRV", dongle ? 1 : 0);
+    const QString boot = requestFlashing(up, node, dongle ? 1 : 0);
+    QVERIFY(!boot.isEmpty());
     QVERIFY(up.isPending());
-    intoFirmware(node);
-    QTRY_VERIFY(!bootNode().isEmpty());
-    const QString boot = bootNode();
     up.onBootloaderArrived();
     QTRY_COMPARE_WITH_TIMEOUT(ok.count(), 1, 10000);
     const QList<QByteArray> begin = m_sim->receivedWithCommand(boot, 0xB0);
@@ -341,21 +359,21 @@ void TstFirmwareFlash::serverImageMustBeSigned_data()
 void TstFirmwareFlash::serverImageMustBeSigned()
 {
     QFETCH(int, kind);
-    const QByteArray image = fwtest::binImage(0x40000, kind == 3 ? "VKS32,04,KB,VELKAN,VK61SRV,V1.1.0"
-                                                                  : "VKS32,04,KB,VELKAN,VK61SRV,V1.2.0");
-    QVERIFY(serveSigned("VK61SRV.bin", image, kind == 1 ? QByteArray("other") : QByteArray(), kind != 0));
+    const QByteArray image = fwtest::binImage(0x40000, kind == 3 ? "VKS32,04,KB,VELKAN,VK61SRV-RGB,V1.1.0"
+                                                                  : "VKS32,04,KB,VELKAN,VK61SRV-RGB,V1.2.0");
+    QVERIFY(serveSigned("VK61SRV-RGB.bin", image, kind == 1 ? QByteArray("other") : QByteArray(), kind != 0));
     if (kind == 2) {
         QString error;
         QVERIFY(SignedDigestList::generateKeyPair(m_privateKey, m_dir->filePath("other.pub"), &error));
-        const QByteArray list = QCryptographicHash::hash(image, QCryptographicHash::Sha256).toHex() + "  VK61SRV.bin\n";
-        QVERIFY(m_ftp->putFile("FirmwareKB/VK61SRV.bin.sha256.sig", SignedDigestList::sign(list, m_privateKey, &error)));
+        const QByteArray list = QCryptographicHash::hash(image, QCryptographicHash::Sha256).toHex() + "  VK61SRV-RGB.bin\n";
+        QVERIFY(m_ftp->putFile("FirmwareKB/VK61SRV-RGB.bin.sha256.sig", SignedDigestList::sign(list, m_privateKey, &error)));
     }
     // An older copy in the download folder is not a reason to keep a bad one.
-    const QString node = m_sim->plug("VK61SRV", {{"firmwareVersion", "V1.1.0"}});
+    const QString node = m_sim->plug("VK61SRV-RGB", {{"firmwareVersion", "V1.1.0"}});
     DFirmwareUpgrader up;
     const QList<hidStructInfoAll> need = up.runCheck({recordOf(device(node), m_sim->pathOf(node), "V1.1.0")}, params());
     QVERIFY(need.isEmpty());
-    QVERIFY(!QFileInfo::exists(m_download + "/VK61SRV.bin"));
+    QVERIFY(!QFileInfo::exists(m_download + "/VK61SRV-RGB.bin"));
     QCOMPARE(QDir(m_download).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
 }
 
@@ -363,18 +381,16 @@ void TstFirmwareFlash::retries()
 {
     // Four failures: four attempts, one failure. One failure: success on the second.
     for (int failures : {4, 1}) {
-        const QString node = m_sim->plug("VK61SRV", {{"firmwareVersion", "V1.1.0"}});
+        const QString node = m_sim->plug("VK61SRV-RGB", {{"firmwareVersion", "V1.1.0"}});
         QVERIFY(m_sim->fault(node, {{"failEnd", failures}}));
-        const QByteArray image = fwtest::binImage(0x40000, "VKS32,04,KB,VELKAN,VK61SRV,V1.2.0");
-        QVERIFY(fwtest::writeFile(m_download + "/VK61SRV.bin", image));
+        const QByteArray image = fwtest::binImage(0x40000, "VKS32,04,KB,VELKAN,VK61SRV-RGB,V1.2.0");
+        QVERIFY(fwtest::writeFile(m_download + "/VK61SRV-RGB.bin", image));
         DFirmwareUpgrader up;
         up.setDownloadDir(m_download);
         QSignalSpy ok(&up, &DFirmwareUpgrader::upgradeSucceeded);
         QSignalSpy failed(&up, &DFirmwareUpgrader::upgradeFailed);
-        up.onStartHidUpgrade(m_sim->pathOf(node), "SN", "VK61SRV", 0);
-        intoFirmware(node);
-        QTRY_VERIFY(!bootNode().isEmpty());
-        const QString boot = bootNode();
+        const QString boot = requestFlashing(up, node);
+        QVERIFY(!boot.isEmpty());
         up.onBootloaderArrived();
         QTRY_COMPARE_WITH_TIMEOUT(ok.count() + failed.count(), 1, 20000);
         QTest::qWait(100);
@@ -383,21 +399,84 @@ void TstFirmwareFlash::retries()
             QCOMPARE(up.attempts(), 4);
             QCOMPARE(up.retryCount(), 3);
             QCOMPARE(m_sim->receivedWithCommand(boot, 0xB0).size(), 4);
-            QVERIFY(QFileInfo::exists(m_download + "/VK61SRV.bin")); // kept after a failure
+            QVERIFY(QFileInfo::exists(m_download + "/VK61SRV-RGB.bin")); // kept after a failure
             QCOMPARE(m_sim->state(boot).value("firmwareVersion").toString(), QString("V1.1.0"));
             m_sim->unplug(boot);
         } else {
             QCOMPARE(ok.count(), 1);
             QCOMPARE(up.attempts(), 2);
-            QTRY_VERIFY(!QFileInfo::exists(m_download + "/VK61SRV.bin"));
+            QTRY_VERIFY(!QFileInfo::exists(m_download + "/VK61SRV-RGB.bin"));
             QTRY_VERIFY_WITH_TIMEOUT(bootNode().isEmpty(), 5000);
         }
     }
 }
 
+void TstFirmwareFlash::endAnswerLost_data()
+{
+    QTest::addColumn<QJsonObject>("knobs");
+    QTest::addColumn<bool>("succeeds");
+    QTest::addColumn<QString>("backWith"); // the flashed keyboard's version when back; empty: it never is
+    QTest::addColumn<QString>("told");     // the log line that says what it holds
+
+    // begin, the data reports, end: a bus lost on the end loses the end.
+    const int throughEnd = 2 + (fwtest::binImage(0x40000, "").size() + 55) / 56;
+    QTest::newRow("late answer lost to the restart")
+        << QJsonObject{{"replyDelayMs", 700}} << true << "V1.2.0" << "the keyboard came back with V1.2.0";
+    QTest::newRow("bus lost on the end")
+        << QJsonObject{{"disconnectAfter", throughEnd}} << false << "V1.1.0"
+        << "the keyboard came back with V1.1.0, not V1.2.0";
+    QTest::newRow("unplugged on the end")
+        << QJsonObject{{"disconnectAfter", throughEnd}, {"restartDelayMs", -1}} << false << QString()
+        << "the keyboard did not come back";
+}
+
+void TstFirmwareFlash::endAnswerLost()
+{
+    QFETCH(QJsonObject, knobs);
+    QFETCH(bool, succeeds);
+    QFETCH(QString, backWith);
+    QFETCH(QString, told);
+    const QByteArray image = fwtest::binImage(0x40000, "VKS32,04,KB,VELKAN,VK61SRV-RGB,V1.2.0");
+    QVERIFY(fwtest::writeFile(m_download + "/VK61SRV-RGB.bin", image));
+    const QString node = m_sim->plug("VK61SRV-RGB", {{"firmwareVersion", "V1.1.0"}});
+    // Another keyboard of the model, there all along, is not the one that comes back.
+    const QString other = m_sim->plug("VK61SRV-RGB", {{"firmwareVersion", "V1.1.0"}});
+    QVERIFY(!node.isEmpty() && !other.isEmpty());
+    DFirmwareUpgrader up;
+    up.setDownloadDir(m_download);
+    QSignalSpy ok(&up, &DFirmwareUpgrader::upgradeSucceeded);
+    QSignalSpy failed(&up, &DFirmwareUpgrader::upgradeFailed);
+    const QString boot = requestFlashing(up, node);
+    QVERIFY(!boot.isEmpty());
+    QVERIFY(m_sim->fault(boot, knobs));
+    LogLines::clear();
+    QElapsedTimer waited;
+    up.onBootloaderArrived();
+    QTRY_VERIFY_WITH_TIMEOUT(up.isAwaitingReturn() || ok.count() + failed.count() > 0, 60000);
+    waited.start();
+    QTRY_COMPARE_WITH_TIMEOUT(ok.count() + failed.count(), 1, 20000);
+    QCOMPARE(ok.count(), succeeds ? 1 : 0);
+    QVERIFY2(LogLines::contains(told), qPrintable(LogLines::text()));
+    QCOMPARE(up.attempts(), 1); // the end was sent once: no second flashing
+    QVERIFY(!up.isPending() && !up.isAwaitingReturn());
+    QCOMPARE(m_sim->receivedWithCommand(boot, 0xB4).size(), 1);
+    if (backWith.isEmpty()) {
+        // Given its time to come back; only the other keyboard is left.
+        QVERIFY2(waited.elapsed() >= DFirmwareUpgrader::kReturnWaitMs * 8 / 10, qPrintable(QString::number(waited.elapsed())));
+        QCOMPARE(m_sim->devices().size(), 1);
+        QCOMPARE(m_sim->devices().first().toObject()["node"].toString(), other);
+        return;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(bootNode().isEmpty() && m_sim->devices().size() == 2, 5000);
+    for (const QJsonValue &v : m_sim->devices()) {
+        const QJsonObject d = v.toObject();
+        QCOMPARE(d["fw"].toObject()["version"].toString(), d["node"].toString() == other ? QString("V1.1.0") : backWith);
+    }
+}
+
 void TstFirmwareFlash::unrequestedArrivalIgnored()
 {
-    const QString node = m_sim->plug("VK61SRV");
+    const QString node = m_sim->plug("VK61SRV-RGB");
     DFirmwareUpgrader up;
     up.setDownloadDir(m_download);
     QSignalSpy failed(&up, &DFirmwareUpgrader::upgradeFailed);
@@ -415,14 +494,14 @@ void TstFirmwareFlash::unrequestedArrivalIgnored()
 
 void TstFirmwareFlash::noBootloaderFailsAfterTimeOut()
 {
-    const QString node = m_sim->plug("VK61SRV");
+    const QString node = m_sim->plug("VK61SRV-RGB");
     QVERIFY(m_sim->fault(node, {{"noArrival", true}}));
     DFirmwareUpgrader up;
     up.setDownloadDir(m_download);
     QSignalSpy failed(&up, &DFirmwareUpgrader::upgradeFailed);
     QElapsedTimer t;
     t.start();
-    up.onStartHidUpgrade(m_sim->pathOf(node), "SN", "VK61SRV", 0);
+    up.onStartHidUpgrade(m_sim->pathOf(node), "SN", "VK61SRV-RGB", 0);
     intoFirmware(node);
     QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 20000);
     // Coarse timers may fire up to 5 % early.
@@ -435,10 +514,10 @@ void TstFirmwareFlash::noBootloaderFailsAfterTimeOut()
 
 void TstFirmwareFlash::twoKeyboardsOfOneModel()
 {
-    const QByteArray image = fwtest::binImage(0x80000, "VKE32,03,KB,VELKAN,VK61EMB,V1.0.1");
-    QVERIFY(fwtest::writeFile(m_dir->filePath("embedded/VK61EMB.bin"), image));
-    const QString older = m_sim->plug("VK61EMB", {{"firmwareVersion", "V1.0.0"}});
-    const QString current = m_sim->plug("VK61EMB", {{"firmwareVersion", "V1.0.1"}});
+    const QByteArray image = fwtest::binImage(0x80000, "VKE32,03,KB,VELKAN,VK61EMB-RGB,V1.0.1");
+    QVERIFY(fwtest::writeFile(m_dir->filePath("embedded/VK61EMB-RGB.bin"), image));
+    const QString older = m_sim->plug("VK61EMB-RGB", {{"firmwareVersion", "V1.0.0"}});
+    const QString current = m_sim->plug("VK61EMB-RGB", {{"firmwareVersion", "V1.0.1"}});
     DFirmwareUpgrader up;
     // Sorted by path as the device page's map is: the up-to-date one may come last or first.
     QList<hidStructInfoAll> records{recordOf(device(current), m_sim->pathOf(current), "V1.0.1"),
@@ -448,14 +527,14 @@ void TstFirmwareFlash::twoKeyboardsOfOneModel()
         QCOMPARE(need.size(), 1);
         QCOMPARE(QString::fromLatin1(need.first().hidPath), m_sim->pathOf(older));
         // The keyboard that needs it keeps its image although the other one does not.
-        QVERIFY(QFileInfo::exists(m_download + "/VK61EMB.bin"));
+        QVERIFY(QFileInfo::exists(m_download + "/VK61EMB-RGB.bin"));
         std::swap(records[0], records[1]);
     }
     // Without any keyboard that needs it, the image goes.
     records.removeLast();
     records.removeFirst();
     QVERIFY(up.runCheck({recordOf(device(current), m_sim->pathOf(current), "V1.0.1")}, params()).isEmpty());
-    QVERIFY(!QFileInfo::exists(m_download + "/VK61EMB.bin"));
+    QVERIFY(!QFileInfo::exists(m_download + "/VK61EMB-RGB.bin"));
 }
 
 void TstFirmwareFlash::chipVendor_data()
@@ -469,34 +548,9 @@ void TstFirmwareFlash::chipVendor()
 {
     QFETCH(int, jlCode);
     // The image: our .ufw of VK87RGB, version "V2.2" (newer than V2.1.0 as text).
-    QByteArray payload(2000, 0);
-    for (int i = 0; i < payload.size(); ++i)
-        payload[i] = char(i * 13);
-    QByteArray h(36, 0);
-    h.replace(0, 4, "VUFW");
-    h.replace(4, 7, "VK87RGB");
-    h.replace(20, 4, "V2.2");
-    auto put32 = [&h](int at, quint32 v) {
-        for (int i = 0; i < 4; ++i)
-            h[at + i] = char(v >> (8 * i));
-    };
-    put32(24, quint32(payload.size()));
-    quint16 c16 = 0xFFFF;
-    for (char ch : payload) {
-        c16 ^= quint16(quint8(ch)) << 8;
-        for (int k = 0; k < 8; ++k)
-            c16 = (c16 & 0x8000) ? quint16((c16 << 1) ^ 0x1021) : quint16(c16 << 1);
-    }
-    h[28] = char(c16 & 0xFF);
-    h[29] = char(c16 >> 8);
-    QByteArray crcInput = payload;
-    quint32 c32 = 0xFFFFFFFFu;
-    for (char ch : crcInput) {
-        c32 ^= quint8(ch);
-        for (int k = 0; k < 8; ++k)
-            c32 = (c32 >> 1) ^ (0xEDB88320u & (0u - (c32 & 1u)));
-    }
-    put32(32, ~c32);
+    const QByteArray ufw = fwtest::ufwImage("VK87RGB", "V2.2");
+    const QByteArray h = ufw.left(fwtest::kUfwHeader);
+    const QByteArray payload = ufw.mid(fwtest::kUfwHeader);
     QVERIFY(fwtest::writeFile(m_dir->filePath("embedded/VK87RGB.ufw"), h + payload));
 
     const QString node = m_sim->plug("VK87RGB", {{"drive", "F"}, {"firmwareVersion", "V2.1.0"}});
@@ -526,10 +580,10 @@ void TstFirmwareFlash::chipVendor()
         QTRY_VERIFY_WITH_TIMEOUT(up.isFlashing(), 10000);
         QVERIFY(ok.count() == 0); // about 1 s of slow answers left
         {
-            const QString other = m_sim->plug("VK61JL", {{"firmwareVersion", "V0.0.1"}});
+            const QString other = m_sim->plug("VK61JL-RGB", {{"firmwareVersion", "V0.0.1"}});
             QByteArray jl = h; // the same payload (same CRCs) under another model, newer
-            jl.replace(4, 16, QByteArray("VK61JL").leftJustified(16, '\0'));
-            QVERIFY(fwtest::writeFile(m_dir->filePath("embedded/VK61JL.ufw"), jl + payload));
+            jl.replace(4, 16, QByteArray("VK61JL-RGB").leftJustified(16, '\0'));
+            QVERIFY(fwtest::writeFile(m_dir->filePath("embedded/VK61JL-RGB.ufw"), jl + payload));
             QVERIFY(up.runCheck({recordOf(device(other), m_sim->pathOf(other), "V0.0.1")}, params()).isEmpty());
         }
     }
@@ -555,9 +609,9 @@ void TstFirmwareFlash::chipVendor()
 void TstFirmwareFlash::firmwareList()
 {
     // Two keyboards of one model report the same texts: one row, the value read last.
-    m_sim->plug("VK61SRV", {{"firmwareVersion", "V1.1.0"}});
+    m_sim->plug("VK61SRV-RGB", {{"firmwareVersion", "V1.1.0"}});
     m_sim->plug("VK87RGB");
-    m_sim->plug("VK61SRV", {{"firmwareVersion", "V1.2.0"}});
+    m_sim->plug("VK61SRV-RGB", {{"firmwareVersion", "V1.2.0"}});
     const QMap<QString, QString> entries = DFirwareInfoShow::collectFirmwareInfo();
     QCOMPARE(entries.keys(), (QStringList{"VKJ5101KBVELKAN,VK87RGB main board", "VKS3204KBVELKAN,VK61SRV main board"}));
     QCOMPARE(entries.value("VKS3204KBVELKAN,VK61SRV main board"), QString("V1.2.0---Nov 20 2025,16:45:30"));

@@ -199,7 +199,7 @@ private slots:
     void keyboardOpenAndSettings()
     {
         KbSimFixture sim;
-        QVERIFY2(sim.start({"--plug", "VK75HE"}), qPrintable(sim.lastError()));
+        QVERIFY2(sim.start({"--plug", "VK75HE-RGB"}), qPrintable(sim.lastError()));
         auto w = makeWindow();
         QSignalSpy opened(w->getDevicePage(), &DDevicePage::sigDeviceOpened);
         w->show();
@@ -238,7 +238,7 @@ private slots:
         X11Desk desk; // a window manager, so that minimising is real
         QVERIFY2(desk.start(), qPrintable(desk.lastError()));
         KbSimFixture sim;
-        QVERIFY2(sim.start({"--plug", "VK75HE"}), qPrintable(sim.lastError()));
+        QVERIFY2(sim.start({"--plug", "VK75HE-RGB"}), qPrintable(sim.lastError()));
         auto w = makeWindow();
         QSignalSpy opened(w->getDevicePage(), &DDevicePage::sigDeviceOpened);
         w->show();

@@ -273,7 +273,7 @@ private slots:
     // Item 2: a tab button's hover bubble never takes the focus.
     void bubblesNeverTakeTheFocus()
     {
-        QVERIFY(openWindow({"VK75HE"}));
+        QVERIFY(openWindow({"VK75HE-RGB"}));
         pageUi()->stackedWidget_2->setCurrentWidget(pageUi()->page_ModifyName);
         QLineEdit *edit = pageUi()->lineEdit_profileName;
         edit->clear();
@@ -335,7 +335,7 @@ private slots:
     void editorsOpenWithTheFocus()
     {
         QFETCH(QString, editor);
-        QVERIFY(openWindow({"VK75HE"}));
+        QVERIFY(openWindow({"VK75HE-RGB"}));
         QPointer<QDialog> dialog;
         // Opened as a user does, by a click on its button.
         if (editor == "macro") {
@@ -382,7 +382,7 @@ private slots:
     // picture of the keyboard now open is drawn.
     void pictureAfterReplugging()
     {
-        QVERIFY(openWindow({"VK75HE", "VK68W"}));
+        QVERIFY(openWindow({"VK75HE-RGB", "VK68W-RGB"}));
         auto cardOf = [this](const QString &like) -> DDeviceListItem * {
             for (DDeviceListItem *c : page()->deviceCards())
                 if (QString::fromLatin1(c->getHidStructInfo().likeName) == like && c->getOnlineStatus() == 1)
@@ -394,12 +394,12 @@ private slots:
                        ? QString::fromLatin1(page()->currentDeviceListItem()->getHidStructInfo().likeName)
                        : QString();
         };
-        if (openLike() != "VK75HE") {
+        if (openLike() != "VK75HE-RGB") {
             QSignalSpy opened(page(), &DDevicePage::sigDeviceOpened);
-            m_desk.click(centreOf(cardOf("VK75HE")));
+            m_desk.click(centreOf(cardOf("VK75HE-RGB")));
             QVERIFY(opened.wait(30000));
         }
-        QString node75 = m_nodes.value("VK75HE");
+        QString node75 = m_nodes.value("VK75HE-RGB");
         QVERIFY(!node75.isEmpty());
 
         auto pictureDrawn = [this](const char *when) {
@@ -425,35 +425,35 @@ private slots:
                     colours.insert(shot.pixel(x, y));
             QVERIFY2(colours.size() > 20, qPrintable(QString("%1: %2 colours").arg(when).arg(colours.size())));
         };
-        pictureDrawn("VK75HE open");
+        pictureDrawn("VK75HE-RGB open");
         QVERIFY(m_sim->unplug(node75));
-        QTRY_COMPARE_WITH_TIMEOUT(openLike(), QString("VK68W"), 30000);
-        pictureDrawn("VK68W after the unplug");
-        node75 = m_sim->plug("VK75HE");
-        QTRY_VERIFY_WITH_TIMEOUT(cardOf("VK75HE"), 30000);
-        QCOMPARE(openLike(), QString("VK68W"));
+        QTRY_COMPARE_WITH_TIMEOUT(openLike(), QString("VK68W-RGB"), 30000);
+        pictureDrawn("VK68W-RGB after the unplug");
+        node75 = m_sim->plug("VK75HE-RGB");
+        QTRY_VERIFY_WITH_TIMEOUT(cardOf("VK75HE-RGB"), 30000);
+        QCOMPARE(openLike(), QString("VK68W-RGB"));
         // The keyboard that came back reports its status, with its gamepad mode.
         for (int i = 0; i < 3; ++i) {
             QVERIFY(m_sim->sendStatus(node75, QJsonObject{{"battery", 80}}));
             QTest::qWait(100);
         }
-        pictureDrawn("VK68W after the replug");
+        pictureDrawn("VK68W-RGB after the replug");
         saveScreen("replugged.png");
         // Its own card changes nothing; the other card opens the other picture.
-        m_desk.click(centreOf(cardOf("VK68W")));
-        pictureDrawn("VK68W after a click on its card");
+        m_desk.click(centreOf(cardOf("VK68W-RGB")));
+        pictureDrawn("VK68W-RGB after a click on its card");
         QSignalSpy opened(page(), &DDevicePage::sigDeviceOpened);
-        m_desk.click(centreOf(cardOf("VK75HE")));
+        m_desk.click(centreOf(cardOf("VK75HE-RGB")));
         QVERIFY(opened.wait(30000));
-        QCOMPARE(openLike(), QString("VK75HE"));
-        pictureDrawn("VK75HE opened again");
+        QCOMPARE(openLike(), QString("VK75HE-RGB"));
+        pictureDrawn("VK75HE-RGB opened again");
     }
 
     // Item 13: the zoom buttons and the ratio are on screen; in a maximised
     // window the picture can be made as large as the zoom allows.
     void zoomControlsOnScreen()
     {
-        QVERIFY(openWindow({"VK75HE"}));
+        QVERIFY(openWindow({"VK75HE-RGB"}));
         QPushButton *bigger = pageUi()->pushButton_MoreBig;
         QPushButton *smaller = pageUi()->pushButton_MoreSmall;
         QLabel *ratio = pageUi()->label_Multiple;
@@ -508,7 +508,7 @@ private slots:
     // Screenshots of the main window and the Trigger tab (looked at by hand).
     void triggerTabPicture()
     {
-        QVERIFY(openWindow({"VK75HE"}));
+        QVERIFY(openWindow({"VK75HE-RGB"}));
         QTest::qWait(300);
         saveScreen("mainwindow.png");
         m_desk.click(centreOf(pageUi()->toolButton_TriggerSetting));

@@ -73,7 +73,7 @@ void TstMagneticSim::init()
 {
     m_sim = std::make_unique<KbSimFixture>();
     QVERIFY2(m_sim->start(), qPrintable(m_sim->lastError()));
-    m_node = m_sim->plug("VK75HE");
+    m_node = m_sim->plug("VK75HE-RGB");
     QVERIFY(!m_node.isEmpty());
     m_dir = std::make_unique<QTemporaryDir>();
     const QByteArray def = (m_dir->path() + "/appProfile_Default.xml").toLocal8Bit();
@@ -86,7 +86,7 @@ void TstMagneticSim::init()
     m_store = std::make_shared<DMagneticSdkTriggerStore>(m_dir->path(), QString::fromLocal8Bit(trig));
 
     m_link = std::make_unique<DDeviceKeyboardLink>();
-    m_link->init(0, record("VK75HE", m_sim->pathOf(m_node)));
+    m_link->init(0, record("VK75HE-RGB", m_sim->pathOf(m_node)));
     MainHidInterFace *worker = m_link->getMainHidInterFace();
     QVERIFY(worker && worker->isHidOpen());
     QTest::qWait(800);  // opening exchange
@@ -164,9 +164,9 @@ void TstMagneticSim::trackingAndSettings()
     QTRY_VERIFY(!m_sim->state(m_node)["tracking"].toBool());
 
     QCOMPARE(m_settings->setAntiShake(7), DMagneticSettings::Outcome::Successful);
-    QCOMPARE(m_settings->setRateOfReturn(3), DMagneticSettings::Outcome::Successful);
+    QCOMPARE(m_settings->setRateOfReturn(4), DMagneticSettings::Outcome::Successful);
     QTRY_COMPARE(m_sim->state(m_node)["antiShake"].toInt(), 7);
-    QTRY_COMPARE(m_sim->state(m_node)["rateOfReturn"].toInt(), 3);
+    QTRY_COMPARE(m_sim->state(m_node)["rateOfReturn"].toInt(), 4);
 }
 
 void TstMagneticSim::singleKeyCalibration()

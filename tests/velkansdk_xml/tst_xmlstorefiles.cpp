@@ -44,6 +44,8 @@ private slots:
     void noTemporaryFilesLeft();
     void unreadableFileKeptAside_data();
     void unreadableFileKeptAside();
+    void createStartsAFreshStore_data();
+    void createStartsAFreshStore();
     void foreignFileLeftAlone();
     void tooLongPathRefused();
     void outsideChangeIsSeen();
@@ -172,6 +174,62 @@ void tst_XmlStoreFiles::unreadableFileKeptAside()
     QVERIFY(writeAll(p, content + "x"));
     QVERIFY(!CVelkanXML_SelectProFileAllNodes(p, &list));
     QCOMPARE(entries(m_dir->path(), "appProfile_Default.xml.corrupt-").size(), 2);
+}
+
+// The per-user stores and the SnapTap store: a create after the file was set
+// aside (or removed) starts a fresh file, and one given an unreadable file
+// puts it aside first; the first record is then the only one.
+void tst_XmlStoreFiles::createStartsAFreshStore_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("content"); // empty: no file at all
+    for (const char *file : {"appMacro.xml", "SeniorKeyConfig.xml", "SnapTapConfig.xml"}) {
+        QTest::addRow("%s missing", file) << QString::fromLatin1(file) << QByteArray();
+        QTest::addRow("%s unreadable", file) << QString::fromLatin1(file) << QByteArray("<velkanStore version=\"1\"><mac");
+    }
+}
+
+void tst_XmlStoreFiles::createStartsAFreshStore()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, content);
+    const QByteArray p = path(qPrintable(file));
+    if (!content.isEmpty())
+        QVERIFY(writeAll(p, content));
+    int listed = -1;
+    if (file == QLatin1String("appMacro.xml")) {
+        QVERIFY(CVelkanXML_CreateMacroXmlParentNode(p, "1", "Macro1"));
+        VelkanXmlNodeList list;
+        QVERIFY(CVelkanXML_SelectMacroAllNodes(p, &list));
+        listed = int(list.size());
+    } else if (file == QLatin1String("SeniorKeyConfig.xml")) {
+        seniorKeyInfo k;
+        std::memset(&k, 0, sizeof k);
+        k.id = 1;
+        k.type = 1;
+        QVERIFY(CVelkanXML_SeniorKey_AddInfoItem(p, 1, k));
+        std::list<seniorKeyInfo> list;
+        QVERIFY(CVelkanXML_SeniorKey_SelectAllInfoItem(p, &list));
+        listed = int(list.size());
+    } else {
+        snapTapInfo t;
+        std::memset(&t, 0, sizeof t);
+        t.id = 1;
+        t.inUse = 1;
+        QVERIFY(CVelkanXML_SnapTap_CreateNode(p, t));
+        std::list<snapTapInfo> list;
+        QVERIFY(CVelkanXML_SnapTap_SelectAllNodes(p, &list));
+        listed = int(list.size());
+    }
+    QCOMPARE(listed, 1);
+    QVERIFY(readAll(p).contains("<velkanStore version=\"1\""));
+    const QStringList aside = entries(m_dir->path(), file + ".corrupt-");
+    if (content.isEmpty()) {
+        QVERIFY(aside.isEmpty());
+    } else {
+        QCOMPARE(aside.size(), 1);
+        QCOMPARE(readAll(QFile::encodeName(m_dir->filePath(aside.first()))), content);
+    }
 }
 
 void tst_XmlStoreFiles::foreignFileLeftAlone()
@@ -527,10 +585,10 @@ void tst_XmlStoreFiles::symlinkedFileWrittenThrough()
 // the store files and anything else are kept, in sub-folders too.
 void tst_XmlStoreFiles::killedSaveTemporariesRemoved()
 {
-    QVERIFY(QDir(m_dir->path()).mkpath("VK75HE/0123/GamePadDisable"));
-    const QStringList stale{"appMacro.xml.tmp-a1B2c3", "VK75HE/0123/GamePadDisable/appProfile_FN.xml.tmp-XYZ789"};
-    const QStringList kept{"appMacro.xml", "notes.tmp-1", "backup.tmp-abcdefg", "VK75HE/0123/SeniorKeyConfig.xml",
-                           "VK75HE/x.tmp-ab_cde"};
+    QVERIFY(QDir(m_dir->path()).mkpath("VK75HE-RGB/0123/GamePadDisable"));
+    const QStringList stale{"appMacro.xml.tmp-a1B2c3", "VK75HE-RGB/0123/GamePadDisable/appProfile_FN.xml.tmp-XYZ789"};
+    const QStringList kept{"appMacro.xml", "notes.tmp-1", "backup.tmp-abcdefg", "VK75HE-RGB/0123/SeniorKeyConfig.xml",
+                           "VK75HE-RGB/x.tmp-ab_cde"};
     for (const QString &name : stale + kept) {
         QFile f(m_dir->filePath(name));
         QVERIFY(f.open(QIODevice::WriteOnly));

@@ -221,7 +221,7 @@ void lightDealMain::setKeyButton(int row, int column, keyboardButCustom *key)
 
 void lightDealMain::wakePreview()
 {
-    m_previewDirty = true;
+    ++m_previewChanges;
     m_keyTick->setPaused(false);
     m_sideTick->setPaused(false);
     m_uiTick->setPaused(false);
@@ -503,7 +503,7 @@ void lightDealMain::onDviceUpdateAllKeyColor()
         renderMusicRhythm();
     else
         CVelkanHid_keyboardLightColorRuning(keyboardLightColorCallback);
-    m_previewDirty = true;
+    ++m_previewChanges;
     if (m_previewShown)
         m_uiTick->setPaused(false);
     if (!keyModeAnimates(m_keyboardSettings.ledType) || stepsUnneeded())
@@ -516,7 +516,7 @@ void lightDealMain::onDviceUpdateAllSideLightColor()
     if (!m_sideTickRunning)
         return;
     CVelkanHid_sideLightColorRuning(sideLightColorCallback);
-    m_previewDirty = true;
+    ++m_previewChanges;
     if (m_previewShown)
         m_uiTick->setPaused(false);
     // Without side lights the steps only matter to light sync.
@@ -527,7 +527,8 @@ void lightDealMain::onDviceUpdateAllSideLightColor()
 void lightDealMain::onDviceUpdateAllKeyColorUI()
 {
     // Both UI slots run for one tick; the side one releases it.
-    if (!m_keyTickRunning || !m_uiColorUpdate || !m_previewDirty)
+    m_previewPainting = m_previewChanges;
+    if (!m_keyTickRunning || !m_uiColorUpdate || m_previewPainting == m_previewPainted)
         return;
     for (int r = 0; r < kRows; ++r)
         for (int c = 0; c < kColumns; ++c)
@@ -538,16 +539,18 @@ void lightDealMain::onDviceUpdateAllKeyColorUI()
 void lightDealMain::onDviceUpdateAllSideLightColorUI()
 {
     m_uiTick->tickHandled();
-    if (m_sideTickRunning && m_hasSideLight && m_uiColorUpdate && m_previewDirty) {
+    if (m_sideTickRunning && m_hasSideLight && m_uiColorUpdate && m_previewPainting != m_previewPainted) {
         const int n = std::min<int>(m_sideButtons.size(), kSideMax);
         for (int i = 0; i < n; ++i)
             if (sideLightButtonCustom *b = m_sideButtons.at(i))
                 b->setLightColor(m_sideColors[i]);
     }
     if (m_uiColorUpdate)
-        m_previewDirty = false;
-    // Nothing moves until a setting changes: the repaint can sleep too.
-    if ((m_keyTick->isPaused() && m_sideTick->isPaused()) || !m_previewShown)
+        m_previewPainted = m_previewPainting;
+    // Nothing moves until a setting changes: the repaint can sleep too, once
+    // it has painted every change (a step between the two halves has not been).
+    const bool painted = !m_uiColorUpdate || m_previewPainted == m_previewChanges;
+    if ((painted && m_keyTick->isPaused() && m_sideTick->isPaused()) || !m_previewShown)
         m_uiTick->setPaused(true);
 }
 
@@ -851,21 +854,36 @@ void lightDealMain::startAudioCapture()
         if (m_audioOutage)
             qDebug() << "[music] sound capture running again";
         m_audioOutage = false;
-    } else if (!m_audioOutage) {
+        m_noSoundServerTold = false;
+        return;
+    }
+    if (!m_audioOutage) {
         // The watch tries again every second; one line per outage.
         qDebug() << "[music] sound capture could not start; the music keys stay dark until it can";
         m_audioOutage = true;
+    }
+    if (!m_noSoundServerTold) {
+        m_noSoundServerTold = true;
+        emit sigSomeMessageTip_LightDeal(QObject::tr("No sound server was found: the music keys stay dark"));
     }
 }
 
 void lightDealMain::setMusicRhythmStatus(bool on)
 {
+    const bool wasOn = m_musicRunning;
     m_musicRunning = on;
     if (on) {
         if (m_capture->isCaptureRunning())
             return;
         m_outputDeviceName.clear();
-        m_audioAccumulator.clear(); // sound from an earlier session is not this one's
+        // Applying the mode again (a brightness change, say) is no new start
+        // for the user: the missing sound server is not told again.
+        if (!wasOn)
+            m_noSoundServerTold = false;
+        // Each start begins with nothing queued: sound from an earlier session
+        // is not this one's, and the first full window is analysed at once.
+        m_audioAccumulator.clear();
+        g_audioCallCounter = 0;
         m_outputWatchTimer->start();
         darkenMusicKeys();
         m_analyser.cancelCalculation();
@@ -873,6 +891,7 @@ void lightDealMain::setMusicRhythmStatus(bool on)
         return;
     }
     m_outputWatchTimer->stop();
+    m_audioAccumulator.clear();
     if (!m_capture->isCaptureRunning())
         return;
     m_capture->stopCapture();
@@ -902,15 +921,15 @@ void lightDealMain::onSendCaptureAudioData(QByteArray data)
     if (!m_musicRunning)
         return;
     m_audioAccumulator.append(data);
-    if (m_audioAccumulator.size() <= 16384)
+    if (m_audioAccumulator.size() <= kAnalysisBytes)
         return;
+    // Only the newest window is kept: older sound would show late on the keys.
+    m_audioAccumulator.remove(0, m_audioAccumulator.size() - kAnalysisBytes);
     if (g_audioCallCounter == 0) {
-        const QByteArray block = m_audioAccumulator.left(16384);
-        m_audioAccumulator.clear();
         std::fputs("-------------------------*** onSendCaptureAudioData [Runing Deal] "
                    "***-------------------------\n",
                    stdout);
-        m_analyser.calculate(block, m_analysisFormat);
+        m_analyser.calculate(m_audioAccumulator, m_analysisFormat);
     }
     g_audioCallCounter = (g_audioCallCounter + 1) % 10;
 }
