@@ -5,15 +5,18 @@
 // at the same place shows. Set VELKAN_SHOT_DIR to keep the screenshots.
 #include "DDevicePage.h"
 #include "DMainWidget.h"
+#include "FirmwareTestImages.h"
 #include "KbSimFixture.h"
 #include "TextMoveWidget.h"
 #include "ui_DUpdateFirmwareDia.h"
+#include "upgrade/DFirmwareUpgrader.h"
 #include "upgrade/DUpdateFirmwareDia.h"
 
 #include <QLabel>
 #include <QPointer>
 #include <QScreen>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -107,6 +110,20 @@ void checkLine(TextMoveWidget *tip, const QString &shot)
     const QImage before = screenOf(tip);
     {
         PaintCounter paints(window);
+        // What else the window does (a notice fading) settles first.
+        const auto ancestorsPainted = [&] {
+            for (QWidget *w = tip->parentWidget(); w; w = w->parentWidget())
+                if (paints.counts.contains(w))
+                    return true;
+            return false;
+        };
+        for (int i = 0; i < 50; ++i) {
+            paints.counts.clear();
+            QTest::qWait(200);
+            if (!ancestorsPainted())
+                break;
+        }
+        paints.counts.clear();
         for (int i = 0; i < 10; ++i) {
             QMetaObject::invokeMethod(tip, "updatePos", Qt::DirectConnection);
             QTest::qWait(25);
@@ -160,16 +177,21 @@ private slots:
 
 void TstMovingTextX11::firmwareWarning()
 {
+    // A keyboard with a newer image at hand: the dialog opens by itself.
     KbSimFixture sim;
     QVERIFY2(sim.start(), qPrintable(sim.lastError()));
+    QTemporaryDir dir;
+    QVERIFY(fwtest::writeFile(dir.filePath("VK61EMB-RGB.bin"), fwtest::binImage(0x80000, "VKE32,03,KB,VELKAN,VK61EMB-RGB,V1.0.1")));
+    DFirmwareUpgrader::setEmbeddedImageRoot(dir.path() + "/");
+    sim.plug("VK61EMB-RGB", {{"firmwareVersion", "V1.0.0"}});
     DMainWidget::setTrayAvailableOverride([] { return false; });
     DMainWidget w;
     w.endProcess = [](int) {};
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    w.onUpdateFirmwareWindowOpen();
+    QTRY_VERIFY_WITH_TIMEOUT(w.getFirmwareDialog(), 20000);
+    DFirmwareUpgrader::setEmbeddedImageRoot(QString());
     DUpdateFirmwareDia *dia = w.getFirmwareDialog();
-    QVERIFY(dia);
     QVERIFY(QTest::qWaitForWindowExposed(dia));
     TextMoveWidget *tip = dia->form()->widget_Tip;
     QCOMPARE(tip->text(), QStringLiteral("If the firmware is being updated, do not unplug the device!"));
