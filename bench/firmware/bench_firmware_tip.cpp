@@ -11,9 +11,12 @@
 
 #include "DMainWidget.h"
 #include "TextMoveWidget.h"
+#include "upgrade/DFirmwareUpgrader.h"
 #include "upgrade/DUpdateFirmwareDia.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QSet>
@@ -71,7 +74,8 @@ int main(int argc, char **argv)
     const int windows = argc > 1 ? std::max(3, atoi(argv[1])) : 5;
     const int windowMs = 2000;
     BenchSim sim;
-    if (!sim.start("fwtip", true, "VK75HE")) {
+    // A keyboard with a newer image at hand, so that the dialog opens.
+    if (!sim.start("fwtip", true, "VK61EMB-RGB")) {
         row("firmware dialog, moving text: CPU", -1);
         return 0;
     }
@@ -81,14 +85,29 @@ int main(int argc, char **argv)
     setenv("XDG_DATA_HOME", (home + "/data").c_str(), 1);
     setenv("VELKAN_SIM_SOCKET", sim.socket.c_str(), 1);
     QApplication app(argc, argv);
+    const QString root = QString::fromStdString(sim.dir) + "/embedded/";
+    QDir().mkpath(root);
+    {
+        QByteArray img(0x40000, 0);
+        QByteArray info("VKE32,03,KB,VELKAN,VK61EMB-RGB,V1.0.1");
+        info.append(QByteArray(50 - info.size(), 0));
+        img.replace(0x10840, 50, info);
+        QFile f(root + "VK61EMB-RGB.bin");
+        if (!f.open(QIODevice::WriteOnly) || f.write(img) != img.size()) {
+            row("firmware dialog, moving text: CPU", -1);
+            return 0;
+        }
+    }
+    DFirmwareUpgrader::setEmbeddedImageRoot(root);
     const QByteArray platform = QGuiApplication::platformName().toLatin1();
     DMainWidget::setTrayAvailableOverride([] { return false; });
     auto *w = new DMainWidget;
     w->endProcess = [](int) {};
     w->show();
-    // The keyboard opens and the window's first work runs out.
-    wait(4000);
-    w->onUpdateFirmwareWindowOpen();
+    // The keyboard opens, the dialog with it, and the window's first work runs out.
+    for (int i = 0; i < 200 && !w->getFirmwareDialog(); ++i)
+        wait(100);
+    wait(3000);
     DUpdateFirmwareDia *dia = w->getFirmwareDialog();
     auto *tip = dia ? dia->findChild<TextMoveWidget *>(QStringLiteral("widget_Tip")) : nullptr;
     if (!tip) {
