@@ -267,11 +267,17 @@ private slots:
             QVERIFY(!other.isEmpty());
             const auto findCard = [&] {
                 for (DDeviceListItem *c : m_page->deviceCards())
-                    if (QByteArray(c->getHidStructInfo().likeName) == "VK75HE" && c->getOnlineStatus() == 1)
+                    if (QByteArray(c->getHidStructInfo().likeName).startsWith("VK75HE") && c->getOnlineStatus() == 1)
                         otherCard = c;
                 return otherCard != nullptr;
             };
-            QTRY_VERIFY_WITH_TIMEOUT(findCard(), 20000);
+            const auto cards = [&] {
+                QStringList out;
+                for (DDeviceListItem *c : m_page->deviceCards())
+                    out << QStringLiteral("%1/%2").arg(QString::fromLatin1(c->getHidStructInfo().likeName)).arg(c->getOnlineStatus());
+                return out.join(QLatin1Char(' '));
+            };
+            QTRY_VERIFY2_WITH_TIMEOUT(findCard(), qPrintable(cards()), 20000);
         }
         m_page->findChild<QAbstractButton *>(QStringLiteral("toolButton_LightConfig"))->click();
         button("toolButton_CustomLed")->click();
