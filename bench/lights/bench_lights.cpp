@@ -3,7 +3,11 @@
 // - "light change": a palette swatch press until the keyboard has the 0x06,
 //   the profile write included; against one report frame (1 ms).
 // - "custom upload": a custom set's check box until the closing 0x06 after
-//   the eight 0x08; against the floor of 9 reports at one per ms (9 ms).
+//   the eight 0x08; against the floor of 9 reports at one per ms (9 ms). A
+//   thread of its own watches the simulator, so that the figure is when the
+//   keyboard has the report, whatever the GUI thread does meanwhile (it
+//   writes the profile); how long the click keeps the GUI thread is a row of
+//   its own.
 // The simulator is polled over its control socket, so each figure includes
 // up to one poll round trip. Prints medians and ratios; never fails.
 #include <QApplication>
@@ -23,7 +27,9 @@
 #include "lights/DLightsConfigPage.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <thread>
 
 namespace {
 
@@ -109,6 +115,7 @@ int main(int argc, char **argv)
     lights->findChild<QAbstractButton *>(QStringLiteral("toolButton_CustomLed"))->click();
     QTest::qWait(100);
     QVector<double> upload;
+    QVector<double> gui;
     const int uploads = qMax(5, runs / 5);
     for (int i = 0; i < uploads; ++i) {
         QCheckBox *box = nullptr;
@@ -120,17 +127,36 @@ int main(int argc, char **argv)
             return 0;
         }
         QTest::qWait(20);
+        // In the Custom mode the lighting engine streams frames: without this
+        // each poll would carry every report since the start.
+        sim.clearLog(node);
         const int before = closing(sim, node);
         QElapsedTimer t;
+        std::atomic<bool> done{false};
+        double arrived = -1;
         t.start();
+        // The control channel is a blocking socket per request: safe from a thread.
+        std::thread watcher([&] {
+            while (t.elapsed() < 5000) {
+                if (closing(sim, node) > before) {
+                    arrived = t.nsecsElapsed() / 1e6;
+                    break;
+                }
+            }
+            done = true;
+        });
         box->click();
-        const double ms = waitForReport(sim, node, before, t);
-        if (ms < 0) {
+        gui << t.nsecsElapsed() / 1e6;
+        while (!done.load())
+            QTest::qWait(1);
+        watcher.join();
+        if (arrived < 0) {
             std::printf("lights: a custom upload did not arrive\n");
             return 0;
         }
-        upload << ms;
+        upload << arrived;
     }
     row(QStringLiteral("custom upload, median of %1").arg(uploads), median(upload), 9.0);
+    row(QStringLiteral("  custom upload, GUI thread busy (frame 16.7 ms)"), median(gui), 16.7);
     return 0;
 }

@@ -3,6 +3,7 @@
 
 #include "DAppPaths.h"
 #include "DDataManager.h"
+#include "TextFit.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -64,7 +65,7 @@ void DDeviceListItem::updateThemeStyle()
     fitText(ui->label_ProductName, m_productText, m_productFont);
     m_deviceFont = dm->getFont(1);
     m_deviceFont.setPointSize(12);
-    fitText(ui->label_DeviceName, m_deviceText, m_deviceFont);
+    fitText(ui->label_DeviceName, m_deviceText, m_deviceFont, m_deviceSuffix);
     setSelected(m_selected);
 }
 
@@ -135,9 +136,10 @@ void DDeviceListItem::setHidStructInfo(hidStructInfoAll info)
     const QString device = QString::fromUtf8(m_hidStructInfo.deviceName,
                                              static_cast<int>(strnlen(m_hidStructInfo.deviceName,
                                                                       sizeof(m_hidStructInfo.deviceName))));
-    m_deviceText = device + suffix;
+    m_deviceText = device;
+    m_deviceSuffix = suffix;
     fitText(ui->label_ProductName, m_productText, m_productFont);
-    fitText(ui->label_DeviceName, m_deviceText, m_deviceFont);
+    fitText(ui->label_DeviceName, m_deviceText, m_deviceFont, m_deviceSuffix);
 
     const QString file = DAppPaths::dataPath(QStringLiteral("images"))
         + QStringLiteral("/hidImages/Keyboard_")
@@ -152,20 +154,16 @@ void DDeviceListItem::setHidStructInfo(hidStructInfoAll info)
 
 // The card's width is fixed and its labels are centred: a name wider than the
 // card would lose both ends, the connection in brackets with them. Such a name
-// keeps its size (cards side by side read alike), keeps its start and shows
-// the whole text as a tool tip.
-void DDeviceListItem::fitText(QLabel *label, const QString &text, QFont font)
+// keeps its size (cards side by side read alike), keeps its start and its
+// connection, and shows the whole text as a tool tip.
+void DDeviceListItem::fitText(QLabel *label, const QString &text, QFont font, const QString &tail)
 {
-    // Measured with the label's own metrics: they follow its screen and style.
+    // Measured with the label's own font: it follows its style.
     label->setFont(font);
-    const QFontMetrics fm = label->fontMetrics();
-    if (fm.horizontalAdvance(text) > kTextRoom) {
-        label->setText(fm.elidedText(text, Qt::ElideRight, kTextRoom));
-        label->setToolTip(text);
-    } else {
-        label->setText(text);
-        label->setToolTip(QString());
-    }
+    label->ensurePolished();
+    const QString shown = TextFit::elideKeepingTail(text, tail, label->font(), kTextRoom);
+    label->setText(shown);
+    label->setToolTip(shown == text + tail ? QString() : text + tail);
 }
 
 void DDeviceListItem::mousePressEvent(QMouseEvent *event)
@@ -186,7 +184,7 @@ QString DDeviceListItem::productText() const
 
 QString DDeviceListItem::deviceText() const
 {
-    return m_deviceText;
+    return m_deviceText + m_deviceSuffix;
 }
 
 bool DDeviceListItem::hasPicture() const

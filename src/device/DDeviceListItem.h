@@ -42,7 +42,7 @@ protected:
 
 private:
     QSize pictureSize() const;
-    void fitText(QLabel *label, const QString &text, QFont font);
+    void fitText(QLabel *label, const QString &text, QFont font, const QString &tail = QString());
 
     Ui::DDeviceListItem *ui;
     QWidget *m_cover = nullptr;
@@ -54,6 +54,7 @@ private:
     QFont m_deviceFont;
     QString m_productText;
     QString m_deviceText;
+    QString m_deviceSuffix; // the connection in brackets
 };
 
 Q_DECLARE_METATYPE(hidStructInfoAll)

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include <chrono>
+#include <thread>
 
 #include <velkansdk/VelkanHid.h>
 
@@ -15,7 +16,8 @@
 #include "hidReportData.h"
 
 namespace {
-// One SDK pacing period: 100 units of 10 us, 1 ms between passes.
+// One SDK pacing period: 100 units of 10 us, one report per 1 ms frame towards
+// the keyboard, as full-speed USB carries it.
 constexpr int kPacingPeriod = 100;
 // Safety net for the idle wait; wakes are signalled, so this only bounds how long
 // a lost wake could keep a report waiting.
@@ -255,6 +257,29 @@ bool MainHidInterFace::takeNextReport(QByteArray& out)
     return false;
 }
 
+void MainHidInterFace::waitForWriteFrame()
+{
+    if (m_pacingTimerValid) {
+        CVelkanHid_highPrecisionTimerRuning(kPacingPeriod, m_timerHandle, m_eventHandle);
+        return;
+    }
+    const auto due = m_lastWrite + std::chrono::microseconds(1000);
+    const auto now = std::chrono::steady_clock::now();
+    if (now < due)
+        std::this_thread::sleep_for(due - now);
+}
+
+void MainHidInterFace::writeDone()
+{
+    // The next frame counts from the end of this write, not from when this one
+    // was due: a late wake-up or a slow write never brings two reports closer
+    // than a frame.
+    if (m_pacingTimerValid)
+        CVelkanHid_highPrecisionTimerStart(m_timerHandle, m_eventHandle);
+    else
+        m_lastWrite = std::chrono::steady_clock::now();
+}
+
 void MainHidInterFace::run()
 {
     // Idle waits that reported "ready" without any report moving since; two in a
@@ -278,11 +303,13 @@ void MainHidInterFace::run()
         if (!m_readPhase) {
             QByteArray report;
             if (takeNextReport(report)) {
+                waitForWriteFrame();
                 if (m_isOpen && handle != 0) {
                     const int rc = CVelkanHid_HidWriteBuff(
                         handle, reinterpret_cast<const unsigned char*>(report.constData()),
                         m_devicePathLatin1.constData());
                     deviceGone = rc < 0 && !m_closeRequested;
+                    writeDone();
                 }
                 movedReport = true;
             }
@@ -313,31 +340,31 @@ void MainHidInterFace::run()
         if (!m_isOpen || m_closeRequested)
             break;
 
-        if (movedReport)
+        if (movedReport) {
+            // Go straight on: the next write waits for its own frame, and a read
+            // only takes what has already arrived.
             fruitlessWakes = 0;
-        if (movedReport || hasSendableWork() || fruitlessWakes >= 2) {
-            if (m_pacingTimerValid)
-                CVelkanHid_highPrecisionTimerRuning(kPacingPeriod, m_timerHandle, m_eventHandle);
-            else
-                QThread::usleep(1000);
-            if (fruitlessWakes >= 2)
-                fruitlessWakes = 0;
-        } else {
-            const auto untilHandshake = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                            nextHandshake - Clock::now())
-                                            .count();
-            const int timeoutMs =
-                static_cast<int>(std::max<long long>(0, std::min<long long>(kIdleWaitMs, untilHandshake + 1)));
-            const int rc = CVelkanHid_WaitReadable(handle, timeoutMs);
-            if (rc < 0 && !m_closeRequested) {
-                deviceGone = true;
-                qDebug().noquote() << "HID device gone while open; HidName:" << m_strHidName;
-                m_isOpen = false;
-                break;
-            }
-            if (rc > 0)
-                ++fruitlessWakes;
+            continue;
         }
+        if (hasSendableWork())
+            continue;
+        if (fruitlessWakes >= 2) {
+            QThread::usleep(1000);
+            fruitlessWakes = 0;
+            continue;
+        }
+        const auto untilHandshake =
+            std::chrono::duration_cast<std::chrono::milliseconds>(nextHandshake - Clock::now()).count();
+        const int timeoutMs =
+            static_cast<int>(std::max<long long>(0, std::min<long long>(kIdleWaitMs, untilHandshake + 1)));
+        const int rc = CVelkanHid_WaitReadable(handle, timeoutMs);
+        if (rc < 0 && !m_closeRequested) {
+            qDebug().noquote() << "HID device gone while open; HidName:" << m_strHidName;
+            m_isOpen = false;
+            break;
+        }
+        if (rc > 0)
+            ++fruitlessWakes;
     }
     closeHandleHere();
 }

@@ -4,11 +4,14 @@
 // its two queues (commands, light frames) and receives what the keyboard sends
 // as queued signals.
 //
-// Passes alternate write, read, write ... with the SDK's 1 ms pacing wait while
-// there is work. With nothing to write and nothing arriving the worker sleeps in
-// the SDK's idle wait until a report arrives, a report is queued, the next
-// handshake (once a second) is due or the device closes; it never spins. The
-// worker keeps the handshake time itself, so an idle keyboard wakes no other thread.
+// Passes alternate write, read, write ...; each write waits for its 1 ms frame on
+// the SDK's pacing timer (one report per frame towards the keyboard, as on
+// full-speed USB), and a read takes only what has arrived, so a batch of
+// reports goes out back to back, a frame apart. With nothing to write and
+// nothing arriving the worker sleeps in the SDK's idle wait until a report
+// arrives, a report is queued, the next handshake (once a second) is due or the
+// device closes; it never spins. The worker keeps the handshake time itself, so
+// an idle keyboard wakes no other thread.
 #include <QByteArray>
 #include <QList>
 #include <QMutex>
@@ -17,6 +20,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <chrono>
 
 class MainHidInterFace : public QThread
 {
@@ -90,6 +94,9 @@ private:
     bool hasSendableWork() const;
     void wakeWorker();
     void closeHandleHere();
+    // A write waits for its frame: one pacing period after the previous write ended.
+    void waitForWriteFrame();
+    void writeDone();
 
     int m_timerHandle = 0;
     int m_eventHandle = 0;
@@ -113,4 +120,5 @@ private:
     qint64 m_lastBatchStamp = 0;
     int m_slowBatchCount = 0;
     int m_lightBatchDepth = 9;
+    std::chrono::steady_clock::time_point m_lastWrite{}; // without the SDK timer
 };

@@ -1,5 +1,7 @@
 #include "SoftKeyboardButCustom.h"
 
+#include "TextFit.h"
+
 #include <QEvent>
 #include <QMouseEvent>
 
@@ -25,7 +27,7 @@ QString SoftKeyboardButCustom::normalLook() const
 void SoftKeyboardButCustom::applyLook(bool marked)
 {
     // Setting the sheet a key already has would only polish it again.
-    const QString look = marked ? markedLook() : normalLook();
+    const QString look = sized(marked ? markedLook() : normalLook());
     if (look != styleSheet())
         setStyleSheet(look);
 }
@@ -35,6 +37,45 @@ void SoftKeyboardButCustom::setKeySize(int width, int height)
     m_keyWidth = width;
     m_keyHeight = height;
     setFixedSize(width, height);
+    if (m_keyDec != 0 || !m_keyCharacter.isEmpty())
+        showCaption();
+}
+
+void SoftKeyboardButCustom::showCaption()
+{
+    const QString caption = displayText(m_keyDec, m_keyCharacter);
+    if (m_keyWidth <= 0 || m_keyHeight <= 0) {
+        setText(caption);
+        return;
+    }
+    // The key's size comes from the layout and its font from its look: a long
+    // name goes on two lines, or is elided with the whole name as tool tip.
+    const QString plain = QString(caption).replace(QLatin1String("&&"), QLatin1String("&"));
+    const TextFit::Fitted f = TextFit::fit(plain, captionFont(), QSize(m_keyWidth - 8, m_keyHeight - 2), 5);
+    QString shown = f.text;
+    setText(shown.replace(QLatin1Char('&'), QLatin1String("&&")));
+    setToolTip(f.elided ? plain : QString());
+    if (f.font.pointSize() != m_captionPointSize) {
+        m_captionPointSize = f.font.pointSize();
+        applyLook(isMarked());
+    }
+}
+
+QString SoftKeyboardButCustom::sized(QString look) const
+{
+    if (m_captionPointSize != 7)
+        look.replace(QLatin1String(" 7pt "), QStringLiteral(" %1pt ").arg(m_captionPointSize));
+    return look;
+}
+
+QFont SoftKeyboardButCustom::captionFont()
+{
+    // The font every look names (bold 7 pt "Microsoft YaHei"), as the key
+    // resolves it; a long name that fits no other way is drawn smaller.
+    ensurePolished();
+    QFont f = font();
+    f.setPointSize(7);
+    return f;
 }
 
 QString SoftKeyboardButCustom::displayText(int keyDec, const QString &character)
@@ -59,7 +100,7 @@ void SoftKeyboardButCustom::setKeyInfo(int keyDec, QString character)
 {
     m_keyDec = keyDec;
     m_keyCharacter = character;
-    setText(displayText(keyDec, character));
+    showCaption();
 }
 
 void SoftKeyboardButCustom::setKeyState(int state)
@@ -76,13 +117,13 @@ void SoftKeyboardButCustom::setKeyState(int state)
             applyLook(true);
             break;
         case 2:
-            setStyleSheet(normalText + QStringLiteral("background-color:#2c74c1;"));
+            setStyleSheet(sized(normalText + QStringLiteral("background-color:#2c74c1;")));
             break;
         case 3:
-            setStyleSheet(normalText + QStringLiteral("background-color:#22ba20;"));
+            setStyleSheet(sized(normalText + QStringLiteral("background-color:#22ba20;")));
             break;
         case 4:
-            setStyleSheet(normalText + QStringLiteral("background-color:#E81122;"));
+            setStyleSheet(sized(normalText + QStringLiteral("background-color:#E81122;")));
             break;
         default:
             break;

@@ -37,8 +37,13 @@ protected:
     void leaveEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+    // The font of the key's caption, as its looks set it.
+    QFont captionFont();
+
 private:
     void applyLook(bool marked);
+    void showCaption();
+    QString sized(QString look) const;
 
     int m_kind;
     bool m_mouseInside = false;
@@ -49,6 +54,7 @@ private:
     QString m_keyCharacter;
     bool m_restoreOnLeave = true;
     bool m_marked1 = false;
+    int m_captionPointSize = 7;
     QString m_markedLook0 = QStringLiteral(
         "color:#FF3135; font: 75 7pt \"Microsoft YaHei\"; border-bottom: 1px solid #FF3135; border-radius:3px;");
     QString m_markedLook1 = QStringLiteral(

@@ -2,6 +2,8 @@
 
 #include "PopupSurface.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QEasingCurve>
 #include <QFontMetrics>
 #include <QGraphicsOpacityEffect>
@@ -56,9 +58,9 @@ CbNotice::~CbNotice()
 
 void CbNotice::showNotice()
 {
-    const int w = QFontMetrics(font()).horizontalAdvance(m_text);
-    resize(w + 36, m_height);
-    move(m_anchor.x() - width() / 2, m_anchor.y() - height() / 2);
+    const QSize size = fittedSize();
+    resize(size);
+    move(placeFor(m_anchor, size));
     runShowSequence();
 }
 
@@ -71,11 +73,94 @@ void CbNotice::showNotice(QString text, QPoint centre)
 {
     hide();
     m_text = text;
-    const int w = QFontMetrics(font()).horizontalAdvance(m_text);
-    setFixedSize(w + 36, m_height);
-    const QPoint c = centre.isNull() ? m_anchor : centre;
-    move(c.x() - width() / 2, c.y() - height() / 2);
+    const QSize size = fittedSize();
+    setFixedSize(size);
+    move(placeFor(centre.isNull() ? m_anchor : centre, size));
     runShowSequence();
+}
+
+QSize CbNotice::fittedSize()
+{
+    // A sheet of the owner may give the toast another font when it is first
+    // shown: measure with the font it will be drawn in.
+    ensurePolished();
+    const QFontMetrics fm(font());
+    const int w = fm.horizontalAdvance(m_text);
+    QWidget *owner = isWindow() ? nullptr : parentWidget();
+    const int room = owner ? owner->width() - 2 * kEdgeGap : 0;
+    if (!owner || w + 36 <= room || room <= 36)
+        return QSize(w + 36, m_height);
+    // Wider than the owner: the text wraps and the toast grows downwards
+    // rather than losing its ends at the owner's edges.
+    const QRect lines = fm.boundingRect(QRect(0, 0, room - 36, 10000), Qt::AlignCenter | Qt::TextWordWrap, m_text);
+    return QSize(room, qMax(m_height, lines.height() + 12));
+}
+
+QRect CbNotice::usedControlRect() const
+{
+    QWidget *owner = parentWidget();
+    if (!owner)
+        return QRect();
+    QWidget *used = QApplication::widgetAt(QCursor::pos());
+    if (!used || used == this || isAncestorOf(used) || used->window() != owner->window())
+        used = nullptr;
+    if (!used) {
+        QWidget *focus = QApplication::focusWidget();
+        if (focus && focus->window() == owner->window() && focus != owner->window())
+            used = focus;
+    }
+    if (!used)
+        return QRect();
+    const QRect area(owner->mapFromGlobal(used->mapToGlobal(QPoint(0, 0))), used->size());
+    // A large surface (a picture, a page) is not one control: keep clear of
+    // the spot under the pointer only.
+    if (area.height() > owner->height() / 3 || area.width() > owner->width() / 2) {
+        const QPoint spot = owner->mapFromGlobal(QCursor::pos());
+        if (!owner->rect().contains(spot))
+            return QRect();
+        return QRect(spot - QPoint(24, 24), QSize(48, 48));
+    }
+    return area;
+}
+
+QPoint CbNotice::placeFor(const QPoint &centre, const QSize &size) const
+{
+    QRect r(QPoint(centre.x() - size.width() / 2, centre.y() - size.height() / 2), size);
+    QWidget *owner = isWindow() ? nullptr : parentWidget();
+    if (!owner)
+        return r.topLeft();
+    const QRect room = owner->rect().adjusted(kEdgeGap, kEdgeGap, -kEdgeGap, -kEdgeGap);
+    const auto keepInside = [&room](QRect q) {
+        if (q.width() <= room.width())
+            q.moveLeft(qBound(room.left(), q.left(), room.right() - q.width() + 1));
+        if (q.height() <= room.height())
+            q.moveTop(qBound(room.top(), q.top(), room.bottom() - q.height() + 1));
+        return q;
+    };
+    r = keepInside(r);
+    // The toast never covers the control the user has just used: it moves
+    // just above or below it, whichever is nearer and stays on the owner.
+    const QRect used = usedControlRect();
+    if (used.isEmpty() || !r.intersects(used))
+        return r.topLeft();
+    QRect above = r, below = r;
+    above.moveBottom(used.top() - kEdgeGap);
+    below.moveTop(used.bottom() + kEdgeGap);
+    const bool aboveFits = room.contains(above), belowFits = room.contains(below);
+    const int aboveMove = r.top() - above.top(), belowMove = below.top() - r.top();
+    if (aboveFits && (!belowFits || aboveMove <= belowMove))
+        return above.topLeft();
+    if (belowFits)
+        return below.topLeft();
+    // No room above or below: beside the control.
+    QRect left = r, right = r;
+    left.moveRight(used.left() - kEdgeGap);
+    right.moveLeft(used.right() + kEdgeGap);
+    if (room.contains(right))
+        return right.topLeft();
+    if (room.contains(left))
+        return left.topLeft();
+    return (aboveMove <= belowMove ? above : below).topLeft();
 }
 
 void CbNotice::runShowSequence()

@@ -54,6 +54,12 @@ protected:
 
 private:
     void runShowSequence();
+    QSize fittedSize();
+    QPoint placeFor(const QPoint &centre, const QSize &size) const;
+    // In the owner's coordinates; empty when no control of its window was used.
+    QRect usedControlRect() const;
+
+    static constexpr int kEdgeGap = 8;
 
     int m_height = 40;
     int m_visibleTime = 1300;

@@ -1,5 +1,7 @@
 #include "DToolTipExplain.h"
 
+#include "DDataManager.h"
+
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -12,6 +14,10 @@ DToolTipExplain::DToolTipExplain(QWidget *parent)
     m_label->setStyleSheet(QStringLiteral(
         "border: 0px solid rgb(46, 47, 80); color: rgb(245, 245, 245); font: 75 12pt \"Microsoft YaHei\";"));
     m_label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    // The bubble is filled with the theme's background: its text takes the
+    // theme's text colour, not the near-white made for a dark fill only.
+    const QColor text = themeColorSet::colour(DDataManager::instance()->getThemeColorSet().TextDefaultColor);
+    setTextColor(text.red(), text.green(), text.blue());
 
     auto *box = new QVBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);

@@ -1,7 +1,10 @@
 #include "TextMoveWidget.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QTimer>
 
 TextMoveWidget::TextMoveWidget(QWidget *parent)
@@ -12,6 +15,8 @@ TextMoveWidget::TextMoveWidget(QWidget *parent)
     m_label = new QLabel(this);
     m_label->setAlignment(Qt::AlignVCenter);
     m_label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // The label keeps the text, its font and colour; this widget draws its picture.
+    m_label->hide();
     setForeground(m_foreground);
     setBackground(m_background);
 
@@ -30,9 +35,12 @@ TextMoveWidget::~TextMoveWidget()
 void TextMoveWidget::setText(QString text)
 {
     m_text = text;
+    m_textWidth = -1;
     m_label->setText(text);
     // The label has no layout: size it to its text so that nothing is cut off.
+    m_label->ensurePolished();
     m_label->adjustSize();
+    dropTextPicture();
     if (m_moveStyle == Bounce)
         m_x = 0;
     else if (m_moveStyle == LeftToRight)
@@ -45,7 +53,9 @@ void TextMoveWidget::setTextFont(QString textFont, int textFontSize)
 {
     setFont(QFont(textFont, textFontSize));
     m_label->setStyleSheet(QStringLiteral("font: 75 %2pt \"%1\"").arg(textFont).arg(textFontSize));
+    m_label->ensurePolished();
     m_label->adjustSize();
+    dropTextPicture();
 }
 
 void TextMoveWidget::setStep(int step)
@@ -77,6 +87,7 @@ void TextMoveWidget::setForeground(QColor color)
     QPalette pal = m_label->palette();
     pal.setColor(QPalette::WindowText, color);
     m_label->setPalette(pal);
+    dropTextPicture();
 }
 
 void TextMoveWidget::setBackground(QColor color)
@@ -85,12 +96,98 @@ void TextMoveWidget::setBackground(QColor color)
     QPalette pal = palette();
     pal.setColor(QPalette::Window, color);
     setPalette(pal);
+    dropBackdrop();
 }
 
 void TextMoveWidget::resizeEvent(QResizeEvent *event)
 {
     m_y = (height() - QFontMetrics(font()).height()) / 2;
+    dropBackdrop();
     QWidget::resizeEvent(event);
+}
+
+void TextMoveWidget::moveEvent(QMoveEvent *event)
+{
+    dropBackdrop();
+    QWidget::moveEvent(event);
+}
+
+void TextMoveWidget::changeEvent(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::StyleChange:
+    case QEvent::PaletteChange:
+    case QEvent::FontChange:
+        m_textWidth = -1;
+        dropBackdrop();
+        break;
+    case QEvent::ParentChange:
+        dropBackdrop();
+        break;
+    default:
+        break;
+    }
+    QWidget::changeEvent(event);
+}
+
+QRect TextMoveWidget::textRect() const
+{
+    return QRect(QPoint(m_x, m_y), m_label->size());
+}
+
+void TextMoveWidget::dropTextPicture()
+{
+    m_textPicture = QPixmap();
+    update();
+}
+
+void TextMoveWidget::dropBackdrop()
+{
+    if (m_backdrop.isNull() && !testAttribute(Qt::WA_OpaquePaintEvent))
+        return;
+    m_backdrop = QPixmap();
+    // Until the next picture, the parents paint behind the widget as usual.
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    update();
+}
+
+void TextMoveWidget::makeBackdrop()
+{
+    QWidget *win = window();
+    const qreal dpr = devicePixelRatioF();
+    QPixmap pm(size() * dpr);
+    pm.setDevicePixelRatio(dpr);
+    pm.fill(Qt::transparent);
+    m_backdropOrigin = mapTo(win, QPoint());
+    // The window as it stands behind this widget, with the widget's own fill
+    // and without its text.
+    m_grabbing = true;
+    win->render(&pm, QPoint(), QRegion(QRect(m_backdropOrigin, size())),
+                QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    m_grabbing = false;
+    m_backdrop = pm;
+    setAttribute(Qt::WA_OpaquePaintEvent, true);
+}
+
+void TextMoveWidget::paintEvent(QPaintEvent *event)
+{
+    Q_UNUSED(event);
+    if (m_grabbing)
+        return;
+    QPainter p(this);
+    if (!m_backdrop.isNull())
+        p.drawPixmap(0, 0, m_backdrop);
+    if (!m_label->text().isEmpty()) {
+        if (m_textPicture.isNull()) {
+            const qreal dpr = devicePixelRatioF();
+            QPixmap pm(m_label->size() * dpr);
+            pm.setDevicePixelRatio(dpr);
+            pm.fill(Qt::transparent);
+            m_label->render(&pm, QPoint(), QRegion(), QWidget::DrawChildren);
+            m_textPicture = pm;
+        }
+        p.drawPixmap(m_x, m_y, m_textPicture);
+    }
 }
 
 void TextMoveWidget::updatePos()
@@ -99,7 +196,11 @@ void TextMoveWidget::updatePos()
         return;
 
     const int w = width();
-    const int t = QFontMetrics(font()).horizontalAdvance(m_text);
+    // Measuring shapes the whole text: once per text and font, not per step.
+    if (m_textWidth < 0)
+        m_textWidth = QFontMetrics(font()).horizontalAdvance(m_text);
+    const int t = m_textWidth;
+    const QRect before = textRect();
 
     switch (m_moveStyle) {
     case Bounce:
@@ -130,6 +231,13 @@ void TextMoveWidget::updatePos()
         return;
     }
     m_label->move(m_x, m_y);
+    if (!isVisible())
+        return;
+    if (!m_backdrop.isNull() && mapTo(window(), QPoint()) != m_backdropOrigin)
+        dropBackdrop();
+    if (m_backdrop.isNull())
+        makeBackdrop();
+    update(before.united(textRect()));
 }
 
 bool TextMoveWidget::isTimerRunning() const
@@ -151,6 +259,8 @@ void TextMoveWidget::updateTimer()
 void TextMoveWidget::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    // What lies behind may have changed while hidden.
+    dropBackdrop();
     m_onScreen = true;
     updateTimer();
 }
@@ -171,6 +281,7 @@ void TextMoveWidget::enterEvent(QEvent *event)
         QFont f = m_label->font();
         f.setUnderline(true);
         m_label->setFont(f);
+        dropTextPicture();
         setCursor(Qt::PointingHandCursor);
     }
     QWidget::enterEvent(event);
@@ -184,6 +295,7 @@ void TextMoveWidget::leaveEvent(QEvent *event)
         QFont f = m_label->font();
         f.setUnderline(false);
         m_label->setFont(f);
+        dropTextPicture();
         setCursor(Qt::ArrowCursor);
     }
     QWidget::leaveEvent(event);

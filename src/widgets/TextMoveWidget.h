@@ -1,5 +1,6 @@
 #pragma once
 #include <QColor>
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
 
@@ -8,6 +9,11 @@ class QTimer;
 
 // One line of text moved by a timer: by default it swings back and forth so
 // that a text wider than the widget can be read whole.
+//
+// A step repaints only the text's strip of this widget: the label is drawn once
+// into a picture, what lies behind the widget is kept in a second one, and the
+// widget paints itself opaque from the two, so neither the label nor the styled
+// dialog around it is painted again while the text moves.
 class TextMoveWidget : public QWidget
 {
     Q_OBJECT
@@ -42,6 +48,9 @@ protected:
     void leaveEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private slots:
     void updatePos();
@@ -50,6 +59,12 @@ private:
     // The timer wakes the process 50 times a second: it runs only while the
     // text can move on screen.
     void updateTimer();
+    // Where the text is drawn, in this widget.
+    QRect textRect() const;
+    // The pictures are made again when the text or what lies behind it changes.
+    void dropTextPicture();
+    void dropBackdrop();
+    void makeBackdrop();
 
     QString m_text = QStringLiteral("0123456789");
     int m_step = 2;
@@ -65,4 +80,9 @@ private:
     int m_y = 0;
     QLabel *m_label = nullptr;
     QTimer *m_timer = nullptr;
+    int m_textWidth = -1; // of m_text in the widget's font; -1 until measured
+    QPixmap m_textPicture;
+    QPixmap m_backdrop;
+    QPoint m_backdropOrigin; // where the backdrop was taken, in the window
+    bool m_grabbing = false;
 };

@@ -4,6 +4,11 @@
 
 #include <velkansdk/VelkanHid.h>
 
+#include <chrono>
+#include <dlfcn.h>
+#include <mutex>
+#include <vector>
+
 #include "DDataManager.h"
 #include "DDeviceHidCmdSend.h"
 #include "KbSimFixture.h"
@@ -46,7 +51,23 @@ QList<QByteArray> withoutHandshakes(const QList<QByteArray>& in)
     return out;
 }
 
+// When each report went to the device, as the worker called the SDK: the
+// test's own definition stands in front of the library's.
+std::mutex g_writeLock;
+std::vector<std::chrono::steady_clock::time_point> g_writeTimes;
+
 } // namespace
+
+extern "C" int CVelkanHid_HidWriteBuff(int handle, const unsigned char* report, const char* path)
+{
+    using Fn = int (*)(int, const unsigned char*, const char*);
+    static const Fn real = reinterpret_cast<Fn>(dlsym(RTLD_NEXT, "CVelkanHid_HidWriteBuff"));
+    {
+        std::lock_guard<std::mutex> lock(g_writeLock);
+        g_writeTimes.push_back(std::chrono::steady_clock::now());
+    }
+    return real(handle, report, path);
+}
 
 class tst_HidWorker : public QObject
 {
@@ -66,6 +87,7 @@ private slots:
     void handshakeEverySecond();
     void commandQueueIsBounded();
     void commandsGoBeforeLightFrames();
+    void writesAreAFrameApart();
     void lightBatchOfTenThenNewBatch();
     void lightBatchDepthFollowsSideLight();
     void lightSendingDisabledQueuesNothing();
@@ -195,6 +217,43 @@ void tst_HidWorker::commandsGoBeforeLightFrames()
     for (int i = 0; i < 10; ++i)
         QCOMPARE(got.at(4 + i), lightFrame(i));
     worker.closeHid();
+}
+
+void tst_HidWorker::writesAreAFrameApart()
+{
+    // A batch goes out back to back, but never two reports in one 1 ms frame:
+    // not in the batch, nor after an idle wait, nor when light frames follow.
+    MainHidInterFace worker(1, "VK75HE");
+    QCOMPARE(worker.openHid(m_sim->pathOf(m_node)), 0);
+    worker.setLightSendEnabled(true);
+    {
+        std::lock_guard<std::mutex> lock(g_writeLock);
+        g_writeTimes.clear();
+    }
+    worker.start();
+    QTRY_COMPARE(m_sim->received(m_node).size(), 2);
+    QTest::qWait(20); // idle now
+    QList<QByteArray> sent;
+    for (int i = 0; i < 20; ++i) {
+        QByteArray r = head({0x01, 0x09, 0x01});
+        r[6] = static_cast<char>(i);
+        sent << r;
+        QCOMPARE(worker.pushCmdData(bytes(r)), 0);
+    }
+    for (int i = 0; i < 10; ++i)
+        QCOMPARE(worker.hidApi_WriteLight(bytes(lightFrame(i))), 0);
+    QTRY_COMPARE(withoutHandshakes(m_sim->received(m_node)).size(), 1 + 20 + 10);
+    const QList<QByteArray> got = withoutHandshakes(m_sim->received(m_node));
+    QCOMPARE(got.mid(1, 20), sent);
+    worker.closeHid();
+    std::lock_guard<std::mutex> lock(g_writeLock);
+    QVERIFY(g_writeTimes.size() >= 32);
+    for (size_t i = 1; i < g_writeTimes.size(); ++i) {
+        const auto gap = std::chrono::duration_cast<std::chrono::microseconds>(g_writeTimes[i] - g_writeTimes[i - 1]);
+        QVERIFY2(gap.count() >= 1000, qPrintable(QStringLiteral("write %1 came %2 us after the one before")
+                                                     .arg(i)
+                                                     .arg(gap.count())));
+    }
 }
 
 void tst_HidWorker::lightBatchOfTenThenNewBatch()

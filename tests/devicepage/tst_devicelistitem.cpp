@@ -109,8 +109,8 @@ private slots:
             QCOMPARE(deviceLabel->text(), full);
             QVERIFY(deviceLabel->toolTip().isEmpty());
         } else {
-            // Too long: the start stays and the whole name is the tool tip.
-            QVERIFY(deviceLabel->text().endsWith(QChar(0x2026)));
+            // Too long: the start and the connection stay, the whole name is the tool tip.
+            QVERIFY(deviceLabel->text().endsWith(QStringLiteral("\u2026(USB)")));
             QCOMPARE(deviceLabel->toolTip(), full);
         }
         // Every card's device name is drawn at one size, long or short.

@@ -90,7 +90,11 @@ void TestSoftKeyboard::buttonTexts()
     page.loadKeyboardInfo(QString());
     SoftKeyboardButCustom *b = page.buttonOf(dec);
     QVERIFY(b);
-    QCOMPARE(b->text(), shown);
+    // A name wider than its key in any readable size is elided, whole in the tool tip.
+    if (b->text() != shown) {
+        QVERIFY2(b->text().endsWith(QChar(0x2026)), qPrintable(b->text()));
+        QCOMPARE(b->toolTip(), shown);
+    }
     QSignalSpy clicked(&page, &DSoftKeyboardPage::sigSoftKeyboardClicked);
     b->click();
     QCOMPARE(clicked.count(), 1);

@@ -51,8 +51,8 @@ struct Recorder
 class FailingStore : public DLightProfileStore
 {
 public:
-    int failUsingCall = 0;       // the n-th setCustomSetUsing call fails (1-based), 0 none
-    int usingCalls = 0;
+    bool failMove = false;       // moving a set into a slot fails
+    int moves = 0;
     bool failModify = false;
     int sideModeOverride = -100;  // -100: the file's value
     int adds = 0;
@@ -77,12 +77,10 @@ public:
     {
         return setsOverride.isEmpty() ? DLightProfileStore::customSets() : setsOverride;
     }
-    bool setCustomSetUsing(const QString &index, bool isUsing, int slot) override
+    bool moveCustomSlot(const QString &leavingIndex, const QString &takingIndex, int slot) override
     {
-        ++usingCalls;
-        if (usingCalls == failUsingCall)
-            return false;
-        return DLightProfileStore::setCustomSetUsing(index, isUsing, slot);
+        ++moves;
+        return failMove ? false : DLightProfileStore::moveCustomSlot(leavingIndex, takingIndex, slot);
     }
 };
 
@@ -797,36 +795,51 @@ private slots:
         QVERIFY(m_rec.reports.isEmpty());
     }
 
-    void failedSwapIsUndone_data()
-    {
-        QTest::addColumn<int>("failingCall");
-        QTest::newRow("leaving set refused") << 1;
-        QTest::newRow("new set refused") << 2;
-    }
-
     void failedSwapIsUndone()
     {
-        QFETCH(int, failingCall);
         chooseCustom();
-        m_store->failUsingCall = failingCall;
+        // As the device page does: the announced set's colours go on the caps.
+        connect(m_page.get(), &DLightsConfigPage::sigCustomLightItemHaveChanged, this,
+                [this](int, QString index, QString) {
+                    for (keyboardButCustom *k : m_caps)
+                        k->setCustomLightColor(QColor(index.toInt() * 40 + 1, 2, 3));
+                });
+        m_store->failMove = true;
         m_rec.reports.clear();
         QSignalSpy tips(m_page.get(), &DLightsConfigPage::sigSomeMessageTip_LightsConfigPage);
         m_page->customLightRows()[2]->findChild<QCheckBox *>("checkBox")->click();
+        QCOMPARE(m_store->moves, 1);
         QCOMPARE(usingOf("0"), QStringLiteral("Using/0"));
         QCOMPARE(usingOf("1"), QStringLiteral("Using/1"));
         QCOMPARE(usingOf("2"), QStringLiteral("UnUsing/-1"));
         QCOMPARE(tips.count(), 1);
-        QVERIFY(m_rec.reports.isEmpty());
+        QCOMPARE(tips.at(0).at(0).toString(), QStringLiteral("The custom light could not be saved"));
+        // The set went out before the write failed; then the keyboard gets the
+        // set the profile keeps in that slot again.
+        QCOMPARE(m_rec.reports.size(), 18);
+        for (int i = 0; i < 18; ++i) {
+            const QByteArray &r = m_rec.reports[i];
+            QCOMPARE(quint8(r.at(1)), quint8(i % 9 < 8 ? 0x08 : 0x06));
+            if (i % 9 < 8)
+                QCOMPARE(quint8(r.at(2)), quint8(0));
+        }
+        QCOMPARE(quint8(m_rec.reports[0].at(6)), quint8(2 * 40 + 1));
+        QCOMPARE(quint8(m_rec.reports[9].at(6)), quint8(0 * 40 + 1));
         // The list was rebuilt from the file: set 2 unchecked, sets 0 and 1 checked.
         QTRY_COMPARE(m_page->customLightRows().size(), 5);
         const QList<DCustomLightListItem *> rows = m_page->customLightRows();
         QVERIFY(!rows[2]->findChild<QCheckBox *>("checkBox")->isChecked());
         QVERIFY(rows[0]->findChild<QCheckBox *>("checkBox")->isChecked());
-        // And a later swap still works.
-        m_store->failUsingCall = 0;
+        QCOMPARE(m_page->currentCustomLightRow(), rows[0]);
+        // And a later swap still works, with one write.
+        m_store->failMove = false;
+        m_rec.reports.clear();
         rows[4]->findChild<QCheckBox *>("checkBox")->click();
         QCOMPARE(usingOf("4"), QStringLiteral("Using/0"));
+        QCOMPARE(usingOf("0"), QStringLiteral("UnUsing/-1"));
+        QCOMPARE(m_store->moves, 2);
         QCOMPARE(m_rec.reports.size(), 9);
+        QCOMPARE(quint8(m_rec.reports[0].at(6)), quint8(4 * 40 + 1));
     }
 
     void setIndexThatIsNoNumber()

@@ -4,8 +4,10 @@
 // opening the tab, a new mode, a saved change, a side mode, a slot swap, a
 // change the keyboard reports (nothing is sent back) and an unplug mid-drag.
 #include "DDataManager.h"
+#include "DDeviceListItem.h"
 #include "DDevicePage.h"
 #include "KbSimFixture.h"
+#include "MainHidInterFace.h"
 #include "keyboardButCustom.h"
 #include "lights/DCustomLightListItem.h"
 #include "lights/DLightsConfigPage.h"
@@ -51,11 +53,14 @@ private:
     QString m_node;
     std::unique_ptr<DDevicePage> m_page;
 
-    bool openKeyboard(bool dongle)
+    // `alsoPlug`: a second keyboard plugged before the page starts, not opened.
+    bool openKeyboard(bool dongle, const QString &alsoPlug = QString())
     {
         m_node = dongle ? m_sim->plug("VK68W-RGB", QJsonObject{{"dongle", true}, {"reachable", false}})
                         : m_sim->plug("VK87RGB");
         if (m_node.isEmpty())
+            return false;
+        if (!alsoPlug.isEmpty() && (m_other = m_sim->plug(alsoPlug)).isEmpty())
             return false;
         m_page = std::make_unique<DDevicePage>();
         m_page->resize(1658, 869);
@@ -71,6 +76,7 @@ private:
         QTest::qWait(300);
         return m_page->currentKeyboardLink() != nullptr;
     }
+    QString m_other;
     DLightsConfigPage *lights() { return m_page->lightsConfigPage(); }
     QAbstractButton *button(const char *name)
     {
@@ -117,6 +123,7 @@ private slots:
     void cleanup()
     {
         m_page.reset();
+        m_other.clear();
         m_sim.reset();
     }
 
@@ -238,19 +245,40 @@ private slots:
     {
         QTest::addColumn<QJsonObject>("knobs");
         QTest::addColumn<bool>("gone");
-        QTest::newRow("late answers") << QJsonObject{{"replyDelayMs", 150}, {"ackDelayMs", 150}} << false;
-        QTest::newRow("lost acknowledgements") << QJsonObject{{"dropAcks", 20}} << false;
-        QTest::newRow("silent keyboard") << QJsonObject{{"silent", true}} << false;
+        QTest::addColumn<bool>("switchAway");
+        QTest::newRow("late answers") << QJsonObject{{"replyDelayMs", 150}, {"ackDelayMs", 150}} << false << false;
+        QTest::newRow("lost acknowledgements") << QJsonObject{{"dropAcks", 20}} << false << false;
+        QTest::newRow("silent keyboard") << QJsonObject{{"silent", true}} << false << false;
         for (int k : {1, 4, 8, 9})
             QTest::newRow(qPrintable(QStringLiteral("unplug at report %1 of 9").arg(k)))
-                << QJsonObject{{"disconnectAfter", k}} << true;
+                << QJsonObject{{"disconnectAfter", k}} << true << false;
+        QTest::newRow("another keyboard opened mid-upload") << QJsonObject() << false << true;
     }
 
     void uploadUnderFaults()
     {
         QFETCH(QJsonObject, knobs);
         QFETCH(bool, gone);
-        QVERIFY(openKeyboard(false));
+        QFETCH(bool, switchAway);
+        QVERIFY(openKeyboard(false, switchAway ? QStringLiteral("VK75HE") : QString()));
+        const QString other = m_other;
+        DDeviceListItem *otherCard = nullptr;
+        if (switchAway) {
+            QVERIFY(!other.isEmpty());
+            const auto findCard = [&] {
+                for (DDeviceListItem *c : m_page->deviceCards())
+                    if (QByteArray(c->getHidStructInfo().likeName).startsWith("VK75HE") && c->getOnlineStatus() == 1)
+                        otherCard = c;
+                return otherCard != nullptr;
+            };
+            const auto cards = [&] {
+                QStringList out;
+                for (DDeviceListItem *c : m_page->deviceCards())
+                    out << QStringLiteral("%1/%2").arg(QString::fromLatin1(c->getHidStructInfo().likeName)).arg(c->getOnlineStatus());
+                return out.join(QLatin1Char(' '));
+            };
+            QTRY_VERIFY2_WITH_TIMEOUT(findCard(), qPrintable(cards()), 20000);
+        }
         m_page->findChild<QAbstractButton *>(QStringLiteral("toolButton_LightConfig"))->click();
         button("toolButton_CustomLed")->click();
         QTRY_COMPARE(light("keyboardLight")["mode"].toInt(), 10);
@@ -270,15 +298,52 @@ private slots:
             QVERIFY(CVelkanXML_AddProFileCustomLightDataInfo(lights()->profilePath().constData(),
                                                              profileText.constData(), "4", info));
         }
-        m_sim->clearLog(m_node);
-        QVERIFY(m_sim->fault(m_node, knobs));
+        m_sim->clearLog();
+        QVERIFY(knobs.isEmpty() || m_sim->fault(m_node, knobs));
+        MainHidInterFace *worker = m_page->currentHidInterFace();
+        if (switchAway) {
+            // Reports ahead of the upload keep it in the queue while the user opens the other keyboard.
+            const QByteArray handshake = QByteArray::fromHex("000000000001").leftJustified(64, '\0');
+            for (int i = 0; i < 40; ++i)
+                QCOMPARE(worker->pushCmdData(handshake.constData()), 0);
+        }
         // Storing never waits on the keyboard; the swap is in the profile whatever happens.
         lights()->customLightRows()[4]->findChild<QCheckBox *>(QStringLiteral("checkBox"))->click();
         const QByteArray path = lights()->profilePath();
+        const QByteArray profile = QByteArray::number(lights()->profileIndex());
         std::list<customLightNodeInfo> nodes;
-        CVelkanXML_SelectProFileCustomLightAllNodes(path.constData(),
-                                                    QByteArray::number(lights()->profileIndex()).constData(), &nodes);
+        CVelkanXML_SelectProFileCustomLightAllNodes(path.constData(), profile.constData(), &nodes);
         QCOMPARE(std::next(nodes.begin(), 4)->usingFlagIndex, 0);
+        QCOMPARE(nodes.begin()->usingFlagIndex, -1);
+        const QString caps = capsHex();
+        if (switchAway) {
+            QVERIFY(worker->pendingCommandCount() > 0);
+            QSignalSpy opened(m_page.get(), &DDevicePage::sigDeviceOpened);
+            QTest::mouseClick(otherCard, Qt::LeftButton);
+            QVERIFY(opened.count() > 0 || opened.wait(30000));
+            QVERIFY(m_page->currentHidInterFace() != worker);
+            // The first keyboard gets its whole upload, in order; the other none of it.
+            QTRY_COMPARE_WITH_TIMEOUT(count(0x06), 1, 10000);
+            QList<int> order;
+            for (const QByteArray &r : m_sim->received(m_node))
+                if (quint8(r.at(1)) == 0x08 || (quint8(r.at(1)) == 0x06 && quint8(r.at(2)) == 0))
+                    order << quint8(r.at(1));
+            QCOMPARE(order, (QList<int>{8, 8, 8, 8, 8, 8, 8, 8, 6}));
+            QCOMPARE(m_sim->state(m_node)["customLed"].toObject()["0"].toString(), caps);
+            QTest::qWait(200);
+            for (const QByteArray &r : m_sim->received(other))
+                QVERIFY2(quint8(r.at(1)) != 0x08, r.toHex().constData());
+            // Only the first keyboard's profile holds the swap.
+            const QByteArray otherPath = (m_page->deviceFolder() + QStringLiteral("/appProfile_Default.xml")).toLocal8Bit();
+            QVERIFY(otherPath != path);
+            std::list<customLightNodeInfo> otherNodes;
+            CVelkanXML_SelectProFileCustomLightAllNodes(
+                otherPath.constData(), QByteArray::number(lights()->profileIndex()).constData(), &otherNodes);
+            QCOMPARE(otherNodes.size(), size_t(5));
+            for (const customLightNodeInfo &n : otherNodes)
+                QCOMPARE(n.usingFlagIndex, QByteArray(n.index).toInt() < 2 ? QByteArray(n.index).toInt() : -1);
+            return;
+        }
         if (gone) {
             QTRY_VERIFY_WITH_TIMEOUT(!m_page->currentHidInterFace()->isHidOpen(), 10000);
             // Every later report is refused and logged; nothing breaks.

@@ -212,7 +212,7 @@ private slots:
         QVERIFY(page);
         QTRY_VERIFY(page->isLoaded());
         QCOMPARE(page->items().keys(), (QList<int>{dksId, mtId, tglId}));
-        QCOMPARE(page->items().value(dksId)->form()->label_SeniorKey02->text(), QString("L_CTRL+L_SHIFT+B"));
+        QCOMPARE(page->items().value(dksId)->form()->label_SeniorKey02->text().remove(QLatin1Char('\n')), QString("L_CTRL+L_SHIFT+B"));
         QCOMPARE(page->form()->label_EventTotalNum->text(), QString("3/40"));
         page->form()->pushButton_Close->click();
         QTRY_VERIFY(page.isNull());

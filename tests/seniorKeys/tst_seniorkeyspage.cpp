@@ -260,10 +260,10 @@ private slots:
             pick(*page, 225);
             QCOMPARE(ui->toolButton_SeniorKey01->text(), QString("L_SHIFT"));
             pick(*page, 224);
-            QCOMPARE(ui->toolButton_SeniorKey01->text(), QString("L_SHIFT+L_CTRL"));
+            QCOMPARE(ui->toolButton_SeniorKey01->text().remove(QLatin1Char('\n')), QString("L_SHIFT+L_CTRL"));
             QCOMPARE(DSeniorKeyRecord::slotText(stored().value(1), 0), QString());
             pick(*page, 4);
-            QCOMPARE(ui->toolButton_SeniorKey01->text(), QString("L_SHIFT+L_CTRL+A"));
+            QCOMPARE(ui->toolButton_SeniorKey01->text().remove(QLatin1Char('\n')), QString("L_SHIFT+L_CTRL+A"));
             QCOMPARE(DSeniorKeyRecord::slotText(stored().value(1), 0), QString("3,4"));
             // A first key that is no modifier is ignored; a repeated modifier counts once.
             ui->toolButton_SeniorKey02->click();
@@ -281,9 +281,10 @@ private slots:
             QCOMPARE(DSeniorKeyRecord::slotText(stored().value(1), 2), QString("3,6"));
         }
         auto page = open();
-        QCOMPARE(page->form()->toolButton_SeniorKey01->text(), QString("L_CTRL+L_SHIFT+A"));
-        QCOMPARE(page->form()->toolButton_SeniorKey02->text(), QString("L_CTRL+B"));
-        QCOMPARE(page->selectedItem()->form()->label_SeniorKey01->text(), QString("L_CTRL+L_SHIFT+A"));
+        QCOMPARE(page->form()->toolButton_SeniorKey01->text().remove(QLatin1Char('\n')), QString("L_CTRL+L_SHIFT+A"));
+        QCOMPARE(page->form()->toolButton_SeniorKey02->text().remove(QLatin1Char('\n')), QString("L_CTRL+B"));
+        // The list's narrow box shows the combination on lines of its own.
+        QCOMPARE(page->selectedItem()->form()->label_SeniorKey01->text().remove(QLatin1Char('\n')), QString("L_CTRL+L_SHIFT+A"));
     }
 
     void rightClickClearsToggleKey()

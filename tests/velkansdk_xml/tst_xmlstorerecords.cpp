@@ -452,6 +452,27 @@ void tst_XmlStoreRecords::customLights()
     QCOMPARE(field(it->name), std::string("Mine «2»"));
     QCOMPARE(it->usingFlagIndex, 1);
 
+    // A set taking a slot from another: both in one write, or neither.
+    const auto usingOf = [&](const char *index) {
+        std::list<customLightNodeInfo> all;
+        CVelkanXML_SelectProFileCustomLightAllNodes(p, "1", &all);
+        for (const customLightNodeInfo &n : all)
+            if (field(n.index) == index)
+                return field(n.isUsing) + "/" + std::to_string(n.usingFlagIndex);
+        return std::string("missing");
+    };
+    for (const auto &refused : {std::make_pair("2", "9"), std::make_pair("9", "1"), std::make_pair("2", "2")}) {
+        QVERIFY(!CVelkanXML_MoveProFileCustomLightSlot(p, "1", refused.first, refused.second, 1));
+        QCOMPARE(usingOf("2"), std::string("Using/1"));
+        QCOMPARE(usingOf("1"), std::string("UnUsing/-1"));
+    }
+    QVERIFY(!CVelkanXML_MoveProFileCustomLightSlot(p, "7", "2", "1", 1));
+    QVERIFY(CVelkanXML_MoveProFileCustomLightSlot(p, "1", "2", "1", 1));
+    CVelkanXML_Init();
+    QCOMPARE(usingOf("2"), std::string("UnUsing/-1"));
+    QCOMPARE(usingOf("1"), std::string("Using/1"));
+    QCOMPARE(usingOf("0"), std::string("Using/0"));
+
     QVERIFY(CVelkanXML_ClearProFileCustomLightNode(p, "1", "1"));
     items.clear();
     QVERIFY(CVelkanXML_ProFileCustomLightInfoSelectAll(p, "1", "1", &items));

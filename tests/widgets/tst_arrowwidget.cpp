@@ -342,8 +342,11 @@ void TstArrowWidget::toolTipExplain()
     QCOMPARE(tip.label()->minimumHeight(), 40);
     QCOMPARE(tip.label()->alignment(), Qt::AlignHCenter | Qt::AlignVCenter);
     QCOMPARE(tip.layout()->contentsMargins(), QMargins(0, 0, 0, 0));
+    // The text takes the theme's text colour: the bubble is filled with the theme's background.
+    const QColor text = themeColorSet::colour(DDataManager::instance()->getThemeColorSet().TextDefaultColor);
     QCOMPARE(tip.label()->styleSheet(),
-             QStringLiteral("border: 0px solid rgb(46, 47, 80); color: rgb(245, 245, 245); font: 75 12pt \"Microsoft YaHei\";"));
+             QStringLiteral("border: 0px solid rgb(46, 47, 80); color: rgb(%1, %2, %3); font: 75 12pt \"Microsoft YaHei\";")
+                 .arg(text.red()).arg(text.green()).arg(text.blue()));
     tip.setText(QStringLiteral("Turn on to swap keys"));
     QCOMPARE(tip.text(), QStringLiteral("Turn on to swap keys"));
     tip.setTextColor(255, 143, 31);

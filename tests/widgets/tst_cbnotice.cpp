@@ -60,6 +60,9 @@ private slots:
     void cornerRadius();
     void showStoredTextAgain();
     void graphicsSceneNotice();
+    void staysOnItsPage_data();
+    void staysOnItsPage();
+    void measuredInTheFontItIsDrawnIn();
 };
 
 void TstCbNotice::hiddenAfterConstructionWithDefaults()
@@ -377,3 +380,49 @@ void TstCbNotice::graphicsSceneNotice()
 
 QTEST_MAIN(TstCbNotice)
 #include "tst_cbnotice.moc"
+
+// Near an edge the toast moves inward; a text wider than the page wraps and
+// the toast grows downwards instead of losing both ends.
+void TstCbNotice::staysOnItsPage_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QPoint>("centre");
+    QTest::addColumn<bool>("wraps");
+    QTest::newRow("left edge") << QStringLiteral("Saved successfully") << QPoint(5, 150) << false;
+    QTest::newRow("bottom right") << QStringLiteral("Saved successfully") << QPoint(598, 298) << false;
+    QTest::newRow("wider than the page")
+        << QStringLiteral("Download config failed, Please try again, and again, and once more") << QPoint(200, 150) << true;
+}
+
+void TstCbNotice::staysOnItsPage()
+{
+    QFETCH(QString, text);
+    QFETCH(QPoint, centre);
+    QFETCH(bool, wraps);
+    QWidget page;
+    page.resize(wraps ? 400 : 600, 300);
+    page.show();
+    CbNotice notice(&page);
+    notice.showNotice(text, centre);
+    QVERIFY2(page.rect().contains(notice.geometry()),
+             qPrintable(QStringLiteral("%1,%2 %3x%4").arg(notice.x()).arg(notice.y()).arg(notice.width()).arg(notice.height())));
+    const QFontMetrics fm(notice.font());
+    const QRect drawn = fm.boundingRect(notice.rect().adjusted(18, 0, -18, 0), Qt::AlignCenter | Qt::TextWordWrap, text);
+    QVERIFY(notice.rect().contains(drawn));
+    QCOMPARE(notice.height() > 40, wraps);
+}
+
+// A sheet of the page that gives the toast another font: the toast is as
+// wide as its text in that font.
+void TstCbNotice::measuredInTheFontItIsDrawnIn()
+{
+    QWidget page;
+    page.resize(800, 300);
+    page.setStyleSheet(QStringLiteral("CbNotice{font: 30px;}"));
+    page.show();
+    CbNotice notice(&page);
+    const QString text = QStringLiteral("The key calibration successful");
+    notice.showNotice(text, QPoint(400, 150));
+    QCOMPARE(notice.font().pixelSize(), 30);
+    QCOMPARE(notice.width(), QFontMetrics(notice.font()).horizontalAdvance(text) + 36);
+}

@@ -768,6 +768,24 @@ bool CVelkanXML_ModifyProFileCustomLightNodeUsingStatus(const char *path, const 
     });
 }
 
+bool CVelkanXML_MoveProFileCustomLightSlot(const char *path, const char *profile,
+                                           const char *leavingIndex, const char *takingIndex,
+                                           int flagIndex)
+{
+    return writeOp(path, "MoveProFileCustomLightSlot", [&](pugi::xml_node r) {
+        pugi::xml_node p = findProfile(r, profile);
+        pugi::xml_node leaving = findNumbered(p, el::CustomLed, leavingIndex);
+        pugi::xml_node taking = findNumbered(p, el::CustomLed, takingIndex);
+        if (!leaving || !taking || leaving == taking)
+            return Edit::Refused;
+        putText(leaving, "isUsing", "UnUsing");
+        putInt(leaving, "usingFlagIndex", -1);
+        putText(taking, "isUsing", "Using");
+        putInt(taking, "usingFlagIndex", flagIndex);
+        return Edit::Done;
+    });
+}
+
 // --- trigger data ----------------------------------------------------------------
 
 bool CVelkanXML_AxisTriggerData_CreateXmlParentNode(const char *path, const char *profile,

@@ -2,16 +2,26 @@
 #include "ui_DSeniorKeyEventListItem.h"
 
 #include "DDataManager.h"
+#include "TextFit.h"
 #include "DSeniorKeyRecord.h"
 
 #include <QMouseEvent>
 
 namespace {
 
-QString labelRule(const themeColorSet &c)
+// A key's box draws its name at 8 pt; a combination that fits no other way
+// is drawn smaller (the size the label carries in "captionPoints").
+QString labelRule(const themeColorSet &c, int points = 8)
 {
-    return QStringLiteral("QLabel{color: rgb(%1); font: 75 8pt \"%2\"; border:1px solid rgb(%3); border-radius:6px;}")
-        .arg(c.TextDefaultColor, c.TextFont, c.MacroBorderColor);
+    return QStringLiteral("QLabel{color: rgb(%1); font: 75 %4pt \"%2\"; border:1px solid rgb(%3); border-radius:6px;}")
+        .arg(c.TextDefaultColor, c.TextFont, c.MacroBorderColor)
+        .arg(points);
+}
+
+int captionPoints(const QLabel *label)
+{
+    const int p = label->property("captionPoints").toInt();
+    return p > 0 ? p : 8;
 }
 
 QString rgbPart(const QString &entry)
@@ -59,26 +69,46 @@ void DSeniorKeyEventListItem::setSeniorKeyInfo(seniorKeyInfo info)
     case DSeniorKeyRecord::Dks:
         name = DSeniorKeyRecord::name(info);
         for (int i = 0; i < 4; ++i)
-            labels[i]->setText(keyDisplayText(DSeniorKeyRecord::slotText(info, i)));
+            showKey(labels[i], keyDisplayText(DSeniorKeyRecord::slotText(info, i)));
         break;
     case DSeniorKeyRecord::ModTap:
         name = DSeniorKeyRecord::name(info);
         labels[2]->hide();
         labels[3]->hide();
-        labels[0]->setText(keyDisplayText(DSeniorKeyRecord::slotText(info, 0)));
-        labels[1]->setText(keyDisplayText(DSeniorKeyRecord::slotText(info, 1)));
+        showKey(labels[0], keyDisplayText(DSeniorKeyRecord::slotText(info, 0)));
+        showKey(labels[1], keyDisplayText(DSeniorKeyRecord::slotText(info, 1)));
         break;
     case DSeniorKeyRecord::Toggle:
         name = DSeniorKeyRecord::name(info);
         labels[1]->hide();
         labels[2]->hide();
         labels[3]->hide();
-        labels[0]->setText(info.toggleKeySet == 1 ? keyDisplayText(DSeniorKeyRecord::slotText(info, 0)) : QString());
+        showKey(labels[0], info.toggleKeySet == 1 ? keyDisplayText(DSeniorKeyRecord::slotText(info, 0)) : QString());
         break;
     default:
         break;  // unknown kind: no name, the labels keep their texts
     }
     ui->label_Type->setText(name);
+}
+
+void DSeniorKeyEventListItem::showKey(QLabel *label, const QString &text)
+{
+    // A combination is wider than the key's box: it goes on lines broken after
+    // a '+', in a smaller type when it must, or is elided with the whole
+    // combination as tool tip. The box is the label less its 1 px border, in
+    // a row 45 px high; the type is set through the label's sheet.
+    const themeColorSet c = DDataManager::instance()->getThemeColorSet();
+    QFont font(c.TextFont);
+    font.setPointSize(8);
+    font.setWeight(QFont::Bold);
+    const TextFit::Fitted f = TextFit::fit(text, font, QSize(label->maximumWidth() - 2, 36), 6);
+    label->setText(f.text);
+    label->setToolTip(f.elided ? text : QString());
+    if (f.font.pointSize() != captionPoints(label)) {
+        label->setProperty("captionPoints", f.font.pointSize());
+        if (m_styled)
+            label->setStyleSheet(labelRule(c, f.font.pointSize()));
+    }
 }
 
 void DSeniorKeyEventListItem::setSelected(bool selected)
@@ -90,9 +120,8 @@ void DSeniorKeyEventListItem::setSelected(bool selected)
     m_styled = true;
     m_selected = selected;
     const themeColorSet c = DDataManager::instance()->getThemeColorSet();
-    const QString label = labelRule(c);
     for (QLabel *l : {ui->label_SeniorKey01, ui->label_SeniorKey02, ui->label_SeniorKey03, ui->label_SeniorKey04})
-        l->setStyleSheet(label);
+        l->setStyleSheet(labelRule(c, captionPoints(l)));
     const QString sides = QStringLiteral("QFrame#frame_Left{border:none; border-right:1px solid rgb(%1);}"
                                          "QFrame#frame_Right{border:none; border-left:1px solid rgb(%1);}")
                               .arg(c.MacroBorderColor);

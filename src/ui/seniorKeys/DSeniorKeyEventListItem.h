@@ -8,6 +8,8 @@
 #include <QString>
 #include <QWidget>
 
+class QLabel;
+
 namespace Ui {
 class DSeniorKeyEventListItem;
 }
@@ -40,6 +42,7 @@ protected:
 
 private:
     QString keyDisplayText(const QString &slotText) const;
+    void showKey(QLabel *label, const QString &text);
 
     Ui::DSeniorKeyEventListItem *ui;
     QMap<int, QString> m_keyNames;

@@ -9,6 +9,7 @@
 #include "DDksShowWidget.h"
 #include "DSeniorKeyEventListItem.h"
 #include "DSeniorKeyRecord.h"
+#include "TextFit.h"
 #include "DSeniorKeysRecordExplainDia.h"
 #include "DStrokeConfigView.h"
 
@@ -354,6 +355,17 @@ void DSeniorKeysPage::loadSeniorKeyList(int selectMode)
     ui->label_EventTotalNum->setText(QString::number(records.size()) + QStringLiteral("/40"));
 }
 
+void DSeniorKeysPage::showOnSlot(QToolButton *slot, const QString &text)
+{
+    // A combination is wider than the slot: on lines of its own, smaller
+    // when it must, or elided with the whole combination as tool tip. The
+    // slots' sheet draws them bold at 8 pt, with a 1 px border.
+    QFont font(m_linkFontFamily);
+    font.setPointSize(8);
+    font.setWeight(QFont::Bold);
+    TextFit::fitButton(slot, text, font, QSize(slot->maximumWidth() - 6, qMax(slot->height(), slot->minimumHeight()) - 4), 6);
+}
+
 QString DSeniorKeysPage::keySlotDisplayText(QString slotText) const
 {
     return DSeniorKeySlotText::displayText(slotText, m_keyNameMap);
@@ -426,21 +438,21 @@ void DSeniorKeysPage::showSeniorKeyInfo(const seniorKeyInfo &info)
     switch (info.type) {
     case DSeniorKeyRecord::Dks:
         for (int i = 0; i < 4; ++i)
-            keyButton(i + 1)->setText(keySlotDisplayText(DSeniorKeyRecord::slotText(info, i)));
+            showOnSlot(keyButton(i + 1), keySlotDisplayText(DSeniorKeyRecord::slotText(info, i)));
         showTravelLabels(info);
         if (m_dksShowWidget)
             m_dksShowWidget->setSeniorKeyInfo(info);
         break;
     case DSeniorKeyRecord::ModTap:
-        ui->toolButton_HoldKey->setText(keySlotDisplayText(DSeniorKeyRecord::slotText(info, 0)));
-        ui->toolButton_ClickKey->setText(keySlotDisplayText(DSeniorKeyRecord::slotText(info, 1)));
+        showOnSlot(ui->toolButton_HoldKey, keySlotDisplayText(DSeniorKeyRecord::slotText(info, 0)));
+        showOnSlot(ui->toolButton_ClickKey, keySlotDisplayText(DSeniorKeyRecord::slotText(info, 1)));
         ui->horizontalSlider_HoldDuration->setValue(info.holdMs / 10);
         // The stored value, even where the slider had to clamp it.
         ui->label_HoldDuration->setText(QString::number(info.holdMs) + QStringLiteral("ms"));
         break;
     case DSeniorKeyRecord::Toggle:
-        ui->toolButton_TglKey->setText(
-            info.toggleKeySet == 1 ? keySlotDisplayText(DSeniorKeyRecord::slotText(info, 0)) : QString());
+        showOnSlot(ui->toolButton_TglKey,
+                   info.toggleKeySet == 1 ? keySlotDisplayText(DSeniorKeyRecord::slotText(info, 0)) : QString());
         break;
     default:
         break;
@@ -539,7 +551,7 @@ void DSeniorKeysPage::onKeyListClicked(int keyDec, QString keyCharacter)
     }
     if (!ui->radioButton_SingleKey->isChecked())
         return;
-    m_currentKeyButton->setText(keyCharacter);
+    showOnSlot(m_currentKeyButton, keyCharacter);
     writeCurrentSlot(DSeniorKeySlotText::singleKey(keyDec));
 }
 
@@ -547,10 +559,10 @@ void DSeniorKeysPage::addCombinationKey(int keyDec)
 {
     switch (m_combo.add(keyDec, m_keyNameMap)) {
     case DSeniorKeyCombo::Labelled:
-        m_currentKeyButton->setText(m_combo.labelText());
+        showOnSlot(m_currentKeyButton, m_combo.labelText());
         break;
     case DSeniorKeyCombo::Committed:
-        m_currentKeyButton->setText(m_combo.labelText());
+        showOnSlot(m_currentKeyButton, m_combo.labelText());
         writeCurrentSlot(m_combo.slotText());
         break;
     default:

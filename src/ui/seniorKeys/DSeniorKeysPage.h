@@ -93,6 +93,7 @@ private:
     void showSeniorKeyInfo(const seniorKeyInfo &info);
     void showTravelLabels(const seniorKeyInfo &info);
     QString travelLink(const QString &travel) const;
+    void showOnSlot(QToolButton *slot, const QString &text);
     void addCombinationKey(int keyDec);
     void writeCurrentSlot(const QString &slotText);
     void storeCurrent();

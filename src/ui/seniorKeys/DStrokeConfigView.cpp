@@ -4,6 +4,7 @@
 
 #include "DDataManager.h"
 #include "DSeniorKeyRecord.h"
+#include "TextFit.h"
 
 #include <QCloseEvent>
 
@@ -27,7 +28,6 @@ DStrokeConfigView::DStrokeConfigView(QWidget *parent)
             &DStrokeConfigView::onSliderStrokeViewReleased);
     connect(ui->horizontalSlider_StrokeView, &QSlider::sliderPressed, this,
             &DStrokeConfigView::onSliderStrokeViewPressed);
-    ui->label_StrokeView->setText(DSeniorKeyRecord::travelText(1));
     applyTheme();
 }
 
@@ -60,7 +60,17 @@ void DStrokeConfigView::applyTheme()
     QFont font = DDataManager::instance()->getFont(1);
     font.setPointSize(12);
     ui->label->setFont(font);
-    ui->label_StrokeView->setFont(font);
+    m_valueFont = font;
+    showTravel(ui->horizontalSlider_StrokeView->value());
+}
+
+void DStrokeConfigView::showTravel(int travel)
+{
+    // The value's label is narrow and fixed: the unit stays whole in a
+    // smaller type rather than being cut.
+    const QLabel *l = ui->label_StrokeView;
+    TextFit::fitLabel(ui->label_StrokeView, DSeniorKeyRecord::travelText(travel), m_valueFont,
+                      QSize(l->maximumWidth() - l->margin() * 2, qMax(l->height(), 20)), 8);
 }
 
 void DStrokeConfigView::setSeniorKeyInfo(seniorKeyInfo info)
@@ -68,7 +78,7 @@ void DStrokeConfigView::setSeniorKeyInfo(seniorKeyInfo info)
     m_info = info;
     ui->horizontalSlider_StrokeView->setValue(info.travel[0]);
     // The label tells what is stored, even where the slider had to clamp it.
-    ui->label_StrokeView->setText(DSeniorKeyRecord::travelText(info.travel[0]));
+    showTravel(info.travel[0]);
 }
 
 seniorKeyInfo DStrokeConfigView::getSeniorKeyInfo() const
@@ -78,7 +88,7 @@ seniorKeyInfo DStrokeConfigView::getSeniorKeyInfo() const
 
 void DStrokeConfigView::onSliderStrokeViewValue(int Value)
 {
-    ui->label_StrokeView->setText(DSeniorKeyRecord::travelText(Value));
+    showTravel(Value);
 }
 
 void DStrokeConfigView::onSliderStrokeViewPressed() {}

@@ -4,6 +4,7 @@
 // record to the store at the end of each drag and then tells the editor.
 #include <velkansdk/VelkanXml.h>
 
+#include <QFont>
 #include <QWidget>
 
 namespace Ui {
@@ -40,7 +41,9 @@ protected:
 
 private:
     void applyTheme();
+    void showTravel(int travel);
 
     Ui::DStrokeConfigView *ui;
     seniorKeyInfo m_info;
+    QFont m_valueFont;
 };

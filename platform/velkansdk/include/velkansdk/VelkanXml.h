@@ -351,6 +351,13 @@ VELKANSDK_API bool CVelkanXML_ModifyProFileCustomLightNodeUsingStatus(const char
                                                                       const char *usingState,
                                                                       int flagIndex);
 
+// Set `leavingIndex` leaves its slot ("UnUsing", -1) and set `takingIndex` takes
+// slot `flagIndex` ("Using"), in one write: both or neither. False when either
+// set is missing or both are the same.
+VELKANSDK_API bool CVelkanXML_MoveProFileCustomLightSlot(const char *path, const char *profile,
+                                                         const char *leavingIndex,
+                                                         const char *takingIndex, int flagIndex);
+
 // --- trigger data (one node per profile number) ----------------------------------
 
 VELKANSDK_API bool CVelkanXML_AxisTriggerData_CreateXmlParentNode(const char *path,

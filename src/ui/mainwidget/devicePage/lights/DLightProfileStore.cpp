@@ -116,11 +116,11 @@ QList<DCustomLightSet> DLightProfileStore::customSets() const
     return sets;
 }
 
-bool DLightProfileStore::setCustomSetUsing(const QString &index, bool isUsing, int slot)
+bool DLightProfileStore::moveCustomSlot(const QString &leavingIndex, const QString &takingIndex, int slot)
 {
     if (m_path.isEmpty())
         return false;
-    return CVelkanXML_ModifyProFileCustomLightNodeUsingStatus(
-        m_path.constData(), profileText().constData(), index.toUtf8().constData(),
-        isUsing ? "Using" : "UnUsing", isUsing ? slot : -1);
+    return CVelkanXML_MoveProFileCustomLightSlot(m_path.constData(), profileText().constData(),
+                                                 leavingIndex.toUtf8().constData(),
+                                                 takingIndex.toUtf8().constData(), slot);
 }

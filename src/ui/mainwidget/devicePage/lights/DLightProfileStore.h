@@ -44,7 +44,9 @@ public:
     static int defaultDirection(int zone, int mode);
 
     virtual QList<DCustomLightSet> customSets() const;
-    virtual bool setCustomSetUsing(const QString &index, bool isUsing, int slot);
+    // Set `leavingIndex` leaves its slot and set `takingIndex` takes `slot`, in
+    // one write of the profile.
+    virtual bool moveCustomSlot(const QString &leavingIndex, const QString &takingIndex, int slot);
 
 protected:
     QByteArray profileText() const { return QByteArray::number(m_profile); }

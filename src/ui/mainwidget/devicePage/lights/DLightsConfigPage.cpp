@@ -1136,29 +1136,27 @@ void DLightsConfigPage::onCustomLightUsingStatus(bool isUsing)
         return;
     }
     const int slot = m_currentCustomSlot;
-    const int leavingSlot = leaving->getUsingFlagIndex();
-    if (!m_store->setCustomSetUsing(leaving->getCustomLightIndex(), false, -1)) {
-        qWarning() << "Lights: set" << leaving->getCustomLightIndex() << "could not leave slot" << leavingSlot;
-        emit sigSomeMessageTip_LightsConfigPage(QObject::tr("The custom light could not be saved"));
-        loadCustomLightList();
-        return;
-    }
-    if (!m_store->setCustomSetUsing(sender->getCustomLightIndex(), true, slot)) {
-        qWarning() << "Lights: set" << sender->getCustomLightIndex() << "could not take slot" << slot;
-        if (!m_store->setCustomSetUsing(leaving->getCustomLightIndex(), true, leavingSlot))
-            qWarning() << "Lights: set" << leaving->getCustomLightIndex() << "could not be put back";
-        emit sigSomeMessageTip_LightsConfigPage(QObject::tr("The custom light could not be saved"));
-        loadCustomLightList();
-        return;
-    }
+    const QString leavingIndex = leaving->getCustomLightIndex();
+    const QString takingIndex = sender->getCustomLightIndex();
     leaving->setCheckBoxStatus(false);
     leaving->setUsingFlagIndex(-1);
     leaving->setUsingStatus(QStringLiteral("UnUsing"));
     sender->setCheckBoxStatus(true);
     sender->setUsingFlagIndex(slot);
     sender->setUsingStatus(QStringLiteral("Using"));
-    emit sigCustomLightItemHaveChanged(slot, sender->getCustomLightIndex(), QStringLiteral("CustomLight"));
+    emit sigCustomLightItemHaveChanged(slot, takingIndex, QStringLiteral("CustomLight"));
+    // The reports are queued first: the keyboard gets the set while the profile
+    // is written, once, for both sets.
     sendCustomLightColors(slot);
+    if (!m_store->moveCustomSlot(leavingIndex, takingIndex, slot)) {
+        qWarning() << "Lights: set" << takingIndex << "could not take slot" << slot << "from set" << leavingIndex;
+        emit sigSomeMessageTip_LightsConfigPage(QObject::tr("The custom light could not be saved"));
+        // Back to what the profile keeps: its rows, and its set in the slot
+        // (the rebuilt list announces it, so the caps carry its colours again).
+        loadCustomLightList();
+        if (m_currentCustomRow && m_currentCustomRow->getUsingFlagIndex() == slot)
+            sendCustomLightColors(slot);
+    }
 }
 
 void DLightsConfigPage::sendCustomLightColors(int customIndex)

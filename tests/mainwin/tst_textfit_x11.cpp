@@ -1,0 +1,334 @@
+// Texts in the real main window under a window manager, in English, German,
+// Japanese and Arabic: every text of the places where names and values run
+// long fits its widget, or is elided with the whole text as its tool tip; a
+// toast raised by a click stays clear of the control clicked. Input goes
+// through the X server with xdotool. Screenshots and the contrast of the
+// toasts and bubbles are written when VELKAN_SCREENSHOT_DIR is set.
+#include <QtTest>
+#include <QtWidgets>
+
+#include "ArrowWidget.h"
+#include "CbNotice.h"
+#include "Contrast.h"
+#include "DAppllication.h"
+#include "customKeys/DCaptureBubblePage.h"
+#include "customKeys/DCustomKeysPage.h"
+#include "DDataManager.h"
+#include "DDeviceListItem.h"
+#include "DDevicePage.h"
+#include "DMagneticSettings.h"
+#include "DMainWidget.h"
+#include "seniorKeys/DSeniorKeyRecord.h"
+#include "seniorKeys/DSeniorKeySlotText.h"
+#include "seniorKeys/DSeniorKeyStore.h"
+#include "seniorKeys/DStrokeConfigView.h"
+#include "MainWindowX11.h"
+#include "QtLinguist.h"
+#include "SoftKeyboardButCustom.h"
+#include "TextFit.h"
+#include "keyboardButCustom.h"
+#include "seniorKeys/DSeniorKeyEventListItem.h"
+#include "seniorKeys/DSeniorKeysPage.h"
+#include "ui_DDevicePage.h"
+#include "ui_DSeniorKeyEventListItem.h"
+#include "ui_DSeniorKeysPage.h"
+#include "ui_DStrokeConfigView.h"
+
+#include <memory>
+
+namespace {
+
+QPoint centreOf(const QWidget *w) { return w->mapToGlobal(w->rect().center()); }
+QRect globalRect(const QWidget *w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
+
+// Empty when the widget shows its whole text in its room, or shows it elided
+// with the whole text as tool tip; else what is wrong.
+QString fitProblem(const QWidget *w, const QString &shown, const QString &full)
+{
+    QString plain = shown;
+    if (qobject_cast<const QAbstractButton *>(w))
+        plain.replace(QLatin1String("&&"), QLatin1String("&"));
+    const int drawn = TextFit::widestLine(plain, w->font());
+    const int room = w->contentsRect().width() - (qobject_cast<const QAbstractButton *>(w) ? 4 : 0);
+    const QString flat = QString(plain).remove(QLatin1Char('\n'));
+    const bool whole = flat == full || QString(plain).replace(QLatin1Char('\n'), QLatin1Char(' ')) == full;
+    if (drawn > room)
+        return QStringLiteral("'%1' is %2 px in %3 px (%4 pt)").arg(plain).arg(drawn).arg(room).arg(w->font().pointSizeF());
+    if (!whole && w->toolTip() != full)
+        return QStringLiteral("'%1' shows part of '%2' without the whole in its tool tip").arg(plain, full);
+    return QString();
+}
+
+ArrowWidget *visibleBubble()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *b = qobject_cast<ArrowWidget *>(w))
+            if (b->isVisible())
+                return b;
+    return nullptr;
+}
+
+} // namespace
+
+class tst_TextFitX11 : public QObject
+{
+    Q_OBJECT
+
+private:
+    MainWindowX11 m_main;
+
+    static void saveScreen(const QString &name) { QVERIFY(MainWindowX11::saveScreen(name)); }
+
+    bool openWindow(int language)
+    {
+        if (!DAppllication::instance()->loadLanguage(language) || !m_main.startSimulator())
+            return false;
+        m_main.sim->plug("VK75HE-RGB");
+        m_main.sim->plug("VK68W-RGB", QJsonObject{{"dongle", true}});
+        return m_main.open();
+    }
+
+    DDevicePage *page() const { return m_main.page(); }
+    Ui::DDevicePage *pageUi() const { return page()->form(); }
+
+    static void addLanguages()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("English") << int(QtLinguist::English);
+        QTest::newRow("German") << int(QtLinguist::German);
+        QTest::newRow("Japanese") << int(QtLinguist::Japanese);
+        QTest::newRow("Arabic") << int(QtLinguist::Arabic);
+    }
+
+    QString shotName(const char *what) const
+    {
+        return QStringLiteral("%1_%2.png").arg(QLatin1String(what), QLatin1String(QTest::currentDataTag()));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (!MainWindowX11::onX11())
+            QSKIP("needs an X server");
+        QVERIFY2(m_main.startDesk(), qPrintable(m_main.desk.lastError()));
+    }
+
+    void cleanup() { m_main.close(); }
+
+    void cleanupTestCase() { DAppllication::instance()->loadLanguage(QtLinguist::English); }
+
+    // The device cards, the toast of a calibration result, the advanced-key
+    // list with key combinations, the trigger-point popup and the capture
+    // keyboard's long key names.
+    void textsFit_data() { addLanguages(); }
+    void textsFit()
+    {
+        QFETCH(int, language);
+        QVERIFY(openWindow(language));
+        QStringList problems;
+        const auto check = [&problems](const QWidget *w, const QString &shown, const QString &full, const QString &what) {
+            const QString p = fitProblem(w, shown, full);
+            if (!p.isEmpty())
+                problems << what + QStringLiteral(": ") + p;
+        };
+
+        // Device cards: a long name keeps its connection in brackets.
+        QTRY_VERIFY(page()->deviceCards().size() >= 2);
+        for (DDeviceListItem *card : page()->deviceCards()) {
+            auto *label = card->findChild<QLabel *>(QStringLiteral("label_DeviceName"));
+            QVERIFY(label);
+            check(label, label->text(), card->deviceText(), QStringLiteral("card"));
+            const QString suffix = card->deviceText().mid(card->deviceText().lastIndexOf(QLatin1Char('(')));
+            if (!label->text().endsWith(suffix))
+                problems << QStringLiteral("card '%1' lost its connection '%2'").arg(label->text(), suffix);
+        }
+
+        // A toast: its text is drawn whole inside it, and it lies inside the page.
+        const QString calibrated = DMagneticSettings::calibrationStatusText(0);
+        QVERIFY(QMetaObject::invokeMethod(page(), "onEveryPageBackTip", Q_ARG(QString, calibrated)));
+        CbNotice *toast = page()->findChild<CbNotice *>();
+        QVERIFY(toast);
+        QTRY_VERIFY(toast->isVisible());
+        {
+            const int drawn = TextFit::widestLine(calibrated, toast->font());
+            if (drawn + 2 > toast->width() && toast->height() <= 40)
+                problems << QStringLiteral("toast '%1' is %2 px in %3 px").arg(calibrated).arg(drawn).arg(toast->width());
+            if (!page()->rect().contains(toast->geometry()))
+                problems << QStringLiteral("toast out of the page: %1,%2 %3x%4")
+                                .arg(toast->x()).arg(toast->y()).arg(toast->width()).arg(toast->height());
+        }
+        QTest::qWait(100);
+        saveScreen(shotName("cards_toast"));
+
+        // The capture keyboard of a key combination.
+        keyboardButCustom *cap = DDataManager::instance()->getKeyDecButtonMap().value(41);
+        QVERIFY(cap);
+        // Picked as the key tests pick one: only the capture keyboard is looked at here.
+        QTest::mouseClick(cap, Qt::LeftButton, Qt::NoModifier, cap->rect().center());
+        QTRY_COMPARE(DDataManager::instance()->getKeyButtonClickedCode(), 41);
+        DCustomKeysPage *tab = page()->customKeysPage();
+        auto *combinationButton = tab->findChild<QWidget *>(QStringLiteral("toolButton_CombinationKey"));
+        QVERIFY(combinationButton);
+        QVERIFY(m_main.clickOn(combinationButton));
+        auto *combo = static_cast<DKeyCombinationPage *>(tab->pageForButton(7));
+        QTRY_VERIFY(combo->isVisible());
+        QVERIFY(m_main.clickOn(combo->entryField()));
+        QTRY_VERIFY(combo->bubble()->isVisible());
+        QTest::qWait(200);
+        int longNames = 0;
+        for (SoftKeyboardButCustom *key : combo->bubble()->findChildren<SoftKeyboardButCustom *>()) {
+            if (key->keyDec() != 144 && key->keyDec() != 145)
+                continue;
+            ++longNames;
+            check(key, key->text(), SoftKeyboardButCustom::displayText(key->keyDec(), key->keyCharacter()),
+                  QStringLiteral("key %1").arg(key->keyDec()));
+        }
+        QVERIFY2(longNames > 0, "the capture keyboard has its language keys");
+        saveScreen(shotName("capture_keyboard"));
+        m_main.desk.key("Escape");
+        QTest::qWait(300);
+        combo->bubble()->hide();
+
+        // The advanced-key list with combinations and the trigger-point popup.
+        char path[DDataManager::PathBufferSize] = {0};
+        DDataManager::instance()->getXmlSeniorKeyPath(path);
+        DSeniorKeyStore store{QByteArray(path)};
+        QMap<int, seniorKeyInfo> existing;
+        store.list(&existing);
+        seniorKeyInfo dks = DSeniorKeyRecord::newRecord(DSeniorKeyRecord::Dks, existing.keys());
+        DSeniorKeyRecord::setSlotText(dks, 0, DSeniorKeySlotText::combination(3, 4));
+        DSeniorKeyRecord::setSlotText(dks, 1, DSeniorKeySlotText::combination(0x12, 5));
+        DSeniorKeyRecord::setSlotText(dks, 2, DSeniorKeySlotText::combination(0x21, 0));
+        for (int i = 0; i < 4; ++i)
+            dks.travel[i] = 15;
+        QVERIFY(store.add(dks));
+        QVERIFY(m_main.clickOn(pageUi()->toolButton_SeniorKey));
+        DSeniorKeysPage *senior = nullptr;
+        QTRY_VERIFY((senior = m_main.window->getSeniorKeysPage()) != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(senior));
+        QTRY_VERIFY(senior->selectedItem() != nullptr);
+        QTest::qWait(200);
+        const QList<DSeniorKeyEventListItem *> rows = senior->findChildren<DSeniorKeyEventListItem *>();
+        QVERIFY(!rows.isEmpty());
+        int combinations = 0;
+        for (DSeniorKeyEventListItem *row : rows) {
+            for (QLabel *l : row->findChildren<QLabel *>(QRegularExpression(QStringLiteral("^label_SeniorKey0[1-4]$")))) {
+                if (!l->isVisible() || l->text().isEmpty())
+                    continue;
+                const QString full = l->toolTip().isEmpty() ? QString(l->text()).replace(QLatin1Char('\n'), QString()) : l->toolTip();
+                combinations += full.contains(QLatin1Char('+'));
+                check(l, l->text(), full, l->objectName());
+            }
+        }
+        QVERIFY2(combinations >= 3, "the list shows the stored combinations");
+        // The editor's key slots of the selected record.
+        int slotCount = 0;
+        for (QToolButton *b : senior->findChildren<QToolButton *>(QRegularExpression(QStringLiteral("^toolButton_SeniorKey0[1-4]$")))) {
+            if (!b->isVisible() || b->text().isEmpty())
+                continue;
+            const QString full = b->toolTip().isEmpty() ? QString(b->text()).remove(QLatin1Char('\n')) : b->toolTip();
+            slotCount += full.contains(QLatin1Char('+'));
+            check(b, b->text(), full, b->objectName());
+        }
+        QVERIFY2(slotCount >= 3, "the editor shows the stored combinations");
+        saveScreen(shotName("senior_list"));
+
+        QLabel *stroke = senior->form()->label_Stroke01;
+        QVERIFY(m_main.clickOn(stroke));
+        QTRY_VERIFY(senior->strokeConfigView() != nullptr);
+        DStrokeConfigView *popup = senior->strokeConfigView();
+        QVERIFY(QTest::qWaitForWindowExposed(popup));
+        for (int travel : {15, 36}) {
+            popup->form()->horizontalSlider_StrokeView->setValue(travel);
+            QLabel *value = popup->form()->label_StrokeView;
+            check(value, value->text(), DSeniorKeyRecord::travelText(travel), QStringLiteral("trigger point"));
+            if (!value->text().endsWith(QLatin1String("mm")))
+                problems << QStringLiteral("trigger point '%1' lost its unit").arg(value->text());
+        }
+        QTest::qWait(100);
+        saveScreen(shotName("trigger_popup"));
+        popup->close();
+        senior->close();
+        QTRY_VERIFY(!m_main.window->getSeniorKeysPage() || !m_main.window->getSeniorKeysPage()->isVisible());
+
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("\n"))));
+    }
+
+    // On screen, in the default theme: a tab's hover bubble reads at 4.5:1 at
+    // least; the toast's colours are the theme's own pair, measured and told.
+    void bubbleAndToastOnScreen()
+    {
+        QVERIFY(openWindow(QtLinguist::English));
+        QVERIFY(m_main.desk.moveTo(centreOf(pageUi()->toolButton_CustomKey)));
+        QPointer<ArrowWidget> bubble;
+        QTRY_VERIFY((bubble = visibleBubble()) != nullptr);
+        QTest::qWait(300);
+        // Bubbles come and go with the pointer: the one shown now.
+        QTRY_VERIFY((bubble = visibleBubble()) != nullptr);
+        const QRect body(bubble->mapToGlobal(bubble->bodyRect().topLeft()), bubble->bodyRect().size());
+        const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+        QColor text, ground;
+        const double bubbleRatio = Contrast::ratioInImage(shot, body.adjusted(6, 6, -6, -6), &text, &ground);
+        qDebug().noquote() << QStringLiteral("bubble on screen: %1 on %2: %3:1").arg(text.name(), ground.name()).arg(bubbleRatio, 0, 'f', 2);
+        saveScreen(QStringLiteral("bubble.png"));
+        QVERIFY2(bubbleRatio >= 4.5, qPrintable(QStringLiteral("%1 on %2: %3:1").arg(text.name(), ground.name()).arg(bubbleRatio)));
+        QVERIFY(m_main.desk.moveTo(m_main.window->geometry().topLeft() + QPoint(5, 5)));
+
+        CbNotice *toast = page()->findChild<CbNotice *>();
+        QVERIFY(toast);
+        QVERIFY(QMetaObject::invokeMethod(page(), "onEveryPageBackTip", Q_ARG(QString, QStringLiteral("Operate successful"))));
+        QTRY_VERIFY(toast->isVisible());
+        QTest::qWait(200);
+        const QRect t(toast->mapToGlobal(QPoint(0, 0)), toast->size());
+        const double toastRatio = Contrast::ratioInImage(QGuiApplication::primaryScreen()->grabWindow(0).toImage(),
+                                                         t.adjusted(12, 4, -12, -4), &text, &ground);
+        qDebug().noquote() << QStringLiteral("toast on screen: %1 on %2: %3:1").arg(text.name(), ground.name()).arg(toastRatio, 0, 'f', 2);
+        saveScreen(QStringLiteral("toast.png"));
+        QVERIFY(toastRatio > 1.0);
+    }
+
+    // A toast raised by a click stays clear of the control clicked.
+    void toastKeepsClearOfTheControl()
+    {
+        QVERIFY(openWindow(QtLinguist::English));
+        QTest::qWait(300);
+        CbNotice *toast = page()->findChild<CbNotice *>();
+        QVERIFY(toast);
+        struct Case
+        {
+            const char *what;
+            std::function<QWidget *()> control;
+        };
+        // The download button sits under the toast's usual spot; the zoom
+        // buttons and a key of the picture are where toasts were seen over.
+        const QList<Case> cases = {
+            {"download", [&] { return page()->customKeysPage()->findChild<QWidget *>(QStringLiteral("pushButton_Download")); }},
+            {"zoom", [&] { return static_cast<QWidget *>(pageUi()->pushButton_MoreBig); }},
+            {"key", [&] { return static_cast<QWidget *>(DDataManager::instance()->getKeyDecButtonMap().value(44)); }},
+        };
+        for (const Case &c : cases) {
+            QWidget *control = c.control();
+            QVERIFY2(control && control->isVisible(), c.what);
+            QVERIFY(m_main.clickOn(control));
+            QTest::qWait(150);
+            // The download reports its own result; the other controls' results
+            // come the way every page reports one.
+            if (qstrcmp(c.what, "download") != 0)
+                QVERIFY(QMetaObject::invokeMethod(page(), "onEveryPageBackTip", Q_ARG(QString, QStringLiteral("Download config failed, Please try again"))));
+            QTRY_VERIFY(toast->isVisible());
+            const QRect t(toast->mapToGlobal(QPoint(0, 0)), toast->size());
+            QVERIFY2(!t.intersects(globalRect(control)),
+                     qPrintable(QStringLiteral("%1: toast %2,%3 %4x%5 over the control %6,%7 %8x%9")
+                                    .arg(c.what)
+                                    .arg(t.x()).arg(t.y()).arg(t.width()).arg(t.height())
+                                    .arg(globalRect(control).x()).arg(globalRect(control).y())
+                                    .arg(control->width()).arg(control->height())));
+            QVERIFY2(page()->rect().contains(toast->geometry()), c.what);
+            saveScreen(QStringLiteral("toast_after_%1.png").arg(QLatin1String(c.what)));
+            toast->hide();
+        }
+    }
+};
+
+VELKAN_MAIN_WINDOW_X11_TEST_MAIN(tst_TextFitX11, "tst_textfit_x11")
+#include "tst_textfit_x11.moc"
