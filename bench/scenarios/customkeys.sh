@@ -7,15 +7,9 @@ if [ ! -x "$bin/bench_customkeys" ]; then
   echo "key customisation: bench_customkeys not built"
   exit 0
 fi
-xvfb=""
-if [ -z "${DISPLAY:-}" ] && command -v Xvfb >/dev/null; then
-  numfile=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$numfile" >/dev/null 2>&1 &
-  xvfb=$!
-  for _ in $(seq 50); do [ -s "$numfile" ] && break; sleep 0.1; done
-  [ -s "$numfile" ] && export DISPLAY=":$(head -n1 "$numfile")"
-  rm -f "$numfile"
-fi
+# shellcheck source=../../scripts/lib/bench-xvfb.sh
+. "$(dirname "$0")/../../scripts/lib/bench-xvfb.sh"
+bench_xvfb_start
 "$bin/bench_customkeys" "${VELKAN_CUSTOMKEYS_RUNS:-51}" 2>/dev/null
-[ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+bench_xvfb_stop
 exit 0

@@ -44,6 +44,15 @@ inline std::list<macroEventInfo> storedEvents(const QByteArray &path, const char
     return out;
 }
 
+// The stored delays in order, comma-separated.
+inline QString storedDelays(const QByteArray &path, const char *index)
+{
+    QStringList out;
+    for (const macroEventInfo &e : storedEvents(path, index))
+        out << QString::fromLatin1(e.delay);
+    return out.join(QLatin1Char(','));
+}
+
 // "mark+d/u:code" per event, e.g. "1d:4 1u:4".
 inline QString shortForm(const std::list<macroEventInfo> &events)
 {

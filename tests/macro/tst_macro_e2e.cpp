@@ -67,8 +67,8 @@ private slots:
         QPointer<DMacroPage> page = w.getMacroPage();
         QVERIFY(page);
         QTRY_COMPARE(page->currentIndex(), QString("3"));
-        QCOMPARE(page->eventRows().size(), 2);
-        QTest::mouseClick(page->eventRows().at(1), Qt::LeftButton);
+        QCOMPARE(page->eventCount(), 2);
+        QTest::mouseClick(page->eventRow(1), Qt::LeftButton);
         page->findChild<QLineEdit *>("lineEdit_DelayNum")->setText("300");
         QTest::mouseClick(page->findChild<QPushButton *>("pushButton_ModifyMacro"), Qt::LeftButton);
         QCOMPARE(page->notice()->text(), QString("Modify successful"));

@@ -6,14 +6,22 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include "CbNotice.h"
+#include "hooks/DFakeHookBackend.h"
+#include "macro/WindowsHookInterface.h"
 #include "macro/DCatchKeyAndMouseItem.h"
+#include "macro/DMacroEventModel.h"
+#include "macro/DMacroEventRows.h"
 #include "macro/DMacroListItem.h"
+#include "macro/MacroStyle.h"
 #include "MacroTestHelpers.h"
 #include "macro/DMacroPage.h"
 
@@ -47,12 +55,18 @@ class tst_MacroEditor : public QObject
     QByteArray m_store;
     StubHookOwner *m_hooks = nullptr;
 
+    // Null when the page did not read its list in time. The first read runs
+    // on a timer after construction: a loaded machine runs it late, and the
+    // tests hold rows of that list.
     QPointer<DMacroPage> openPage()
     {
         QPointer<DMacroPage> page = new DMacroPage;
         page->setXmlMacroPath(m_store.constData());
         page->show();
-        QTest::qWait(300); // the first list load runs 200 ms after construction
+        if (!QTest::qWaitFor([&] { return page->listLoaded(); }, 30000)) {
+            delete page;
+            return nullptr;
+        }
         return page;
     }
 
@@ -87,11 +101,10 @@ class tst_MacroEditor : public QObject
     static QString rowsForm(DMacroPage *page)
     {
         QStringList out;
-        for (DCatchKeyAndMouseItem *r : page->eventRows())
-            out << QStringLiteral("%1%2:%3")
-                       .arg(r->getMark())
-                       .arg(r->getOperateExplain() == "down" ? 'd' : 'u')
-                       .arg(r->getKeyCode());
+        for (int i = 0; i < page->eventCount(); ++i) {
+            const DMacroEvent &e = page->events()->at(i);
+            out << QStringLiteral("%1%2:%3").arg(e.mark).arg(e.operateExplain == "down" ? 'd' : 'u').arg(e.keyCode);
+        }
         return out.join(' ');
     }
 
@@ -136,6 +149,7 @@ private slots:
         createMacro("1", "First", {keyEvent(1, 0, 4, "A", "down"), keyEvent(1, 25, 4, "A", "up")});
         createMacro("3", "Third");
         QPointer<DMacroPage> page = openPage();
+        QVERIFY2(page, "the macro list was not read");
         QCOMPARE(page->macroRows().size(), 2);
         QCOMPARE(page->currentIndex(), QString("1"));
         QCOMPARE(page->currentName(), QString("First"));
@@ -149,7 +163,7 @@ private slots:
         QCOMPARE(page->currentMacroRow(), page->macroRows().at(1));
         QCOMPARE(stack->currentWidget()->objectName(), QString("page_isEmpty"));
         QCOMPARE(child<QLabel>(page, "label_TotalTime")->text(), QString("0 MS"));
-        QVERIFY(page->eventRows().isEmpty());
+        QVERIFY(page->eventCount() == 0);
         delete page;
     }
 
@@ -160,6 +174,7 @@ private slots:
         f.write("<not a store");
         f.close();
         QPointer<DMacroPage> page = openPage();
+        QVERIFY2(page, "the macro list was not read");
         QVERIFY(page->macroRows().isEmpty());
         QCOMPARE(toastText(page), QString("The macro file cannot be read"));
         // The unreadable file was set aside; the next macro starts a new one.
@@ -191,6 +206,7 @@ private slots:
         for (int i : existing)
             createMacro(QByteArray::number(i).constData(), qPrintable(QStringLiteral("Macro%1").arg(i)));
         QPointer<DMacroPage> page = openPage();
+        QVERIFY2(page, "the macro list was not read");
         QSignalSpy changed(page.data(), &DMacroPage::sigMacroListHaveChanged);
         QTest::mouseClick(child<QPushButton>(page, "pushButton_Add"), Qt::LeftButton);
         QCOMPARE(toastText(page), QString("Add macro successful"));
@@ -215,21 +231,23 @@ private slots:
         createMacro("2", "M2", {keyEvent(1, 7, 5, "B", "down"), keyEvent(1, 7, 5, "B", "up")});
         createMacro("3", "M3");
         QPointer<DMacroPage> page = openPage();
+        QVERIFY2(page, "the macro list was not read");
         QSignalSpy changed(page.data(), &DMacroPage::sigMacroListHaveChanged);
         // Another macro: the current one, its rows and selection stay.
-        QTest::mouseClick(page->eventRows().at(1), Qt::LeftButton);
-        QVERIFY(page->selectedRow());
+        QTest::mouseClick(page->eventRow(1), Qt::LeftButton);
+        QVERIFY(page->hasSelectedEvent());
         emit page->macroRows().at(1)->sigDeleteMacro("2", "M2");
         QCOMPARE(toastText(page), QString("Delete macro successful"));
         QCOMPARE(page->currentIndex(), QString("1"));
-        QVERIFY(page->selectedRow());
+        QVERIFY(page->hasSelectedEvent());
+        QCOMPARE(page->selectedPosition(), 1);
         QCOMPARE(rowsForm(page), QString("1d:4 1u:4"));
         QCOMPARE(changed.count(), 0);
         // The current one: the first remaining becomes current.
         emit page->macroRows().at(0)->sigDeleteMacro("1", "M1");
         QCOMPARE(page->currentIndex(), QString("3"));
         QCOMPARE(page->currentMacroRow(), page->macroRows().at(0));
-        QVERIFY(page->eventRows().isEmpty());
+        QVERIFY(page->eventCount() == 0);
         QCOMPARE(changed.count(), 0);
         // The last one: empty centre and the notice with two empty texts.
         emit page->macroRows().at(0)->sigDeleteMacro("3", "M3");
@@ -248,6 +266,7 @@ private slots:
     {
         createMacro("1", "M1", threePairs());
         QPointer<DMacroPage> page = openPage();
+        QVERIFY2(page, "the macro list was not read");
         DMacroListItem *row = page->macroRows().at(0);
         QSignalSpy changed(page.data(), &DMacroPage::sigMacroListHaveChanged);
         QTest::mouseDClick(row, Qt::LeftButton);
@@ -288,6 +307,7 @@ private slots:
     void clearWithoutMacro()
     {
         QPointer<DMacroPage> page = openPage();
+        QVERIFY2(page, "the macro list was not read");
         QTest::mouseClick(child<QPushButton>(page, "pushButton_ClearMacroLst"), Qt::LeftButton);
         QCOMPARE(toastText(page), QString("Please select a macro first"));
         delete page;
@@ -311,8 +331,9 @@ private slots:
         QFETCH(int, position);
         createMacro("1", "M1", threePairs());
         QPointer<DMacroPage> page = openPage();
+        QVERIFY2(page, "the macro list was not read");
         QSignalSpy changed(page.data(), &DMacroPage::sigMacroListHaveChanged);
-        QTest::mouseClick(page->eventRows().at(selected), Qt::LeftButton);
+        QTest::mouseClick(page->eventRow(selected), Qt::LeftButton);
         child<QRadioButton>(page, after ? "radioButton_InsertAfter" : "radioButton_InsertBefore")->setChecked(true);
         enterKey(page, "lineEdit_EnterKey", 65);
         QCOMPARE(child<QLineEdit>(page, "lineEdit_EnterKey")->text(), QString("A"));
@@ -325,7 +346,9 @@ private slots:
                 QCOMPARE(QByteArray(e.delay), QByteArray("0"));
         }
         QCOMPARE(page->selectedPosition(), position);
-        QCOMPARE(page->selectedRow(), page->eventRows().at(position));
+        QVERIFY(page->hasSelectedEvent());
+        QCOMPARE(page->events()->at(position).mark, QString("1")); // the row pressed: "1d"
+        QCOMPARE(page->events()->at(position).operateExplain, QString("down"));
         QCOMPARE(changed.count(), 1);
         QCOMPARE(page->downCount(), 4);
         if (after) {
@@ -352,10 +375,11 @@ private slots:
         many.push_back(keyEvent(19, 0, 4, "A", "down")); // 39 rows
         createMacro("1", "M1", many);
         QPointer<DMacroPage> page = openPage();
+        QVERIFY2(page, "the macro list was not read");
         auto *insertButton = child<QPushButton>(page, "pushButton_InsertMacro");
         QTest::mouseClick(insertButton, Qt::LeftButton);
         QCOMPARE(toastText(page), QString("Please select a specific location first"));
-        QTest::mouseClick(page->eventRows().at(0), Qt::LeftButton);
+        QTest::mouseClick(page->eventRow(0), Qt::LeftButton);
         QTest::mouseClick(insertButton, Qt::LeftButton);
         QCOMPARE(toastText(page), QString("Please enter a key"));
         // Pasted text is not a captured key.
@@ -363,13 +387,13 @@ private slots:
         child<QLineEdit>(page, "lineEdit_EnterKey")->setText("B");
         QTest::mouseClick(insertButton, Qt::LeftButton);
         QCOMPARE(toastText(page), QString("Please enter a key"));
-        QCOMPARE(page->eventRows().size(), 39);
+        QCOMPARE(page->eventCount(), 39);
         // A mouse pair with the centre button: 39 -> 41, then refused at 41.
         child<QRadioButton>(page, "radioButton_Mouse")->click();
         child<QRadioButton>(page, "radioButton_MouseCenter")->setChecked(true);
         QTest::mouseClick(insertButton, Qt::LeftButton);
         QCOMPARE(toastText(page), QString("Insert successful"));
-        QCOMPARE(page->eventRows().size(), 41);
+        QCOMPARE(page->eventCount(), 41);
         const std::list<macroEventInfo> stored = storedEvents(m_store, "1");
         QCOMPARE(int(stored.size()), 41);
         auto it = std::next(stored.begin());
@@ -377,7 +401,7 @@ private slots:
         QCOMPARE(QString::fromUtf8(it->codeName), QString("Center Click"));
         ++it;
         QCOMPARE(QByteArray(it->keyCode), QByteArray("520"));
-        QCOMPARE(page->eventRows().at(1)->eventText(), QString("Center Click"));
+        QCOMPARE(page->eventRow(1)->eventText(), QString("Center Click"));
         QTest::mouseClick(insertButton, Qt::LeftButton);
         QCOMPARE(toastText(page), QString("The record of events has reached the limit"));
         QCOMPARE(int(storedEvents(m_store, "1").size()), 41);
@@ -388,9 +412,10 @@ private slots:
     {
         createMacro("1", "M1", threePairs());
         QPointer<DMacroPage> page = openPage();
+        QVERIFY2(page, "the macro list was not read");
         QSignalSpy changed(page.data(), &DMacroPage::sigMacroListHaveChanged);
         // Key down of mark 0 becomes the right button; only its delay changes.
-        QTest::mouseClick(page->eventRows().at(0), Qt::LeftButton);
+        QTest::mouseClick(page->eventRow(0), Qt::LeftButton);
         child<QRadioButton>(page, "radioButton_MouseEvent")->click();
         child<QRadioButton>(page, "radioButton_3right")->setChecked(true);
         child<QLineEdit>(page, "lineEdit_DelayNum")->setText("77");
@@ -406,14 +431,14 @@ private slots:
         QCOMPARE(child<QLabel>(page, "label_TotalTime")->text(), QString("227 MS"));
         QCOMPARE(changed.count(), 1);
         // An empty delay is stored as 0.
-        QTest::mouseClick(page->eventRows().at(3), Qt::LeftButton);
+        QTest::mouseClick(page->eventRow(3), Qt::LeftButton);
         child<QLineEdit>(page, "lineEdit_DelayNum")->clear();
         QTest::mouseClick(child<QPushButton>(page, "pushButton_ModifyMacro"), Qt::LeftButton);
         stored = storedEvents(m_store, "1");
         QCOMPARE(QByteArray(std::next(stored.begin(), 3)->delay), QByteArray("0"));
-        QCOMPARE(page->eventRows().at(3)->delayText(), QString("0 MS"));
+        QCOMPARE(page->eventRow(3)->delayText(), QString("0 MS"));
         // Text that is not the captured key is refused.
-        QTest::mouseClick(page->eventRows().at(4), Qt::LeftButton);
+        QTest::mouseClick(page->eventRow(4), Qt::LeftButton);
         child<QLineEdit>(page, "lineEdit_PressKey")->setText("Z");
         QTest::mouseClick(child<QPushButton>(page, "pushButton_ModifyMacro"), Qt::LeftButton);
         QCOMPARE(toastText(page), QString("Please enter a key"));
@@ -446,13 +471,18 @@ private slots:
         QFETCH(QString, order);
         createMacro("1", "M1", threePairs());
         QPointer<DMacroPage> page = openPage();
+        QVERIFY2(page, "the macro list was not read");
         QSignalSpy changed(page.data(), &DMacroPage::sigMacroListHaveChanged);
-        DCatchKeyAndMouseItem *pressed = page->eventRows().at(row);
-        QTest::mouseClick(pressed, Qt::LeftButton);
+        const DMacroEvent pressed = page->events()->at(row);
+        QTest::mouseClick(page->eventRow(row), Qt::LeftButton);
         QTest::mouseClick(child<QPushButton>(page, up ? "pushButton_MoveUp" : "pushButton_MoveDown"), Qt::LeftButton);
         QCOMPARE(shortForm(storedEvents(m_store, "1")), order);
         QCOMPARE(rowsForm(page), order);
-        QCOMPARE(page->selectedRow(), pressed);
+        // The selection moved with the row.
+        QVERIFY(page->hasSelectedEvent());
+        QCOMPARE(page->events()->at(page->selectedPosition()).mark, pressed.mark);
+        QCOMPARE(page->events()->at(page->selectedPosition()).operateExplain, pressed.operateExplain);
+        QCOMPARE(page->events()->look(page->selectedPosition()), DMacroEventModel::Selected);
         QCOMPARE(changed.count(), order == QStringLiteral("0d:4 0u:4 1d:5 1u:5 2d:6 2u:6") ? 0 : 1);
         delete page;
     }
@@ -461,14 +491,15 @@ private slots:
     {
         createMacro("1", "M1", threePairs());
         QPointer<DMacroPage> page = openPage();
+        QVERIFY2(page, "the macro list was not read");
         QSignalSpy changed(page.data(), &DMacroPage::sigMacroListHaveChanged);
-        emit page->eventRows().at(3)->sigDeleteKeyAndMouseEvent();
+        emit page->eventRow(3)->sigDeleteKeyAndMouseEvent();
         QCOMPARE(rowsForm(page), QString("0d:4 0u:4 2d:6 2u:6"));
         QCOMPARE(shortForm(storedEvents(m_store, "1")), QString("0d:4 0u:4 2d:6 2u:6"));
         QCOMPARE(child<QLabel>(page, "label_TotalTime")->text(), QString("100 MS"));
         QCOMPARE(page->downCount(), 2);
         QCOMPARE(changed.count(), 1);
-        QVERIFY(!page->selectedRow());
+        QVERIFY(!page->hasSelectedEvent());
         delete page;
     }
 
@@ -488,8 +519,9 @@ private slots:
         QFETCH(QString, action);
         createMacro("1", "M1", threePairs());
         QPointer<DMacroPage> page = openPage();
+        QVERIFY2(page, "the macro list was not read");
         QSignalSpy changed(page.data(), &DMacroPage::sigMacroListHaveChanged);
-        QTest::mouseClick(page->eventRows().at(2), Qt::LeftButton);
+        QTest::mouseClick(page->eventRow(2), Qt::LeftButton);
         if (action == "insert")
             enterKey(page, "lineEdit_EnterKey", 65);
         if (action == "record") {
@@ -507,14 +539,14 @@ private slots:
         else if (action == "move")
             QTest::mouseClick(child<QPushButton>(page, "pushButton_MoveUp"), Qt::LeftButton);
         else if (action == "delete")
-            emit page->eventRows().at(2)->sigDeleteKeyAndMouseEvent();
+            emit page->eventRow(2)->sigDeleteKeyAndMouseEvent();
         else if (action == "clear")
             QTest::mouseClick(child<QPushButton>(page, "pushButton_ClearMacroLst"), Qt::LeftButton);
         else
             clickRecord(page);
         QCOMPARE(toastText(page), QString("Saving the macro failed"));
         // The rows show what the store holds: nothing.
-        QVERIFY(page->eventRows().isEmpty());
+        QVERIFY(page->eventCount() == 0);
         QCOMPARE(child<QStackedWidget>(page, "stackedWidget_2")->currentWidget()->objectName(),
                  QString("page_isEmpty"));
         QCOMPARE(changed.count(), action == "record" ? 1 : 0);
@@ -554,6 +586,7 @@ private slots:
         QFETCH(int, dec);
         createMacro("1", "M1");
         QPointer<DMacroPage> page = openPage();
+        QVERIFY2(page, "the macro list was not read");
         clickRecord(page);
         key(vk, 1, hookFlag, scan);
         key(vk, 0, hookFlag | 128, scan);
@@ -570,6 +603,7 @@ private slots:
         createMacro("1", "M1", {keyEvent(2, 0, 4, "A", "down"), keyEvent(2, 0, 4, "A", "up"),
                                 keyEvent(5, 0, 5, "B", "down"), keyEvent(5, 0, 5, "B", "up")});
         QPointer<DMacroPage> page = openPage();
+        QVERIFY2(page, "the macro list was not read");
         QSignalSpy changed(page.data(), &DMacroPage::sigMacroListHaveChanged);
         clickRecord(page);
         QVERIFY(page->recording());
@@ -587,7 +621,7 @@ private slots:
         key(66, 1);
         g_now += 10;
         key(66, 0);
-        QCOMPARE(page->eventRows().size(), 10);
+        QCOMPARE(page->eventCount(), 10);
         clickRecord(page);
         QVERIFY(!page->recording());
         QCOMPARE(m_hooks->requests, (QList<bool>{true, false}));
@@ -608,6 +642,58 @@ private slots:
         delete page;
     }
 
+    // Recorded through the hook procedures: each event is timed by its own
+    // time stamp, not by when the page got to it (the page's clock stands
+    // still here, as it does for a window busy while the user types).
+    void delaysFromHookTimeStamps_data()
+    {
+        QTest::addColumn<QList<uint>>("stamps"); // A down, A up, right down, right up
+        QTest::addColumn<QString>("delays");
+        QTest::newRow("plain") << QList<uint>{50000, 50150, 50190, 50420} << "0,150,40,230";
+        QTest::newRow("clock wraps") << QList<uint>{0xFFFFFF00u, 0x32u, 0x3Cu, 0x46u} << "0,306,10,10";
+        QTest::newRow("older stamp follows at once") << QList<uint>{1000, 1100, 1090, 1200} << "0,100,0,110";
+        QTest::newRow("longer than a delay holds") << QList<uint>{1000, 1000 + 70000, 71010, 71020}
+                                                   << "0,65535,10,10";
+    }
+
+    void delaysFromHookTimeStamps()
+    {
+        QFETCH(QList<uint>, stamps);
+        QFETCH(QString, delays);
+        auto owned = std::make_unique<DFakeHookBackend>();
+        DFakeHookBackend *fake = owned.get();
+        DHookBackend::setInstance(std::move(owned));
+        // The system's backend again, also when a check below fails.
+        struct Restore
+        {
+            ~Restore() { DHookBackend::setInstance(nullptr); }
+        } restore;
+        {
+            WindowsHookInterface hook;
+            createMacro("1", "M1");
+            QPointer<DMacroPage> page = openPage();
+            QVERIFY2(page, "the macro list was not read");
+            clickRecord(page);
+            QVERIFY(page->recording());
+            hook.closeHook();
+            QCOMPARE(hook.setHookMode(1), 1);
+            using namespace LowLevelHook;
+            fake->setEventTime(stamps.at(0));
+            fake->key(65, 0x1e, 0);
+            fake->setEventTime(stamps.at(1));
+            fake->key(65, 0x1e, LLKHF_UP);
+            fake->setEventTime(stamps.at(2));
+            fake->mouse(WM_RBUTTONDOWN);
+            fake->setEventTime(stamps.at(3));
+            fake->mouse(WM_RBUTTONUP);
+            hook.closeHook();
+            QCOMPARE(page->eventCount(), 4);
+            clickRecord(page);
+            QCOMPARE(storedDelays(m_store, "1"), delays);
+            delete page;
+        }
+    }
+
     void delayModes_data()
     {
         QTest::addColumn<QString>("mode");
@@ -626,6 +712,7 @@ private slots:
         QFETCH(QString, delays);
         createMacro("1", "M1");
         QPointer<DMacroPage> page = openPage();
+        QVERIFY2(page, "the macro list was not read");
         child<QRadioButton>(page, qPrintable(mode))->setChecked(true);
         child<QLineEdit>(page, "lineEdit_DefaultDelayNum")->setText(defaultText);
         clickRecord(page);
@@ -633,10 +720,7 @@ private slots:
         g_now += 40;
         key(67, 0);
         clickRecord(page);
-        QStringList got;
-        for (const macroEventInfo &e : storedEvents(m_store, "1"))
-            got << QString::fromLatin1(e.delay);
-        QCOMPARE(got.join(','), delays);
+        QCOMPARE(storedDelays(m_store, "1"), delays);
         delete page;
     }
 
@@ -644,6 +728,7 @@ private slots:
     {
         createMacro("1", "M1");
         QPointer<DMacroPage> page = openPage();
+        QVERIFY2(page, "the macro list was not read");
         clickRecord(page);
         for (int i = 0; i < 21; ++i) {
             key(65, 1);
@@ -667,6 +752,7 @@ private slots:
         stored.push_back(keyEvent(20, 0, 513, "Left Click", "down", "mouse")); // 39 rows
         createMacro("1", "M1", stored);
         QPointer<DMacroPage> page = openPage();
+        QVERIFY2(page, "the macro list was not read");
         clickRecord(page);
         mouse(516); // 40th row
         mouse(517); // no room: refused
@@ -683,6 +769,7 @@ private slots:
     {
         createMacro("1", "M1");
         QPointer<DMacroPage> page = openPage();
+        QVERIFY2(page, "the macro list was not read");
         clickRecord(page);
         key(65, 1);
         g_now += 30;
@@ -701,6 +788,7 @@ private slots:
         createMacro("1", "M1");
         createMacro("2", "M2");
         QPointer<DMacroPage> page = openPage();
+        QVERIFY2(page, "the macro list was not read");
         // A refused start: idle, and the button says why.
         m_hooks->startResult = false;
         clickRecord(page);
@@ -720,7 +808,7 @@ private slots:
         // A mouse release without its press and a key release without its press are not recorded.
         mouse(517);
         key(66, 0);
-        QVERIFY(page->eventRows().isEmpty());
+        QVERIFY(page->eventCount() == 0);
         // Closing during a recording stores nothing and gives the hooks back.
         key(65, 1);
         QTest::keyClick(page.data(), Qt::Key_Escape);
@@ -733,6 +821,7 @@ private slots:
     {
         createMacro("1", "M1");
         QPointer<DMacroPage> page = openPage();
+        QVERIFY2(page, "the macro list was not read");
         QLineEdit *edit = child<QLineEdit>(page, "lineEdit_EnterKey");
         page->activateWindow();
         edit->setFocus();
@@ -755,6 +844,7 @@ private slots:
     {
         createMacro("1", "a/../b", threePairs());
         QPointer<DMacroPage> page = openPage();
+        QVERIFY2(page, "the macro list was not read");
         QTemporaryDir out;
         const QString target = out.filePath("sub");
         QVERIFY(QDir().mkdir(target));
@@ -815,9 +905,11 @@ private slots:
         f.write(content);
         f.close();
         QPointer<DMacroPage> page = openPage();
+        QVERIFY2(page, "the macro list was not read");
         QSignalSpy changed(page.data(), &DMacroPage::sigMacroListHaveChanged);
         page->chooseOpenFile = [&](QWidget *, const QString &, const QString &) { return path; };
         QTest::mouseClick(child<QPushButton>(page, "pushButton_Import"), Qt::LeftButton);
+        QTRY_VERIFY(!page->importing());
         VelkanXmlNodeList nodes;
         QVERIFY(CVelkanXML_SelectMacroAllNodes(m_store.constData(), &nodes));
         if (!ok) {
@@ -836,6 +928,168 @@ private slots:
         delete page;
     }
 
+
+    // A long file is read and stored off the GUI thread: the page goes on
+    // meanwhile, creates no other macro and starts no recording; closed
+    // before the import ends, it lets the import finish.
+    void importLong()
+    {
+        createMacro("1", "M1");
+        std::list<macroEventInfo> many;
+        for (int i = 0; i < 5000; ++i) {
+            many.push_back(keyEvent(i, i % 50, 4, "A", "down"));
+            many.push_back(keyEvent(i, 1, 4, "A", "up"));
+        }
+        QTemporaryDir in;
+        const QString path = in.filePath("Long.xml");
+        QVERIFY(DMacroFile::save(path, DMacroFile::write("1", "Long", many), nullptr));
+        QPointer<DMacroPage> page = openPage();
+        QVERIFY2(page, "the macro list was not read");
+        page->chooseOpenFile = [&](QWidget *, const QString &, const QString &) { return path; };
+        auto *import = child<QPushButton>(page, "pushButton_Import");
+        auto *add = child<QPushButton>(page, "pushButton_Add");
+        QTest::mouseClick(import, Qt::LeftButton);
+        QVERIFY(page->importing());
+        QVERIFY(!import->isEnabled() && !add->isEnabled());
+        // The event loop runs while the file is read.
+        bool ticked = false;
+        QTimer::singleShot(0, [&] { ticked = true; });
+        QTRY_VERIFY(ticked);
+        QVERIFY(page->importing());
+        page->toggleRecording();
+        QVERIFY(!page->recording());
+        QTRY_VERIFY_WITH_TIMEOUT(!page->importing(), 120000);
+        QCOMPARE(toastText(page), QString("Import macro successful"));
+        QVERIFY(import->isEnabled() && add->isEnabled());
+        QCOMPARE(int(storedEvents(m_store, "2").size()), 10000);
+        QCOMPARE(page->macroRows().size(), 2);
+        QTest::mouseClick(page->macroRows().at(1), Qt::LeftButton);
+        QCOMPARE(page->eventCount(), 10000);
+        QCOMPARE(page->downCount(), 5000);
+        QVERIFY(page->eventList()->builtRows() <= child<QScrollArea>(page, "scrollArea_3")->viewport()->height()
+                                                         / DMacroEventRows::RowHeight + 2);
+
+        // Closed at once: the store still gets the whole macro.
+        QTest::mouseClick(import, Qt::LeftButton);
+        QVERIFY(page->importing());
+        delete page;
+        QCOMPARE(int(storedEvents(m_store, "3").size()), 10000);
+        // Named beside the first import, not the same.
+        VelkanXmlNodeList nodes;
+        QVERIFY(CVelkanXML_SelectMacroAllNodes(m_store.constData(), &nodes));
+        QStringList names;
+        for (const auto &n : nodes)
+            names << QString::fromStdString(n.second);
+        QCOMPARE(names.join(','), QString("M1,Long,Long (2)"));
+    }
+
+    // --- the event list -----------------------------------------------------------------------
+
+    // A long macro: rows are built for one screen only and are handed on as
+    // the list scrolls; each shows its own event, look and delete button.
+    void longMacroList()
+    {
+        std::list<macroEventInfo> many;
+        for (int i = 0; i < 1000; ++i) {
+            const bool b = i % 2;
+            many.push_back(keyEvent(i, i % 7, b ? 5 : 4, b ? "B" : "A", "down"));
+            many.push_back(keyEvent(i, 3, b ? 5 : 4, b ? "B" : "A", "up"));
+        }
+        createMacro("1", "Long", many);
+        QPointer<DMacroPage> page = openPage();
+        QVERIFY2(page, "the macro list was not read");
+        QCOMPARE(page->eventCount(), 2000);
+        QCOMPARE(page->downCount(), 1000);
+        auto *area = child<QScrollArea>(page, "scrollArea_3");
+        const int screen = area->viewport()->height() / DMacroEventRows::RowHeight + 2;
+        QVERIFY2(page->eventList()->builtRows() <= screen, qPrintable(QString::number(page->eventList()->builtRows())));
+        // The scroll range is that of a row per event.
+        QCOMPARE(area->verticalScrollBar()->maximum(), 2000 * DMacroEventRows::RowHeight - area->viewport()->height());
+        for (int position : {0, 1, 999, 1000, 1537, 1999}) {
+            DCatchKeyAndMouseItem *row = page->eventRow(position);
+            QVERIFY(row);
+            const QString mark = QString::number(position / 2);
+            QCOMPARE(row->getMark(), mark);
+            QCOMPARE(row->getOperateExplain(), QString(position % 2 ? "up" : "down"));
+            QCOMPARE(row->eventText(), QString((position / 2) % 2 ? "B" : "A"));
+            QCOMPARE(row->delayText(), QString("%1 MS").arg(position % 2 ? 3 : (position / 2) % 7));
+            QVERIFY(row->isVisible());
+            QCOMPARE(row->mapTo(area->widget(), QPoint(0, 0)).y(), position * DMacroEventRows::RowHeight);
+        }
+        QVERIFY(page->eventList()->builtRows() <= screen);
+        QVERIFY(!page->eventRow(2000));
+
+        // The selection's look stays with its event, wherever the rows go.
+        const themeColorSet t = DDataManager::instance()->getThemeColorSet();
+        QTest::mouseClick(page->eventRow(1001), Qt::LeftButton);
+        QCOMPARE(page->selectedPosition(), 1001);
+        QCOMPARE(page->events()->look(1001), DMacroEventModel::Selected);
+        QCOMPARE(page->events()->look(1000), DMacroEventModel::Highlighted);
+        page->eventRow(0);
+        QVERIFY(page->eventRow(0)->frameStyleSheet().contains(MacroStyle::colour(t.MacroCenterBgColor)));
+        QVERIFY(page->eventRow(1001)->frameStyleSheet().contains(MacroStyle::colour(t.MacroListItemSelectedColor)));
+        QVERIFY(page->eventRow(1002)->frameStyleSheet().contains(MacroStyle::colour(t.MacroCenterBgColor)));
+
+        // Deleting through a row that showed other events before: the pair
+        // of mark 768 (its down has the delay 768 % 7 = 5, its up 3).
+        const int total = page->total();
+        emit page->eventRow(1537)->sigDeleteKeyAndMouseEvent();
+        QCOMPARE(page->eventCount(), 1998);
+        QCOMPARE(int(storedEvents(m_store, "1").size()), 1998);
+        QCOMPARE(page->total(), total - 5 - 3);
+        QCOMPARE(page->eventRow(1535)->getMark(), QString("767"));
+        QCOMPARE(page->eventRow(1536)->getMark(), QString("769"));
+        QCOMPARE(page->eventRow(1536)->getOperateExplain(), QString("down"));
+        QCOMPARE(page->eventRow(1537)->getMark(), QString("769"));
+        QCOMPARE(page->eventRow(1537)->getOperateExplain(), QString("up"));
+        QCOMPARE(page->eventRow(1538)->getMark(), QString("770"));
+        delete page;
+    }
+
+    // A press on a row re-styles the rows whose look changes, and no other.
+    void unchangedRowsKeepTheirStyle()
+    {
+        createMacro("1", "M1", threePairs());
+        QPointer<DMacroPage> page = openPage();
+        QVERIFY2(page, "the macro list was not read");
+        QHash<QObject *, int> restyled;
+        struct Counter : QObject
+        {
+            QHash<QObject *, int> *counts;
+            QObject *row;
+            bool eventFilter(QObject *, QEvent *e) override
+            {
+                if (e->type() == QEvent::StyleChange)
+                    (*counts)[row] += 1;
+                return false;
+            }
+        };
+        QList<DCatchKeyAndMouseItem *> rows;
+        std::vector<std::unique_ptr<Counter>> counters;
+        for (int i = 0; i < 6; ++i) {
+            DCatchKeyAndMouseItem *row = page->eventRow(i);
+            rows << row;
+            for (QWidget *w : row->findChildren<QWidget *>()) {
+                counters.push_back(std::make_unique<Counter>());
+                counters.back()->counts = &restyled;
+                counters.back()->row = row;
+                w->installEventFilter(counters.back().get());
+            }
+        }
+        QCOMPARE(QSet<DCatchKeyAndMouseItem *>(rows.begin(), rows.end()).size(), 6);
+        QTest::mouseClick(rows.at(2), Qt::LeftButton);
+        QCOMPARE(restyled.keys().size(), 2);
+        QVERIFY(restyled.contains(rows.at(2)) && restyled.contains(rows.at(3)));
+        restyled.clear();
+        QTest::mouseClick(rows.at(5), Qt::LeftButton);
+        QCOMPARE(restyled.keys().size(), 4);
+        QVERIFY(!restyled.contains(rows.at(0)) && !restyled.contains(rows.at(1)));
+        restyled.clear();
+        // The same press again changes nothing.
+        QTest::mouseClick(rows.at(5), Qt::LeftButton);
+        QVERIFY(restyled.isEmpty());
+        delete page;
+    }
 
     // --- rows, menu, looks ---------------------------------------------------------------------
 
@@ -904,9 +1158,9 @@ private slots:
         QVERIFY(!row.isDeleteButtonVisible());
         const themeColorSet t = DDataManager::instance()->getThemeColorSet();
         row.setItemSelected(true);
-        QVERIFY(row.frameStyleSheet().contains(QStringLiteral("background-color: rgb(%1)").arg(t.MacroListItemSelectedColor)));
+        QVERIFY(row.frameStyleSheet().contains("background-color: " + MacroStyle::colour(t.MacroListItemSelectedColor)));
         row.setItemHighlight(false);
-        QVERIFY(row.frameStyleSheet().contains(QStringLiteral("background-color: rgb(%1)").arg(t.MacroCenterBgColor)));
+        QVERIFY(row.frameStyleSheet().contains("background-color: " + MacroStyle::colour(t.MacroCenterBgColor)));
     }
 
     void macroRowAndMenu()
@@ -949,6 +1203,7 @@ private slots:
     void pageLooksAndSize()
     {
         QPointer<DMacroPage> page = openPage();
+        QVERIFY2(page, "the macro list was not read");
         QCOMPARE(page->size(), QSize(1050, 750));
         const int tenth = page->contentsRect().width() / 10;
         QCOMPARE(child<QWidget>(page, "frame_Left")->maximumWidth(), tenth * 3);
@@ -962,8 +1217,9 @@ private slots:
         const QStringList bg = t.AllBgColor.split(',');
         QCOMPARE(page->notice()->backgroundColor(),
                  QColor(bg.value(0).toInt(), bg.value(1).toInt(), bg.value(2).toInt(), 200));
-        QVERIFY(child<QWidget>(page, "widget_4")->styleSheet().contains("QScrollBar::handle:vertical"));
-        QVERIFY(child<QWidget>(page, "widget_4")->styleSheet().contains(t.AllScrollBarColorDef));
+        // The list's scroll bar takes its sheet on a timer.
+        QTRY_VERIFY(child<QWidget>(page, "widget_4")->styleSheet().contains("QScrollBar::handle:vertical"));
+        QVERIFY(child<QWidget>(page, "widget_4")->styleSheet().contains(MacroStyle::colour(t.AllScrollBarColorDef)));
         // A path too long for the store is refused, never cut.
         const QByteArray longPath(300, 'p');
         page->setXmlMacroPath(longPath.constData());

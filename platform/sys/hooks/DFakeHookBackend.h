@@ -19,6 +19,14 @@ public:
     bool swallowing() const { return m_swallow; }
     int installs() const { return m_installs; }
 
+    // The time stamp the next events carry; until set, the monotonic clock's
+    // milliseconds at the call.
+    void setEventTime(DWORD time)
+    {
+        m_time = time;
+        m_fixedTime = true;
+    }
+
     // One keyboard event through the installed procedure. Returns the
     // procedure's result (non-zero: swallowed), or 0 when no hook is installed.
     LRESULT key(DWORD vkCode, DWORD scanCode, DWORD flags, WPARAM message = 0);
@@ -32,4 +40,8 @@ private:
     long m_failKeyboard = 0;
     long m_failMouse = 0;
     int m_installs = 0;
+    DWORD m_time = 0;
+    bool m_fixedTime = false;
+
+    DWORD eventTime() const;
 };

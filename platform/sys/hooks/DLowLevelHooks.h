@@ -85,8 +85,19 @@ public:
     // The result a procedure returns to let an event pass on (CallNextHookEx).
     static LRESULT callNextHook(HHOOK, int, WPARAM, LPARAM) { return 0; }
 
+    // The time stamp of the event whose procedure runs now (the `time` of its
+    // record: milliseconds of the input system's clock, wrapping at 2^32), so
+    // that whoever a procedure relays to learns when the user acted, however
+    // late the event is handled; false outside a procedure.
+    static bool currentEventTime(DWORD *time);
+
     // The backend in use: the one installed with setInstance, else the X11
     // backend (which fails every install when there is no display).
     static DHookBackend *instance();
     static void setInstance(std::unique_ptr<DHookBackend> backend);
+
+protected:
+    // Backends run every procedure through this: the event's time is current
+    // for the call (see currentEventTime).
+    static LRESULT callProcedure(HOOKPROC proc, int nCode, WPARAM wParam, LPARAM lParam, DWORD time);
 };

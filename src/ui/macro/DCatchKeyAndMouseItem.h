@@ -2,6 +2,9 @@
 // One row of the macro editor's event list: delay, key or mouse, down or up,
 // and the key's name. The page owns the order and the selection; the row only
 // shows one event and reports presses on itself and on its delete button.
+// The list reuses a row for another event as it scrolls (setEvent); a row
+// sets a style sheet only when what it shows changes, since every sheet set
+// re-styles the widget.
 #include <QString>
 #include <QWidget>
 
@@ -18,6 +21,9 @@ public:
     ~DCatchKeyAndMouseItem() override;
 
     void setKeyOrMouseEvent(int delay, QString type, int keyCode, QString codeName, QString operateExplain);
+    // Shows another event (mark included): the row is reused by the list.
+    void setEvent(const QString &mark, int delay, const QString &type, int keyCode, const QString &codeName,
+                  const QString &operateExplain);
     void setDelayTime(int ms);
     void setItemHighlight(bool on);
     void setItemSelected(bool on);
@@ -54,6 +60,7 @@ private slots:
 private:
     enum class Look { Normal, Highlighted, Selected };
     void applyLook(Look look);
+    static void setSheet(QWidget *widget, const QString &sheet);
 
     Ui::DCatchKeyAndMouseItem *ui;
     QString m_mark;
@@ -68,4 +75,6 @@ private:
     QString m_textColor;
     QString m_selectedTextColor;
     QString m_fontFamily;
+    Look m_look = Look::Normal;
+    bool m_lookApplied = false;
 };

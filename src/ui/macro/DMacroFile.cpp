@@ -254,6 +254,41 @@ ReadResult readFile(const QString &file)
     return read(f.readAll());
 }
 
+ImportResult importToStore(const QByteArray &storePath, const QString &file)
+{
+    ImportResult result;
+    // The whole file is read and checked before anything is created.
+    const ReadResult read = readFile(file);
+    result.log = read.log;
+    if (!read.ok) {
+        result.error = read.error;
+        return result;
+    }
+    VelkanXmlNodeList nodes;
+    if (!CVelkanXML_SelectMacroAllNodes(storePath.constData(), &nodes)) {
+        result.outcome = ImportResult::StoreUnreadable;
+        return result;
+    }
+    QList<int> listed;
+    QStringList names;
+    for (const auto &n : nodes) {
+        listed.append(QByteArray(n.first.c_str()).toInt());
+        names.append(QString::fromUtf8(n.second.c_str()));
+    }
+    result.index = importIndex(listed);
+    result.name = importName(file, result.index, names);
+    result.events = int(read.events.size());
+    const QByteArray indexText = QByteArray::number(result.index);
+    bool stored = CVelkanXML_CreateMacroXmlParentNode(storePath.constData(), indexText.constData(),
+                                                      result.name.toUtf8().constData());
+    if (stored && !CVelkanXML_ReplaceMacroEvents(storePath.constData(), indexText.constData(), read.events)) {
+        CVelkanXML_DeleteMacroNode(storePath.constData(), indexText.constData());
+        stored = false;
+    }
+    result.outcome = stored ? ImportResult::Stored : ImportResult::StoreRefused;
+    return result;
+}
+
 int addIndex(const QList<int> &listed)
 {
     int previous = 0;

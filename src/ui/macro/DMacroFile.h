@@ -46,6 +46,22 @@ macroEventInfo makeEvent(const QByteArray &mark, const QByteArray &delay, const 
 // character boundary.
 QByteArray cutUtf8(const QByteArray &utf8, int maxBytes);
 
+// An import as a whole: the file read and checked, then stored as a new
+// macro (index and name as below); nothing is left in the store when it
+// refuses the events. It touches only the file and the store (whose calls
+// are serialised), so it may run on any thread.
+struct ImportResult
+{
+    enum Outcome { FileRefused, StoreUnreadable, StoreRefused, Stored };
+    Outcome outcome = FileRefused;
+    QString error;   // FileRefused: why
+    QStringList log; // dropped events and other notes of the reader
+    int index = 0;
+    QString name;
+    int events = 0;
+};
+ImportResult importToStore(const QByteArray &storePath, const QString &file);
+
 // The index Add gives a new macro: the smallest free one from 1, walking the
 // listed (ascending) indexes.
 int addIndex(const QList<int> &listed);

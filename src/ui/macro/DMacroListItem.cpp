@@ -3,6 +3,7 @@
 
 #include "ArrowWidget.h"
 #include "DDataManager.h"
+#include "MacroStyle.h"
 #include "macroMenuToolWidget.h"
 
 #include <velkansdk/VelkanXml.h>
@@ -24,17 +25,19 @@ DMacroListItem::DMacroListItem(QWidget *parent)
     m_borderColor = t.MacroBorderColor;
     m_selectedColor = t.MacroListItemSelectedColor;
     m_hoverColor = t.MacroListItemHoverColor;
-    ui->label_MacroName->setStyleSheet(QStringLiteral("QLabel#label_MacroName{ color: rgb(%1); font: 75 10pt \"%2\"; }")
-                                           .arg(t.MacroListItemTextColor, t.TextFont));
-    ui->frame_5->setStyleSheet(QStringLiteral("QFrame#frame_5{ border: none; border-bottom: 1px solid rgb(%1); }"
-                                              "QFrame#frame_5:hover{ background-color: rgb(%2); }")
-                                   .arg(m_borderColor, m_hoverColor));
+    ui->label_MacroName->setStyleSheet(QStringLiteral("QLabel#label_MacroName{ color: %1; font: 75 10pt \"%2\"; }")
+                                           .arg(MacroStyle::colour(t.MacroListItemTextColor), t.TextFont));
+    ui->frame_5->setStyleSheet(QStringLiteral("QFrame#frame_5{ border: none; border-bottom: 1px solid %1; }"
+                                              "QFrame#frame_5:hover{ background-color: %2; }")
+                                   .arg(MacroStyle::colour(m_borderColor), MacroStyle::colour(m_hoverColor)));
+    // The selected colour made fully transparent: the editor shows the row's background.
     ui->lineEdit_MacroName->setStyleSheet(
-        QStringLiteral("QLineEdit{color: rgb(%1); font: 75 12pt \"%5\"; background-color: rgba(%2, 0);"
-                       " border: 0px solid rgb(%3);}"
-                       "QLineEdit:hover{border: 0px solid rgb(%4);}"
-                       "QLineEdit:pressed{border: 0px solid rgb(%4);}")
-            .arg(t.TextDefaultColor, t.MacroListItemSelectedColor, t.MacroBorderColor, t.TextCheckedColor, t.TextFont));
+        QStringLiteral("QLineEdit{color: %1; font: 75 12pt \"%5\"; background-color: %2;"
+                       " border: 0px solid %3;}"
+                       "QLineEdit:hover{border: 0px solid %4;}"
+                       "QLineEdit:pressed{border: 0px solid %4;}")
+            .arg(MacroStyle::colour(t.TextDefaultColor), MacroStyle::colour(t.MacroListItemSelectedColor, 0),
+                 MacroStyle::colour(t.MacroBorderColor), MacroStyle::colour(t.TextCheckedColor), t.TextFont));
 }
 
 DMacroListItem::~DMacroListItem() { delete ui; }
@@ -61,13 +64,13 @@ void DMacroListItem::setMacroInfo(QString index, QString name)
 void DMacroListItem::setItemSelected(bool on)
 {
     if (on)
-        ui->frame_5->setStyleSheet(QStringLiteral("QFrame#frame_5{ border: none; border-bottom: 1px solid rgb(%1);}"
-                                                  " QFrame#frame_5{background-color: rgb(%2); }")
-                                       .arg(m_borderColor, m_selectedColor));
+        ui->frame_5->setStyleSheet(QStringLiteral("QFrame#frame_5{ border: none; border-bottom: 1px solid %1;}"
+                                                  " QFrame#frame_5{background-color: %2; }")
+                                       .arg(MacroStyle::colour(m_borderColor), MacroStyle::colour(m_selectedColor)));
     else
-        ui->frame_5->setStyleSheet(QStringLiteral("QFrame#frame_5{ border: none; border-bottom: 1px solid rgb(%1);}"
-                                                  " QFrame#frame_5:hover{\tbackground-color: rgb(%2); }")
-                                       .arg(m_borderColor, m_hoverColor));
+        ui->frame_5->setStyleSheet(QStringLiteral("QFrame#frame_5{ border: none; border-bottom: 1px solid %1;}"
+                                                  " QFrame#frame_5:hover{\tbackground-color: %2; }")
+                                       .arg(MacroStyle::colour(m_borderColor), MacroStyle::colour(m_hoverColor)));
 }
 
 bool DMacroListItem::isEditingName() const { return ui->stackedWidget->currentWidget() == ui->page_ModifyName; }

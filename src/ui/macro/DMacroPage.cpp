@@ -5,9 +5,13 @@
 #include "CbNotice.h"
 #include "DCatchKeyAndMouseItem.h"
 #include "DDataManager.h"
+#include "DMacroEventModel.h"
+#include "DMacroEventRows.h"
 #include "DMacroFile.h"
 #include "DMacroListItem.h"
 #include "DProfileStore.h"
+#include "MacroStyle.h"
+#include "hooks/DLowLevelHooks.h"
 
 #include <QButtonGroup>
 #include <QDebug>
@@ -16,9 +20,11 @@
 #include <QIntValidator>
 #include <QScrollBar>
 #include <QStandardPaths>
+#include <QThread>
 #include <QTimer>
 
 #include <cstring>
+#include <memory>
 #include <ctime>
 
 namespace {
@@ -49,17 +55,10 @@ QString mouseName(int message)
     }
 }
 
-template <size_t N>
-QString latin1(const char (&f)[N])
-{
-    return QString::fromLatin1(f, int(strnlen(f, N)));
-}
-
-template <size_t N>
-QString utf8(const char (&f)[N])
-{
-    return QString::fromUtf8(f, int(strnlen(f, N)));
-}
+// Stored fields are NUL-terminated texts.
+bool sameText(const char *field, const QByteArray &text) { return std::strcmp(field, text.constData()) == 0; }
+bool sameText(const char *a, const char *b) { return std::strcmp(a, b) == 0; }
+bool isDown(const char *explain) { return std::strcmp(explain, "down") == 0; }
 
 } // namespace
 
@@ -140,6 +139,9 @@ DMacroPage::DMacroPage(QWidget *parent)
     m_notice = new CbNotice(this);
     m_notice->setFontPixelSize(24);
 
+    eventModel = new DMacroEventModel(this);
+    eventRows = new DMacroEventRows(ui->scrollArea_3, eventModel,
+                                    [this](QWidget *parent) { return makeEventRow(parent); }, this);
     clearMacroItems();
     clearEventItems();
     delayGroup = new QButtonGroup(this);
@@ -161,6 +163,12 @@ DMacroPage::DMacroPage(QWidget *parent)
 
     ui->radioButton_RecordDelay->setChecked(true);
     ui->stackedWidget->setCurrentWidget(ui->page_Key);
+    // The three mouse buttons of a panel side by side need the width of its
+    // box: their rows keep only a small margin at the sides.
+    for (QFrame *row : {ui->frame_18, ui->frame_31}) {
+        const QMargins m = row->layout()->contentsMargins();
+        row->layout()->setContentsMargins(3, m.top(), 3, m.bottom());
+    }
     ui->frame_Record->installEventFilter(this);
     ui->frame_Record->setCursor(Qt::PointingHandCursor);
     ui->lineEdit_EnterKey->installEventFilter(this);
@@ -180,6 +188,11 @@ DMacroPage::DMacroPage(QWidget *parent)
 
 DMacroPage::~DMacroPage()
 {
+    // An import still running finishes its store writes first.
+    if (importThread) {
+        importThread->wait();
+        delete importThread;
+    }
     // A page that goes while it holds the hooks (recording, or a key field
     // focused) gives them back; otherwise keys would stay swallowed.
     if (isRecording || keyFieldHooked)
@@ -213,17 +226,9 @@ void DMacroPage::writeFailed(const char *what)
 
 void DMacroPage::showTotal() { ui->label_TotalTime->setText(QString::number(totalDelay) + QStringLiteral(" MS")); }
 
-QList<DCatchKeyAndMouseItem *> DMacroPage::eventRows() const
-{
-    QList<DCatchKeyAndMouseItem *> rows;
-    if (!eventListLayout)
-        return rows;
-    for (int i = 0; i < eventListLayout->count(); ++i) {
-        if (auto *row = qobject_cast<DCatchKeyAndMouseItem *>(eventListLayout->itemAt(i)->widget()))
-            rows.append(row);
-    }
-    return rows;
-}
+int DMacroPage::eventCount() const { return eventModel->count(); }
+
+DCatchKeyAndMouseItem *DMacroPage::eventRow(int position) { return eventRows->widgetFor(position); }
 
 void DMacroPage::clearMacroItems()
 {
@@ -238,25 +243,11 @@ void DMacroPage::clearMacroItems()
     }
 }
 
-void DMacroPage::clearEventItems()
-{
-    eventListLayout = ui->verticalLayout_20;
-    while (eventListLayout->count() > 1) {
-        QLayoutItem *item = eventListLayout->takeAt(0);
-        if (QWidget *w = item->widget()) {
-            w->hide();
-            w->deleteLater();
-        }
-        delete item;
-    }
-    eventItems.clear();
-}
+void DMacroPage::clearEventItems() { eventModel->clear(); }
 
-DCatchKeyAndMouseItem *DMacroPage::makeEventRow(const QString &mark, int delay, const QString &type, int keyCode,
-                                                const QString &codeName, const QString &operateExplain)
+DCatchKeyAndMouseItem *DMacroPage::makeEventRow(QWidget *parent)
 {
-    auto *row = new DCatchKeyAndMouseItem(mark, ui->scrollAreaWidgetContents_3);
-    row->setKeyOrMouseEvent(delay, type, keyCode, codeName, operateExplain);
+    auto *row = new DCatchKeyAndMouseItem(QString(), parent);
     connect(row, SIGNAL(sigKeyOrMouseEventClick(QString, QString, QString, QString, QString)), this,
             SLOT(onKeyOrMouseEventClick(QString, QString, QString, QString, QString)));
     connect(row, SIGNAL(sigMouseEnter(QString, QString)), this, SLOT(onMouseEnter(QString, QString)));
@@ -265,12 +256,18 @@ DCatchKeyAndMouseItem *DMacroPage::makeEventRow(const QString &mark, int delay, 
     return row;
 }
 
+int DMacroPage::senderPosition() const { return eventRows->rowOf(sender()); }
+
+void DMacroPage::deselectEvent()
+{
+    isEventSelected = false;
+    selectedMark.clear();
+}
+
 void DMacroPage::insertEventItem(QString mark, int delay, QString type, int keyCode, QString codeName,
                                  QString operateExplain, int position)
 {
-    DCatchKeyAndMouseItem *row = makeEventRow(mark, delay, type, keyCode, codeName, operateExplain);
-    eventListLayout->insertWidget(position, row);
-    eventItems.append(row);
+    eventModel->insert(position, DMacroEvent{mark, delay, type, keyCode, codeName, operateExplain});
 }
 
 int DMacroPage::nextEventMark()
@@ -322,12 +319,13 @@ void DMacroPage::setRecordLook(bool recording)
 {
     const themeColorSet t = DDataManager::instance()->getThemeColorSet();
     ui->label->setFont(recordLabelFont);
-    ui->label->setStyleSheet(QStringLiteral("QLabel#label{color: rgb(%1);}")
-                                 .arg(recording ? t.TextCheckedColor : t.TextDefaultColor));
+    ui->label->setStyleSheet(QStringLiteral("QLabel#label{color: %1;}")
+                                 .arg(MacroStyle::colour(recording ? t.TextCheckedColor : t.TextDefaultColor)));
     ui->frame_Record->setStyleSheet(
-        QStringLiteral("QFrame#frame_Record{border-radius: 8px; border: 2px solid rgb(%1);}"
-                       "QFrame#frame_Record:hover{border: 2px solid rgb(%2);}")
-            .arg(recording ? t.TextCheckedColor : t.MacroBorderColor, t.TextCheckedColor));
+        QStringLiteral("QFrame#frame_Record{border-radius: 8px; border: 2px solid %1;}"
+                       "QFrame#frame_Record:hover{border: 2px solid %2;}")
+            .arg(MacroStyle::colour(recording ? t.TextCheckedColor : t.MacroBorderColor),
+                 MacroStyle::colour(t.TextCheckedColor)));
     ui->frame_RecordIco->setStyleSheet(recording
                                            ? QStringLiteral("border-image:url(:/images/macro/recordSel.png);")
                                            : QStringLiteral("border-image:url(:/images/macro/recordDef.png);"));
@@ -360,7 +358,7 @@ void DMacroPage::toggleRecording()
         emitMacroListHaveChanged();
         return;
     }
-    if (!currentMacroItem)
+    if (!currentMacroItem || importThread)
         return;
     if (!dm->controlMacroRecordHook(true)) {
         // No hooks (no X11 display, e.g. a pure Wayland session): say so on the button.
@@ -463,26 +461,37 @@ void DMacroPage::onMouseRecviveStream(int, WPARAM wParam, LPARAM)
     }
 }
 
+int DMacroPage::takeDelay()
+{
+    const quint32 handled = tickCount();
+    DWORD stamp = 0;
+    quint32 now = handled;
+    if (DHookBackend::currentEventTime(&stamp))
+        now = quint32(stamp);
+    else if (haveLastEvent)
+        now = lastEventTick + (handled - lastEventHandled); // the previous event's clock, moved on
+    if (haveLastEvent) {
+        const quint32 since = now - lastEventTick;
+        // An event stamped before its predecessor follows it at once.
+        lastDelay = since > 0x80000000u ? 0 : int(qMin<quint32>(since, quint32(DMacroFile::kMaxDelay)));
+    }
+    lastEventTick = now;
+    lastEventHandled = handled;
+    haveLastEvent = true;
+    return lastDelay;
+}
+
 void DMacroPage::recordKeyDown(QString codeName, int keyCode)
 {
     markCounter += 1;
     openPressMarks[keyCode] = markCounter;
-    const quint32 now = tickCount();
-    if (haveLastEvent)
-        lastDelay = int(qMin<quint32>(now - lastEventTick, quint32(DMacroFile::kMaxDelay)));
-    lastEventTick = now;
-    haveLastEvent = true;
-    addRecordedEvent(QString::number(markCounter), lastDelay, QStringLiteral("key"), keyCode, codeName,
+    addRecordedEvent(QString::number(markCounter), takeDelay(), QStringLiteral("key"), keyCode, codeName,
                      QStringLiteral("down"));
 }
 
 void DMacroPage::recordKeyUp()
 {
-    const quint32 now = tickCount();
-    lastDelay = int(qMin<quint32>(now - lastEventTick, quint32(DMacroFile::kMaxDelay)));
-    lastEventTick = now;
-    haveLastEvent = true;
-    addRecordedEvent(QString::number(pendingUpMark), lastDelay, QStringLiteral("key"), pendingUpKeyCode,
+    addRecordedEvent(QString::number(pendingUpMark), takeDelay(), QStringLiteral("key"), pendingUpKeyCode,
                      pendingUpName, QStringLiteral("up"));
 }
 
@@ -490,12 +499,7 @@ void DMacroPage::recordMouseDown(QString codeName, int message)
 {
     markCounter += 1;
     openPressMarks[message] = markCounter;
-    const quint32 now = tickCount();
-    if (haveLastEvent)
-        lastDelay = int(qMin<quint32>(now - lastEventTick, quint32(DMacroFile::kMaxDelay)));
-    lastEventTick = now;
-    haveLastEvent = true;
-    addRecordedEvent(QString::number(markCounter), lastDelay, QStringLiteral("mouse"), message, codeName,
+    addRecordedEvent(QString::number(markCounter), takeDelay(), QStringLiteral("mouse"), message, codeName,
                      QStringLiteral("down"));
 }
 
@@ -504,18 +508,14 @@ void DMacroPage::recordMouseUp(QString codeName, int message)
     if (!openPressMarks.contains(message - 1))
         return;
     pendingUpMark = openPressMarks.take(message - 1);
-    const quint32 now = tickCount();
-    lastDelay = int(qMin<quint32>(now - lastEventTick, quint32(DMacroFile::kMaxDelay)));
-    lastEventTick = now;
-    haveLastEvent = true;
-    addRecordedEvent(QString::number(pendingUpMark), lastDelay, QStringLiteral("mouse"), message, codeName,
+    addRecordedEvent(QString::number(pendingUpMark), takeDelay(), QStringLiteral("mouse"), message, codeName,
                      QStringLiteral("up"));
 }
 
 void DMacroPage::addRecordedEvent(QString mark, int delay, QString type, int keyCode, QString codeName,
                                   QString operateExplain)
 {
-    if (eventListLayout->count() > kMaxRows) {
+    if (eventModel->count() >= kMaxRows) {
         toast(QObject::tr("The record of events has reached the limit"));
         return;
     }
@@ -530,11 +530,8 @@ void DMacroPage::addRecordedEvent(QString mark, int delay, QString type, int key
     recordedEvents.push_back(DMacroFile::makeEvent(mark, delay, type, keyCode, codeName, operateExplain));
     totalDelay += delay;
     showTotal();
-    DCatchKeyAndMouseItem *row = makeEventRow(mark, delay, type, keyCode, codeName, operateExplain);
-    eventListLayout->insertWidget(eventListLayout->count() - 1, row);
-    eventItems.append(row);
-    QScrollBar *bar = ui->scrollArea_3->verticalScrollBar();
-    bar->setValue(bar->maximum() + 40);
+    eventModel->append(DMacroEvent{mark, delay, type, keyCode, codeName, operateExplain});
+    eventRows->scrollToBottom();
 }
 
 void DMacroPage::releaseOpenPresses()
@@ -547,14 +544,12 @@ void DMacroPage::releaseOpenPresses()
     for (int code : codes)
         byMark.insert(openPressMarks.value(code), code);
     for (auto it = byMark.cbegin(); it != byMark.cend(); ++it) {
-        if (eventListLayout->count() > kMaxRows)
+        if (eventModel->count() >= kMaxRows)
             break;
         const int code = it.value();
         const bool mouse = code == 513 || code == 516 || code == 519;
         pendingUpMark = it.key();
-        const quint32 now = tickCount();
-        lastDelay = int(qMin<quint32>(now - lastEventTick, quint32(DMacroFile::kMaxDelay)));
-        lastEventTick = now;
+        takeDelay();
         if (mouse) {
             addRecordedEvent(QString::number(pendingUpMark), lastDelay, QStringLiteral("mouse"), code + 1,
                              mouseName(code), QStringLiteral("up"));
@@ -643,6 +638,7 @@ void DMacroPage::loadMacroList()
     }
     if (currentMacroItem)
         onMacroItemMouseClicked(firstIndex, firstName);
+    macroListLoaded = true;
 }
 
 void DMacroPage::onMacroItemMouseClicked(QString strMacroIndex, QString strMacroName)
@@ -662,34 +658,26 @@ void DMacroPage::onMacroItemMouseClicked(QString strMacroIndex, QString strMacro
         currentMacroItem = row;
         recordedEvents.clear();
     }
-    isEventSelected = false;
-    selectedEventItem = nullptr;
+    deselectEvent();
     currentMacroIndex = strMacroIndex;
     currentMacroName = strMacroName;
     pressEventCount = 0;
     totalDelay = 0;
-    clearEventItems();
-    showTotal();
 
-    std::list<macroEventInfo> events;
-    if (CVelkanXML_SelectAllKeyOrMouseEvent(macroXmlPath, indexBytes().constData(), &events) && !events.empty()) {
-        ui->stackedWidget_2->setCurrentWidget(ui->page_catchList);
-        for (const macroEventInfo &e : events) {
-            const QString explain = latin1(e.operateExplain);
-            if (explain == QLatin1String("down"))
+    std::list<macroEventInfo> stored;
+    std::vector<macroEventInfo> events;
+    if (CVelkanXML_SelectAllKeyOrMouseEvent(macroXmlPath, indexBytes().constData(), &stored)) {
+        events.reserve(stored.size());
+        for (const macroEventInfo &info : stored) {
+            if (isDown(info.operateExplain))
                 pressEventCount += 1;
-            const int delay = DMacroFile::toInt(e.delay);
-            DCatchKeyAndMouseItem *r = makeEventRow(latin1(e.mark), delay, latin1(e.type),
-                                                    DMacroFile::toInt(e.keyCode), utf8(e.codeName), explain);
-            eventListLayout->insertWidget(eventListLayout->count() - 1, r);
-            eventItems.append(r);
-            totalDelay += delay;
+            totalDelay += DMacroFile::toInt(info.delay);
+            events.push_back(info);
         }
-        showTotal();
-        ui->scrollArea_3->verticalScrollBar()->setValue(0);
-    } else {
-        ui->stackedWidget_2->setCurrentWidget(ui->page_isEmpty);
     }
+    eventModel->reset(std::move(events)); // shown from the top
+    showTotal();
+    ui->stackedWidget_2->setCurrentWidget(eventModel->count() > 0 ? ui->page_catchList : ui->page_isEmpty);
 }
 
 void DMacroPage::on_pushButton_Add_clicked()
@@ -740,8 +728,7 @@ void DMacroPage::onDeleteMacro(QString strMacroIndex, QString)
         currentMacroName.clear();
         clearEventItems();
         recordedEvents.clear();
-        isEventSelected = false;
-        selectedEventItem = nullptr;
+        deselectEvent();
         totalDelay = 0;
         showTotal();
         ui->stackedWidget_2->setCurrentWidget(ui->page_isEmpty);
@@ -779,8 +766,7 @@ void DMacroPage::on_pushButton_ClearMacroLst_clicked()
     }
     clearEventItems();
     recordedEvents.clear();
-    isEventSelected = false;
-    selectedEventItem = nullptr;
+    deselectEvent();
     totalDelay = 0;
     showTotal();
     ui->stackedWidget_2->setCurrentWidget(ui->page_isEmpty);
@@ -794,16 +780,15 @@ void DMacroPage::on_pushButton_ClearMacroLst_clicked()
 void DMacroPage::onKeyOrMouseEventClick(QString delay, QString type, QString keyCode, QString codeName,
                                         QString operateExplain)
 {
-    auto *row = qobject_cast<DCatchKeyAndMouseItem *>(sender());
-    if (!row)
+    const int position = senderPosition();
+    if (position < 0)
         return;
     ui->lineEdit_PressKey->clear();
-    selectedEventItem = row;
     const bool down = operateExplain.contains(QLatin1String("down"));
     selectedOperateExplain = down ? QStringLiteral("down") : QStringLiteral("up");
     selectedDirection = down ? 0 : 1;
-    selectedMark = row->getMark();
-    selectedEventIndex = eventListLayout->indexOf(row);
+    selectedMark = QString::fromLatin1(eventModel->markAt(position));
+    selectedEventIndex = position;
     ui->lineEdit_DelayNum->setText(delay);
     if (type == QLatin1String("key")) {
         ui->stackedWidget_Property->setCurrentWidget(ui->page_1);
@@ -823,34 +808,39 @@ void DMacroPage::onKeyOrMouseEventClick(QString delay, QString type, QString key
         ui->radioButton_3right->setChecked(true);
     }
     isEventSelected = true;
-    const QList<DCatchKeyAndMouseItem *> rows = eventRows();
-    for (DCatchKeyAndMouseItem *r : rows)
-        r->setItemHighlight(r->getMark() == selectedMark && r->getOperateExplain() != operateExplain);
-    row->setItemHighlight(true);
-    for (DCatchKeyAndMouseItem *r : rows) {
-        if (r->getMark() == selectedMark && r->getOperateExplain() == operateExplain)
-            r->setItemSelected(true);
+    // The pressed row selected, the other row of its pair highlighted, every
+    // other row normal; the model tells the rows only of real changes.
+    const QByteArray mark = selectedMark.toLatin1();
+    const QByteArray explain = operateExplain.toLatin1();
+    for (int i = 0; i < eventModel->count(); ++i) {
+        DMacroEventModel::Look look = DMacroEventModel::Normal;
+        if (i == position || (sameText(eventModel->markAt(i), mark) && sameText(eventModel->explainAt(i), explain)))
+            look = DMacroEventModel::Selected;
+        else if (sameText(eventModel->markAt(i), mark))
+            look = DMacroEventModel::Highlighted;
+        eventModel->setLook(i, look);
     }
+}
+
+int DMacroPage::partnerOf(const QString &mark, const QString &operateExplain, int except) const
+{
+    const QByteArray m = mark.toLatin1();
+    const QByteArray e = operateExplain.toLatin1();
+    for (int i = 0; i < eventModel->count(); ++i) {
+        if (i != except && sameText(eventModel->markAt(i), m) && !sameText(eventModel->explainAt(i), e))
+            return i;
+    }
+    return -1;
 }
 
 void DMacroPage::onMouseEnter(QString selectMark, QString selectOperateExplain)
 {
-    for (DCatchKeyAndMouseItem *r : eventRows()) {
-        if (r->getMark() == selectMark && r->getOperateExplain() != selectOperateExplain) {
-            r->setItemHighlight(true);
-            return;
-        }
-    }
+    eventModel->setLook(partnerOf(selectMark, selectOperateExplain), DMacroEventModel::Highlighted);
 }
 
 void DMacroPage::onMouseLeave(QString selectMark, QString selectOperateExplain)
 {
-    for (DCatchKeyAndMouseItem *r : eventRows()) {
-        if (r->getMark() == selectMark && r->getOperateExplain() != selectOperateExplain) {
-            r->setItemHighlight(false);
-            return;
-        }
-    }
+    eventModel->setLook(partnerOf(selectMark, selectOperateExplain), DMacroEventModel::Normal);
 }
 
 void DMacroPage::on_radioButton_Key_clicked() { ui->stackedWidget->setCurrentWidget(ui->page_Key); }
@@ -870,7 +860,7 @@ void DMacroPage::on_radioButton_MouseEvent_clicked()
 
 void DMacroPage::on_pushButton_InsertMacro_clicked()
 {
-    if (!isEventSelected || !selectedEventItem) {
+    if (!isEventSelected || selectedEventIndex < 0 || selectedEventIndex >= eventModel->count()) {
         toast(QObject::tr("Please select a specific location first"));
         return;
     }
@@ -880,7 +870,7 @@ void DMacroPage::on_pushButton_InsertMacro_clicked()
         toast(QObject::tr("Please enter a key"));
         return;
     }
-    if (eventRows().size() >= kMaxRows) {
+    if (eventModel->count() >= kMaxRows) {
         toast(QObject::tr("The record of events has reached the limit"));
         return;
     }
@@ -913,13 +903,8 @@ void DMacroPage::on_pushButton_InsertMacro_clicked()
     if (!ui->radioButton_InsertAfter->isChecked())
         selectedEventIndex += 2;
 
-    std::list<macroEventInfo> events;
-    for (DCatchKeyAndMouseItem *r : eventRows())
-        events.push_back(DMacroFile::makeEvent(r->getMark().toLatin1(), r->getDelayTime().toLatin1(),
-                                               r->getEventType().toLatin1(), r->getKeyCode().toLatin1(),
-                                               r->getCodeName().toUtf8(), r->getOperateExplain().toLatin1()));
     recordedEvents.clear();
-    if (!CVelkanXML_ReplaceMacroEvents(macroXmlPath, indexBytes().constData(), events)) {
+    if (!CVelkanXML_ReplaceMacroEvents(macroXmlPath, indexBytes().constData(), eventModel->toInfoList())) {
         writeFailed("inserting events");
         return;
     }
@@ -930,20 +915,20 @@ void DMacroPage::on_pushButton_InsertMacro_clicked()
 
 void DMacroPage::on_pushButton_ModifyMacro_clicked()
 {
-    if (!isEventSelected || !selectedEventItem) {
+    if (!isEventSelected || selectedEventIndex < 0 || selectedEventIndex >= eventModel->count()) {
         toast(QObject::tr("Please select a specific location first"));
         return;
     }
-    DCatchKeyAndMouseItem *row = selectedEventItem;
+    const DMacroEvent row = eventModel->at(selectedEventIndex);
     const QString text = ui->lineEdit_PressKey->text();
     const bool keyKind = ui->radioButton_KeyboardEvent->isChecked();
     if (text.isEmpty() && keyKind) {
         toast(QObject::tr("Please enter a key"));
         return;
     }
-    int k = row->getKeyCode().toInt();
-    QString c = row->getCodeName();
-    if (keyKind && text != row->getCodeName()) {
+    int k = row.keyCode;
+    QString c = row.codeName;
+    if (keyKind && text != row.codeName) {
         // Only a key captured into the field counts, not typed or pasted text.
         if (text != enteredKeyName || enteredKeyCode < 0) {
             toast(QObject::tr("Please enter a key"));
@@ -969,30 +954,23 @@ void DMacroPage::on_pushButton_ModifyMacro_clicked()
     }
     // An empty field is a delay of 0, not an empty text in the store.
     const int d = qBound(0, ui->lineEdit_DelayNum->text().toInt(), DMacroFile::kMaxDelay);
-    totalDelay = totalDelay - row->getDelayTime().toInt() + d;
+    totalDelay = totalDelay - row.delay + d;
     showTotal();
-    row->setDelayTime(d);
+    const DMacroEvent changed{row.mark, d, type, k, c, row.operateExplain};
     bool stored = CVelkanXML_UpdateEventItem(macroXmlPath, indexBytes().constData(),
                                              selectedMark.toLatin1().constData(), selectedDirection,
-                                             DMacroFile::makeEvent(row->getMark(), d, type, k, c,
-                                                                   row->getOperateExplain()));
-    row->setKeyOrMouseEvent(d, type, k, c, row->getOperateExplain());
-    DCatchKeyAndMouseItem *partner = nullptr;
-    for (DCatchKeyAndMouseItem *r : eventRows()) {
-        if (r != row && r->getMark() == selectedMark && r->getOperateExplain() != row->getOperateExplain()) {
-            partner = r;
-            break;
-        }
-    }
-    if (stored && partner) {
+                                             changed.toInfo());
+    eventModel->replace(selectedEventIndex, changed);
+    const int partner = partnerOf(selectedMark, row.operateExplain, selectedEventIndex);
+    if (stored && partner >= 0) {
         const int partnerDirection = down ? 1 : 0;
         const int k2 = (type == QLatin1String("mouse") && buttonDown) ? (down ? buttonDown + 1 : buttonDown) : k;
-        const int partnerDelay = partner->getDelayTime().toInt();
+        const DMacroEvent other = eventModel->at(partner);
+        const DMacroEvent partnerChanged{other.mark, other.delay, type, k2, c, other.operateExplain};
         stored = CVelkanXML_UpdateEventItem(macroXmlPath, indexBytes().constData(),
                                             selectedMark.toLatin1().constData(), partnerDirection,
-                                            DMacroFile::makeEvent(partner->getMark(), partnerDelay, type, k2, c,
-                                                                  partner->getOperateExplain()));
-        partner->setKeyOrMouseEvent(partnerDelay, type, k2, c, partner->getOperateExplain());
+                                            partnerChanged.toInfo());
+        eventModel->replace(partner, partnerChanged);
     }
     if (!stored) {
         writeFailed("modifying an event");
@@ -1004,25 +982,20 @@ void DMacroPage::on_pushButton_ModifyMacro_clicked()
 
 void DMacroPage::moveSelected(bool up)
 {
-    if (!isEventSelected || !selectedEventItem) {
+    if (!isEventSelected || selectedEventIndex < 0 || selectedEventIndex >= eventModel->count()) {
         toast(QObject::tr("Please select a specific location first"));
         return;
     }
-    const QList<DCatchKeyAndMouseItem *> rows = eventRows();
-    const int at = rows.indexOf(selectedEventItem);
-    if (at < 0)
-        return;
+    const int at = selectedEventIndex;
     const int other = up ? at - 1 : at + 1;
-    if (other < 0 || other >= rows.size())
+    if (other < 0 || other >= eventModel->count())
         return;
-    DCatchKeyAndMouseItem *neighbour = rows.at(other);
-    if (neighbour->getMark() == selectedEventItem->getMark()
-        && neighbour->getOperateExplain() != selectedEventItem->getOperateExplain())
+    if (sameText(eventModel->markAt(other), eventModel->markAt(at))
+        && !sameText(eventModel->explainAt(other), eventModel->explainAt(at)))
         return;
-    eventListLayout->removeWidget(selectedEventItem);
-    eventListLayout->insertWidget(other, selectedEventItem);
+    const int direction = isDown(eventModel->explainAt(at)) ? 0 : 1;
+    eventModel->swap(at, other);
     selectedEventIndex = other;
-    const int direction = selectedEventItem->getOperateExplain() == QLatin1String("down") ? 0 : 1;
     if (!CVelkanXML_MacroEventItemUpOrDownOperate(macroXmlPath, indexBytes().constData(),
                                                   selectedMark.toLatin1().constData(), up ? 1 : 0, direction)) {
         writeFailed("moving an event");
@@ -1036,25 +1009,20 @@ void DMacroPage::on_pushButton_MoveDown_clicked() { moveSelected(false); }
 
 void DMacroPage::onDeleteKeyAndMouseEvent()
 {
-    auto *row = qobject_cast<DCatchKeyAndMouseItem *>(sender());
-    if (!row)
+    const int position = senderPosition();
+    if (position < 0)
         return;
-    const QString mark = row->getMark();
+    const QByteArray mark(eventModel->markAt(position));
     // One store call removes both events of the pair.
-    const bool stored = CVelkanXML_DeleteEventItem(macroXmlPath, indexBytes().constData(), mark.toLatin1().constData());
-    const QList<DCatchKeyAndMouseItem *> rows = eventRows();
-    for (DCatchKeyAndMouseItem *r : rows) {
-        if (r->getMark() != mark)
+    const bool stored = CVelkanXML_DeleteEventItem(macroXmlPath, indexBytes().constData(), mark.constData());
+    for (int i = eventModel->count() - 1; i >= 0; --i) {
+        if (!sameText(eventModel->markAt(i), mark))
             continue;
-        eventItems.removeOne(r);
-        eventListLayout->removeWidget(r);
-        r->hide();
-        r->deleteLater();
-        totalDelay -= r->getDelayTime().toInt();
+        totalDelay -= eventModel->delayAt(i);
+        eventModel->remove(i);
     }
     showTotal();
-    isEventSelected = false;
-    selectedEventItem = nullptr;
+    deselectEvent();
     if (!stored) {
         writeFailed("deleting an event pair");
         return;
@@ -1091,56 +1059,72 @@ void DMacroPage::onExportMacroChildList(QString strMacroIndex, QString strMacroN
 
 void DMacroPage::on_pushButton_Import_clicked()
 {
+    if (importThread)
+        return; // one import at a time
     const QString file = chooseOpenFile ? chooseOpenFile(this, QObject::tr("Open macro file"), dialogFolder) : QString();
-    if (file.isEmpty())
+    if (file.isEmpty() || importThread)
         return;
-    // The whole file is read and checked before anything is created.
-    const DMacroFile::ReadResult read = DMacroFile::readFile(file);
-    for (const QString &line : read.log)
+    // Reading a long file and storing it take longer than a frame: on a
+    // thread of their own, with copies of what they need. Meanwhile no other
+    // macro is created here (it could take the same index), and no recording
+    // starts (the list is rebuilt when the import ends).
+    auto result = std::make_shared<DMacroFile::ImportResult>();
+    const QByteArray store(macroXmlPath);
+    importThread = QThread::create([result, store, file] { *result = DMacroFile::importToStore(store, file); });
+    connect(importThread, &QThread::finished, this, [this, result] {
+        importThread->deleteLater();
+        importThread = nullptr;
+        ui->pushButton_Import->setEnabled(true);
+        ui->pushButton_Add->setEnabled(true);
+        importFinished(*result);
+    });
+    ui->pushButton_Import->setEnabled(false);
+    ui->pushButton_Add->setEnabled(false);
+    importThread->start();
+}
+
+void DMacroPage::importFinished(const DMacroFile::ImportResult &result)
+{
+    for (const QString &line : result.log)
         qWarning() << "[DMacroPage] import:" << line;
-    if (!read.ok) {
-        qWarning() << "[DMacroPage] import:" << read.error;
+    switch (result.outcome) {
+    case DMacroFile::ImportResult::FileRefused:
+        qWarning() << "[DMacroPage] import:" << result.error;
         toast(QObject::tr("Import macro failed"));
         return;
-    }
-    VelkanXmlNodeList nodes;
-    if (!CVelkanXML_SelectMacroAllNodes(macroXmlPath, &nodes)) {
+    case DMacroFile::ImportResult::StoreUnreadable:
         qWarning() << "[DMacroPage] import: the macro store cannot be read";
         toast(QObject::tr("Import macro failed"));
         return;
-    }
-    QList<int> listed;
-    QStringList names;
-    for (const auto &n : nodes) {
-        listed.append(QByteArray(n.first.c_str()).toInt());
-        names.append(QString::fromUtf8(n.second.c_str()));
-    }
-    const int index = DMacroFile::importIndex(listed);
-    const QString name = DMacroFile::importName(file, index, names);
-    const QByteArray indexText = QByteArray::number(index);
-    bool stored = CVelkanXML_CreateMacroXmlParentNode(macroXmlPath, indexText.constData(), name.toUtf8().constData());
-    if (stored && !CVelkanXML_ReplaceMacroEvents(macroXmlPath, indexText.constData(), read.events)) {
-        CVelkanXML_DeleteMacroNode(macroXmlPath, indexText.constData());
-        stored = false;
-    }
-    loadMacroList();
-    if (!stored) {
+    case DMacroFile::ImportResult::StoreRefused:
+        loadMacroList();
         qWarning() << "[DMacroPage] import: the macro store refused the new macro";
         toast(QObject::tr("Import macro failed"));
         return;
+    case DMacroFile::ImportResult::Stored:
+        loadMacroList();
+        toast(QObject::tr("Import macro successful"));
+        return;
     }
-    toast(QObject::tr("Import macro successful"));
 }
 
 // --- looks -------------------------------------------------------------------------------------
 
 void DMacroPage::updateThemeStyle()
 {
+    // A sheet set on a widget not polished yet does not reach the widgets
+    // below it that the style has already looked at (the scroll bars, the
+    // stacked pages): they would keep the form's dark design colours.
+    ensurePolished();
     const themeColorSet t = DDataManager::instance()->getThemeColorSet();
-    auto channel = [](const QString &entry, int i) { return entry.split(QLatin1Char(',')).value(i).trimmed().toInt(); };
-    m_notice->setBackgroundColor(QColor(channel(t.AllBgColor, 0), channel(t.AllBgColor, 1), channel(t.AllBgColor, 2), 200));
-    m_notice->setTextColor(QColor(channel(t.TextCheckedColor, 0), channel(t.TextCheckedColor, 1),
-                                  channel(t.TextCheckedColor, 2), 255));
+    // The theme's colours as style-sheet colours (three numbers rgb, four rgba).
+    themeColorSet c = t;
+    for (int i = 0; i < themeColorSet::EntryCount; ++i) {
+        if (i != themeColorSet::FontEntry)
+            c.entry(i) = MacroStyle::colour(t.entry(i));
+    }
+    m_notice->setBackgroundColor(themeColorSet::colour(t.AllBgColor, 200));
+    m_notice->setTextColor(themeColorSet::colour(t.TextCheckedColor, 255));
     QFont noticeFont;
     noticeFont.setFamily(t.TextFont);
     noticeFont.setPixelSize(24);
@@ -1148,103 +1132,106 @@ void DMacroPage::updateThemeStyle()
 
     const QString f = t.TextFont;
     const QString radios =
-        QStringLiteral("QRadioButton{color: rgb(%1); font: 75 10pt \"%3\";}"
-                       "QRadioButton:unchecked{color: rgb(%1); font: 75 10pt \"%3\";}"
-                       "QRadioButton:checked{color: rgb(%2); font: 75 10pt \"%3\";}"
-                       "QRadioButton::indicator:checked{background-color: rgb(%2); border-radius: 6px;"
+        QStringLiteral("QRadioButton{color: %1; font: 75 10pt \"%3\"; spacing: 3px;}"
+                       "QRadioButton:unchecked{color: %1; font: 75 10pt \"%3\";}"
+                       "QRadioButton:checked{color: %2; font: 75 10pt \"%3\";}"
+                       "QRadioButton::indicator:checked{background-color: %2; border-radius: 6px;"
                        " border: 2px solid white;}")
-            .arg(t.TextDefaultColor, t.TextCheckedColor, f);
+            .arg(c.TextDefaultColor, c.TextCheckedColor, f);
     auto edits = [&](const QString &bg) {
-        return QStringLiteral("QLineEdit{color: rgb(%1); font: 75 8pt \"%5\"; background-color: rgb(%2);"
-                              " border: 1px solid rgb(%3); border-radius: 4px;}"
-                              "QLineEdit:hover{border: 1px solid rgb(%4);}"
-                              "QLineEdit:pressed{border: 1px solid rgb(%4);}")
-            .arg(t.TextDefaultColor, bg, t.MacroBorderColor, t.TextCheckedColor, f);
+        return QStringLiteral("QLineEdit{color: %1; font: 75 8pt \"%5\"; background-color: %2;"
+                              " border: 1px solid %3; border-radius: 4px;}"
+                              "QLineEdit:hover{border: 1px solid %4;}"
+                              "QLineEdit:pressed{border: 1px solid %4;}")
+            .arg(c.TextDefaultColor, bg, c.MacroBorderColor, c.TextCheckedColor, f);
     };
     const QString buttons =
-        QStringLiteral("QPushButton{border-radius: 8px; border: 2px solid rgb(%1); background-color: rgb(%2);"
-                       " color: rgb(%3);}"
-                       "QPushButton:hover{background-color: rgb(%2); border: 2px solid rgb(%4); border-radius: 8px;}"
-                       "QPushButton:pressed{color: rgb(%4); background-color: rgb(%2); border: 2px solid rgb(%4);"
+        QStringLiteral("QPushButton{border-radius: 8px; border: 2px solid %1; background-color: %2;"
+                       " color: %3;}"
+                       "QPushButton:hover{background-color: %2; border: 2px solid %4; border-radius: 8px;}"
+                       "QPushButton:pressed{color: %4; background-color: %2; border: 2px solid %4;"
                        " border-radius: 8px;}")
-            .arg(t.MacroBorderColor, t.MacroRightBgColor, t.TextDefaultColor, t.TextCheckedColor);
+            .arg(c.MacroBorderColor, c.MacroRightBgColor, c.TextDefaultColor, c.TextCheckedColor);
     const QString scroll =
         QStringLiteral("QScrollBar:vertical{background: transparent; width: 4px; margin: 3px 0px 3px 0px;}"
-                       "QScrollBar::handle:vertical{background: rgba(%1); min-height: 20px; border-radius: 2px;}"
-                       "QScrollBar::handle:vertical:hover{background: rgba(%2);}"
+                       "QScrollBar::handle:vertical{background: %1; min-height: 20px; border-radius: 2px;}"
+                       "QScrollBar::handle:vertical:hover{background: %2;}"
                        "QScrollBar::add-line:vertical{height: 0px; subcontrol-position: bottom;"
                        " subcontrol-origin: margin;}"
                        "QScrollBar::sub-line:vertical{height: 0px; subcontrol-position: top;"
                        " subcontrol-origin: margin;}"
-                       "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical{background: rgb(%3);"
+                       "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical{background: %3;"
                        " border-radius: 3px;}")
-            .arg(t.AllScrollBarColorDef, t.AllScrollBarColorHover, t.AllScrollBgColor);
+            .arg(c.AllScrollBarColorDef, c.AllScrollBarColorHover, c.AllScrollBgColor);
     auto box = [&](const char *name) {
-        return QStringLiteral("QFrame#%1{background-color: rgb(%2); border: 2px solid rgb(%3); border-radius: 12px;}")
-            .arg(QLatin1String(name), t.MacroLeftBgColor, t.MacroBorderColor);
+        return QStringLiteral("QFrame#%1{background-color: %2; border: 2px solid %3; border-radius: 12px;}")
+            .arg(QLatin1String(name), c.MacroLeftBgColor, c.MacroBorderColor);
     };
-    const QString clear = QStringLiteral("background-color: transparent;");
+    // Alpha 1: the box's background shows through.
+    const QString clear = QStringLiteral("background-color: %1;").arg(MacroStyle::colour(QStringLiteral("0,0,0,1")));
 
     ui->frame_Bg->setStyleSheet(
-        QStringLiteral("QFrame#frame_Bg{border: 1px solid rgb(%1); background-color: rgb(%2); border-radius: 12px;}")
-            .arg(t.TextCheckedColor, t.SettingsTitleColorStart));
+        QStringLiteral("QFrame#frame_Bg{border: 1px solid %1; background-color: %2; border-radius: 12px;}")
+            .arg(c.TextCheckedColor, c.SettingsTitleColorStart));
     ui->frame_Title->setStyleSheet(
-        QStringLiteral("QFrame#frame_Title{background-color: rgb(%1); border: none; border-bottom: 3px solid rgb(%2);"
+        QStringLiteral("QFrame#frame_Title{background-color: %1; border: none; border-bottom: 3px solid %2;"
                        " border-top-left-radius: 12px; border-top-right-radius: 12px;}"
-                       "QLabel#label_Title{color: rgb(%3);}")
-            .arg(t.SettingsTitleColorStart, t.MacroBorderColor, t.TextCheckedColor));
+                       "QLabel#label_Title{color: %3;}")
+            .arg(c.SettingsTitleColorStart, c.MacroBorderColor, c.TextCheckedColor));
     ui->frame_TipArea->setStyleSheet(
-        QStringLiteral("QFrame#frame_TipArea{background-color: rgb(%1); border: none; border-top: 3px solid rgb(%2);"
+        QStringLiteral("QFrame#frame_TipArea{background-color: %1; border: none; border-top: 3px solid %2;"
                        " border-bottom-left-radius: 12px; border-bottom-right-radius: 12px;}"
-                       "QLabel#label_SmallTip{color: rgb(%3);}")
-            .arg(t.SettingsTitleColorStart, t.MacroBorderColor, t.TextCheckedColor));
-    ui->frame_29->setStyleSheet(QStringLiteral("QFrame#frame_29{background-color: rgb(%1);}").arg(t.MacroLeftBgColor));
+                       "QLabel#label_SmallTip{color: %3;}")
+            .arg(c.SettingsTitleColorStart, c.MacroBorderColor, c.TextCheckedColor));
+    ui->frame_29->setStyleSheet(QStringLiteral("QFrame#frame_29{background-color: %1;}").arg(c.MacroLeftBgColor));
     ui->scrollArea_2->setStyleSheet(QStringLiteral("QScrollArea#scrollArea_2{") + clear + QLatin1Char('}'));
     ui->scrollAreaWidgetContents_2->setStyleSheet(QStringLiteral("QWidget#scrollAreaWidgetContents_2{") + clear
                                                   + QLatin1Char('}'));
     ui->frame_3->setStyleSheet(
-        QStringLiteral("QFrame#frame_3{border: 2px solid rgb(%1); border-radius: 12px;}").arg(t.MacroBorderColor));
-    ui->label_MacroGroup->setStyleSheet(QStringLiteral("QLabel#label_MacroGroup{color: rgb(%1);}").arg(t.TextCheckedColor));
+        QStringLiteral("QFrame#frame_3{border: 2px solid %1; border-radius: 12px;}").arg(c.MacroBorderColor));
+    ui->label_MacroGroup->setStyleSheet(QStringLiteral("QLabel#label_MacroGroup{color: %1;}").arg(c.TextCheckedColor));
     macroListStyleSheet = scroll;
     ui->frame_34->setStyleSheet(box("frame_34"));
-    ui->frame_24->setStyleSheet(QStringLiteral("QFrame#frame_24{background-color: rgb(%1);}"
-                                               "QLabel#label_10{color: rgb(%2);}")
-                                    .arg(t.MacroLeftBgColor, t.TextCheckedColor)
+    ui->frame_24->setStyleSheet(QStringLiteral("QFrame#frame_24{background-color: %1;}"
+                                               "QLabel#label_10{color: %2;}")
+                                    .arg(c.MacroLeftBgColor, c.TextCheckedColor)
                                 + radios
-                                + QStringLiteral("QLabel#label_11{color: rgb(%1); font: 75 11pt \"%2\";}")
-                                      .arg(t.TextDefaultColor, f)
-                                + edits(t.MacroLeftBgColor));
-    ui->label->setStyleSheet(QStringLiteral("QLabel#label{color: rgb(%1);}").arg(t.TextDefaultColor));
-    ui->frame_Record->setStyleSheet(QStringLiteral("QFrame#frame_Record{border-radius: 8px; border: 2px solid rgb(%1);}"
-                                                   "QFrame#frame_Record:hover{border: 2px solid rgb(%2);}")
-                                        .arg(t.MacroBorderColor, t.TextCheckedColor));
+                                + QStringLiteral("QLabel#label_11{color: %1; font: 75 11pt \"%2\";}")
+                                      .arg(c.TextDefaultColor, f)
+                                + edits(c.MacroLeftBgColor));
+    ui->label->setStyleSheet(QStringLiteral("QLabel#label{color: %1;}").arg(c.TextDefaultColor));
+    ui->frame_Record->setStyleSheet(QStringLiteral("QFrame#frame_Record{border-radius: 8px; border: 2px solid %1;}"
+                                                   "QFrame#frame_Record:hover{border: 2px solid %2;}")
+                                        .arg(c.MacroBorderColor, c.TextCheckedColor));
     ui->frame_Center->setStyleSheet(
-        QStringLiteral("QFrame#frame_Center{background-color: rgb(%1);}").arg(t.MacroCenterBgColor));
+        QStringLiteral("QFrame#frame_Center{background-color: %1;}").arg(c.MacroCenterBgColor));
     ui->scrollArea_3->setStyleSheet(QStringLiteral("QScrollArea#scrollArea_3{") + clear + QLatin1Char('}'));
-    ui->scrollAreaWidgetContents_3->setStyleSheet(QStringLiteral("QWidget#scrollAreaWidgetContents_3{") + clear
-                                                  + QLatin1Char('}'));
+    // The list paints the colour of the box it sits in itself (see
+    // DMacroEventRows::setBackground); the form's dark sheet goes.
+    ui->scrollAreaWidgetContents_3->setStyleSheet(QString());
+    eventRows->setBackground(MacroStyle::toColor(t.MacroLeftBgColor));
     ui->widget_5->setStyleSheet(scroll);
-    ui->label_12->setStyleSheet(QStringLiteral("QLabel#label_12{color: rgb(%1);}").arg(t.TextCheckedColor));
-    ui->label_14->setStyleSheet(QStringLiteral("QLabel#label_14{color: rgb(%1);}").arg(t.TextCheckedColor));
+    ui->label_12->setStyleSheet(QStringLiteral("QLabel#label_12{color: %1;}").arg(c.TextCheckedColor));
+    ui->label_14->setStyleSheet(QStringLiteral("QLabel#label_14{color: %1;}").arg(c.TextCheckedColor));
     ui->label_TotalTime->setStyleSheet(
-        QStringLiteral("QLabel#label_TotalTime{color: rgb(%1); font: 75 11pt \"%2\";}").arg(t.TextDefaultColor, f));
+        QStringLiteral("QLabel#label_TotalTime{color: %1; font: 75 11pt \"%2\";}").arg(c.TextDefaultColor, f));
     ui->frame_5->setStyleSheet(box("frame_5"));
     ui->frame_Right->setStyleSheet(
-        QStringLiteral("QFrame#frame_Right{background-color: rgb(%1);}").arg(t.MacroCenterBgColor));
+        QStringLiteral("QFrame#frame_Right{background-color: %1;}").arg(c.MacroCenterBgColor));
     ui->label_InsertMacro->setStyleSheet(
-        QStringLiteral("QLabel#label_InsertMacro{color: rgb(%1);}").arg(t.TextCheckedColor));
+        QStringLiteral("QLabel#label_InsertMacro{color: %1;}").arg(c.TextCheckedColor));
     ui->frame_8->setStyleSheet(box("frame_8"));
-    const QString panel = QStringLiteral("QFrame#%1{background-color: rgb(%2);}QLabel{color: rgb(%3);}");
-    ui->frame_6->setStyleSheet(panel.arg(QStringLiteral("frame_6"), t.MacroRightBgColor, t.TextDefaultColor) + radios
-                               + edits(t.MacroRightBgColor));
+    const QString panel = QStringLiteral("QFrame#%1{background-color: %2;}QLabel{color: %3;}");
+    ui->frame_6->setStyleSheet(panel.arg(QStringLiteral("frame_6"), c.MacroRightBgColor, c.TextDefaultColor) + radios
+                               + edits(c.MacroRightBgColor));
     ui->pushButton_InsertMacro->setStyleSheet(buttons);
     ui->pushButton_ModifyMacro->setStyleSheet(buttons);
-    ui->label_Property->setStyleSheet(QStringLiteral("QLabel#label_Property{color: rgb(%1);}").arg(t.TextCheckedColor));
-    ui->lineEdit_EnterKey->setStyleSheet(edits(t.MacroRightBgColor));
-    ui->lineEdit_PressKey->setStyleSheet(edits(t.MacroRightBgColor));
+    ui->label_Property->setStyleSheet(QStringLiteral("QLabel#label_Property{color: %1;}").arg(c.TextCheckedColor));
+    ui->lineEdit_EnterKey->setStyleSheet(edits(c.MacroRightBgColor));
+    ui->lineEdit_PressKey->setStyleSheet(edits(c.MacroRightBgColor));
     ui->frame_13->setStyleSheet(box("frame_13"));
-    ui->frame_9->setStyleSheet(panel.arg(QStringLiteral("frame_9"), t.MacroRightBgColor, t.TextDefaultColor) + radios
-                               + edits(t.MacroRightBgColor));
+    ui->frame_9->setStyleSheet(panel.arg(QStringLiteral("frame_9"), c.MacroRightBgColor, c.TextDefaultColor) + radios
+                               + edits(c.MacroRightBgColor));
 
     DDataManager *dm = DDataManager::instance();
     QFont bold = dm->getFont(0);

@@ -16,12 +16,17 @@
 
 #include <velkansdk/VelkanXml.h>
 
+#include "DMacroFile.h"
+
 #include "WinCompat.h"
 
 class CbNotice;
 class DCatchKeyAndMouseItem;
+class DMacroEventModel;
+class DMacroEventRows;
 class DMacroListItem;
 class QButtonGroup;
+class QThread;
 class QCloseEvent;
 class QVBoxLayout;
 
@@ -42,9 +47,10 @@ public:
     void setXmlMacroPath(const char *path);
     const char *xmlMacroPath() const { return macroXmlPath; }
 
-    // The millisecond tick counter recording measures delays with
-    // (monotonic); tests put their own clock here. An empty function
-    // restores the system's.
+    // The millisecond tick counter (monotonic) that times what recording
+    // receives from anywhere but a hook procedure; tests put their own clock
+    // here. An empty function restores the system's. An event relayed from a
+    // hook procedure is timed by its own time stamp.
     static void setTickSource(std::function<quint32()> source);
     static quint32 tickCount();
 
@@ -58,13 +64,23 @@ public:
     CbNotice *notice() const { return m_notice; }
     QList<DMacroListItem *> macroRows() const { return macroItems; }
     DMacroListItem *currentMacroRow() const { return currentMacroItem; }
-    QList<DCatchKeyAndMouseItem *> eventRows() const; // display order
+    // The current macro's events in display order, and the event list.
+    const DMacroEventModel *events() const { return eventModel; }
+    int eventCount() const;
+    // The row that shows event `position`, scrolled into view (null when
+    // there is no such event).
+    DCatchKeyAndMouseItem *eventRow(int position);
+    DMacroEventRows *eventList() const { return eventRows; }
     QString currentIndex() const { return currentMacroIndex; }
     QString currentName() const { return currentMacroName; }
     int downCount() const { return pressEventCount; }
     int total() const { return totalDelay; }
     bool recording() const { return isRecording; }
-    DCatchKeyAndMouseItem *selectedRow() const { return isEventSelected ? selectedEventItem : nullptr; }
+    bool importing() const { return importThread != nullptr; }
+    // The macro list has been read from the store at least once (the first
+    // read waits for the page to be shown).
+    bool listLoaded() const { return macroListLoaded; }
+    bool hasSelectedEvent() const { return isEventSelected; }
     int selectedPosition() const { return selectedEventIndex; }
     const std::list<macroEventInfo> &recorded() const { return recordedEvents; }
 
@@ -130,13 +146,24 @@ private:
                           QString operateExplain);
     void releaseOpenPresses();
     void saveRecordedEvents();
+    void importFinished(const DMacroFile::ImportResult &result);
     void setRecordLook(bool recording);
     void setColumnsEnabled(bool enabled);
     void toast(const QString &text);
     // A store write was refused: say so and show what the store holds.
     void writeFailed(const char *what);
-    DCatchKeyAndMouseItem *makeEventRow(const QString &mark, int delay, const QString &type, int keyCode,
-                                        const QString &codeName, const QString &operateExplain);
+    DCatchKeyAndMouseItem *makeEventRow(QWidget *parent);
+    // The model position of the row that sent the current signal; -1 when
+    // the sender is no event row.
+    int senderPosition() const;
+    void deselectEvent();
+    // The other event of the pair (the first event with the mark and another
+    // direction, `except` aside); -1 when there is none.
+    int partnerOf(const QString &mark, const QString &operateExplain, int except = -1) const;
+    // Times one recorded event: its hook time stamp when it comes from a
+    // hook procedure, else the tick counter; returns the delay since the
+    // previous event (0 for the first), capped to what a delay holds.
+    int takeDelay();
     void moveSelected(bool up);
     void showTotal();
     QByteArray indexBytes() const { return currentMacroIndex.toLatin1(); }
@@ -145,7 +172,8 @@ private:
     Ui::DMacroPage *ui;
     char macroXmlPath[256] = {};
     QVBoxLayout *macroListLayout = nullptr;
-    QVBoxLayout *eventListLayout = nullptr;
+    DMacroEventModel *eventModel = nullptr;
+    DMacroEventRows *eventRows = nullptr;
     CbNotice *m_notice = nullptr;
     QButtonGroup *delayGroup = nullptr;
     QMap<int, QString> keyNameMap;
@@ -155,12 +183,12 @@ private:
     QList<DMacroListItem *> macroItems;
     bool isRecording = false;
     int lastDelay = 0;
-    quint32 lastEventTick = 0;
+    quint32 lastEventTick = 0;      // the previous event's time, in its own clock
+    quint32 lastEventHandled = 0;   // the tick counter when it was handled
     bool haveLastEvent = false;
     bool ignoreMouseEvents = false;
     bool keyFieldHooked = false;
     int pressEventCount = 0;
-    QList<DCatchKeyAndMouseItem *> eventItems;
     int totalDelay = 0;
     QString pendingUpName;
     int pendingUpKeyCode = -1;
@@ -169,8 +197,8 @@ private:
     QMap<int, int> openPressMarks;
     std::list<macroEventInfo> recordedEvents;
     bool selectFirstMacro = false;
+    bool macroListLoaded = false;
     bool isEventSelected = false;
-    DCatchKeyAndMouseItem *selectedEventItem = nullptr;
     QString selectedMark;
     QString selectedOperateExplain;
     int selectedDirection = -1;
@@ -180,4 +208,5 @@ private:
     QString currentMacroIndex;
     QString currentMacroName;
     QString macroListStyleSheet;
+    QThread *importThread = nullptr;
 };

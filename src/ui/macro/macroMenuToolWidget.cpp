@@ -2,6 +2,7 @@
 #include "ui_macroMenuToolWidget.h"
 
 #include "DDataManager.h"
+#include "MacroStyle.h"
 
 #include <QEvent>
 
@@ -16,11 +17,12 @@ macroMenuToolWidget::macroMenuToolWidget(QWidget *parent)
     for (QWidget *w : {ui->label_Export, ui->label_Delete, ui->label_ModifyNanme})
         w->installEventFilter(this);
     const themeColorSet t = DDataManager::instance()->getThemeColorSet();
-    setStyleSheet(QStringLiteral("QLabel{color: rgb(%1); font: 75 10pt \"%5\"; background-color: rgb(%2);}"
-                                 "QLabel:hover{background-color: rgb(%3);}"
-                                 "QLabel:pressed{background-color: rgb(%4);}")
-                      .arg(t.MacroListItemTextColor, t.MacroLeftBgColor, t.MacroListItemHoverColor,
-                           t.MacroListItemSelectedColor, t.TextFont));
+    setStyleSheet(QStringLiteral("QLabel{color: %1; font: 75 10pt \"%5\"; background-color: %2;}"
+                                 "QLabel:hover{background-color: %3;}"
+                                 "QLabel:pressed{background-color: %4;}")
+                      .arg(MacroStyle::colour(t.MacroListItemTextColor), MacroStyle::colour(t.MacroLeftBgColor),
+                           MacroStyle::colour(t.MacroListItemHoverColor),
+                           MacroStyle::colour(t.MacroListItemSelectedColor), t.TextFont));
 }
 
 macroMenuToolWidget::~macroMenuToolWidget() { delete ui; }
