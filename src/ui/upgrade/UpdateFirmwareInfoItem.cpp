@@ -32,18 +32,20 @@ UpdateFirmwareInfoItem::UpdateFirmwareInfoItem(QWidget *parent)
 
     const themeColorSet c = DDataManager::instance()->getThemeColorSet();
     ui->frame_Bg110->setStyleSheet(
-        QStringLiteral("QFrame#frame_Bg110{border: none; border-bottom: 2px solid rgb(%1);}"
-                       "QLabel{color: rgb(%2); font-weight: 75; font-size: 12pt; font-family: \"%3\";}")
-            .arg(c.UpgradeItemBorderColor, c.TextCheckedColor, c.TextFont));
-    ui->progressBar->setStyleSheet(QStringLiteral("QProgressBar{background-color: rgb(%1); border-radius: 6px;}"
-                                                  "QProgressBar::chunk{background-color: rgb(%2); border-radius: 6px;}")
-                                       .arg(c.UpgradeProgressBarTopColor, c.UpgradeProgressBarBottomColor));
+        QStringLiteral("QFrame#frame_Bg110{border: none; border-bottom: 2px solid %1;}"
+                       "QLabel{color: %2; font-weight: 75; font-size: 12pt; font-family: \"%3\";}")
+            .arg(themeColorSet::css(c.UpgradeItemBorderColor), themeColorSet::css(c.TextCheckedColor), c.TextFont));
+    ui->progressBar->setStyleSheet(QStringLiteral("QProgressBar{background-color: %1; border-radius: 6px;}"
+                                                  "QProgressBar::chunk{background-color: %2; border-radius: 6px;}")
+                                       .arg(themeColorSet::css(c.UpgradeProgressBarTopColor),
+                                            themeColorSet::css(c.UpgradeProgressBarBottomColor)));
     ui->pushButton_Update->setStyleSheet(
-        QStringLiteral("QPushButton{border-radius: 8px; border: 2px solid rgb(%1); background-color: rgb(%2);"
-                       " color: rgb(%3); font-weight: 75; font-size: 10pt; font-family: \"%4\";}"
-                       "QPushButton:hover{background-color: rgb(%2); border: 2px solid rgb(%5);}"
-                       "QPushButton:pressed{color: rgb(%5); border: 2px solid rgb(%5); background-color: rgb(%2);}")
-            .arg(c.DeviceBorderColor, c.UpgradeBgColor, c.TextDefaultColor, c.TextFont, c.TextCheckedColor));
+        QStringLiteral("QPushButton{border-radius: 8px; border: 2px solid %1; background-color: %2;"
+                       " color: %3; font-weight: 75; font-size: 10pt; font-family: \"%4\";}"
+                       "QPushButton:hover{background-color: %2; border: 2px solid %5;}"
+                       "QPushButton:pressed{color: %5; border: 2px solid %5; background-color: %2;}")
+            .arg(themeColorSet::css(c.DeviceBorderColor), themeColorSet::css(c.UpgradeBgColor),
+                 themeColorSet::css(c.TextDefaultColor), c.TextFont, themeColorSet::css(c.TextCheckedColor)));
 }
 
 UpdateFirmwareInfoItem::~UpdateFirmwareInfoItem()
