@@ -24,6 +24,9 @@
 #include "keyboardButCustom.h"
 #include "seniorKeys/DSeniorKeysPage.h"
 
+#include <QX11Info>
+#include <xcb/xcb.h>
+
 #include <memory>
 
 namespace {
@@ -32,10 +35,16 @@ QPoint centreOf(const QWidget *w) { return w->mapToGlobal(w->rect().center()); }
 
 QStringList g_xErrors;
 QtMessageHandler g_previous = nullptr;
+quint32 g_idBase = 0, g_idMask = 0;
 
+// X errors about this program's own resources (its windows, pixmaps...):
+// another client's window that goes away while Qt looks at it (a window
+// manager's frame) is not this program's fault.
 void collectXErrors(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (message.contains(QLatin1String("XCB error")) || message.contains(QLatin1String("BadWindow")))
+    static const QRegularExpression resource(QStringLiteral("XCB error: .*resource id: ([0-9]+)"));
+    const QRegularExpressionMatch m = resource.match(message);
+    if (m.hasMatch() && (m.captured(1).toUInt() & ~g_idMask) == g_idBase)
         g_xErrors << message;
     if (g_previous)
         g_previous(type, context, message);
@@ -130,15 +139,13 @@ private:
         return opened.wait(60000) && settled(1) && openLike() == like;
     }
 
-    keyboardButCustom *someKeyCap() const
+    keyboardButCustom *keyA() const
     {
         keySelectFrame *keys = page()->picture() ? page()->picture()->getKeySelectFrame() : nullptr;
         if (!keys)
             return nullptr;
-        for (keyboardButCustom *cap : keys->getKeyDecButtonMap())
-            if (cap && cap->isVisible() && cap->width() > 10)
-                return cap;
-        return nullptr;
+        keyboardButCustom *a = keys->getKeyDecButtonMap().value(4); // the A key
+        return a && a->isVisible() ? a : nullptr;
     }
 
     QStringList selectedTabs() const
@@ -168,6 +175,62 @@ private slots:
         QTest::qWait(50);
     }
 
+    // Maximised under the window manager, for each keyboard's set of tabs:
+    // the device page's panels that have no fixed size take the window's
+    // room (list column and tab area full height, picture and tab pages full
+    // width), and the tab buttons stand one under the other at one pitch from
+    // the top of their column, whichever of them are hidden.
+    void maximisedPanelsAndTabColumn()
+    {
+        QVERIFY(openWindow({"VK75HE", "VK87RGB", "VK68W"}));
+        QList<int> pitches;
+        for (const QString &like : {QStringLiteral("VK75HE"), QStringLiteral("VK87RGB"), QStringLiteral("VK68W")}) {
+            QVERIFY(openByCard(like));
+            if (!m_window->isMaximized()) {
+                m_desk.click(centreOf(m_window->findChild<QWidget *>(QStringLiteral("pushButton_Max"))));
+                QTRY_VERIFY(m_window->isMaximized());
+            }
+            const QRect screen = m_window->screen()->availableGeometry();
+            QTRY_VERIFY(m_window->frameGeometry().width() >= screen.width() - 2);
+            QTest::qWait(300);
+            saveScreen(QStringLiteral("maximised_%1.png").arg(like));
+
+            // Panels without a fixed size fill the room the window gives them.
+            QWidget *left = pageChild("frame_left");
+            QWidget *right = pageChild("frame_Right");
+            QCOMPARE(left->width() + right->width(), page()->width());
+            QCOMPARE(right->height(), page()->height());
+            QCOMPARE(pageChild("widget_RightBottom")->width(), right->width());
+            QCOMPARE(pageChild("hidDeviceShowFrame")->width(), right->width());
+            auto *stack = pageChild<QStackedWidget>("stackedWidget");
+            QWidget *tabPage = stack->currentWidget()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly).value(0);
+            QVERIFY(tabPage);
+            QVERIFY2(tabPage->width() >= stack->width() - 2, qPrintable(QStringLiteral("%1 of %2").arg(tabPage->width()).arg(stack->width())));
+
+            // The tab column: no gap above the first button, one pitch between
+            // the visible ones, the hidden ones leaving none.
+            QWidget *column = pageChild("frame_11");
+            QList<CustomButton *> shown;
+            for (CustomButton *b : column->findChildren<CustomButton *>())
+                if (b->isVisible())
+                    shown << b;
+            std::sort(shown.begin(), shown.end(), [](CustomButton *a, CustomButton *b) { return a->y() < b->y(); });
+            QVERIFY2(shown.size() >= 3, qPrintable(like));
+            QVERIFY2(shown.first()->y() <= 12, qPrintable(QStringLiteral("%1: first tab at y %2").arg(like).arg(shown.first()->y())));
+            const int pitch = shown.at(1)->y() - shown.at(0)->y();
+            for (int i = 1; i < shown.size(); ++i)
+                QVERIFY2(shown.at(i)->y() - shown.at(i - 1)->y() == pitch,
+                         qPrintable(QStringLiteral("%1: %2 at %3, %4 at %5").arg(like, shown.at(i - 1)->objectName())
+                                        .arg(shown.at(i - 1)->y()).arg(shown.at(i)->objectName()).arg(shown.at(i)->y())));
+            pitches << pitch;
+        }
+        // Every keyboard's tabs stand at the same pitch.
+        QVERIFY2(std::all_of(pitches.begin(), pitches.end(), [&](int p) { return p == pitches.first(); }),
+                 qPrintable(QStringLiteral("pitches %1, %2, %3").arg(pitches.value(0)).arg(pitches.value(1)).arg(pitches.value(2))));
+        m_desk.click(centreOf(m_window->findChild<QWidget *>(QStringLiteral("pushButton_Max"))));
+        QTRY_VERIFY(!m_window->isMaximized());
+    }
+
     // A function chosen on one keyboard is not shown as chosen on the next:
     // the next opens as a keyboard opens, on Default with no function marked.
     void noFunctionHighlightAfterASwitch()
@@ -175,9 +238,10 @@ private slots:
         QVERIFY(openWindow({"VK75HE", "VK68W"}));
         QVERIFY(openByCard("VK75HE"));
         DCustomKeysPage *custom = page()->customKeysPage();
-        keyboardButCustom *cap = someKeyCap();
+        keyboardButCustom *cap = keyA();
         QVERIFY(cap);
         m_desk.click(centreOf(cap));
+        QTRY_COMPARE(DDataManager::instance()->getKeyButtonClickedCode(), 4);
         auto *macro = custom->findChild<CustomButton *>(QStringLiteral("toolButton_Macro"));
         QVERIFY(macro && macro->isVisible());
         m_desk.click(centreOf(macro));
@@ -212,6 +276,92 @@ private slots:
         saveScreen("unplug_tab_highlight.png");
         QCOMPARE(selectedTabs(), QStringList{"toolButton_CustomKey"});
         QCOMPARE(pageChild<QStackedWidget>("stackedWidget")->currentWidget()->objectName(), QString("page_CustomKeys"));
+    }
+
+    // Opening the advanced-key editor a second time (and a third) raises no
+    // error from the X server.
+    void reopeningTheAdvancedKeyEditor()
+    {
+        QVERIFY(openWindow({"VK75HE"}));
+        g_xErrors.clear();
+        const xcb_setup_t *setup = xcb_get_setup(QX11Info::connection());
+        QVERIFY(setup);
+        g_idBase = setup->resource_id_base;
+        g_idMask = setup->resource_id_mask;
+        g_previous = qInstallMessageHandler(collectXErrors);
+        {
+            // The check itself: a request on one of our windows that is gone is caught.
+            auto gone = std::make_unique<QWidget>();
+            gone->show();
+            const xcb_window_t id = xcb_window_t(gone->winId());
+            gone.reset();
+            xcb_map_window(QX11Info::connection(), id);
+            xcb_flush(QX11Info::connection());
+            QTRY_VERIFY(!g_xErrors.isEmpty());
+            g_xErrors.clear();
+        }
+        auto *button = pageChild<QWidget>("toolButton_SeniorKey");
+        QVERIFY(button && button->isVisible());
+        for (int round = 0; round < 8; ++round) {
+            QTRY_VERIFY(!m_window->getSeniorKeysPage());
+            m_desk.click(centreOf(button));
+            QPointer<DSeniorKeysPage> editor;
+            QTRY_VERIFY((editor = m_window->getSeniorKeysPage()) != nullptr);
+            QVERIFY(QTest::qWaitForWindowExposed(editor));
+            QTest::qWait(400); // its list and picker load on a timer
+            if (round == 1)
+                saveScreen("advanced_keys_reopened.png");
+            m_desk.click(centreOf(editor->findChild<QWidget *>(QStringLiteral("pushButton_Close"))));
+            if (round % 2)
+                continue; // reopened at once, while the closed one is still being taken down
+            QTRY_VERIFY(editor.isNull());
+            QTest::qWait(200);
+            QTRY_VERIFY(!m_window->getDimmingWidget() || !m_window->getDimmingWidget()->isVisible());
+        }
+        QTest::qWait(300);
+        qInstallMessageHandler(g_previous);
+        QVERIFY2(g_xErrors.isEmpty(), qPrintable(g_xErrors.join('\n')));
+    }
+
+    // The gamepad mode beside the profile box keeps a gap to it in Arabic,
+    // laid out right to left, as it does left to right.
+    void gamepadLabelApartFromTheProfileBox_data()
+    {
+        QTest::addColumn<bool>("arabic");
+        QTest::newRow("English") << false;
+        QTest::newRow("Arabic") << true;
+    }
+    void gamepadLabelApartFromTheProfileBox()
+    {
+        QFETCH(bool, arabic);
+        QtLinguist linguist;
+        if (arabic)
+            QVERIFY(linguist.loadLanguage(QtLinguist::Arabic));
+        m_sim = std::make_unique<KbSimFixture>();
+        QVERIFY2(m_sim->start(), qPrintable(m_sim->lastError()));
+        QVERIFY(!m_sim->plug(QStringLiteral("VK75HE"), QJsonObject{{"mode", 1}}).isEmpty()); // Xbox 360 mode
+        DMainWidget::setTrayAvailableOverride([] { return false; });
+        m_window = std::make_unique<DMainWidget>();
+        m_window->endProcess = [](int) {};
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QVERIFY(settled(1));
+        auto *mode = pageChild<QLabel>("label_GamePadMode");
+        auto *profiles = pageChild<QWidget>("comboBox_profileList");
+        QTRY_VERIFY(mode->isVisible() && !mode->text().isEmpty());
+        QTest::qWait(300);
+        saveScreen(QStringLiteral("gamepad_profile_%1.png").arg(arabic ? "arabic" : "english"));
+        QCOMPARE(page()->layoutDirection(), arabic ? Qt::RightToLeft : Qt::LeftToRight);
+        const QRect label(mode->mapTo(page(), QPoint(0, 0)), mode->size());
+        const QRect box(profiles->mapTo(page(), QPoint(0, 0)), profiles->size());
+        const int gap = arabic ? label.left() - (box.right() + 1) : box.left() - (label.right() + 1);
+        QVERIFY2(gap >= 4, qPrintable(QStringLiteral("label %1..%2, profile box %3..%4")
+                                          .arg(label.left()).arg(label.right()).arg(box.left()).arg(box.right())));
+        m_window.reset();
+        m_sim.reset();
+        if (arabic)
+            QVERIFY(linguist.loadLanguage(QtLinguist::English));
+        QApplication::setLayoutDirection(Qt::LeftToRight);
     }
 };
 
