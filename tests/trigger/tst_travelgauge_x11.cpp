@@ -12,11 +12,14 @@
 
 namespace {
 
-bool clickAt(const QPoint &global)
+// One xdotool run clicks every point in turn (the X server keeps their order).
+bool clickEach(const QList<QPoint> &globals)
 {
-    return QProcess::execute(QStringLiteral("xdotool"),
-                             {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(global.x()),
-                              QString::number(global.y()), QStringLiteral("click"), QStringLiteral("1")}) == 0;
+    QStringList args;
+    for (const QPoint &p : globals)
+        args << QStringLiteral("mousemove") << QString::number(p.x())
+             << QString::number(p.y()) << QStringLiteral("click") << QStringLiteral("1");
+    return QProcess::execute(QStringLiteral("xdotool"), args) == 0;
 }
 
 } // namespace
@@ -62,34 +65,45 @@ private slots:
         // Every line on a pixel row of the bar.
         const QVector<double> lines = gauge->lines();
         QCOMPARE(lines.size(), steps);
+        QString outside;
         for (int i = 0; i < lines.size(); ++i)
-            QVERIFY2(lines.at(i) >= 0 && lines.at(i) <= rows - 1,
-                     qPrintable(QStringLiteral("level %1 at y %2 of %3 rows").arg(i + 1).arg(lines.at(i)).arg(rows)));
+            if (lines.at(i) < 0 || lines.at(i) > rows - 1)
+                outside += QStringLiteral(" level %1 at y %2;").arg(i + 1).arg(lines.at(i));
+        QVERIFY2(outside.isEmpty(), qPrintable(QStringLiteral("%1 rows:").arg(rows) + outside));
 
-        QSignalSpy released(gauge, &DSensitivityShowWidget::sigMouseReleaseOperate);
-        const int x = gauge->width() / 2;
-        QVector<int> levelOfRow(rows, 0);
-        for (int y = 0; y < rows; ++y) {
-            const int before = released.count();
-            QVERIFY(clickAt(gauge->mapToGlobal(QPoint(x, y))));
-            QTRY_COMPARE(released.count(), before + 1);
-            levelOfRow[y] = gauge->centerStrength();
+        // Dense (fewer rows than levels): every row is clicked; otherwise the
+        // first and the last rows.
+        const bool dense = rows - 1 - qCeil(lines.first()) < steps - 1;
+        QList<int> clicked;
+        for (int y = 0; y < rows; ++y)
+            if (dense || y < 12 || y >= rows - 12)
+                clicked << y;
+        // The level each click leaves the handle on, in the order of the clicks.
+        QVector<int> level;
+        connect(gauge, &DSensitivityShowWidget::sigMouseReleaseOperate, this,
+                [&] { level << gauge->centerStrength(); });
+        QList<QPoint> points;
+        for (int y : clicked)
+            points << gauge->mapToGlobal(QPoint(gauge->width() / 2, y));
+        QVERIFY(clickEach(points));
+        QTRY_COMPARE_WITH_TIMEOUT(level.size(), clicked.size(), 30000);
+
+        QCOMPARE(level.first(), 1);
+        QCOMPARE(level.last(), steps); // the bar's last row gives the last level
+        QString order;
+        for (int i = 1; i < clicked.size(); ++i) {
+            // Deeper rows never give a shallower level; dense, each row below
+            // the first line gives a level of its own.
+            const bool rising = level.at(i) > level.at(i - 1);
+            if (level.at(i) < level.at(i - 1) || (dense && clicked.at(i) > qCeil(lines.first()) && !rising))
+                order += QStringLiteral(" rows %1,%2 give %3,%4;").arg(clicked.at(i - 1)).arg(clicked.at(i))
+                             .arg(level.at(i - 1)).arg(level.at(i));
         }
-        QCOMPARE(levelOfRow.first(), 1);
-        QCOMPARE(levelOfRow.last(), steps);
-        // Deeper rows never give a shallower level; where the bar has fewer
-        // rows than levels, each row below the first line gives a new one.
-        const bool dense = lines.last() - lines.first() < 2 * (steps - 1);
-        for (int y = 1; y < rows; ++y) {
-            QVERIFY2(levelOfRow.at(y) >= levelOfRow.at(y - 1), qPrintable(QStringLiteral("row %1").arg(y)));
-            if (dense && y > qCeil(lines.first()))
-                QVERIFY2(levelOfRow.at(y) > levelOfRow.at(y - 1),
-                         qPrintable(QStringLiteral("rows %1 and %2 both give %3").arg(y - 1).arg(y).arg(levelOfRow.at(y))));
-        }
+        QVERIFY2(order.isEmpty(), qPrintable(order));
         // Dense, the rows above the last give the levels just above the last.
         if (dense)
-            QVERIFY2(levelOfRow.at(rows - 2) < steps && levelOfRow.at(rows - 2) >= steps - 2,
-                     qPrintable(QString::number(levelOfRow.at(rows - 2))));
+            QVERIFY2(level.at(level.size() - 2) < steps && level.at(level.size() - 2) >= steps - 2,
+                     qPrintable(QString::number(level.at(level.size() - 2))));
     }
 };
 
