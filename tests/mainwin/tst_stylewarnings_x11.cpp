@@ -214,12 +214,10 @@ private:
     // reads them.)
     void visitTabs(const QString &step, bool functionPages)
     {
+        // The function pages open for a selected key: the A key.
         if (keySelectFrame *keys = page()->picture() ? page()->picture()->getKeySelectFrame() : nullptr) {
-            for (keyboardButCustom *cap : keys->getKeyDecButtonMap())
-                if (cap && cap->isVisible()) {
-                    QTest::mouseClick(cap, Qt::LeftButton, Qt::NoModifier, cap->rect().center());
-                    break;
-                }
+            if (keyboardButCustom *a = keys->getKeyDecButtonMap().value(4); a && a->isVisible())
+                QTest::mouseClick(a, Qt::LeftButton, Qt::NoModifier, a->rect().center());
         }
         for (const char *tab : {"toolButton_CustomKey", "toolButton_TriggerSetting", "toolButton_LightConfig",
                                 "toolButton_Performance"}) {
