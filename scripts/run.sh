@@ -8,7 +8,11 @@ cd "$(dirname "$0")/.."
 top=$(pwd)
 bash scripts/setup-deps.sh
 build=${VELKAN_RUN_BUILD:-$top/build-release}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELKAN_TESTS=OFF >/dev/null
+# Configured once; afterwards ninja re-runs CMake itself when a list file or a
+# source folder changes, so a run with nothing changed builds nothing.
+if [ ! -f "$build/build.ninja" ]; then
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELKAN_TESTS=OFF >/dev/null
+fi
 targets=(velkan UpgradeAppTool velkan-sign)
 if cmake --build "$build" --target help | grep -q '^velkan-kbsim:'; then
   targets+=(velkan-kbsim)

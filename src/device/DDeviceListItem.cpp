@@ -190,5 +190,5 @@ QString DDeviceListItem::deviceText() const
 
 bool DDeviceListItem::hasPicture() const
 {
-    return ui->label_DeviceImage->pixmap() && !ui->label_DeviceImage->pixmap()->isNull();
+    return !ui->label_DeviceImage->pixmap(Qt::ReturnByValue).isNull();
 }

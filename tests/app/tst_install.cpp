@@ -63,8 +63,8 @@ private slots:
         for (const QString &f : present)
             QVERIFY2(QFile::exists(prefix.filePath(f)), qPrintable(f));
         // Nothing but programs under bin/.
-        for (const QString &f : {"bin/images", "bin/translation", "bin/libvelkansdk.so"})
-            QVERIFY2(!QFile::exists(prefix.filePath(f)), qPrintable(f));
+        for (const char *f : {"bin/images", "bin/translation", "bin/libvelkansdk.so"})
+            QVERIFY2(!QFile::exists(prefix.filePath(QLatin1String(f))), f);
         // The desktop entry's icon name is the installed icon's.
         QFile desktop(prefix.filePath("share/applications/velkan.desktop"));
         QVERIFY(desktop.open(QIODevice::ReadOnly));

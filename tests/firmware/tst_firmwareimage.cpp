@@ -162,9 +162,10 @@ void TstFirmwareImage::versionRule()
 
 void TstFirmwareImage::families()
 {
-    QCOMPARE(chipVendorModels().toSet(), (QSet<QString>{"VK87RGB", "VK68W", "VK61JL"}));
+    const auto asSet = [](const QStringList &l) { return QSet<QString>(l.begin(), l.end()); };
+    QCOMPARE(asSet(chipVendorModels()), (QSet<QString>{"VK87RGB", "VK68W", "VK61JL"}));
     QCOMPARE(embeddedBinModels(), QStringList{"VK61EMB"});
-    QCOMPARE(serverBinModels().toSet(), (QSet<QString>{"VK61SRV", "VK75HE"}));
+    QCOMPARE(asSet(serverBinModels()), (QSet<QString>{"VK61SRV", "VK75HE"}));
     QCOMPARE(familyOf("VK87RGB"), Family::ChipVendor);
     QCOMPARE(familyOf("VK61EMB"), Family::EmbeddedBin);
     QCOMPARE(familyOf("VK61SRV"), Family::ServerBin);

@@ -344,8 +344,10 @@ private slots:
         QCOMPARE(!child<QWidget>(*m_page, "frame_25")->isHidden(), colours);
         const bool dirShown = !child<QWidget>(*m_page, "frame_DirectionMain")->isHidden();
         QCOMPARE(dirShown, !directions.isEmpty());
-        if (dirShown)
-            QCOMPARE(visibleDirections(*m_page).toSet(), directions.toSet());
+        if (dirShown) {
+            const auto shown = visibleDirections(*m_page);
+            QCOMPARE(QSet<QString>(shown.begin(), shown.end()), QSet<QString>(directions.begin(), directions.end()));
+        }
         QCOMPARE(!child<QWidget>(*m_page, "frame_D")->isHidden(), code == 10);
         // The direction of the record is checked.
         QAbstractButton *checked = nullptr;

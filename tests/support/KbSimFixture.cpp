@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QLocalSocket>
@@ -287,6 +288,22 @@ QList<QByteArray> KbSimFixture::receivedWithCommand(const QString &node, int com
     for (const QByteArray &r : received(node)) {
         if (r.size() == 64 && quint8(r[1]) == command && (sub < 0 || quint8(r[2]) == sub))
             out.append(r);
+    }
+    return out;
+}
+
+QList<QByteArray> KbSimFixture::receivedInLog(const QString &node)
+{
+    QList<QByteArray> out;
+    QFile log(logFile());
+    if (!log.open(QIODevice::ReadOnly))
+        return out;
+    // "<date> <time> <node> RX <hex bytes, spaced>"
+    const QByteArray marker = ' ' + node.toLatin1() + " RX ";
+    for (const QByteArray &line : log.readAll().split('\n')) {
+        const int at = line.indexOf(marker);
+        if (at >= 0)
+            out.append(QByteArray::fromHex(line.mid(at + marker.size()).replace(' ', "")));
     }
     return out;
 }

@@ -25,7 +25,8 @@
 // - fault() sets fault knobs of one device; the keys are those of the
 //   simulator's "fault" command: "noAck" (bool), "dropAcks" (count),
 //   "ackDelayMs", "replyDelayMs", "disconnectAfter" (reports), "serialLength",
-//   "silent" (bool).
+//   "silent" (bool), "restartDelayMs" (a gamepad-mode restart comes back that
+//   much later; -1: never).
 // - send*() make the device send a report on its own.
 // All waits are bounded and sleep (socket waits), never spin.
 #include <QByteArray>
@@ -82,6 +83,10 @@ public:
     // Received reports whose byte 1 is `command` (and byte 2 `sub` when >= 0).
     QList<QByteArray> receivedWithCommand(const QString &node, int command, int sub = -1);
     bool clearLog(const QString &node = QString());
+    // Every report the device received, from the simulator's log file: also
+    // for a device that has gone since (unplugged, restarted), and not
+    // forgotten by clearLog().
+    QList<QByteArray> receivedInLog(const QString &node);
 
     bool fault(const QString &node, const QJsonObject &knobs);
     bool setPacing(bool on);

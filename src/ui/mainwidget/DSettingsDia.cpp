@@ -82,7 +82,7 @@ DSettingsDia::DSettingsDia(QWidget *parent)
     m_pageGroup->addButton(ui->pushButton_About, 1);
     m_pageGroup->addButton(ui->pushButton_Help, 2);
     m_pageGroup->setExclusive(true);
-    connect(m_pageGroup, QOverload<int>::of(&QButtonGroup::buttonClicked), this, &DSettingsDia::onCurIndexChanged);
+    connect(m_pageGroup, &QButtonGroup::idClicked, this, &DSettingsDia::onCurIndexChanged);
 
     m_notice = new CbNotice(this);
     m_notice->setFontPixelSize(24);

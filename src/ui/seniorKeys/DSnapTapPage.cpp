@@ -50,7 +50,7 @@ DSnapTapPage::DSnapTapPage(QWidget *parent)
     ui->toolButton_Key01->setChecked(true);
     currentKeyButton = ui->toolButton_Key01;
     currentSlot = 1;
-    connect(keyGroup, QOverload<int>::of(&QButtonGroup::buttonClicked), this, &DSnapTapPage::onSelKeyChanged);
+    connect(keyGroup, &QButtonGroup::idClicked, this, &DSnapTapPage::onSelKeyChanged);
 
     ui->toolButton_Key01->installEventFilter(this);
     ui->toolButton_Key02->installEventFilter(this);

@@ -69,6 +69,9 @@ SimKeyboard::SimKeyboard(const SimModel &model, const QString &node, int mode, b
 {
     if (m_mode < 0 || m_mode >= m_model.pids.size())
         m_mode = 0;
+    // A gamepad model names the mode it runs in in its status (byte 14).
+    if (m_model.gamepadModes > 0)
+        m_keyboardMode14 = m_mode;
     m_serial = QUuid::createUuid().toString(QUuid::Id128);
     m_firmwareVersion = m_model.firmware.value(QStringLiteral("version")).toString();
     m_light[1].mode = 0;
@@ -723,6 +726,7 @@ QJsonObject SimKeyboard::toJson() const
     f.insert(QStringLiteral("disconnectAfter"), faults.disconnectAfter);
     f.insert(QStringLiteral("serialLength"), faults.serialLength);
     f.insert(QStringLiteral("silent"), faults.silent);
+    f.insert(QStringLiteral("restartDelayMs"), faults.restartDelayMs);
     o.insert(QStringLiteral("faults"), f);
     return o;
 }

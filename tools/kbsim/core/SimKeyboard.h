@@ -34,6 +34,7 @@ struct Faults {
     int disconnectAfter = -1; // unplug after this many more received reports
     int serialLength = -1;  // answer 0x14 with a serial of this length (-1: as kept)
     bool silent = false;    // answer nothing
+    int restartDelayMs = 0; // a gamepad-mode restart takes this much longer (-1: never comes back)
 };
 
 struct LightConfig {

@@ -380,7 +380,8 @@ void SimServer::processReport(Conn *c, const QByteArray &report, qint64 base)
         k.pendingRestart = -1;
         const QString node = c->node;
         if (mode < 100) {
-            QTimer::singleShot(200, this, [this, node, mode] { restartDevice(node, mode); });
+            const int extra = k.faults.restartDelayMs;
+            QTimer::singleShot(200, this, [this, node, mode, extra] { restartDevice(node, mode, extra); });
         } else if (mode == 100) {
             QTimer::singleShot(200, this, [this, node] {
                 auto it = m_devs.find(node);
@@ -612,7 +613,7 @@ void SimServer::reappear(const QString &node, int delayMs, const std::function<v
         QTimer::singleShot(delayMs, this, back);
 }
 
-void SimServer::restartDevice(const QString &node, int newMode)
+void SimServer::restartDevice(const QString &node, int newMode, int extraDelayMs)
 {
     auto it = m_devs.find(node);
     if (it == m_devs.end())
@@ -620,8 +621,16 @@ void SimServer::restartDevice(const QString &node, int newMode)
     const QString like = it->kb->model().likeName;
     const QString serial = it->kb->serial();
     unplug(node);
-    QString error;
-    plug(like, QJsonObject{{QStringLiteral("mode"), newMode}, {QStringLiteral("serial"), serial}}, &error);
+    if (extraDelayMs < 0)
+        return; // the keyboard does not come back
+    auto back = [this, like, serial, newMode] {
+        QString error;
+        plug(like, QJsonObject{{QStringLiteral("mode"), newMode}, {QStringLiteral("serial"), serial}}, &error);
+    };
+    if (extraDelayMs == 0)
+        back();
+    else
+        QTimer::singleShot(extraDelayMs, this, back);
 }
 
 QJsonObject SimServer::control(const QJsonObject &cmd)
@@ -710,6 +719,8 @@ QJsonObject SimServer::control(const QJsonObject &cmd)
             f.serialLength = cmd.value(QStringLiteral("serialLength")).toInt();
         if (cmd.contains(QStringLiteral("silent")))
             f.silent = cmd.value(QStringLiteral("silent")).toBool();
+        if (cmd.contains(QStringLiteral("restartDelayMs")))
+            f.restartDelayMs = cmd.value(QStringLiteral("restartDelayMs")).toInt();
         BootFaults &b = k.bootFaults;
         if (cmd.contains(QStringLiteral("corruptData")))
             b.corruptData = cmd.value(QStringLiteral("corruptData")).toInt();

@@ -91,7 +91,7 @@ private:
     QJsonObject entry(const Dev &d) const;
     QJsonArray deviceList() const;
     void broadcast(char type, const QJsonObject &entry);
-    void restartDevice(const QString &node, int newMode);
+    void restartDevice(const QString &node, int newMode, int extraDelayMs);
     // The device leaves the bus (its connections close) and, unless dropped,
     // comes back under a new node after delayMs, changed by `change`.
     void reappear(const QString &node, int delayMs, const std::function<void(SimKeyboard &)> &change);

@@ -411,6 +411,34 @@ void DDevicePage::wakeWait()
         m_waitLoop->quit();
 }
 
+DDevicePage::DeviceTarget DDevicePage::currentTarget() const
+{
+    DeviceTarget t;
+    // While a keyboard is being opened, nothing is settled enough to act on.
+    if (m_deviceOpening || !m_currentKeyboardLink)
+        return t;
+    t.link = m_currentKeyboardLink;
+    t.hidPath = QString::fromLatin1(m_currentKeyboardLink->getHidStructInfo().hidPath);
+    t.serial = m_currentKeyboardLink->getSN();
+    t.profilePath = m_xmlProfilePath;
+    t.profileIndex = m_currentProfileIndex;
+    t.layer = m_currentLayer;
+    return t;
+}
+
+bool DDevicePage::sameKeyboard(const DeviceTarget &t) const
+{
+    // A link taken out of the map has gone with its keyboard, even before it is deleted.
+    return t.link && t.link == m_currentKeyboardLink && !m_deviceOpening
+        && KeyboardLinkListMap.value(t.hidPath) == t.link.data() && t.link->getSN() == t.serial;
+}
+
+bool DDevicePage::isCurrent(const DeviceTarget &t) const
+{
+    return sameKeyboard(t) && t.profilePath == m_xmlProfilePath && t.profileIndex == m_currentProfileIndex
+        && t.layer == m_currentLayer;
+}
+
 int DDevicePage::sendReport(const QByteArray &report, const char *failText)
 {
     if (!m_currentHidInterFace) {
@@ -1021,6 +1049,8 @@ DDeviceListItem *DDevicePage::createCard(const hidStructInfoAll &record)
             showNotice(QObject::tr("The device has been turned on"));
             return;
         }
+        // The user chose a keyboard: a restarting one is no longer waited for.
+        cancelRestartWait();
         onHidItemMouseClicked(info);
     });
     ui->verticalLayout_17->insertWidget(ui->verticalLayout_17->count() - 1, card);
@@ -1164,6 +1194,9 @@ void DDevicePage::closeLink(const QString &path)
 
 void DDevicePage::leaveCurrentDevice()
 {
+    // A rename begun on this keyboard does not carry over to the next one.
+    if (ui->stackedWidget_2->currentWidget() == ui->page_ModifyName)
+        on_pushButton_Cancel_clicked();
     if (m_picture)
         m_picture->setLightShowMode(false);
     if (m_lightDeal->isKeyLightThreadRunning() || m_lightDeal->isSideLightThreadRunning())
@@ -1177,6 +1210,11 @@ void DDevicePage::leaveCurrentDevice()
 
 void DDevicePage::openFirstUsable()
 {
+    if (!m_restartWait.serial.isEmpty()) {
+        // The keyboard restarting is opened again when it comes back.
+        showNoDevice();
+        return;
+    }
     if (m_hidStructInfoMap.isEmpty()) {
         showNoDevice();
         return;
@@ -1271,8 +1309,15 @@ void DDevicePage::handleArrival(const QString &newPath, const hidStructInfoAll &
     else
         qDebug() << "-------------------- *** [Insert --- Need open hid (Just create connect)] *** --------------------";
     createDeviceLink(rec);
-    if (rec.isDongle == 0 && (!m_currentDeviceListItem || !m_currentKeyboardLink) && !m_deviceOpening)
+    if (rec.isDongle == 0 && isRestartingKeyboard(newPath)) {
+        qDebug() << "The restarted keyboard is back:" << m_restartWait.serial;
+        cancelRestartWait();
+        if (!m_deviceOpening)
+            onHidItemMouseClicked(rec);
+    } else if (rec.isDongle == 0 && (!m_currentDeviceListItem || !m_currentKeyboardLink) && !m_deviceOpening
+               && m_restartWait.serial.isEmpty()) {
         onHidItemMouseClicked(rec);
+    }
     if (!m_currentDeviceListItem || !m_currentKeyboardLink)
         showNoDevice();
 }
@@ -1451,7 +1496,7 @@ void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QStr
         if (card)
             card->setHidStructInfo(reachable);
         if ((!m_currentDeviceListItem || !m_currentKeyboardLink) && !m_deviceOpening
-            && m_dongleStatusMap.value(strCurrentHidPath, 0) == 0) {
+            && m_dongleStatusMap.value(strCurrentHidPath, 0) == 0 && m_restartWait.serial.isEmpty()) {
             DDeviceKeyboardLink *link = KeyboardLinkListMap.value(strCurrentHidPath);
             if (!link || link->getSN().isEmpty()) {
                 // The keyboard was out of reach when its link asked for the
@@ -1480,6 +1525,9 @@ void DDevicePage::onWaitForDataReturn_0x0d(QString strCurrentHidPath, QString st
 
 void DDevicePage::onSleepTimeSetSuccessful()
 {
+    // Only the keyboard that was sent the times can confirm them.
+    if (!m_sleepAckLink || sender() != m_sleepAckLink.data())
+        return;
     m_sleepSetAcknowledged = true;
     wakeWait();
 }
@@ -1530,15 +1578,7 @@ void DDevicePage::onHidItemMouseClicked(hidStructInfoAll hidStuInfo)
     DPhaseLog::mark("open-clicked");
     const QString path = QString::fromLatin1(hidStuInfo.hidPath);
     DDeviceListItem *card = m_deviceListItemMap.value(path);
-    if (m_picture)
-        m_picture->setLightShowMode(false);
-    if (m_lightDeal->isKeyLightThreadRunning() || m_lightDeal->isSideLightThreadRunning())
-        stopLightDeal();
-    m_downloader->cancel();
-    m_magnetic->setReportSink(DMagneticSettings::ReportSink());
-    m_currentDeviceListItem = nullptr;
-    m_currentKeyboardLink = nullptr;
-    m_currentHidInterFace = nullptr;
+    leaveCurrentDevice();
 
     waitFor([] { return false; }, kSelectWaitMs);
     DPhaseLog::mark("open-select-wait");
@@ -1695,6 +1735,10 @@ void DDevicePage::openTheUsingDevice(hidStructInfoAll device)
         ui->frame_Battery->hide();
     }
     applyGamePadLabel(gamePadMode);
+    // The photo's gamepad badge shows the mode in force from the start; the
+    // keyboard's status reports keep it in step afterwards.
+    if (gamePadMode >= 0)
+        m_picture->setKeyboardMode(gamePadMode);
     dm->setHasSideLight(!link->getSideLightCapabilityInfo().modeList.isEmpty());
 
     QPointer<MainHidInterFace> hidGuard(m_currentHidInterFace);
@@ -1726,7 +1770,8 @@ void DDevicePage::openTheUsingDevice(hidStructInfoAll device)
 
     qDebug() << "openTheUsingDevice  Step7";
     if (magnetic) {
-        const bool complete = readBackMagneticData();
+        QVector<ReadbackKey> readback;
+        const bool complete = readBackMagneticData(&readback);
         if (!complete && currentDeviceGone()) {
             qDebug() << "openTheUsingDevice  Step7 [device gone]";
             m_deviceOpening = false;
@@ -1737,7 +1782,7 @@ void DDevicePage::openTheUsingDevice(hidStructInfoAll device)
             return;
         }
         DPhaseLog::mark("open-readback");
-        applyReadback(true, m_currentProfileIndex);
+        applyReadback(readback, true, m_currentProfileIndex);
         qDebug() << "openTheUsingDevice  Step7A";
         for (keyboardButCustom *k : dm->getKeyButtonList()) {
             k->setThemeColors(themeColorSet::colour(theme.MagneticAxisTravelValueColor), themeColorSet::colour(theme.QuickTriggerPressColor),
@@ -1758,25 +1803,32 @@ void DDevicePage::openTheUsingDevice(hidStructInfoAll device)
 
 // --- magnetic read-back ---------------------------------------------------------------------------------------
 
-void DDevicePage::sendMagneticQuery(int key)
+void DDevicePage::sendMagneticQuery(Readback &rb, int key)
 {
-    const ReadbackKey &k = m_readbackKeys.at(key);
-    m_currentKeyboardLink->setMagneticAxisQueryKey(k.keyDec, k.row, k.column);
-    m_pendingQueries.append(PendingQuery{key, m_readbackClock.elapsed()});
-    ++m_readbackAsked;
+    const ReadbackKey &k = rb.keys.at(key);
+    rb.link->setMagneticAxisQueryKey(k.keyDec, k.row, k.column);
+    rb.pending.append(PendingQuery{key, rb.clock.elapsed()});
+    m_readbackAsked = ++rb.asked;
     m_oneKeyDataArrived = false;
-    sendReport(DMagneticReports::queryKeySensitivity(k.row, k.column),
-               "USB serial port [Write Sensitivity-data] Failed ... 5");
+    // To the read-back's own keyboard, whichever is open by now.
+    MainHidInterFace *hid = rb.link->getMainHidInterFace();
+    QByteArray r = DMagneticReports::queryKeySensitivity(k.row, k.column).left(64);
+    r.append(QByteArray(64 - r.size(), '\0'));
+    if (!hid || hid->pushCmdData(reinterpret_cast<const unsigned char *>(r.constData())) < 0)
+        qDebug() << "USB serial port [Write Sensitivity-data] Failed ... 5";
 }
 
-bool DDevicePage::readBackMagneticData()
+bool DDevicePage::readBackMagneticData(QVector<ReadbackKey> *result)
 {
-    // The loop below indexes m_readbackKeys across waits: never restart it from one of them.
-    if (m_readbackActive)
+    result->clear();
+    if (!m_currentKeyboardLink)
         return false;
-    m_readbackKeys.clear();
-    m_pendingQueries.clear();
-    m_readbackAsked = m_readbackAnswered = m_readbackStray = 0;
+    // One read-back per keyboard at a time; another keyboard's may run inside this one's waits.
+    for (const Readback *running : qAsConst(m_readbacks))
+        if (running->link == m_currentKeyboardLink)
+            return false;
+    Readback rb;
+    rb.link = m_currentKeyboardLink;
     for (keyboardButCustom *k : DDataManager::instance()->getKeyButtonList()) {
         if (k->getKeyDec() == 0)
             continue;
@@ -1784,40 +1836,41 @@ bool DDevicePage::readBackMagneticData()
         rk.keyDec = k->getKeyDec();
         rk.row = k->getIndexX();
         rk.column = k->getIndexY();
-        m_readbackKeys.append(rk);
+        rb.keys.append(rk);
     }
-    if (!m_currentKeyboardLink)
-        return false;
-    QPointer<DDeviceKeyboardLink> link(m_currentKeyboardLink);
-    m_readbackClock.start();
-    m_readbackActive = true;
+    m_readbacks.append(&rb);
+    m_readbackAsked = m_readbackAnswered = m_readbackStray = 0;
+    rb.clock.start();
     m_oneKeyDataArrived = true;
-    link->setMagneticAxisCollecting(true);
+    rb.link->setMagneticAxisCollecting(true);
+    // The read-back's keyboard is no longer the open one (another was opened,
+    // or it went): stop asking.
+    auto left = [this, &rb] { return !rb.link || rb.link != m_currentKeyboardLink; };
     int silent = 0;
     bool complete = true;
-    for (int i = 0; i < m_readbackKeys.size(); ++i) {
-        if (currentDeviceGone()) {
+    for (int i = 0; i < rb.keys.size(); ++i) {
+        if (left() || currentDeviceGone()) {
             complete = false;
             break;
         }
-        sendMagneticQuery(i);
-        auto answered = [this, i] { return !m_currentKeyboardLink || m_readbackKeys.at(i).answered; };
-        if (!waitFor(answered, kKeyAnswerWaitMs) && m_currentKeyboardLink) {
+        sendMagneticQuery(rb, i);
+        auto answered = [&rb, &left, i] { return left() || rb.keys.at(i).answered; };
+        if (!waitFor(answered, kKeyAnswerWaitMs) && !left()) {
             // No answer in time: ask once more; a late answer to the first
             // query counts for this key too (answers come in query order).
-            sendMagneticQuery(i);
-            if (!waitFor(answered, kKeyAnswerWaitMs) && m_currentKeyboardLink) {
+            sendMagneticQuery(rb, i);
+            if (!waitFor(answered, kKeyAnswerWaitMs) && !left()) {
                 // Give up on this key: let answers still on their way land
                 // here, then forget its queries so none is taken by the next key.
                 waitFor(answered, kKeyAnswerWaitMs);
-                m_pendingQueries.clear();
+                rb.pending.clear();
             }
         }
-        if (!m_currentKeyboardLink) {
+        if (left()) {
             complete = false;
             break;
         }
-        if (m_readbackKeys.at(i).answered) {
+        if (rb.keys.at(i).answered) {
             silent = 0;
         } else if (++silent >= kSilentKeysLimit) {
             qDebug() << "Magnetic read-back stopped: the keyboard does not answer";
@@ -1825,37 +1878,42 @@ bool DDevicePage::readBackMagneticData()
             break;
         }
     }
-    m_readbackActive = false;
-    m_readbackMs = m_readbackClock.elapsed();
-    m_pendingQueries.clear();
-    if (link)
-        link->setMagneticAxisCollecting(false);
+    m_readbacks.removeOne(&rb);
+    m_readbackMs = rb.clock.elapsed();
+    if (rb.link)
+        rb.link->setMagneticAxisCollecting(false);
     m_oneKeyDataArrived = false;
+    *result = rb.keys;
     return complete;
 }
 
 void DDevicePage::onQueryMagneticAxisOneKeyDataBack()
 {
     m_oneKeyDataArrived = true;
-    if (!m_readbackActive || !m_currentKeyboardLink || sender() != m_currentKeyboardLink)
+    auto *link = qobject_cast<DDeviceKeyboardLink *>(sender());
+    Readback *rb = nullptr;
+    for (Readback *running : qAsConst(m_readbacks))
+        if (link && running->link == link)
+            rb = running;
+    if (!rb)
         return;
-    const QList<magneticAxisKeyInfo> list = m_currentKeyboardLink->getMagneticAxisDataList();
+    const QList<magneticAxisKeyInfo> list = link->getMagneticAxisDataList();
     if (list.isEmpty())
         return;
     // The answer carries no key: answers come in query order, so it belongs
     // to the oldest query still open. With none open it is a stray: dropped.
-    if (m_pendingQueries.isEmpty()) {
-        ++m_readbackStray;
+    if (rb->pending.isEmpty()) {
+        m_readbackStray = ++rb->stray;
         qDebug() << "Magnetic answer without a query dropped";
         return;
     }
-    const PendingQuery q = m_pendingQueries.takeFirst();
-    ReadbackKey &k = m_readbackKeys[q.key];
+    const PendingQuery q = rb->pending.takeFirst();
+    ReadbackKey &k = rb->keys[q.key];
     if (k.answered)
         return;
     const magneticAxisKeyInfo &m = list.last();
     k.answered = true;
-    ++m_readbackAnswered;
+    m_readbackAnswered = ++rb->answered;
     k.data.keyCode = k.keyDec;
     k.data.row = k.row;
     k.data.column = k.column;
@@ -1867,11 +1925,11 @@ void DDevicePage::onQueryMagneticAxisOneKeyDataBack()
     wakeWait();
 }
 
-void DDevicePage::applyReadback(bool store, int profile)
+void DDevicePage::applyReadback(const QVector<ReadbackKey> &keys, bool store, int profile)
 {
     DDataManager *dm = DDataManager::instance();
     std::list<axisTriggerDataInfo> answered;
-    for (const ReadbackKey &k : m_readbackKeys) {
+    for (const ReadbackKey &k : keys) {
         if (!k.answered)
             continue;
         if (keyboardButCustom *cap = keyButtonAt(k.row, k.column))
@@ -2267,6 +2325,11 @@ void DDevicePage::onProfileModifyName()
         return;
     ui->lineEdit_profileName->setText(name);
     ui->stackedWidget_2->setCurrentWidget(ui->page_ModifyName);
+    // The field stays open while the user may open another keyboard: the name
+    // goes to the profile it was filled from.
+    m_renameTarget = currentTarget();
+    m_renameTarget.profilePath = m_xmlProfilePath;
+    m_renameTarget.profileIndex = m_currentProfileIndex;
 }
 
 void DDevicePage::on_pushButton_Save_clicked()
@@ -2276,17 +2339,22 @@ void DDevicePage::on_pushButton_Save_clicked()
         showNotice(QObject::tr("Profile name can't empty"));
         return;
     }
-    if (DProfileStore::renameProfile(m_xmlProfilePath, m_currentProfileIndex, name) != DProfileStore::Result::Ok) {
+    const DeviceTarget target = m_renameTarget;
+    if (target.profilePath.isEmpty()
+        || DProfileStore::renameProfile(target.profilePath, target.profileIndex, name) != DProfileStore::Result::Ok) {
         showNotice(QObject::tr("Operate failed"));
         return;
     }
-    updateProfileList();
+    m_renameTarget = DeviceTarget();
+    if (target.profilePath == m_xmlProfilePath)
+        updateProfileList();
     ui->stackedWidget_2->setCurrentWidget(ui->page_ProfileList);
     showNotice(QObject::tr("Modify profile info successful"));
 }
 
 void DDevicePage::on_pushButton_Cancel_clicked()
 {
+    m_renameTarget = DeviceTarget();
     ui->lineEdit_profileName->clear();
     ui->stackedWidget_2->setCurrentWidget(ui->page_ProfileList);
 }
@@ -2294,14 +2362,20 @@ void DDevicePage::on_pushButton_Cancel_clicked()
 void DDevicePage::onProfileExport()
 {
     m_strDesktopPath = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    // The dialog runs the event loop: the profile exported is the one shown when it was asked for.
+    const DeviceTarget from = currentTarget();
+    const QByteArray path = m_xmlProfilePath;
+    const int profile = m_currentProfileIndex;
     const QString dir = chooseDirectory(this, QObject::tr("Save directory"),
                                         DProfileStore::exportStartFolder(m_strDesktopPath, QDir::homePath()));
     if (dir.isEmpty()) {
         showNotice(QObject::tr("Please select save directory first"));
         return;
     }
+    if (!isCurrent(from))
+        qDebug() << "Profile export: the keyboard or profile changed during the dialog; exporting" << path << profile;
     QString target;
-    const DProfileStore::Result r = DProfileStore::exportProfile(m_xmlProfilePath, m_currentProfileIndex, dir, &target);
+    const DProfileStore::Result r = DProfileStore::exportProfile(path, profile, dir, &target);
     if (r == DProfileStore::Result::NotFound) {
         showNotice(QObject::tr("This index node non-existent"));
         return;
@@ -2314,18 +2388,24 @@ void DDevicePage::onProfileExport()
 void DDevicePage::onProfileImport()
 {
     m_strDesktopPath = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    // The dialog runs the event loop: the profile is added to the keyboard it was asked for.
+    const DeviceTarget into = currentTarget();
+    const QByteArray path = m_xmlProfilePath;
     const QString start = DProfileStore::importStartFolder(m_lastExportDir, m_strDesktopPath, QDir::homePath());
     const QString file = chooseOpenFile(this, QObject::tr("Open profile file"), start, QObject::tr("Profile files(*.xml)"));
     if (file.isEmpty()) {
         m_notice->showNotice(QObject::tr("Please select import file first"), rect().center());
         return;
     }
-    const DProfileStore::Result r = DProfileStore::importProfile(m_xmlProfilePath, file);
+    const bool shown = sameKeyboard(into) && path == m_xmlProfilePath;
+    if (!shown)
+        qDebug() << "Profile import: the keyboard changed during the dialog; importing into" << path;
+    const DProfileStore::Result r = DProfileStore::importProfile(path, file);
     if (r == DProfileStore::Result::LimitReached) {
         showNotice(QObject::tr("The number of profile has reached the maximum"));
         return;
     }
-    if (r == DProfileStore::Result::Ok)
+    if (r == DProfileStore::Result::Ok && shown)
         updateProfileList();
     else
         qDebug() << "Profile import refused:" << file;
@@ -2372,8 +2452,15 @@ void DDevicePage::on_pushButton_Reset_clicked()
     // The waits below keep the event loop running, so a second click must not start a second reset.
     if (m_resetRunning)
         return;
+    // Every wait below lets another keyboard be opened, or this one go: the
+    // reset goes on only while its keyboard and profile are the ones shown.
+    const DeviceTarget target = currentTarget();
     if (!askYesNo(this, QObject::tr("Tip"), QObject::tr("Whether to reset the current profile?")))
         return;
+    if (!isCurrent(target)) {
+        qDebug() << "Reset dropped: the keyboard or profile changed during the question";
+        return;
+    }
     QScopedValueRollback<bool> running(m_resetRunning, true);
     stopLightDeal();
     qDebug() << "Reset the current hid [Start]";
@@ -2382,13 +2469,26 @@ void DDevicePage::on_pushButton_Reset_clicked()
     if (magnetic)
         onMagnetsKeyboardDefaultSensitivity();
     waitFor([] { return false; }, 250);
-    if (magnetic && m_currentKeyboardLink) {
-        readBackMagneticData();
+    if (!isCurrent(target)) {
+        qDebug() << "Reset the current hid [Dropped: the keyboard changed]";
+        return;
+    }
+    if (magnetic) {
+        QVector<ReadbackKey> readback;
+        readBackMagneticData(&readback);
+        if (!isCurrent(target)) {
+            qDebug() << "Reset the current hid [Dropped during the read-back: the keyboard changed]";
+            return;
+        }
         const QByteArray defaultFile = (m_strDeviceFolder + QStringLiteral("/appProfile_Default.xml")).toLocal8Bit();
         const int profile = CVelkanXML_GetCreateXMLFileProfileIndex(defaultFile.constData());
-        applyReadback(profile > 0, profile);
+        applyReadback(readback, profile > 0, profile);
     }
     waitFor([] { return false; }, 250);
+    if (!isCurrent(target)) {
+        qDebug() << "Reset the current hid [Dropped: the keyboard changed]";
+        return;
+    }
     onResetoreCurrentProfile();
     startLightDeal();
     qDebug() << "Reset the current hid [End]";
@@ -2526,18 +2626,35 @@ void DDevicePage::onLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSl
         qDebug() << "Sleep time submit ignored: the previous one still waits for the keyboard";
         return;
     }
+    // The wait lets the user open another keyboard, and the keyboard may go:
+    // the times belong to the keyboard and profile they were sent for.
+    const DeviceTarget target = currentTarget();
     m_sleepSetAcknowledged = false;
+    m_sleepAckLink = target.link;
     const hidReportData report = DDeviceHidCmdSend::buildSleepTime(lightSleepTime, keyboardSleepTime, prohibitSleepStatus);
-    const int rc = sendReport(QByteArray(reinterpret_cast<const char *>(report.data()), 64),
-                              "USB serial port [Write SleepTime-data] Failed ...");
+    const int rc = target.link ? sendReport(QByteArray(reinterpret_cast<const char *>(report.data()), 64),
+                                            "USB serial port [Write SleepTime-data] Failed ...")
+                               : -1;
     // A report the worker refused will never be confirmed: no point waiting.
     if (rc >= 0)
         waitFor([this] { return m_sleepSetAcknowledged; }, kSleepAckWaitMs);
+    m_sleepAckLink = nullptr;
     m_performanceSettings.endSleepSubmit();
-    if (rc >= 0 && m_sleepSetAcknowledged) {
+    const bool acknowledged = rc >= 0 && m_sleepSetAcknowledged;
+    if (acknowledged) {
+        // The keyboard holds the times now: its own profile records them.
+        CVelkanXML_SetProFileIntoSleepTimeInfo(target.profilePath.constData(),
+                                               numText(target.profileIndex).constData(), lightSleepTime,
+                                               keyboardSleepTime / 60);
+    }
+    if (!target.hidPath.isEmpty() && !sameKeyboard(target)) {
+        // Another keyboard is shown now: neither its state nor a notice is about it.
+        qDebug() << "Sleep time" << (acknowledged ? "confirmed" : "not confirmed")
+                 << "by a keyboard no longer shown:" << target.serial;
+        return;
+    }
+    if (acknowledged) {
         DDataManager::instance()->setProhibitSleepStatus(prohibitSleepStatus);
-        CVelkanXML_SetProFileIntoSleepTimeInfo(m_xmlProfilePath.constData(), numText(m_currentProfileIndex).constData(),
-                                               lightSleepTime, keyboardSleepTime / 60);
         showNotice(QObject::tr("Sleep time has been set"));
     } else {
         showNotice(QObject::tr("Sleep time set failed"));
@@ -2546,18 +2663,80 @@ void DDevicePage::onLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSl
 
 void DDevicePage::onSetCurrentGamePadModeIndex(int gamePadIndex)
 {
-    if (!askYesNo(this, QObject::tr("Tip"), QObject::tr("Note that the device will restart!"))) {
+    const DeviceTarget target = currentTarget();
+    // The choice shows the mode in force until the user has answered.
+    if (m_performancePage)
+        m_performancePage->updateGamePadModeShow();
+    const bool yes = askYesNo(this, QObject::tr("Tip"), QObject::tr("Note that the device will restart!"));
+    if (yes && !sameKeyboard(target)) {
+        // The question ran the event loop: the keyboard it was about went or
+        // is no longer shown. Nothing is sent to any keyboard.
+        qDebug() << "Gamepad mode not sent: the keyboard changed during the question";
         if (m_performancePage)
             m_performancePage->updateGamePadModeShow();
         return;
     }
-    if (!m_currentKeyboardLink || m_currentKeyboardLink->setGamePadMode(gamePadIndex) < 0) {
+    if (!yes) {
+        if (m_performancePage)
+            m_performancePage->updateGamePadModeShow();
+        return;
+    }
+    if (target.link->setGamePadMode(gamePadIndex) < 0) {
         // The keyboard never got the mode: show the one it has.
         qDebug() << "Gamepad mode not sent";
         if (m_performancePage)
             m_performancePage->updateGamePadModeShow();
         showNotice(DMagneticSettings::outcomeText(DMagneticSettings::Outcome::Failed));
+        return;
     }
+    awaitRestart(target);
+}
+
+// The keyboard restarts under the product id of its new mode: when it comes
+// back (same model and serial number) within the restart time it is opened
+// again; meanwhile no other keyboard is opened in its place.
+void DDevicePage::awaitRestart(const DeviceTarget &t)
+{
+    m_restartWait.serial = t.serial;
+    m_restartWait.likeName = t.link ? t.link->getLikeName() : QString();
+    if (!m_restartTimer) {
+        m_restartTimer = new QTimer(this);
+        m_restartTimer->setSingleShot(true);
+        connect(m_restartTimer, &QTimer::timeout, this, &DDevicePage::onRestartWaitOver);
+    }
+    m_restartTimer->start(kDeviceRestartWaitMs);
+}
+
+void DDevicePage::cancelRestartWait()
+{
+    m_restartWait = RestartWait();
+    if (m_restartTimer)
+        m_restartTimer->stop();
+}
+
+void DDevicePage::onRestartWaitOver()
+{
+    if (m_restartWait.serial.isEmpty())
+        return;
+    if (m_hotPlugBusy || m_deviceOpening || m_linking > 0) {
+        // The keyboard may be arriving right now: look again once the page is free.
+        m_restartTimer->start(100);
+        return;
+    }
+    qDebug() << "The restarted keyboard did not come back in time:" << m_restartWait.serial;
+    cancelRestartWait();
+    if (!m_currentDeviceListItem || !m_currentKeyboardLink) {
+        openFirstUsable();
+        reorderDeviceList();
+    }
+}
+
+bool DDevicePage::isRestartingKeyboard(const QString &path) const
+{
+    if (m_restartWait.serial.isEmpty())
+        return false;
+    const DDeviceKeyboardLink *link = KeyboardLinkListMap.value(path);
+    return link && link->getSN() == m_restartWait.serial && link->getLikeName() == m_restartWait.likeName;
 }
 
 void DDevicePage::onLockWinKeyAbout(int feature1, int feature2, int feature3, int feature4)
@@ -2717,6 +2896,8 @@ void DDevicePage::markCalibratedKeys(bool selected)
 
 void DDevicePage::onKeyCalibrationStartRuning()
 {
+    m_calibrationLink = m_currentKeyboardLink;
+    m_calibrationStarted = true;
     const DMagneticSettings::Outcome o = m_magnetic->startKeyCalibration();
     if (o != DMagneticSettings::Outcome::None && o != DMagneticSettings::Outcome::Successful)
         showNotice(DMagneticSettings::outcomeText(o));
@@ -2730,6 +2911,8 @@ void DDevicePage::onAllKeysCalibrationMode(int type, int selMode)
         keys->setAllKeysCalibrationMode(start);
     showCalibrationView(start, false, false);
     // Sends, remembers the type for the progress text and forgets the calibration point.
+    m_calibrationLink = m_currentKeyboardLink;
+    m_calibrationStarted = start;
     m_magnetic->allKeysCalibration(type, selMode);
     if (start) {
         ui->widget_MoveTip->setText(moveTipText());
@@ -2765,8 +2948,19 @@ void DDevicePage::onTheMagneticKeyboardCalibrationPoint(int keyPointX, int keyPo
         m_triggerSettingPage->resetDynamicDisplaySensitivity();
 }
 
+bool DDevicePage::isOtherKeyboardsCalibration() const
+{
+    // A calibration runs on in the keyboard it was started on after another
+    // keyboard is opened; its reports are not about the one shown.
+    return m_calibrationStarted && (!m_calibrationLink || m_calibrationLink != m_currentKeyboardLink);
+}
+
 void DDevicePage::onTheMagneticKeyboardCalibrationStatusBack(int keyCalibrationStatus)
 {
+    if (isOtherKeyboardsCalibration())
+        return;
+    if (keyCalibrationStatus != 1)
+        m_calibrationStarted = false; // the run is over
     const QString text = DMagneticSettings::calibrationStatusText(keyCalibrationStatus);
     if (!text.isEmpty())
         showNotice(text);
@@ -2776,11 +2970,14 @@ void DDevicePage::onTheMagneticKeyboardCalibrationStatusBack(int keyCalibrationS
 
 void DDevicePage::onMagneticKeyboardAllKeysCalibrationStatusBack(int keyCalibrationStatus)
 {
+    if (isOtherKeyboardsCalibration())
+        return;
     const DMagneticSettings::CalibrationStep step = DMagneticSettings::allKeysCalibrationStep(keyCalibrationStatus);
     if (step.markCalibrated)
         markCalibratedKeys(true);
     if (step.running)
         return;
+    m_calibrationStarted = false;
     ui->widget_MoveTip->hide();
     if (m_triggerSettingPage)
         m_triggerSettingPage->resetCalibrationRunningStatus();
@@ -2881,6 +3078,7 @@ void DDevicePage::startOnboardDownload(int signalFrom)
     } else {
         sink = [](const QByteArray &) { return -1; };
     }
+    m_downloadLink = hid ? m_currentKeyboardLink : nullptr;
     m_downloader->start(request, source, sink, probe);
 }
 
@@ -2897,17 +3095,20 @@ void DDevicePage::onTheKeyboardDownloadingStatusBack_CustomKeysPage(int statusNu
 
 void DDevicePage::onRuningOnboard0x19Cmd()
 {
-    m_downloader->onMacroAck();
+    if (isDownloadAnswer())
+        m_downloader->onMacroAck();
 }
 
 void DDevicePage::onRuningOnboard0x18Cmd()
 {
-    m_downloader->onKeyTableAck();
+    if (isDownloadAnswer())
+        m_downloader->onKeyTableAck();
 }
 
 void DDevicePage::onRuningOnboard0x24Cmd()
 {
-    m_downloader->onSnapTapAck();
+    if (isDownloadAnswer())
+        m_downloader->onSnapTapAck();
 }
 
 void DDevicePage::onQN9080Recv0x0bCmd(int recvNum)
@@ -2917,7 +3118,15 @@ void DDevicePage::onQN9080Recv0x0bCmd(int recvNum)
 
 void DDevicePage::onRuningOnboardDownloadStatus(int statusNun)
 {
-    m_downloader->onOnboardStatus(statusNun);
+    if (isDownloadAnswer())
+        m_downloader->onOnboardStatus(statusNun);
+}
+
+bool DDevicePage::isDownloadAnswer() const
+{
+    // Every plugged keyboard reports; the download listens to the one it writes to.
+    const QObject *from = sender();
+    return !from || (m_downloadLink && from == m_downloadLink.data());
 }
 
 void DDevicePage::onTheKeyboardModeChanged(int mode)

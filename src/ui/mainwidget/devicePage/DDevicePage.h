@@ -61,6 +61,9 @@ public:
     static constexpr int kSelectWaitMs = 250;
     static constexpr int kKeyAnswerWaitMs = 250;
     static constexpr int kSleepAckWaitMs = 1400;
+    // How long a keyboard told to restart (gamepad mode) may take to come back
+    // before the page opens another one.
+    static constexpr int kDeviceRestartWaitMs = 6000;
     // After this many keys in a row got no magnetic answer (even when asked
     // twice), the read-back stops: the keyboard is not answering.
     static constexpr int kSilentKeysLimit = 3;
@@ -132,6 +135,9 @@ public:
     int readbackAnswered() const { return m_readbackAnswered; }
     int readbackStray() const { return m_readbackStray; }
     qint64 readbackMs() const { return m_readbackMs; }
+    // Serial number of the keyboard the page waits for after a restart it
+    // asked for (empty when none).
+    QString restartAwaitedSerial() const { return m_restartWait.serial; }
 
     // Dialog seams (tests replace them; they default to the Qt dialogs).
     std::function<QString(QWidget *, const QString &, const QString &)> chooseDirectory;
@@ -261,6 +267,38 @@ private:
         int key = -1;
         qint64 sentAt = 0;
     };
+    // One magnetic read-back: its keyboard, keys and open queries. A read-back
+    // waits with the event loop running, so another one (a keyboard opened
+    // meanwhile) may run inside it; answers go to the one of their keyboard.
+    struct Readback
+    {
+        QPointer<DDeviceKeyboardLink> link;
+        QVector<ReadbackKey> keys;
+        QList<PendingQuery> pending;
+        QElapsedTimer clock;
+        int asked = 0;
+        int answered = 0;
+        int stray = 0;
+    };
+    // What a handler acts on, taken before it waits (a question, a dialog, an
+    // acknowledgement) and checked again after the wait: the user may have
+    // opened another keyboard, or the keyboard may have gone or come back
+    // under a new link meanwhile.
+    struct DeviceTarget
+    {
+        QPointer<DDeviceKeyboardLink> link;
+        QString hidPath;
+        QString serial;
+        QByteArray profilePath;
+        int profileIndex = -1;
+        int layer = -1;
+    };
+    // The keyboard told to restart after a gamepad-mode change.
+    struct RestartWait
+    {
+        QString serial;
+        QString likeName;
+    };
 
     void syncLightsConfigPage();
     void syncPerformancePage();
@@ -284,9 +322,20 @@ private:
     bool currentDeviceGone() const;
     bool isCalibrationGuarded();
     int sendReport(const QByteArray &report, const char *failText);
-    bool readBackMagneticData();
-    void applyReadback(bool store, int profile);
-    void sendMagneticQuery(int key);
+    bool readBackMagneticData(QVector<ReadbackKey> *result);
+    void applyReadback(const QVector<ReadbackKey> &keys, bool store, int profile);
+    void sendMagneticQuery(Readback &rb, int key);
+    DeviceTarget currentTarget() const;
+    // The target's keyboard (same link, path and serial number) is the open one.
+    bool sameKeyboard(const DeviceTarget &t) const;
+    // ... and its profile (file, number and layer) is the one shown.
+    bool isCurrent(const DeviceTarget &t) const;
+    void awaitRestart(const DeviceTarget &t);
+    void cancelRestartWait();
+    void onRestartWaitOver();
+    bool isRestartingKeyboard(const QString &path) const;
+    bool isDownloadAnswer() const;
+    bool isOtherKeyboardsCalibration() const;
     DProfileStore::Defaults profileDefaults() const;
     QList<DProfileStore::Key> layoutKeys() const;
     QByteArray triggerDataPath() const;
@@ -324,6 +373,13 @@ private:
     QButtonGroup *m_tabGroup = nullptr;
     int m_chargingStep = 0;
     bool m_sleepSetAcknowledged = false;
+    QPointer<DDeviceKeyboardLink> m_sleepAckLink; // the keyboard whose confirmation the sleep wait takes
+    DeviceTarget m_renameTarget;                   // the profile the rename field was filled from
+    QPointer<DDeviceKeyboardLink> m_downloadLink;  // the keyboard the onboard download writes to
+    QPointer<DDeviceKeyboardLink> m_calibrationLink; // the keyboard a calibration was started on
+    bool m_calibrationStarted = false;
+    RestartWait m_restartWait;
+    QTimer *m_restartTimer = nullptr;
     DPerformanceSettings m_performanceSettings;
     QString m_scrollSheet;
 
@@ -352,11 +408,8 @@ private:
     keyboardButCustom *m_keyButtonGrid[kRows][kColumns] = {};
     bool m_oneKeyDataArrived = false;
 
-    // Magnetic read-back.
-    QVector<ReadbackKey> m_readbackKeys;
-    QList<PendingQuery> m_pendingQueries;
-    QElapsedTimer m_readbackClock;
-    bool m_readbackActive = false;
+    // Magnetic read-back: those running (innermost last) and the figures of the latest.
+    QList<Readback *> m_readbacks;
     int m_readbackAsked = 0;
     int m_readbackAnswered = 0;
     int m_readbackStray = 0;

@@ -111,7 +111,7 @@ DCustomKeysPage::DCustomKeysPage(QWidget *parent)
     for (int i = 0; i < kEntryCount; ++i)
         m_functionGroup->addButton(findChild<CustomButton *>(QLatin1String(kEntries[i].button)), kEntries[i].id);
     ui->toolButton_Default->setChecked(true);
-    connect(m_functionGroup, QOverload<int>::of(&QButtonGroup::buttonClicked), this,
+    connect(m_functionGroup, &QButtonGroup::idClicked, this,
             &DCustomKeysPage::onCurIndexChanged_Key);
 
     ui->toolButton_SwitchProfile->hide();
@@ -122,7 +122,7 @@ DCustomKeysPage::DCustomKeysPage(QWidget *parent)
     m_layerGroup->addButton(ui->pushButton_DefaultLayer, 0);
     m_layerGroup->addButton(ui->pushButton_FnLayer, 1);
     ui->pushButton_DefaultLayer->setChecked(true);
-    connect(m_layerGroup, QOverload<int>::of(&QButtonGroup::buttonClicked), this,
+    connect(m_layerGroup, &QButtonGroup::idClicked, this,
             &DCustomKeysPage::onCurIndexChanged_Mode);
 
     QTimer::singleShot(500, this, &DCustomKeysPage::onInstallEventFilterOpen);

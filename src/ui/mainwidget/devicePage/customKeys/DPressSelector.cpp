@@ -27,7 +27,7 @@ DPressSelector::DPressSelector(QWidget *parent)
     m_group->addButton(m_light, Light);
     m_group->addButton(m_heavy, Heavy);
     m_light->setChecked(true);
-    connect(m_group, QOverload<int>::of(&QButtonGroup::buttonClicked), this, &DPressSelector::sigModeClicked);
+    connect(m_group, &QButtonGroup::idClicked, this, &DPressSelector::sigModeClicked);
     updateLanguage();
 }
 

@@ -153,7 +153,7 @@ DLightsConfigPage::DLightsConfigPage(QWidget *parent)
     for (int id = 0; id < 18; ++id)
         m_keyboardGroup->addButton(keyboardButtons[id], id);
     ui->toolButton_Static->setChecked(true);
-    connect(m_keyboardGroup, QOverload<int>::of(&QButtonGroup::buttonClicked), this,
+    connect(m_keyboardGroup, &QButtonGroup::idClicked, this,
             &DLightsConfigPage::onCurIndexChanged_KB_LightMode);
 
     QAbstractButton *const sideButtons[6] = {ui->toolButton_SideStatic, ui->toolButton_SideNeon,
@@ -164,7 +164,7 @@ DLightsConfigPage::DLightsConfigPage(QWidget *parent)
     for (int i = 0; i < 6; ++i)
         m_sideGroup->addButton(sideButtons[i], 50 + i);
     ui->toolButton_SideStatic->setChecked(true);
-    connect(m_sideGroup, QOverload<int>::of(&QButtonGroup::buttonClicked), this,
+    connect(m_sideGroup, &QButtonGroup::idClicked, this,
             &DLightsConfigPage::onCurIndexChanged_Side_LightMode);
     resetModeButtons(0);
     resetModeButtons(1);
@@ -174,7 +174,7 @@ DLightsConfigPage::DLightsConfigPage(QWidget *parent)
     m_colourGroup->addButton(ui->pushButton_TopColor, 0);
     m_colourGroup->addButton(ui->pushButton_BottomColor, 1);
     ui->pushButton_TopColor->setChecked(true);
-    connect(m_colourGroup, QOverload<int>::of(&QButtonGroup::buttonClicked), this,
+    connect(m_colourGroup, &QButtonGroup::idClicked, this,
             &DLightsConfigPage::onCurIndexChanged_LightTopOrBottomColor);
 
     m_directionGroup = new QButtonGroup(this);
@@ -188,7 +188,7 @@ DLightsConfigPage::DLightsConfigPage(QWidget *parent)
     m_directionGroup->addButton(ui->pushButton_CW, 6);
     m_directionGroup->addButton(ui->pushButton_UnCW, 7);
     ui->pushButton_Left->setChecked(true);
-    connect(m_directionGroup, QOverload<int>::of(&QButtonGroup::buttonClicked), this,
+    connect(m_directionGroup, &QButtonGroup::idClicked, this,
             &DLightsConfigPage::onCurIndexChanged_LedDirection);
 
     connect(DDataManager::instance(), &DDataManager::sigUpdateAllKeysRgbTimeout_NextSend, this,
