@@ -18,6 +18,7 @@
 #include "DMainWidget.h"
 #include "DSettingsDia.h"
 #include "KbSimFixture.h"
+#include "Screenshot.h"
 #include "X11Desk.h"
 #include "hidDeviceJoinFrame.h"
 #include "keySelectFrame.h"
@@ -125,18 +126,8 @@ private:
     std::unique_ptr<KbSimFixture> m_sim;
     std::unique_ptr<DMainWidget> m_window;
     QStringList m_problems;
-    QString m_step;
 
     DDevicePage *page() const { return m_window->getDevicePage(); }
-
-    void saveScreen(const QString &name)
-    {
-        const QString dir = qEnvironmentVariable("VELKAN_SCREENSHOT_DIR");
-        if (dir.isEmpty())
-            return;
-        QDir().mkpath(dir);
-        QGuiApplication::primaryScreen()->grabWindow(0).save(dir + "/" + name);
-    }
 
     // Warnings printed since the last check, and colours in every style sheet
     // and rich text of the application's widgets now, noted with the step.
@@ -416,7 +407,7 @@ private slots:
             applyTheme(state);
             visitTabs(keyboard + QStringLiteral(", ") + state.name(), state.index == 0);
             if (!state.backgroundPicture && state.index <= 1)
-                saveScreen(QStringLiteral("style_%1_theme%2.png").arg(keyboard).arg(state.index));
+                saveScreenshot(QStringLiteral("style_%1_theme%2.png").arg(keyboard).arg(state.index));
         }
         QVERIFY2(m_problems.isEmpty(), qPrintable(QStringLiteral("%1 problems:\n  ").arg(m_problems.size())
                                                   + m_problems.mid(0, 60).join(QStringLiteral("\n  "))));

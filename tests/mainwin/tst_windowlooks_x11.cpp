@@ -17,6 +17,7 @@
 #include "DMainWidget.h"
 #include "KbSimFixture.h"
 #include "QtLinguist.h"
+#include "Screenshot.h"
 #include "X11Desk.h"
 #include "customKeys/DCustomKeysPage.h"
 #include "hidDeviceJoinFrame.h"
@@ -67,15 +68,6 @@ private:
     T *pageChild(const char *name) const
     {
         return page()->findChild<T *>(QLatin1String(name));
-    }
-
-    void saveScreen(const QString &name)
-    {
-        const QString dir = qEnvironmentVariable("VELKAN_SCREENSHOT_DIR");
-        if (dir.isEmpty())
-            return;
-        QDir().mkpath(dir);
-        QGuiApplication::primaryScreen()->grabWindow(0).save(dir + "/" + name);
     }
 
     bool openWindow(const QStringList &models)
@@ -193,7 +185,7 @@ private slots:
             const QRect screen = m_window->screen()->availableGeometry();
             QTRY_VERIFY(m_window->frameGeometry().width() >= screen.width() - 2);
             QTest::qWait(300);
-            saveScreen(QStringLiteral("maximised_%1.png").arg(like));
+            saveScreenshot(QStringLiteral("maximised_%1.png").arg(like));
 
             // Panels without a fixed size fill the room the window gives them.
             QWidget *left = pageChild("frame_left");
@@ -248,7 +240,7 @@ private slots:
         QTRY_VERIFY(macro->isSelected());
         QVERIFY(openByCard("VK68W"));
         QTest::qWait(200);
-        saveScreen("switch_function_highlight.png");
+        saveScreenshot("switch_function_highlight.png");
         QStringList marked;
         for (CustomButton *b : custom->findChildren<CustomButton *>())
             if (b->isSelected() && b->objectName() != QLatin1String("toolButton_Default"))
@@ -273,7 +265,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(openLike(), QString("VK68W"), 30000);
         QVERIFY(settled(1));
         QTest::qWait(200);
-        saveScreen("unplug_tab_highlight.png");
+        saveScreenshot("unplug_tab_highlight.png");
         QCOMPARE(selectedTabs(), QStringList{"toolButton_CustomKey"});
         QCOMPARE(pageChild<QStackedWidget>("stackedWidget")->currentWidget()->objectName(), QString("page_CustomKeys"));
     }
@@ -310,7 +302,7 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(editor));
             QTest::qWait(400); // its list and picker load on a timer
             if (round == 1)
-                saveScreen("advanced_keys_reopened.png");
+                saveScreenshot("advanced_keys_reopened.png");
             m_desk.click(centreOf(editor->findChild<QWidget *>(QStringLiteral("pushButton_Close"))));
             if (round % 2)
                 continue; // reopened at once, while the closed one is still being taken down
@@ -350,7 +342,7 @@ private slots:
         auto *profiles = pageChild<QWidget>("comboBox_profileList");
         QTRY_VERIFY(mode->isVisible() && !mode->text().isEmpty());
         QTest::qWait(300);
-        saveScreen(QStringLiteral("gamepad_profile_%1.png").arg(arabic ? "arabic" : "english"));
+        saveScreenshot(QStringLiteral("gamepad_profile_%1.png").arg(arabic ? "arabic" : "english"));
         QCOMPARE(page()->layoutDirection(), arabic ? Qt::RightToLeft : Qt::LeftToRight);
         const QRect label(mode->mapTo(page(), QPoint(0, 0)), mode->size());
         const QRect box(profiles->mapTo(page(), QPoint(0, 0)), profiles->size());
