@@ -40,7 +40,7 @@ for sub in configDir images images/hidImages translation UpdateFirmware PreAddFo
   fi
 done
 printf '[%s]\nVersion=%s\n' "$code" "$next" > "$build/VersionInfo.ini"
-"$bin/velkan-sign" list "$version_dir" "$version_dir.sha256"
+"$bin/velkan-sign" list "$version_dir" "$next" "$version_dir.sha256"
 "$bin/velkan-sign" sign "$demo/release.pem" "$version_dir.sha256"
 
 # The server, with an account made up now.

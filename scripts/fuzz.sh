@@ -35,7 +35,19 @@ if [ $# -gt 0 ]; then targets=("$@"); else mapfile -t targets < <(printf '%s\n' 
 for t in "${targets[@]}"; do
   [ -n "${area[$t]:-}" ] || { echo "fuzz.sh: no fuzz target $t"; exit 2; }
 done
-cmake --build "$build" -j "$jobs" --target "${targets[@]}" || { echo "fuzz.sh: build failed"; exit 1; }
+if ! cmake --build "$build" -j "$jobs" --target "${targets[@]}"; then
+  # Name the targets that do not build (each one again, so its errors end the log).
+  broken=()
+  for t in "${targets[@]}"; do
+    cmake --build "$build" -j "$jobs" --target "$t" >"$build/fuzz-build-$t.log" 2>&1 || broken+=("$t")
+  done
+  for t in "${broken[@]}"; do
+    echo "== $t does not build:"
+    grep -E 'error|undefined reference' "$build/fuzz-build-$t.log" | head -10 | sed 's/^/   /'
+  done
+  echo "fuzz.sh: build failed: ${broken[*]:-(see the log above)}"
+  exit 1
+fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/velkan-fuzz.XXXXXX")
 trap 'rm -rf "$work"' EXIT

@@ -61,9 +61,27 @@ if [ -d scripts/test-services.d ]; then
 fi
 
 cd "$build"
-# shellcheck disable=SC2086
 # A test that fails runs once more (the summary still shows its first failure
 # in the output): on a loaded machine a timing-sensitive one may lose a race
 # that its second run shows was load, not a fault. A fault fails both runs.
-ctest --output-on-failure --no-tests=error --repeat until-pass:2 -j "$jobs" ${VELKAN_CTEST_ARGS:-}
-exit $?
+# The rerun must not hide an intermittent fault: every test that passed only on
+# its second run is named at the end, from CTest's own log of this run.
+ctest_log=$build/Testing/Temporary/velkan-ctest-output.log
+rm -f "$ctest_log"
+# shellcheck disable=SC2086
+ctest --output-on-failure --no-tests=error --repeat until-pass:2 -j "$jobs" --output-log "$ctest_log" \
+  ${VELKAN_CTEST_ARGS:-}
+rc=$?
+echo
+if [ -f "$ctest_log" ]; then
+  second=$(bash "$top/scripts/ctest-second-runs.sh" "$ctest_log")
+  if [ -n "$second" ]; then
+    echo "Passed only on their second run (an intermittent fault; the first run's output is above):"
+    printf '  %s\n' $second
+  else
+    echo "No test needed a second run."
+  fi
+else
+  echo "test.sh: no CTest log at $ctest_log; cannot tell which tests needed a second run"
+fi
+exit $rc

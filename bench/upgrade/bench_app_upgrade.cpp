@@ -9,6 +9,7 @@
 #include "DDataManager.h"
 #include "FtpServerFixture.h"
 #include "ftp/FTPManagerV2.h"
+#include "trust/AppRelease.h"
 #include "trust/SignedDigestList.h"
 #include "upgrade/DAppUpdateCheck.h"
 #include "upgrade/DUpdateAppInfromDia.h"
@@ -126,7 +127,7 @@ int main(int argc, char **argv)
         block[0] = char(i);
         writeFile(versionDir + subs.at(i % subs.size()) + QString("/file%1.bin").arg(i), block);
     }
-    writeFile(versionDir + ".sha256", SignedDigestList::listTree(versionDir, &error));
+    writeFile(versionDir + ".sha256", AppRelease::listRelease(versionDir, version, &error));
     QByteArray list;
     {
         QFile f(versionDir + ".sha256");

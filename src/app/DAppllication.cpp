@@ -1,9 +1,11 @@
 #include "DAppllication.h"
 
 #include "DDataManager.h"
+#include "DLocalRequest.h"
 #include "DLoginWidget.h"
 #include "QtLinguist.h"
 #include "DPhaseLog.h"
+#include "DQuitOnSignal.h"
 
 #include <velkansdk/VelkanXml.h>
 
@@ -18,6 +20,7 @@
 #include <QLineEdit>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QSettings>
@@ -46,6 +49,10 @@ QString userSettingsPath()
 }
 
 constexpr int kProbeTimeoutMs = 500;
+// How long a connection to the instance channel may stay silent, and how much
+// it may send (a command-line argument).
+constexpr int kChannelWaitMs = 1000;
+constexpr int kMaxChannelBytes = 64 * 1024;
 // A segment without a listening server means the first instance is still
 // starting; it is asked again this many times before this copy gives up.
 constexpr int kProbeAttempts = 6;
@@ -121,16 +128,8 @@ void DAppllication::setupSettingsAndLanguage()
     // temporary file of one was left by a killed process.
     CVelkanXML_RemoveStaleTemporaryFiles(QFile::encodeName(DDataManager::instance()->getUserConfigDirPath()).constData());
 
-    const int systemIndex = linguist()->systemLanguageIndex();
-    int chosen = systemIndex;
-    const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
-                        QStringLiteral("/UserConfig");
+    const int chosen = chosenLanguageIndex();
     QSettings user(userSettingsPath(), QSettings::IniFormat);
-    if (QDir(dir).exists() && user.contains(QStringLiteral("Language/selectLanguageIndex"))) {
-        const int stored = user.value(QStringLiteral("Language/selectLanguageIndex")).toInt();
-        if (stored != -1)
-            chosen = stored;
-    }
     if (!linguist()->loadLanguage(chosen))
         qDebug() << "Language not loaded, index" << chosen;
     else
@@ -143,6 +142,20 @@ void DAppllication::setupSettingsAndLanguage()
         user.sync();
     }
     QSettings::setDefaultFormat(QSettings::IniFormat);
+}
+
+int DAppllication::chosenLanguageIndex()
+{
+    int chosen = linguist()->systemLanguageIndex();
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+                        QStringLiteral("/UserConfig");
+    QSettings user(userSettingsPath(), QSettings::IniFormat);
+    if (QDir(dir).exists() && user.contains(QStringLiteral("Language/selectLanguageIndex"))) {
+        const int stored = user.value(QStringLiteral("Language/selectLanguageIndex")).toInt();
+        if (stored != -1)
+            chosen = stored;
+    }
+    return chosen;
 }
 
 void DAppllication::setupLocalChannel()
@@ -171,9 +184,9 @@ void DAppllication::setupLocalChannel()
         return;
     if (m_secondInstance) {
         // Another copy holds the instance segment but answers nobody: rather
-        // than run a second, windowless copy, this one ends.
-        qDebug() << "--------------- first instance not answering, exit -----------------";
+        // than run a second, windowless copy, this one ends, and says why.
         m_running = true;
+        reportSilentFirstInstance();
         return;
     }
 
@@ -188,21 +201,46 @@ void DAppllication::setupLocalChannel()
     }
 }
 
+void DAppllication::reportSilentFirstInstance()
+{
+    qWarning().noquote() << QStringLiteral("velkan: another copy holds the single-instance lock but does not "
+                                           "answer on %1; this copy ends.").arg(m_serverName);
+    // The user's language, without the first copy's start-up (log, folders).
+    linguist()->loadLanguage(chosenLanguageIndex());
+    const QString text =
+        tr("Another copy of the program is running but does not answer on its socket\n%1\n"
+           "Close that copy (or end its process), then start the program again.")
+            .arg(QDir::toNativeSeparators(m_serverName));
+    // A termination signal (logout, kill) closes the box and ends the copy.
+    DQuitOnSignal quitOnSignal;
+    QMessageBox::warning(nullptr, QObject::tr("Tip"), text);
+}
+
 void DAppllication::newLocalConnection()
 {
-    QLocalSocket *socket = m_localServer ? m_localServer->nextPendingConnection() : nullptr;
-    if (!socket)
+    if (!m_localServer)
         return;
-    // The text a second copy sends has no effect.
-    socket->waitForReadyRead(1000);
-    delete socket;
-    if (m_windowToRaise) {
-        m_windowToRaise->raise();
-        m_windowToRaise->activateWindow();
-        m_windowToRaise->setWindowState((m_windowToRaise->windowState() & ~Qt::WindowMinimized) |
-                                        Qt::WindowActive);
-        m_windowToRaise->show();
+    // The text a second copy sends has no effect; it is awaited (bounded) only
+    // so that the window comes up once the copy has spoken or given up, and
+    // never on this thread's time.
+    while (QLocalSocket *socket = m_localServer->nextPendingConnection()) {
+        DLocalRequest::serve(
+            socket, kChannelWaitMs, kMaxChannelBytes,
+            [](const QByteArray &received) {
+                return received.isEmpty() ? DLocalRequest::Verdict::More : DLocalRequest::Verdict::Whole;
+            },
+            [this](QLocalSocket *, const QByteArray &, bool) { raiseWindow(); });
     }
+}
+
+void DAppllication::raiseWindow()
+{
+    if (!m_windowToRaise)
+        return;
+    m_windowToRaise->raise();
+    m_windowToRaise->activateWindow();
+    m_windowToRaise->setWindowState((m_windowToRaise->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    m_windowToRaise->show();
 }
 
 void DAppllication::startLogin()

@@ -72,6 +72,10 @@ public slots:
 private:
     void setupSettingsAndLanguage();
     void setupLocalChannel();
+    void reportSilentFirstInstance();
+    void raiseWindow();
+    // The stored language, or the system's when none is stored.
+    int chosenLanguageIndex();
     void startLogin();
 
     DLoginWidget *m_loginWidget = nullptr;

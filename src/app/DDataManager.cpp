@@ -4,6 +4,7 @@
 #include "DSysUtils.h"
 #include "sysinfo/SystemFacts.h"
 #include "net/InternetState.h"
+#include "trust/AppRelease.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -275,33 +276,7 @@ bool DDataManager::isSupportAppOnLineUpgrade() const { return m_supportAppOnLine
 bool DDataManager::isSupportAnimation() const { return m_supportAnimation; }
 ftpAccountInfo DDataManager::getFtpAccountInfo() const { return m_ftpAccountInfo; }
 
-int DDataManager::compareVersions(const QString &a, const QString &b)
-{
-    auto strip = [](const QString &v) {
-        QString s = v.trimmed();
-        if (s.startsWith(QStringLiteral("V_"), Qt::CaseInsensitive))
-            s = s.mid(2);
-        return s.split(QLatin1Char('.'));
-    };
-    const QStringList fa = strip(a);
-    const QStringList fb = strip(b);
-    const int n = qMax(fa.size(), fb.size());
-    for (int i = 0; i < n; ++i) {
-        const QString x = i < fa.size() ? fa.at(i) : QStringLiteral("0");
-        const QString y = i < fb.size() ? fb.at(i) : QStringLiteral("0");
-        bool okX = false, okY = false;
-        const qulonglong nx = x.toULongLong(&okX);
-        const qulonglong ny = y.toULongLong(&okY);
-        int c;
-        if (okX && okY)
-            c = nx < ny ? -1 : (nx > ny ? 1 : 0);
-        else
-            c = QString::compare(x, y, Qt::CaseInsensitive);
-        if (c != 0)
-            return c < 0 ? -1 : 1;
-    }
-    return 0;
-}
+int DDataManager::compareVersions(const QString &a, const QString &b) { return AppRelease::compareVersions(a, b); }
 
 // --- settings flags -------------------------------------------------------------------------
 

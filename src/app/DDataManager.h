@@ -64,7 +64,8 @@ public:
     bool isSupportAnimation() const;
     ftpAccountInfo getFtpAccountInfo() const;
     // Compares "V_x.yy.zz" texts field by field as numbers (case of the prefix
-    // ignored); <0, 0, >0. Non-numeric fields compare as text.
+    // ignored); <0, 0, >0. Non-numeric fields compare as text. The upgrade
+    // program applies the same rule (AppRelease).
     static int compareVersions(const QString &a, const QString &b);
 
     // --- internet state ----------------------------------------------------------------

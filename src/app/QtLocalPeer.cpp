@@ -1,5 +1,7 @@
 #include "QtLocalPeer.h"
 
+#include "DLocalRequest.h"
+
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QDir>
@@ -7,12 +9,30 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QRegularExpression>
+#include <QtEndian>
 
 #include <unistd.h>
 
 namespace {
 const char kAck[] = "ack";
+// A message is a command-line argument, never megabytes.
+constexpr int kMaxMessageBytes = 1024 * 1024;
+constexpr int kRequestDeadlineMs = 3000;
+
+// A message is its length (32 bits, big-endian, as QDataStream writes it) and
+// that many bytes of UTF-8.
+DLocalRequest::Verdict judgeMessage(const QByteArray &received)
+{
+    if (received.size() < int(sizeof(quint32)))
+        return DLocalRequest::Verdict::More;
+    const quint32 length = qFromBigEndian<quint32>(received.constData());
+    if (length > quint32(kMaxMessageBytes))
+        return DLocalRequest::Verdict::Refuse;
+    if (quint32(received.size()) - sizeof(quint32) < length)
+        return DLocalRequest::Verdict::More;
+    return DLocalRequest::Verdict::Whole;
 }
+} // namespace
 
 QString QtLocalPeer::socketNameFor(const QString &appId)
 {
@@ -108,41 +128,17 @@ bool QtLocalPeer::sendMessage(const QString &message, int timeout)
 
 void QtLocalPeer::receiveConnection()
 {
-    QLocalSocket *socket = m_server->nextPendingConnection();
-    if (!socket)
-        return;
-
-    // Bounded reads: a peer that sends less than it announced is dropped.
-    while (socket->bytesAvailable() < qint64(sizeof(quint32))) {
-        if (!socket->waitForReadyRead(1000))
-            break;
+    // Read by the event loop: a peer that connects and sends nothing, or less
+    // than it announced, holds nothing up and is dropped at the deadline.
+    while (QLocalSocket *socket = m_server->nextPendingConnection()) {
+        DLocalRequest::serve(socket, kRequestDeadlineMs, int(sizeof(quint32)) + kMaxMessageBytes, judgeMessage,
+                             [this](QLocalSocket *s, const QByteArray &received, bool whole) {
+                                 if (!whole)
+                                     return;
+                                 const quint32 length = qFromBigEndian<quint32>(received.constData());
+                                 s->write(kAck, qint64(qstrlen(kAck)));
+                                 emit messageReceived(
+                                     QString::fromUtf8(received.mid(int(sizeof(quint32)), int(length))));
+                             });
     }
-    QDataStream ds(socket);
-    QByteArray uMsg;
-    quint32 remaining = 0;
-    ds >> remaining;
-    if (remaining > 1024 * 1024) { // a message is a command-line argument, never megabytes
-        delete socket;
-        return;
-    }
-    uMsg.resize(int(remaining));
-    int got = 0;
-    char *uMsgBuf = uMsg.data();
-    do {
-        got = int(ds.readRawData(uMsgBuf, int(remaining)));
-        if (got < 0)
-            break;
-        remaining -= quint32(got);
-        uMsgBuf += got;
-    } while (remaining && got >= 0 && socket->waitForReadyRead(2000));
-    if (got < 0 || remaining) {
-        delete socket;
-        return;
-    }
-    const QString message = QString::fromUtf8(uMsg);
-    socket->write(kAck, qstrlen(kAck));
-    socket->waitForBytesWritten(1000);
-    socket->waitForDisconnected(1000);
-    delete socket;
-    emit messageReceived(message);
 }

@@ -14,8 +14,12 @@
 #include <QSpinBox>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <QTimer>
 #include <QWindow>
 #include <QtTest>
+
+#include <memory>
+#include <vector>
 
 namespace {
 int g_created = 0;
@@ -243,6 +247,55 @@ private slots:
         s.flush();
         QTRY_VERIFY(w->isVisible());
         QVERIFY(!(w->windowState() & Qt::WindowMinimized));
+    }
+
+    // Local clients that connect and send nothing are read by the event loop:
+    // while eight of them hold their connections the loop keeps turning (a
+    // zero timer fires many times before any of their waits ends), a copy
+    // that does speak still brings the window back, and the silent ones are
+    // dropped at their deadline.
+    void silentClientsDoNotHoldTheEventLoop()
+    {
+        QWidget *w = app()->mainWidget();
+        w->hide();
+        std::vector<std::unique_ptr<QLocalSocket>> clients;
+        auto connectSilent = [&](int count) {
+            for (int i = 0; i < count; ++i) {
+                clients.push_back(std::make_unique<QLocalSocket>());
+                clients.back()->connectToServer(app()->serverName());
+                if (!clients.back()->waitForConnected(2000))
+                    return false;
+            }
+            return true;
+        };
+        QVERIFY(connectSilent(8));
+        int turns = 0;
+        QTimer tick;
+        connect(&tick, &QTimer::timeout, [&] {
+            if (!w->isVisible())
+                ++turns;
+        });
+        tick.start(0);
+        // A silent client's wait ends after a second at the latest, which
+        // shows the window: count the turns the loop made before that.
+        QTRY_VERIFY_WITH_TIMEOUT(w->isVisible(), 20000);
+        QVERIFY2(turns >= 100, qPrintable(QStringLiteral("the event loop turned only %1 times while 8 silent "
+                                                         "clients were connected").arg(turns)));
+        tick.stop();
+
+        // A speaking copy is served at once, even with silent ones around.
+        w->hide();
+        QVERIFY(connectSilent(8));
+        QLocalSocket speaking;
+        speaking.connectToServer(app()->serverName());
+        QVERIFY(speaking.waitForConnected(2000));
+        speaking.write("AutoUp");
+        speaking.flush();
+        QTRY_VERIFY(w->isVisible());
+
+        // Every silent connection is closed by the application in the end.
+        for (auto &c : clients)
+            QTRY_COMPARE_WITH_TIMEOUT(c->state(), QLocalSocket::UnconnectedState, 20000);
     }
 };
 

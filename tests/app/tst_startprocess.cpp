@@ -19,6 +19,8 @@
 #include <QLocalServer>
 #include <QtTest>
 
+#include "X11Desk.h"
+
 #include <memory>
 #include <vector>
 
@@ -113,6 +115,17 @@ class tst_StartProcess : public QObject
                 state = m.captured(1);
         }
         return state;
+    }
+
+    // X id of the message box ("Tip") that process `pid` shows; empty when none.
+    static QString boxOf(qint64 pid)
+    {
+        QProcess search;
+        search.start(QStringLiteral("xdotool"),
+                     {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                      QString::number(pid), QStringLiteral("--name"), QStringLiteral("^Tip$")});
+        search.waitForFinished(kWaitMs);
+        return QString::fromUtf8(search.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts).value(0);
     }
 
     // Starts a first instance and waits until its window exists.
@@ -216,14 +229,42 @@ private slots:
     {
         // Another process holds the instance segment but answers nobody (a
         // first copy still starting, or one whose channel failed): this copy
-        // must not run as a second, windowless instance.
+        // must not run as a second, windowless instance, nor end without a
+        // word: it names the socket on stderr and in a message box, and ends
+        // once the box is closed.
+        X11Desk desk;
+        QVERIFY2(desk.start(), qPrintable(desk.lastError()));
         QSharedMemory held(kInstanceKey);
         QVERIFY2(held.create(1), qPrintable(held.errorString()));
+        const QString socket = qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/velkan");
         QProcess &p = newProcess();
         p.start(velkan(), QStringList());
+        QVERIFY(p.waitForStarted(kWaitMs));
+        const qint64 pid = p.processId(); // 0 once the process has ended
+        QString box;
+        QTRY_VERIFY_WITH_TIMEOUT(p.state() != QProcess::Running || !(box = boxOf(pid)).isEmpty(), kWaitMs);
+        QVERIFY2(p.state() == QProcess::Running, "the copy ended without a message box");
+        QVERIFY(!box.isEmpty()); // the box waits for the user
+        const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+        QVERIFY2(err.contains(socket) && err.contains(QStringLiteral("does not answer")), qPrintable(err));
+
+        QVERIFY2(desk.activate(box.toULong()), qPrintable(desk.lastError()));
+        QVERIFY2(desk.key(QStringLiteral("Escape")), qPrintable(desk.lastError()));
         QVERIFY(p.waitForFinished(kWaitMs));
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
         QCOMPARE(p.exitCode(), 1);
+
+        // A termination signal (a logout) ends a copy that shows the box too.
+        QProcess &q = newProcess();
+        q.start(velkan(), QStringList());
+        QVERIFY(q.waitForStarted(kWaitMs));
+        const qint64 qpid = q.processId();
+        QTRY_VERIFY_WITH_TIMEOUT(q.state() != QProcess::Running || !boxOf(qpid).isEmpty(), kWaitMs);
+        QCOMPARE(q.state(), QProcess::Running);
+        q.terminate();
+        QVERIFY(q.waitForFinished(kWaitMs));
+        QCOMPARE(q.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(q.exitCode(), 1);
         // A live segment is never taken for a stale one.
         QVERIFY(held.isAttached());
         QSharedMemory probe(kInstanceKey);

@@ -42,6 +42,8 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void rowTextsAndProgress();
+    void productLine_data();
+    void productLine();
     void rowSendsOneReportPerRequest();
     void refusedRequestFailsAtOnce();
     void progressOnlyRises();
@@ -94,7 +96,19 @@ void TstFirmwareDialog::rowTextsAndProgress()
     QCOMPARE(row.form()->progressBar->value(), 0);
     QCOMPARE(row.form()->pushButton_Update->text(), QString("Update"));
     row.setDeviceInfo(record("p1", "VK61SRV", "VK61 Server", "RGB Keyboard", "V1.1.0", "V1.2.0", 1), nullptr, "SN1");
-    QCOMPARE(row.form()->label_HidLikeName->text(), QString("VK61 Server RGB Keyboard"));
+    QCOMPARE(row.productText(), QString("VK61 Server RGB Keyboard"));
+    // Shown whole when it fits its column, else shortened with the whole text as a tool tip.
+    QLabel *name = row.form()->label_HidLikeName;
+    if (name->text() == row.productText()) {
+        QVERIFY(name->toolTip().isEmpty());
+    } else {
+        QVERIFY2(name->text().endsWith(QChar(0x2026)), qPrintable(name->text()));
+        QCOMPARE(name->toolTip(), row.productText());
+    }
+    QVERIFY(name->fontMetrics().horizontalAdvance(name->text()) <= UpdateFirmwareInfoItem::kNameWidth);
+    row.setDeviceInfo(record("p1", "VK61SRV", "X", "Y", "V1.1.0", "V1.2.0", 1), nullptr, "SN1");
+    QCOMPARE(name->text(), QString("X Y"));
+    QVERIFY(name->toolTip().isEmpty());
     QCOMPARE(row.form()->label_OldVer->text(), QString("V1.1.0"));
     QCOMPARE(row.form()->label_NewVer->text(), QString("V1.2.0"));
     QCOMPARE(row.getHidName(), QString("VK61SRV"));
@@ -102,7 +116,8 @@ void TstFirmwareDialog::rowTextsAndProgress()
     QCOMPARE(row.getSN(), QString("SN1"));
     QCOMPARE(row.getHidUsbOrDongle(), 1);
     row.setDeviceInfo(record("p1", "VK61SRV", "VK61 Server", "", "V1.1.0", "V1.2.0"), nullptr, "SN1");
-    QCOMPARE(row.form()->label_HidLikeName->text(), QString("VK61 Server ")); // ends in the space
+    QCOMPARE(row.productText(), QString("VK61 Server ")); // ends in the space
+    QCOMPARE(name->text(), row.productText());
     row.setProgressNum(37);
     QCOMPARE(row.form()->progressBar->value(), 37);
     QCOMPARE(row.form()->label_ProgressNum->text(), QString("37%"));
@@ -111,10 +126,37 @@ void TstFirmwareDialog::rowTextsAndProgress()
     QCOMPARE(row.form()->label_SuccessfulTip->text(), QString("Complete"));
 }
 
+void TstFirmwareDialog::productLine_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("two parts") << "VK61 Server" << "RGB Keyboard" << "VK61 Server RGB Keyboard";
+    QTest::newRow("a shared word once") << "VK87 RGB" << "RGB Keyboard" << "VK87 RGB Keyboard";
+    QTest::newRow("shared words, any case") << "VK90 Pro RGB" << "pro rgb Keyboard" << "VK90 Pro RGB Keyboard";
+    QTest::newRow("second part within the first") << "VK87 RGB Keyboard" << "RGB Keyboard" << "VK87 RGB Keyboard";
+    QTest::newRow("a word inside, not at the joint") << "VK75 HE" << "Magnetic HE Keyboard"
+                                                     << "VK75 HE Magnetic HE Keyboard";
+    QTest::newRow("part of a word is no word") << "VK68 RG" << "RGB Keyboard" << "VK68 RG RGB Keyboard";
+    QTest::newRow("empty second part") << "VK61 Server" << "" << "VK61 Server ";
+    QTest::newRow("empty first part") << "" << "RGB Keyboard" << " RGB Keyboard";
+}
+
+void TstFirmwareDialog::productLine()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QString, line);
+    QCOMPARE(UpdateFirmwareInfoItem::productLine(first, second), line);
+}
+
 void TstFirmwareDialog::rowSendsOneReportPerRequest()
 {
     const QString cable = m_sim->plug("VK87RGB");
     const QString dongle = m_sim->plug("VK68W", {{"dongle", true}});
+    // The cable keyboard stays for the second request (as one whose first was
+    // not followed); the dongle goes into its upgrade mode as it should.
+    QVERIFY(m_sim->fault(cable, {{"ignoreIntoFirmware", true}}));
     QWidget host;
     UpdateFirmwareInfoItem *row = liveRow(&host, cable);
     UpdateFirmwareInfoItem *dongleRow = liveRow(&host, dongle, 1);
@@ -124,20 +166,24 @@ void TstFirmwareDialog::rowSendsOneReportPerRequest()
     QTest::mouseClick(row->form()->pushButton_Update, Qt::LeftButton);
     QCOMPARE(started.count(), 1);
     QTRY_COMPARE(m_sim->receivedWithCommand(cable, 0x0A).size(), 1);
-    QCOMPARE(m_sim->receivedWithCommand(cable, 0x0A).first(), UpdateFirmwareInfoItem::intoFirmwareReport());
     QCOMPARE(UpdateFirmwareInfoItem::intoFirmwareReport().toHex(),
              QByteArray("010a") + QByteArray(124, '0'));
     QTest::qWait(100);
-    QCOMPARE(m_sim->receivedWithCommand(cable, 0x0A).size(), 1);
+    QList<QByteArray> got = m_sim->receivedWithCommand(cable, 0x0A);
+    QCOMPARE(got.size(), 1);
+    QCOMPARE(got.first(), UpdateFirmwareInfoItem::intoFirmwareReport());
     // After a failure the row takes a new click.
     row->showUpdateButton();
     QTest::mouseClick(row->form()->pushButton_Update, Qt::LeftButton);
     QCOMPARE(started.count(), 2);
+    QVERIFY(!row->lastRequestRefused());
     QTRY_COMPARE(m_sim->receivedWithCommand(cable, 0x0A).size(), 2);
-    // The dongle keyboard gets the very same bytes.
+    // The dongle keyboard gets the very same bytes (read after it has left too).
     QTest::mouseClick(dongleRow->form()->pushButton_Update, Qt::LeftButton);
     QTRY_COMPARE(m_sim->receivedWithCommand(dongle, 0x0A).size(), 1);
-    QCOMPARE(m_sim->receivedWithCommand(dongle, 0x0A).first(), m_sim->receivedWithCommand(cable, 0x0A).first());
+    got = m_sim->receivedWithCommand(dongle, 0x0A);
+    QCOMPARE(got.size(), 1);
+    QCOMPARE(got.first(), UpdateFirmwareInfoItem::intoFirmwareReport());
 }
 
 void TstFirmwareDialog::refusedRequestFailsAtOnce()
@@ -192,6 +238,9 @@ void TstFirmwareDialog::oneUpgradeAtATime()
 {
     const QString a = m_sim->plug("VK87RGB");
     const QString b = m_sim->plug("VK87RGB");
+    // Both stay on the bus, so that the second start reaches its keyboard.
+    QVERIFY(m_sim->fault(a, {{"ignoreIntoFirmware", true}}));
+    QVERIFY(m_sim->fault(b, {{"ignoreIntoFirmware", true}}));
     DUpdateFirmwareDia dia;
     UpdateFirmwareInfoItem *first = liveRow(dia.form()->scrollAreaWidgetContents_2, a);
     UpdateFirmwareInfoItem *second = liveRow(dia.form()->scrollAreaWidgetContents_2, b);
@@ -205,12 +254,25 @@ void TstFirmwareDialog::oneUpgradeAtATime()
     QCOMPARE(start.first().at(2).toString(), QString("VK87RGB"));
     QCOMPARE(start.first().at(0).toString(), m_sim->pathOf(b));
     QCOMPARE(dia.busyRow(), second);
+    // While it flashes its button is off too.
+    QVERIFY(!second->form()->pushButton_Update->isEnabled());
+    dia.reportUpgradeProgress(100, 100);
+    QCOMPARE(second->form()->label_ProgressNum->text(), QString("100%"));
     dia.reportUpgradeFailure();
     QCOMPARE(dia.toast()->text(), QString("Update failed"));
+    // The failed row: Update again, its bar back at 0 and saying so.
     QCOMPARE(second->form()->stackedWidget->currentWidget(), second->form()->page_1);
-    // Starting again resets the shown progress.
+    QVERIFY(second->form()->pushButton_Update->isEnabled());
+    QCOMPARE(second->form()->progressBar->value(), 0);
+    QCOMPARE(second->form()->label_ProgressNum->text(), QString("0%"));
+    QVERIFY(second->isShowingFailure());
+    QCOMPARE(second->form()->progressBar->toolTip(), QString("Update failed"));
+    // Starting again resets the shown progress and the failure.
     dia.reportUpgradeProgress(100, 60);
     QTest::mouseClick(second->form()->pushButton_Update, Qt::LeftButton);
+    QVERIFY(!second->lastRequestRefused());
+    QVERIFY(!second->isShowingFailure());
+    QCOMPARE(start.count(), 2);
     QCOMPARE(dia.lastShownPercent(), -1);
     dia.reportUpgradeSuccess();
     QCOMPARE(second->form()->stackedWidget->currentWidget(), second->form()->page_2);
@@ -224,10 +286,13 @@ void TstFirmwareDialog::rebuildListsNewRows()
                             {});
     QCOMPARE(dia.rows().size(), 2);
     QPointer<UpdateFirmwareInfoItem> old = dia.rows().first();
-    // Two rows: starting one disables the other; success enables both again.
+    // Two rows: starting one disables the other; a refused start fails at
+    // once, and only the failed row takes a new start.
     QTest::mouseClick(dia.rows().at(1)->form()->pushButton_Update, Qt::LeftButton);
     QVERIFY(!dia.rows().at(0)->form()->pushButton_Update->isEnabled());
     QVERIFY(dia.rows().at(1)->form()->pushButton_Update->isEnabled());
+    QVERIFY(dia.rows().at(1)->isShowingFailure());
+    QVERIFY(!dia.rows().at(0)->isShowingFailure());
 
     dia.setUpdateDeviceList({record("p3", "VK75HE", "C", "3", "V1", "V2"), record("p4", "VK61JL", "D", "4", "V1", "V2"),
                              record("p5", "VK87RGB", "E", "5", "V1", "V2")},
@@ -255,6 +320,21 @@ void TstFirmwareDialog::closeEmitsOnceAndDeletes()
     QTest::mouseClick(dia->form()->pushButton_Close, Qt::LeftButton);
     QCOMPARE(closed.count(), 1);
     QTRY_VERIFY(!dia);
+
+    // Escape and the window manager's close say so too, once: the owner's
+    // overlay goes with the dialog, whichever way it went.
+    for (int how = 0; how < 2; ++how) {
+        QPointer<DUpdateFirmwareDia> other = new DUpdateFirmwareDia;
+        other->show();
+        QVERIFY(QTest::qWaitForWindowExposed(other));
+        QSignalSpy told(other.data(), &DUpdateFirmwareDia::sigUpdateFirmwareWindowClose);
+        if (how == 0)
+            QTest::keyClick(other.data(), Qt::Key_Escape);
+        else
+            QVERIFY(other->close());
+        QCOMPARE(told.count(), 1);
+        QTRY_VERIFY(!other);
+    }
 }
 
 QTEST_MAIN(TstFirmwareDialog)

@@ -9,6 +9,7 @@
 #include "FtpServerFixture.h"
 #include "JlUpgrade.h"
 #include "KbSimFixture.h"
+#include "LogLines.h"
 #include "CbNotice.h"
 #include "trust/SignedDigestList.h"
 #include "upgrade/DFirmwareUpgrader.h"
@@ -79,6 +80,8 @@ private slots:
     void serverImageMustBeSigned_data();
     void serverImageMustBeSigned();
     void retries();
+    void endAnswerLost_data();
+    void endAnswerLost();
     void unrequestedArrivalIgnored();
     void noBootloaderFailsAfterTimeOut();
     void twoKeyboardsOfOneModel();
@@ -91,6 +94,10 @@ private:
     QString bootNode();
     // Sends 0x0A to the keyboard as the row does.
     void intoFirmware(const QString &node);
+    // The row's part of a flashing: the upgrader is asked for the keyboard,
+    // which gets 0x0A and comes back as its bootloader. Returns the
+    // bootloader's node, empty when none came.
+    QString requestFlashing(DFirmwareUpgrader &up, const QString &node, int dongle = 0);
     bool serveSigned(const QString &name, const QByteArray &image, const QByteArray &listedImage = QByteArray(),
                      bool sign = true);
     DFirmwareUpgrader::CheckParams params() const;
@@ -106,6 +113,8 @@ private:
 void TstFirmwareFlash::initTestCase()
 {
     DDataManager::instance();
+    // After the data manager, which installs the log file's handler.
+    LogLines::install();
 }
 
 void TstFirmwareFlash::init()
@@ -154,6 +163,13 @@ void TstFirmwareFlash::intoFirmware(const QString &node)
     const QByteArray r = UpdateFirmwareInfoItem::intoFirmwareReport();
     CVelkanHid_HidWriteBuff(h, reinterpret_cast<const unsigned char *>(r.constData()), nullptr);
     CVelkanHid_Close(h);
+}
+
+QString TstFirmwareFlash::requestFlashing(DFirmwareUpgrader &up, const QString &node, int dongle)
+{
+    up.onStartHidUpgrade(m_sim->pathOf(node), "SN", device(node).value("like").toString(), dongle);
+    intoFirmware(node);
+    return QTest::qWaitFor([this] { return !bootNode().isEmpty(); }, 5000) ? bootNode() : QString();
 }
 
 bool TstFirmwareFlash::serveSigned(const QString &name, const QByteArray &image, const QByteArray &listedImage, bool sign)
@@ -265,7 +281,11 @@ void TstFirmwareFlash::requestedCheckOpensAtOnce()
     // A second check (the automatic one, or another request) keeps the open dialog.
     QTRY_VERIFY(!w.firmwareUpgrader()->isChecking());
     w.checkUpgradeFirmware(1); // false when the automatic one runs just then: either answers
+    // While a check runs (on a worker) the last one's list stays: a dialog
+    // whose opening is due meanwhile lists the keyboard, not nothing.
+    QCOMPARE(w.getNeedUpdateHidList().size(), 1);
     QTRY_VERIFY(!w.firmwareUpgrader()->isChecking());
+    QCOMPARE(w.getNeedUpdateHidList().size(), 1);
     // The automatic check comes after the start-up's application check; on a
     // loaded machine that can be late: wait for it to have run and ended.
     QTRY_COMPARE_WITH_TIMEOUT(w.timedFirmwareChecks(), 1, 30000);
@@ -310,11 +330,9 @@ void TstFirmwareFlash::serverCableAndDongle()
 
     QSignalSpy ok(&up, &DFirmwareUpgrader::upgradeSucceeded);
     QSignalSpy progress(&up, &DFirmwareUpgrader::upgradeProgress);
-    up.onStartHidUpgrade(path, "SN", "VK61SRV", dongle ? 1 : 0);
+    const QString boot = requestFlashing(up, node, dongle ? 1 : 0);
+    QVERIFY(!boot.isEmpty());
     QVERIFY(up.isPending());
-    intoFirmware(node);
-    QTRY_VERIFY(!bootNode().isEmpty());
-    const QString boot = bootNode();
     up.onBootloaderArrived();
     QTRY_COMPARE_WITH_TIMEOUT(ok.count(), 1, 10000);
     const QList<QByteArray> begin = m_sim->receivedWithCommand(boot, 0xB0);
@@ -371,10 +389,8 @@ void TstFirmwareFlash::retries()
         up.setDownloadDir(m_download);
         QSignalSpy ok(&up, &DFirmwareUpgrader::upgradeSucceeded);
         QSignalSpy failed(&up, &DFirmwareUpgrader::upgradeFailed);
-        up.onStartHidUpgrade(m_sim->pathOf(node), "SN", "VK61SRV", 0);
-        intoFirmware(node);
-        QTRY_VERIFY(!bootNode().isEmpty());
-        const QString boot = bootNode();
+        const QString boot = requestFlashing(up, node);
+        QVERIFY(!boot.isEmpty());
         up.onBootloaderArrived();
         QTRY_COMPARE_WITH_TIMEOUT(ok.count() + failed.count(), 1, 20000);
         QTest::qWait(100);
@@ -392,6 +408,69 @@ void TstFirmwareFlash::retries()
             QTRY_VERIFY(!QFileInfo::exists(m_download + "/VK61SRV.bin"));
             QTRY_VERIFY_WITH_TIMEOUT(bootNode().isEmpty(), 5000);
         }
+    }
+}
+
+void TstFirmwareFlash::endAnswerLost_data()
+{
+    QTest::addColumn<QJsonObject>("knobs");
+    QTest::addColumn<bool>("succeeds");
+    QTest::addColumn<QString>("backWith"); // the flashed keyboard's version when back; empty: it never is
+    QTest::addColumn<QString>("told");     // the log line that says what it holds
+
+    // begin, the data reports, end: a bus lost on the end loses the end.
+    const int throughEnd = 2 + (fwtest::binImage(0x40000, "").size() + 55) / 56;
+    QTest::newRow("late answer lost to the restart")
+        << QJsonObject{{"replyDelayMs", 700}} << true << "V1.2.0" << "the keyboard came back with V1.2.0";
+    QTest::newRow("bus lost on the end")
+        << QJsonObject{{"disconnectAfter", throughEnd}} << false << "V1.1.0"
+        << "the keyboard came back with V1.1.0, not V1.2.0";
+    QTest::newRow("unplugged on the end")
+        << QJsonObject{{"disconnectAfter", throughEnd}, {"restartDelayMs", -1}} << false << QString()
+        << "the keyboard did not come back";
+}
+
+void TstFirmwareFlash::endAnswerLost()
+{
+    QFETCH(QJsonObject, knobs);
+    QFETCH(bool, succeeds);
+    QFETCH(QString, backWith);
+    QFETCH(QString, told);
+    const QByteArray image = fwtest::binImage(0x40000, "VKS32,04,KB,VELKAN,VK61SRV,V1.2.0");
+    QVERIFY(fwtest::writeFile(m_download + "/VK61SRV.bin", image));
+    const QString node = m_sim->plug("VK61SRV", {{"firmwareVersion", "V1.1.0"}});
+    // Another keyboard of the model, there all along, is not the one that comes back.
+    const QString other = m_sim->plug("VK61SRV", {{"firmwareVersion", "V1.1.0"}});
+    QVERIFY(!node.isEmpty() && !other.isEmpty());
+    DFirmwareUpgrader up;
+    up.setDownloadDir(m_download);
+    QSignalSpy ok(&up, &DFirmwareUpgrader::upgradeSucceeded);
+    QSignalSpy failed(&up, &DFirmwareUpgrader::upgradeFailed);
+    const QString boot = requestFlashing(up, node);
+    QVERIFY(!boot.isEmpty());
+    QVERIFY(m_sim->fault(boot, knobs));
+    LogLines::clear();
+    QElapsedTimer waited;
+    up.onBootloaderArrived();
+    QTRY_VERIFY_WITH_TIMEOUT(up.isAwaitingReturn() || ok.count() + failed.count() > 0, 60000);
+    waited.start();
+    QTRY_COMPARE_WITH_TIMEOUT(ok.count() + failed.count(), 1, 20000);
+    QCOMPARE(ok.count(), succeeds ? 1 : 0);
+    QVERIFY2(LogLines::contains(told), qPrintable(LogLines::text()));
+    QCOMPARE(up.attempts(), 1); // the end was sent once: no second flashing
+    QVERIFY(!up.isPending() && !up.isAwaitingReturn());
+    QCOMPARE(m_sim->receivedWithCommand(boot, 0xB4).size(), 1);
+    if (backWith.isEmpty()) {
+        // Given its time to come back; only the other keyboard is left.
+        QVERIFY2(waited.elapsed() >= DFirmwareUpgrader::kReturnWaitMs * 8 / 10, qPrintable(QString::number(waited.elapsed())));
+        QCOMPARE(m_sim->devices().size(), 1);
+        QCOMPARE(m_sim->devices().first().toObject()["node"].toString(), other);
+        return;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(bootNode().isEmpty() && m_sim->devices().size() == 2, 5000);
+    for (const QJsonValue &v : m_sim->devices()) {
+        const QJsonObject d = v.toObject();
+        QCOMPARE(d["fw"].toObject()["version"].toString(), d["node"].toString() == other ? QString("V1.1.0") : backWith);
     }
 }
 
@@ -469,34 +548,9 @@ void TstFirmwareFlash::chipVendor()
 {
     QFETCH(int, jlCode);
     // The image: our .ufw of VK87RGB, version "V2.2" (newer than V2.1.0 as text).
-    QByteArray payload(2000, 0);
-    for (int i = 0; i < payload.size(); ++i)
-        payload[i] = char(i * 13);
-    QByteArray h(36, 0);
-    h.replace(0, 4, "VUFW");
-    h.replace(4, 7, "VK87RGB");
-    h.replace(20, 4, "V2.2");
-    auto put32 = [&h](int at, quint32 v) {
-        for (int i = 0; i < 4; ++i)
-            h[at + i] = char(v >> (8 * i));
-    };
-    put32(24, quint32(payload.size()));
-    quint16 c16 = 0xFFFF;
-    for (char ch : payload) {
-        c16 ^= quint16(quint8(ch)) << 8;
-        for (int k = 0; k < 8; ++k)
-            c16 = (c16 & 0x8000) ? quint16((c16 << 1) ^ 0x1021) : quint16(c16 << 1);
-    }
-    h[28] = char(c16 & 0xFF);
-    h[29] = char(c16 >> 8);
-    QByteArray crcInput = payload;
-    quint32 c32 = 0xFFFFFFFFu;
-    for (char ch : crcInput) {
-        c32 ^= quint8(ch);
-        for (int k = 0; k < 8; ++k)
-            c32 = (c32 >> 1) ^ (0xEDB88320u & (0u - (c32 & 1u)));
-    }
-    put32(32, ~c32);
+    const QByteArray ufw = fwtest::ufwImage("VK87RGB", "V2.2");
+    const QByteArray h = ufw.left(fwtest::kUfwHeader);
+    const QByteArray payload = ufw.mid(fwtest::kUfwHeader);
     QVERIFY(fwtest::writeFile(m_dir->filePath("embedded/VK87RGB.ufw"), h + payload));
 
     const QString node = m_sim->plug("VK87RGB", {{"drive", "F"}, {"firmwareVersion", "V2.1.0"}});

@@ -186,24 +186,33 @@ void TstFirmwareSdk::faults_data()
     QTest::addColumn<QByteArray>("info");
     QTest::addColumn<bool>("dongleFlag");
     QTest::addColumn<int>("result");
-    QTest::addColumn<bool>("keyboardBackOld"); // the bootloader resets to the old image
+    // The keyboard that comes back and its version; empty: it stays a
+    // bootloader, the old image valid, ready for another try.
+    QTest::addColumn<QString>("backWith");
 
     const QByteArray good = "VKS32,04,KB,VELKAN,VK61SRV,V1.2.0";
-    QTest::newRow("corrupt data: CRC differs") << QJsonObject{{"corruptData", 1}} << good << false << -7 << false;
-    QTest::newRow("end fails") << QJsonObject{{"failEnd", 1}} << good << false << -7 << false;
-    QTest::newRow("lost data reports recovered") << QJsonObject{{"dropData", 3}} << good << false << 0 << false;
-    QTest::newRow("endless gaps") << QJsonObject{{"dropDataAt", 56 * 10}} << good << false << -8 << false;
-    QTest::newRow("acknowledgements too late") << QJsonObject{{"ackDelayMs", 2600}} << good << false << -5 << false;
-    QTest::newRow("answers late but in time") << QJsonObject{{"replyDelayMs", 300}} << good << false << 0 << false;
-    QTest::newRow("begin answer too late") << QJsonObject{{"replyDelayMs", 1500}} << good << false << -5 << false;
-    QTest::newRow("silent bootloader") << QJsonObject{{"silent", true}} << good << false << -5 << false;
-    QTest::newRow("last acknowledgement lost") << QJsonObject{{"dropAcks", 100}} << good << false << -5 << false;
-    QTest::newRow("unplug mid-flash") << QJsonObject{{"disconnectAfter", 200}} << good << false << -4 << true;
+    // begin, the data reports, end: a bus lost on the end loses the end.
+    const int throughEnd = 1 + (kServerInfo + 50 + 5000 + 55) / 56 + 1;
+    QTest::newRow("corrupt data: CRC differs") << QJsonObject{{"corruptData", 1}} << good << false << -7 << QString();
+    QTest::newRow("end fails") << QJsonObject{{"failEnd", 1}} << good << false << -7 << QString();
+    QTest::newRow("lost data reports recovered") << QJsonObject{{"dropData", 3}} << good << false << 0 << "V1.2.0";
+    QTest::newRow("endless gaps") << QJsonObject{{"dropDataAt", 56 * 10}} << good << false << -8 << QString();
+    QTest::newRow("acknowledgements too late") << QJsonObject{{"ackDelayMs", 2600}} << good << false << -5 << QString();
+    QTest::newRow("answers late but in time") << QJsonObject{{"replyDelayMs", 100}} << good << false << 0 << "V1.2.0";
+    // It restarts into the new image (300 ms) before its late end answer leaves.
+    QTest::newRow("end answer lost to the restart") << QJsonObject{{"replyDelayMs", 700}} << good << false << -9
+                                                    << "V1.2.0";
+    QTest::newRow("bus lost on the end") << QJsonObject{{"disconnectAfter", throughEnd}} << good << false << -9
+                                         << "V1.1.0";
+    QTest::newRow("begin answer too late") << QJsonObject{{"replyDelayMs", 1500}} << good << false << -5 << QString();
+    QTest::newRow("silent bootloader") << QJsonObject{{"silent", true}} << good << false << -5 << QString();
+    QTest::newRow("last acknowledgement lost") << QJsonObject{{"dropAcks", 100}} << good << false << -5 << QString();
+    QTest::newRow("unplug mid-flash") << QJsonObject{{"disconnectAfter", 200}} << good << false << -4 << "V1.1.0";
     QTest::newRow("image of another model") << QJsonObject{} << QByteArray("VKS32,04,KB,VELKAN,VK75HE,V1.2.0") << false
-                                            << -7 << false;
+                                            << -7 << QString();
     QTest::newRow("information text without commas") << QJsonObject{} << QByteArray("VK61SRV V1.2.0") << false << -7
-                                                     << false;
-    QTest::newRow("dongle image for the cable role") << QJsonObject{} << good << true << -6 << false;
+                                                     << QString();
+    QTest::newRow("dongle image for the cable role") << QJsonObject{} << good << true << -6 << QString();
 }
 
 void TstFirmwareSdk::faults()
@@ -212,7 +221,7 @@ void TstFirmwareSdk::faults()
     QFETCH(QByteArray, info);
     QFETCH(bool, dongleFlag);
     QFETCH(int, result);
-    QFETCH(bool, keyboardBackOld);
+    QFETCH(QString, backWith);
 
     const QString path = intoBootloader({{"firmwareVersion", "V1.1.0"}});
     QVERIFY(!path.isEmpty());
@@ -227,14 +236,9 @@ void TstFirmwareSdk::faults()
                                         recordProgress),
              result);
     CVelkanHid_Close(h);
-    if (result == 0) {
+    if (!backWith.isEmpty()) {
         QTRY_VERIFY_WITH_TIMEOUT(bootNode().isEmpty() && m_sim->devices().size() == 1, 5000);
-        QCOMPARE(m_sim->devices().first().toObject()["fw"].toObject()["version"].toString(), QString("V1.2.0"));
-        return;
-    }
-    if (keyboardBackOld) {
-        QTRY_VERIFY_WITH_TIMEOUT(bootNode().isEmpty() && m_sim->devices().size() == 1, 5000);
-        QCOMPARE(m_sim->devices().first().toObject()["fw"].toObject()["version"].toString(), QString("V1.1.0"));
+        QCOMPARE(m_sim->devices().first().toObject()["fw"].toObject()["version"].toString(), backWith);
         return;
     }
     // Refused: the old image stays valid and the bootloader waits for another try.

@@ -48,6 +48,8 @@ private slots:
     void triggerDataApplyAndQuery();
     void lightSettingsRoundTrip();
     void sleepAndWinLock();
+    void reportRateIsOneAKeyboardHas_data();
+    void reportRateIsOneAKeyboardHas();
     void gamepadModeAsksForRestart();
     void dongleAwayAnswersOnlyStatus();
     void modelTableWithMissingFields();
@@ -72,7 +74,7 @@ void TstKbSimCore::answers_data()
     QTest::newRow("travel parameters") << "VK75HE" << QByteArray("0129000000 18 04") << QByteArray("0121000000 18 04 c8 02");
     QTest::newRow("key query default") << "VK75HE" << QByteArray("0129000000 18 05 01 05") << QByteArray("0121000000 18 05 00 64 64 01 01");
     QTest::newRow("anti-shake query") << "VK75HE" << QByteArray("0129000000 18 0a 00") << QByteArray("0121000000 18 0a 03");
-    QTest::newRow("rate of return query") << "VK75HE" << QByteArray("0129000000 18 09 00") << QByteArray("0121000000 18 09 03");
+    QTest::newRow("rate of return query") << "VK75HE" << QByteArray("0129000000 18 09 00") << QByteArray("0121000000 18 09 01");
     QTest::newRow("single-key calibration") << "VK75HE" << QByteArray("0129000000 18 07 02 03") << QByteArray("0121000000 18 07 00");
     QTest::newRow("all keys calibration start") << "VK75HE" << QByteArray("0129000000 18 08 00") << QByteArray("0121000000 18 08 01");
     QTest::newRow("pressed keys calibration stop") << "VK75HE" << QByteArray("0129000000 18 10") << QByteArray("0121000000 18 0f 00");
@@ -261,6 +263,34 @@ void TstKbSimCore::sleepAndWinLock()
     k.handle(rep("0113000000 01 01"));
     QCOMPARE(k.toJson()["resets"].toInt(), 1);
     QVERIFY(k.toJson()["keyTables"].toObject().isEmpty());
+}
+
+void TstKbSimCore::reportRateIsOneAKeyboardHas_data()
+{
+    QTest::addColumn<int>("set");
+    QTest::addColumn<int>("kept");
+    // A keyboard offers 1, 2, 4 and 8 (kHz); any other value leaves the rate as it was (4).
+    for (int v : {1, 2, 4, 8})
+        QTest::addRow("%d taken", v) << v << v;
+    for (int v : {0, 3, 5, 16, 255})
+        QTest::addRow("%d ignored", v) << v << 4;
+}
+
+void TstKbSimCore::reportRateIsOneAKeyboardHas()
+{
+    QFETCH(int, set);
+    QFETCH(int, kept);
+    SimKeyboard k(model("VK75HE"), "kbsim1", 0, false);
+    auto query = [&] {
+        const QList<Reply> a = k.handle(rep("0129000000 18 09 00"));
+        return a.size() == 1 ? quint8(a[0].report[7]) : -1;
+    };
+    QVERIFY2(QList<int>({1, 2, 4, 8}).contains(query()), "a fresh keyboard reports a rate it has");
+    k.handle(rep("0129000000 18 09 01 04"));
+    QCOMPARE(query(), 4);
+    QVERIFY(k.handle(rep("0129000000 18 09 01" + QByteArray::number(set, 16).rightJustified(2, '0'))).isEmpty());
+    QCOMPARE(query(), kept);
+    QCOMPARE(k.toJson()["rateOfReturn"].toInt(), kept);
 }
 
 void TstKbSimCore::gamepadModeAsksForRestart()

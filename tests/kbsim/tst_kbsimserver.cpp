@@ -54,6 +54,8 @@ private slots:
     void controlRefusals();
     void defaultKeyboards();
     void listedInPlugOrder();
+    void departedDevicesKeepTheirReports();
+    void intoFirmwareIgnoredOrNoReturn();
 
 private:
     KbSimFixture *m_sim = nullptr;
@@ -218,6 +220,7 @@ void TstKbSimServer::controlRefusals()
 {
     QVERIFY(!m_sim->control({{"cmd", "nonsense"}, {"node", "kbsim1"}})["ok"].toBool());
     QVERIFY(!m_sim->control({{"cmd", "state"}, {"node", "kbsim404"}})["ok"].toBool());
+    QVERIFY(!m_sim->control({{"cmd", "received"}, {"node", "kbsim404"}})["ok"].toBool());
     QVERIFY(m_sim->plug("VK87RGB", {{"dongle", true}}).isEmpty()); // that model has no dongle
     QVERIFY(m_sim->plug("VK87RGB", {{"mode", 2}}).isEmpty());      // nor gamepad modes
     QVERIFY(m_sim->plug("VK75HE", {{"mode", 2}}).size() > 0);
@@ -250,6 +253,100 @@ void TstKbSimServer::listedInPlugOrder()
     for (const QJsonValue &v : m_sim->devices())
         listed << v.toObject()["node"].toString();
     QCOMPARE(listed, plugged); // kbsim10 and kbsim11 after kbsim9
+}
+
+namespace {
+
+QByteArray report(int command, int sub = 0)
+{
+    QByteArray r(64, 0);
+    r[0] = 0x01;
+    r[1] = char(command);
+    r[2] = char(sub);
+    return r;
+}
+
+bool listed(KbSimFixture *sim, const QString &node)
+{
+    for (const QJsonValue &v : sim->devices())
+        if (v.toObject()["node"].toString() == node)
+            return true;
+    return false;
+}
+
+} // namespace
+
+void TstKbSimServer::departedDevicesKeepTheirReports()
+{
+    // Unplugged, and restarted under a new node (gamepad mode): what each got stays readable.
+    const QString rgb = m_sim->plug("VK87RGB");
+    const QString he = m_sim->plug("VK75HE");
+    QLocalSocket a, b;
+    QVERIFY(openRaw(a, m_sim->socketPath(), rgb));
+    QVERIFY(openRaw(b, m_sim->socketPath(), he));
+    a.write(frame('R', report(0x14)));
+    a.flush();
+    QByteArray mode = report(0x13, 3);
+    mode[6] = 1;
+    b.write(frame('R', mode));
+    b.flush();
+    QTRY_COMPARE(m_sim->sent(rgb).size(), 1);
+    QTRY_VERIFY(!listed(m_sim, he)); // gone 200 ms after the report
+    QVERIFY(m_sim->unplug(rgb));
+    QCOMPARE(m_sim->received(rgb), QList<QByteArray>{report(0x14)});
+    QCOMPARE(m_sim->sent(rgb).size(), 1);
+    QCOMPARE(m_sim->receivedWithCommand(he, 0x13, 3), QList<QByteArray>{mode});
+    QJsonObject answer = m_sim->control({{"cmd", "received"}, {"node", he}});
+    QVERIFY(answer["ok"].toBool() && answer["gone"].toBool());
+    // Only the reports: the state and the knobs of a device that left are refused.
+    QVERIFY(!m_sim->control({{"cmd", "state"}, {"node", rgb}})["ok"].toBool());
+    QVERIFY(!m_sim->fault(rgb, {{"silent", true}}));
+    QVERIFY(m_sim->clearLog(rgb));
+    QVERIFY(m_sim->received(rgb).isEmpty());
+    answer = m_sim->control({{"cmd", "received"}, {"node", "kbsim999"}});
+    QVERIFY(!answer["ok"].toBool());
+}
+
+void TstKbSimServer::intoFirmwareIgnoredOrNoReturn()
+{
+    // A keyboard that takes no notice of 0x0A stays where it is.
+    const QString stays = m_sim->plug("VK61SRV");
+    QVERIFY(m_sim->fault(stays, {{"ignoreIntoFirmware", true}}));
+    QLocalSocket s;
+    QVERIFY(openRaw(s, m_sim->socketPath(), stays));
+    s.write(frame('R', report(0x0A)));
+    s.flush();
+    QTRY_COMPARE(m_sim->receivedWithCommand(stays, 0x0A).size(), 1);
+    QTest::qWait(600); // three times the restart delay
+    QVERIFY(listed(m_sim, stays));
+    QCOMPARE(m_sim->devices().size(), 1);
+    QVERIFY(!m_sim->state(stays)["intoFirmware"].toBool());
+    s.abort();
+    QVERIFY(m_sim->unplug(stays));
+
+    // Its bootloader, once it loses the bus, never comes back.
+    const QString kb = m_sim->plug("VK61SRV");
+    QVERIFY(m_sim->fault(kb, {{"restartDelayMs", -1}}));
+    QLocalSocket k;
+    QVERIFY(openRaw(k, m_sim->socketPath(), kb));
+    k.write(frame('R', report(0x0A)));
+    k.flush();
+    auto bootNode = [this] {
+        for (const QJsonValue &v : m_sim->devices())
+            if (v.toObject()["bootloader"].toBool())
+                return v.toObject()["node"].toString();
+        return QString();
+    };
+    QTRY_VERIFY(!bootNode().isEmpty());
+    const QString boot = bootNode();
+    QVERIFY(m_sim->fault(boot, {{"disconnectAfter", 1}}));
+    QLocalSocket bl;
+    QVERIFY(openRaw(bl, m_sim->socketPath(), boot));
+    bl.write(frame('R', report(0xB4)));
+    bl.flush();
+    QTRY_VERIFY(!listed(m_sim, boot));
+    QTest::qWait(1500); // a bootloader that loses its bus is back after 1 s
+    QVERIFY(m_sim->devices().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TstKbSimServer)

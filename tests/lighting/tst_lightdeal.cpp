@@ -61,6 +61,31 @@ class tst_LightDeal : public QObject
     Q_OBJECT
 
     std::unique_ptr<lightDealMain> m_engine;
+    std::unique_ptr<keyboardButCustom> m_cap;
+
+    // One cap under a red still effect, the preview running; true once every
+    // tick sleeps (nothing moves until a setting changes).
+    bool settleRedStillCap()
+    {
+        m_engine->setLightLevelInfo(levels(5, 5));
+        m_cap = std::make_unique<keyboardButCustom>();
+        m_cap->setLightColorEnabled(true);
+        m_engine->setKeyButton(0, 0, m_cap.get());
+        m_engine->setKeyboardColorInfoData(record(0, 0, 6));
+        m_engine->setUIColorUpdateStatus(true);
+        m_engine->setLightPreviewStatus(true);
+        return QTest::qWaitFor([this] {
+            return m_engine->isKeyTickPaused() && m_engine->isUiTickPaused() && m_engine->isSideTickPaused();
+        });
+    }
+
+    static colorInfoData stillGreen()
+    {
+        colorInfoData green = record(0, 0, 6);
+        green.colorR1 = 0;
+        green.colorG1 = 255;
+        return green;
+    }
 
 private slots:
     void initTestCase() { DDataManager::instance(); }
@@ -72,7 +97,12 @@ private slots:
         m_engine->setHidStructInfo(device(false));
     }
 
-    void cleanup() { m_engine.reset(); }
+    void cleanup()
+    {
+        // The engine lets go of its caps with it.
+        m_engine.reset();
+        m_cap.reset();
+    }
 
     void tickIntervals_data()
     {
@@ -280,20 +310,11 @@ private slots:
 
     void stillEffectsSleepUntilSomethingChanges()
     {
-        m_engine->setLightLevelInfo(levels(5, 5));
-        auto *cap = new keyboardButCustom;
-        cap->setLightColorEnabled(true);
-        m_engine->setKeyButton(0, 0, cap);
-        m_engine->setKeyboardColorInfoData(record(0, 0, 6));
-        m_engine->setUIColorUpdateStatus(true);
-        m_engine->setLightPreviewStatus(true);
-        QTRY_VERIFY(m_engine->isKeyTickPaused() && m_engine->isUiTickPaused());
+        QVERIFY2(settleRedStillCap(), "the preview of a still effect did not go to sleep");
+        keyboardButCustom *cap = m_cap.get();
         QCOMPARE(cap->getLightColor(), QColor(255, 0, 0, 180));
         // An edit wakes it and is painted.
-        colorInfoData green = record(0, 0, 6);
-        green.colorR1 = 0;
-        green.colorG1 = 255;
-        m_engine->keyboardColorInfoDataHaveChanged(green);
+        m_engine->keyboardColorInfoDataHaveChanged(stillGreen());
         QTRY_COMPARE(cap->getLightColor(), QColor(0, 255, 0, 180));
         QTRY_VERIFY(m_engine->isUiTickPaused());
         // A moving effect keeps ticking.
@@ -301,8 +322,27 @@ private slots:
         QTest::qWait(100);
         QVERIFY(!m_engine->isKeyTickPaused());
         QVERIFY(!m_engine->isUiTickPaused());
-        m_engine->setKeyButton(0, 0, nullptr);
-        delete cap;
+    }
+
+    void stepBetweenTheRepaintHalvesIsPainted()
+    {
+        // The repaint tick's two slots are two queued calls; the tick threads
+        // post theirs whenever they run, so a step can land between them.
+        QVERIFY2(settleRedStillCap(), "the preview of a still effect did not go to sleep");
+        keyboardButCustom *cap = m_cap.get();
+        QCOMPARE(cap->getLightColor(), QColor(255, 0, 0, 180));
+        m_engine->keyboardColorInfoDataHaveChanged(stillGreen());
+        // In this order, before the loop runs the ticks the threads posted.
+        auto call = [this](const char *slot) {
+            QVERIFY(QMetaObject::invokeMethod(m_engine.get(), slot, Qt::DirectConnection));
+        };
+        call("onDviceUpdateAllKeyColorUI");     // paints what there is now
+        call("onDviceUpdateAllKeyColor");       // the new colour is computed
+        call("onDviceUpdateAllSideLightColor");
+        call("onDviceUpdateAllSideLightColorUI"); // must not take it as painted
+        QVERIFY2(!m_engine->isUiTickPaused(), "the repaint slept with a colour unpainted");
+        QTRY_COMPARE(cap->getLightColor(), QColor(0, 255, 0, 180));
+        QTRY_VERIFY(m_engine->isUiTickPaused());
     }
 
     void unseenPreviewSleepsUnlessSynchronising()

@@ -162,6 +162,15 @@ private slots:
         QPointer<DMacroPage> page = openPage();
         QVERIFY(page->macroRows().isEmpty());
         QCOMPARE(toastText(page), QString("The macro file cannot be read"));
+        // The unreadable file was set aside; the next macro starts a new one.
+        QCOMPARE(QDir(m_dir->path()).entryList({"appMacro.xml.corrupt-*"}, QDir::Files).size(), 1);
+        QTest::mouseClick(child<QPushButton>(page, "pushButton_Add"), Qt::LeftButton);
+        QCOMPARE(toastText(page), QString("Add macro successful"));
+        QCOMPARE(page->macroRows().size(), 1);
+        QCOMPARE(page->currentName(), QString("Macro1"));
+        VelkanXmlNodeList nodes;
+        QVERIFY(CVelkanXML_SelectMacroAllNodes(m_store.constData(), &nodes));
+        QCOMPARE(int(nodes.size()), 1);
         delete page;
     }
 

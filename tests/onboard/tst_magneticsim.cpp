@@ -164,9 +164,9 @@ void TstMagneticSim::trackingAndSettings()
     QTRY_VERIFY(!m_sim->state(m_node)["tracking"].toBool());
 
     QCOMPARE(m_settings->setAntiShake(7), DMagneticSettings::Outcome::Successful);
-    QCOMPARE(m_settings->setRateOfReturn(3), DMagneticSettings::Outcome::Successful);
+    QCOMPARE(m_settings->setRateOfReturn(4), DMagneticSettings::Outcome::Successful);
     QTRY_COMPARE(m_sim->state(m_node)["antiShake"].toInt(), 7);
-    QTRY_COMPARE(m_sim->state(m_node)["rateOfReturn"].toInt(), 3);
+    QTRY_COMPARE(m_sim->state(m_node)["rateOfReturn"].toInt(), 4);
 }
 
 void TstMagneticSim::singleKeyCalibration()

@@ -100,6 +100,7 @@ private slots:
     void magneticWithoutSnapTap();
     void slotBounds();
     void missingAdvancedKey();
+    void valuesTheKeyboardCannotHold();
     void longMacro();
     void neverAcknowledged();
     void badAcknowledgements_data();
@@ -303,6 +304,62 @@ void TstOnboardDownloader::missingAdvancedKey()
     const QList<QByteArray> senior = rig.kb.reportsOf(0x2A);
     QCOMPARE(senior.size(), 40);
     QCOMPARE(senior[0], DOnboardEncoder::emptySeniorKeyReport(0));
+}
+
+// Stored values the keyboard cannot hold are never cut to a byte: the key goes
+// without its function, the advanced key takes no slot, the SnapTap pair goes
+// as an empty entry and a 21st pair not at all; the rest is written once (no
+// second attempt would change anything) and the download ends with 0.
+void TstOnboardDownloader::valuesTheKeyboardCannotHold()
+{
+    Rig rig(true, true);
+    auto &p = *rig.profile;
+    p.defaultLayer[4] = fn("0", "0", "601");      // remap to a knob's code
+    p.defaultLayer[5] = fn("40", "0", "1");       // stroke cell 7
+    p.defaultLayer[6] = fn("40", "0", "3");       // a good mod-tap: takes slot 0
+    p.defaultLayer[7] = fn("21", "0", "-1");      // brightness -1
+    p.defaultLayer[9] = fn("40", "0", "2");       // tap key 999
+    p.fnLayer[8] = fn("19", "3", "70000");        // 16-bit value too large
+    DOnboardSeniorKey dks;
+    dks.id = 1;
+    dks.kind = 1;
+    dks.dks[2][1] = 7;
+    DOnboardSeniorKey mt;
+    mt.id = 2;
+    mt.kind = 2;
+    mt.slotText[0] = "30";
+    mt.slotText[1] = "999";                       // not a key code
+    DOnboardSeniorKey mtGood = mt;
+    mtGood.id = 3;
+    mtGood.slotText[1] = "4";
+    mtGood.holdTimeMs = 150;
+    p.senior = {dks, mt, mtGood};
+    p.snapTap = {{99, 99999, 22}};
+    for (int i = 1; i < 21; ++i)
+        p.snapTap.append({i % 4, 10 + i, 40 + i});
+
+    QVERIFY(rig.start());
+    QCOMPARE(rig.result(), 0);
+
+    const QList<QByteArray> all = rig.kb.reports();
+    QCOMPARE(rig.kb.reportsOf(0x17).size(), 20);  // one attempt
+    QCOMPARE(entryOf(all, 0, 0).toHex(' '), hex("00 04 00 00").toHex(' '));
+    QCOMPARE(entryOf(all, 0, 1).toHex(' '), hex("00 05 00 00").toHex(' '));
+    QCOMPARE(entryOf(all, 0, 2).toHex(' '), hex("17 00 00 00").toHex(' '));
+    QCOMPARE(entryOf(all, 0, 3).toHex(' '), hex("00 07 00 00").toHex(' '));
+    QCOMPARE(entryOf(all, 0, 5).toHex(' '), hex("00 09 00 00").toHex(' '));
+    QCOMPARE(entryOf(all, 2, 4).toHex(' '), hex("00 08 00 00").toHex(' '));
+    const QList<QByteArray> senior = rig.kb.reportsOf(0x2A);
+    QCOMPARE(senior.size(), 40);
+    QCOMPARE(senior[0].left(16).toHex(' '), hex("01 2A 00 00 00 32 02 00 1E 00 00 00 04 00 00 0F").toHex(' '));
+    for (int s = 1; s < 40; ++s)
+        QCOMPARE(senior[s], DOnboardEncoder::emptySeniorKeyReport(s));
+    const QList<QByteArray> table = rig.kb.reportsOf(0x90);
+    QCOMPARE(table.size(), 2);
+    QByteArray pairs = QByteArray(4, '\0');
+    for (int i = 1; i < 20; ++i)
+        pairs += QByteArray::fromHex("01") + char(i % 4) + char(10 + i) + char(40 + i);
+    QCOMPARE((table[0].mid(6, 40) + table[1].mid(6, 40)).toHex(' '), pairs.toHex(' '));
 }
 
 void TstOnboardDownloader::longMacro()

@@ -47,6 +47,8 @@ class TstOnboardEncoder : public QObject
 private slots:
     void keyEntry_data();
     void keyEntry();
+    void keyValuesTheKeyboardCannotHold_data();
+    void keyValuesTheKeyboardCannotHold();
     void lookupTables();
     void keyTablePacket();
     void macroData_data();
@@ -55,6 +57,8 @@ private slots:
     void macroPackets();
     void emptyMacroPackets();
     void seniorKeyReports();
+    void seniorKeysTheKeyboardCannotHold_data();
+    void seniorKeysTheKeyboardCannotHold();
     void seniorSlotEntry_data();
     void seniorSlotEntry();
     void snapTapTable();
@@ -79,7 +83,7 @@ void TstOnboardEncoder::keyEntry_data()
     QTest::newRow("volume up") << 128 << none << -1 << hex("07 10 00 00");
     QTest::newRow("volume down") << 129 << none << -1 << hex("07 11 00 00");
     QTest::newRow("empty cell ignores stored") << 0 << fn("0", "0", "4") << -1 << hex("00 00 00 00");
-    QTest::newRow("remap 601 low byte") << 4 << fn("0", "0", "601") << -1 << hex("00 59 00 00");
+    QTest::newRow("remap 255") << 4 << fn("0", "0", "255") << -1 << hex("00 FF 00 00");
     QTest::newRow("remap -10") << 4 << fn("0", "0", "-10") << -1 << hex("01 00 00 00");
     QTest::newRow("remap -20") << 4 << fn("0", "0", "-20") << -1 << hex("14 00 00 00");
     QTest::newRow("macro slot 3") << 30 << fn("1", "1", "7") << 3 << hex("10 1E 03 00");
@@ -109,6 +113,7 @@ void TstOnboardEncoder::keyEntry_data()
     QTest::newRow("config power query") << 30 << fn("19", "10", "0") << -1 << hex("11 0A 00 00");
     QTest::newRow("config 3 value 300") << 30 << fn("19", "3", "300") << -1 << hex("11 03 01 2C");
     QTest::newRow("config 3 value 20") << 30 << fn("19", "3", "20") << -1 << hex("11 03 00 14");
+    QTest::newRow("config 3 value 65535") << 30 << fn("19", "3", "65535") << -1 << hex("11 03 FF FF");
     QTest::newRow("config connection 2,0") << 30 << fn("19", "11", "2,0") << -1 << hex("11 0B 02 00");
     QTest::newRow("config connection 1,2") << 30 << fn("19", "11", "1,2") << -1 << hex("11 0B 01 02");
     QTest::newRow("config unknown sub") << 30 << fn("19", "12", "1") << -1 << hex("00 1E 00 00");
@@ -146,7 +151,41 @@ void TstOnboardEncoder::keyEntry()
     QFETCH(DOnboardKeyFunction, function);
     QFETCH(int, slot);
     QFETCH(QByteArray, expected);
-    QCOMPARE(bytes(DOnboardEncoder::keyEntry(code, function, slot)).toHex(' '), expected.toHex(' '));
+    bool fits = false;
+    QCOMPARE(bytes(DOnboardEncoder::keyEntry(code, function, slot, &fits)).toHex(' '), expected.toHex(' '));
+    QVERIFY(fits);
+}
+
+// A stored number the keyboard's byte cannot hold is never cut: the key goes
+// as a key without stored function, and the caller hears of it.
+void TstOnboardEncoder::keyValuesTheKeyboardCannotHold_data()
+{
+    QTest::addColumn<DOnboardKeyFunction>("function");
+    QTest::newRow("remap 601") << fn("0", "0", "601");
+    QTest::newRow("remap 256") << fn("0", "0", "256");
+    QTest::newRow("remap -1") << fn("0", "0", "-1");
+    QTest::newRow("remap beyond int") << fn("0", "0", "99999999999");
+    QTest::newRow("combination key 300") << fn("2", "0", "1,300");
+    QTest::newRow("combination key -4") << fn("2", "0", "1,-4");
+    QTest::newRow("config win key 256") << fn("19", "1", "256");
+    QTest::newRow("config 3 value 65536") << fn("19", "3", "65536");
+    QTest::newRow("config 3 value -1") << fn("19", "3", "-1");
+    QTest::newRow("config connection 2,300") << fn("19", "11", "2,300");
+    QTest::newRow("light list 300") << fn("20", "0", "300");
+    QTest::newRow("light brightness -1") << fn("21", "0", "-1");
+    QTest::newRow("light off value 256") << fn("26", "0", "256");
+    QTest::newRow("side colour 999") << fn("33", "0", "999");
+    QTest::newRow("side off value -2") << fn("34", "1", "-2");
+    QTest::newRow("gamepad classical 256") << fn("45", "0", "256");
+    QTest::newRow("gamepad xbox -1") << fn("46", "0", "-1");
+}
+
+void TstOnboardEncoder::keyValuesTheKeyboardCannotHold()
+{
+    QFETCH(DOnboardKeyFunction, function);
+    bool fits = true;
+    QCOMPARE(bytes(DOnboardEncoder::keyEntry(30, function, -1, &fits)).toHex(' '), hex("00 1E 00 00").toHex(' '));
+    QVERIFY(!fits);
 }
 
 void TstOnboardEncoder::lookupTables()
@@ -359,9 +398,61 @@ void TstOnboardEncoder::seniorKeyReports()
 
     QCOMPARE(DOnboardEncoder::emptySeniorKeyReport(20).toHex(' '),
              (hex("01 2A 14 00 00 32") + QByteArray(58, '\0')).toHex(' '));
-    DOnboardSeniorKey unknown;
-    unknown.kind = 9;
-    QCOMPARE(DOnboardEncoder::seniorKeyReport(20, unknown), DOnboardEncoder::emptySeniorKeyReport(20));
+    // The largest values a byte holds go as they are.
+    DOnboardSeniorKey edge;
+    edge.kind = 1;
+    for (int i = 0; i < 4; ++i)
+        edge.travel[i] = 255;
+    edge.dks[3][3] = 3;
+    edge.slotText[0] = "255";
+    bool fits = false;
+    QCOMPARE(DOnboardEncoder::seniorKeyReport(1, edge, &fits).mid(7, 5).toHex(' '), hex("FF FF FF FF 00").toHex(' '));
+    QVERIFY(fits);
+    mt.holdTimeMs = 2559;
+    QCOMPARE(static_cast<uint8_t>(DOnboardEncoder::seniorKeyReport(0, mt, &fits)[15]), uint8_t(255));
+    QVERIFY(fits);
+}
+
+// An advanced key the keyboard cannot hold leaves its slot empty; nothing of
+// it is cut to a byte.
+void TstOnboardEncoder::seniorKeysTheKeyboardCannotHold_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("field");  // 0 travel[1], 1 dks[2][3], 2 slot text 1, 3 hold time
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("kind 0") << 0 << -1 << 0 << "";
+    QTest::newRow("kind 9") << 9 << -1 << 0 << "";
+    QTest::newRow("travel 256") << 1 << 0 << 256 << "";
+    QTest::newRow("travel -1") << 1 << 0 << -1 << "";
+    QTest::newRow("stroke cell 4") << 1 << 1 << 4 << "";
+    QTest::newRow("stroke cell -1") << 1 << 1 << -1 << "";
+    QTest::newRow("dks key 300") << 1 << 2 << 0 << "300";
+    QTest::newRow("mod-tap key 1,999") << 2 << 2 << 0 << "1,999";
+    QTest::newRow("hold 2560 ms") << 2 << 3 << 2560 << "";
+    QTest::newRow("hold -10 ms") << 2 << 3 << -10 << "";
+}
+
+void TstOnboardEncoder::seniorKeysTheKeyboardCannotHold()
+{
+    QFETCH(int, kind);
+    QFETCH(int, field);
+    QFETCH(int, number);
+    QFETCH(QString, text);
+    DOnboardSeniorKey key;
+    key.kind = kind;
+    key.holdTimeMs = 150;
+    key.slotText[0] = "4";
+    switch (field) {
+    case 0: key.travel[1] = number; break;
+    case 1: key.dks[2][3] = number; break;
+    case 2: key.slotText[1] = text; break;
+    case 3: key.holdTimeMs = number; break;
+    default: break;
+    }
+    bool fits = true;
+    QCOMPARE(DOnboardEncoder::seniorKeyReport(7, key, &fits), DOnboardEncoder::emptySeniorKeyReport(7));
+    QVERIFY(!fits);
 }
 
 void TstOnboardEncoder::seniorSlotEntry_data()
@@ -372,14 +463,22 @@ void TstOnboardEncoder::seniorSlotEntry_data()
     QTest::newRow("number 4") << "4" << hex("00 04 00 00");
     QTest::newRow("empty") << "" << hex("00 00 00 00");
     QTest::newRow("two modifiers") << "3,4" << hex("13 E0 E1 04");
-    QTest::newRow("number 300 low byte") << "300" << hex("00 2C 00 00");
+    QTest::newRow("number 255") << "255" << hex("00 FF 00 00");
+    // Numbers the keyboard cannot hold give no entry at all.
+    QTest::newRow("number 300") << "300" << QByteArray();
+    QTest::newRow("number -5") << "-5" << QByteArray();
+    QTest::newRow("mask 1 key 256") << "1,256" << QByteArray();
+    QTest::newRow("beyond int") << "99999999999" << QByteArray();
 }
 
 void TstOnboardEncoder::seniorSlotEntry()
 {
     QFETCH(QString, text);
     QFETCH(QByteArray, expected);
-    QCOMPARE(bytes(DOnboardEncoder::seniorSlotEntry(text)).toHex(' '), expected.toHex(' '));
+    bool fits = false;
+    const QByteArray got = bytes(DOnboardEncoder::seniorSlotEntry(text, &fits));
+    QCOMPARE(fits, !expected.isEmpty());
+    QCOMPARE(got.toHex(' '), (expected.isEmpty() ? hex("00 00 00 00") : expected).toHex(' '));
 }
 
 void TstOnboardEncoder::snapTapTable()
@@ -402,6 +501,18 @@ void TstOnboardEncoder::snapTapTable()
     QCOMPARE(p[1].mid(6, 4).toHex(' '), hex("01 02 14 32").toHex(' '));   // pair 10
     QCOMPARE(p[1].mid(42, 4).toHex(' '), hex("01 03 1D 3B").toHex(' '));  // pair 19
     QCOMPARE(p[1].mid(46), QByteArray(18, '\0'));
+
+    // A pair the keyboard cannot hold goes as an empty entry; its neighbours
+    // keep their places.
+    const QVector<DOnboardSnapTapPair> bad = {{0, 4, 7}, {99, 99999, 22}, {4, 4, 7}, {3, 256, 7},
+                                              {-1, 4, 7}, {1, 4, -1}, {3, 255, 0}};
+    const QList<bool> fits = {true, false, false, false, false, false, true};
+    for (int i = 0; i < bad.size(); ++i)
+        QCOMPARE(DOnboardEncoder::snapTapPairFits(bad[i]), fits[i]);
+    p = DOnboardEncoder::snapTapPackets(bad);
+    QCOMPARE(p[0].mid(6, 28).toHex(' '),
+             (hex("01 00 04 07") + QByteArray(20, '\0') + hex("01 03 FF 00")).toHex(' '));
+    QCOMPARE(p[0].mid(34), QByteArray(30, '\0'));
 }
 
 QTEST_GUILESS_MAIN(TstOnboardEncoder)

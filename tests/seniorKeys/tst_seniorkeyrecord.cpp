@@ -44,8 +44,11 @@ private slots:
         QTest::newRow("no modifier") << "0,4" << "A" << hex("13 00 04 00");
         QTest::newRow("one modifier") << "1,4" << "L_CTRL+A" << hex("13 E0 04 00");
         QTest::newRow("left shift") << "2,4" << "L_SHIFT+A" << hex("13 E1 04 00");
+        // A key the keyboard cannot hold is not sent cut to a byte.
         QTest::newRow("all eight, unknown key")
-            << "255,999" << "L_CTRL+L_SHIFT+L_ALT+L_WIN+R_CTRL+R_SHIFT+R_ALT+R_WIN" << hex("13 E0 E7 E7");
+            << "255,999" << "L_CTRL+L_SHIFT+L_ALT+L_WIN+R_CTRL+R_SHIFT+R_ALT+R_WIN" << hex("00 00 00 00");
+        QTest::newRow("all eight, key 30")
+            << "255,30" << "L_CTRL+L_SHIFT+L_ALT+L_WIN+R_CTRL+R_SHIFT+R_ALT+R_WIN" << hex("13 E0 E7 1E");
         QTest::newRow("unreadable") << "x" << "" << hex("00 00 00 00");
         QTest::newRow("negative mask names none") << "-1,4" << "A" << hex("13 00 04 00");
         QTest::newRow("bits above 7 ignored") << "257,4" << "L_CTRL+A" << hex("13 E0 04 00");

@@ -566,6 +566,12 @@ private slots:
         QCOMPARE(page->notice()->text(), QString("Failed to read senior keys"));
         pick(*page, 4);  // no key to give it to
         QVERIFY(!page->selectedItem());
+        // The unreadable file was set aside; the next key starts a new one.
+        QCOMPARE(QDir(m_dir->path()).entryList({"SeniorKeyConfig.xml.corrupt-*"}, QDir::Files).size(), 1);
+        page->form()->pushButton_NewCreate->click();
+        QCOMPARE(page->notice()->text(), QString("Create senior keys successful"));
+        QCOMPARE(rowTexts(*page), QStringList{"DKS1"});
+        QCOMPARE(stored().keys(), QList<int>{1});
     }
 
     // After a failed listing nothing stale stays editable.

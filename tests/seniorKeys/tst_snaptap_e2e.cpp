@@ -17,6 +17,7 @@
 #include "ui_DSnapTapEventListItem.h"
 #include "ui_DSnapTapPage.h"
 
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -192,6 +193,64 @@ private slots:
         QVERIFY(!page->loadingIndicator()->isVisible());
         QVERIFY(m_sim.fault(m_node, QJsonObject{{"noAck", false}}));
         // The user can try again, and this time it goes in.
+        page->form()->pushButton_SaveToDevice->click();
+        QTRY_COMPARE_WITH_TIMEOUT(page->notice()->text(), kSaved, 60000);
+        close(page);
+    }
+
+    // A SnapTap file edited by hand: a pair whose values the keyboard cannot
+    // hold, and 21 pairs where the keyboard has room for 20. Nothing cut is
+    // sent (the bad pair goes as an empty entry, the 21st not at all), the
+    // good pairs go as stored, and the user hears that the save failed.
+    void pairsTheKeyboardCannotHold()
+    {
+        char path[256] = {};
+        DDataManager::instance()->getXmlSnapTapPath(path);
+        QVERIFY(path[0]);
+        QFile::remove(QString::fromLocal8Bit(path));
+        QVERIFY(CVelkanXML_SnapTap_CreateXMLFile(path));
+        auto pair = [](int id, int mode, int key1, int key2) {
+            snapTapInfo s;
+            std::memset(&s, 0, sizeof s);
+            s.id = id;
+            s.inUse = 1;
+            s.mode = mode;
+            s.key1Code = key1;
+            s.key2Code = key2;
+            return s;
+        };
+        QVERIFY(CVelkanXML_SnapTap_CreateNode(path, pair(1, 3, 4, 7)));
+        QVERIFY(CVelkanXML_SnapTap_CreateNode(path, pair(2, 99, 99999, 22)));
+        for (int id = 3; id <= 21; ++id)
+            QVERIFY(CVelkanXML_SnapTap_CreateNode(path, pair(id, id % 4, 3 + id, 40 + id)));
+
+        QPointer<DSnapTapPage> page = open();
+        QVERIFY(page);
+        QVERIFY(m_sim.clearLog(m_node));
+        page->form()->pushButton_SaveToDevice->click();
+        QTRY_COMPARE_WITH_TIMEOUT(page->notice()->text(), kSaveFailed, 60000);
+
+        // Two table reports per attempt (a loaded machine may need the second
+        // attempt); every one of them as below.
+        const QList<QByteArray> table = m_sim.receivedWithCommand(m_node, 0x90, 0);
+        QVERIFY2(!table.isEmpty() && table.size() % 2 == 0, qPrintable(QString::number(table.size())));
+        QByteArray expected = QByteArray::fromHex("01030407") + QByteArray(4, '\0');
+        for (int id = 3; id <= 20; ++id)
+            expected += QByteArray::fromHex("01") + char(id % 4) + char(3 + id) + char(40 + id);
+        for (int i = 0; i < table.size(); i += 2)
+            QCOMPARE((table.at(i).mid(6, 40) + table.at(i + 1).mid(6, 40)).toHex(' '), expected.toHex(' '));
+        const QJsonArray pairs = m_sim.state(m_node)["snapTapPairs"].toArray();
+        QCOMPARE(pairs.size(), 20);
+        QCOMPARE(pairs.at(1).toString(), QString("00000000"));
+        // The rest of the profile went in all the same.
+        QVERIFY(!m_sim.receivedWithCommand(m_node, 0x17).isEmpty());
+        close(page);
+
+        // With the pairs put right, the same save succeeds.
+        QVERIFY(CVelkanXML_SnapTap_DeleteNode(path, 2));
+        QVERIFY(CVelkanXML_SnapTap_DeleteNode(path, 21));
+        page = open();
+        QVERIFY(page);
         page->form()->pushButton_SaveToDevice->click();
         QTRY_COMPARE_WITH_TIMEOUT(page->notice()->text(), kSaved, 60000);
         close(page);

@@ -19,14 +19,17 @@
 // - restart() stops and starts it again on the same socket and state folder
 //   (what a keyboard keeps, e.g. its serial number, survives).
 // - received() returns every 64-byte report the device received, oldest
-//   first; sent() every report it sent. clearLog() forgets both.
+//   first; sent() every report it sent. clearLog() forgets both. A device
+//   that left the bus (unplugged, or restarted under a new node: gamepad
+//   mode, firmware modes) still answers both with what it had.
 //   received(), receivedWithCommand() and state() print a warning with the
 //   simulator's recent output when it is not running or does not answer.
 // - fault() sets fault knobs of one device; the keys are those of the
 //   simulator's "fault" command: "noAck" (bool), "dropAcks" (count),
 //   "ackDelayMs", "replyDelayMs", "disconnectAfter" (reports), "serialLength",
-//   "silent" (bool), "restartDelayMs" (a gamepad-mode restart comes back that
-//   much later; -1: never).
+//   "silent" (bool), "restartDelayMs" (a restart, gamepad mode or out of a
+//   bootloader, comes back that much later; -1: never); firmware knobs as in
+//   tools/kbsim/README.md.
 // - send*() make the device send a report on its own.
 // All waits are bounded and sleep (socket waits), never spin.
 #include <QByteArray>

@@ -577,8 +577,11 @@ private slots:
         page->askYesNo = [](QWidget *, const QString &, const QString &) { return true; };
         const int pidBefore = m_sim->state(node)["pid"].toInt();
         QTest::mouseClick(w<QRadioButton>(perf, "radioButton_GamePadXbox360"), Qt::LeftButton, Qt::NoModifier, QPoint(6, 8));
+        // The keyboard leaves the bus 200 ms after the report; what it got stays readable.
         QTRY_COMPARE(m_sim->receivedWithCommand(node, 0x13, 3).size(), 1);
-        QCOMPARE(u8(m_sim->receivedWithCommand(node, 0x13, 3).first(), 6), 1);
+        const QList<QByteArray> mode = m_sim->receivedWithCommand(node, 0x13, 3);
+        QCOMPARE(mode.size(), 1);
+        QCOMPARE(u8(mode.first(), 6), 1);
         const auto restarted = [this, pidBefore] {
             for (const QJsonValue &d : m_sim->devices())
                 if (d.toObject()["like"].toString() == "VK75HE" && d.toObject()["pid"].toInt() != pidBefore)

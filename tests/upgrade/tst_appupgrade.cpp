@@ -3,7 +3,9 @@
 // (offer, equal, skipped, case, missing key, bad version, unreachable, and the
 // timed firmware check only without a dialog), the settings dialog's manual
 // check, and Update Now through download, signed-list check, install question
-// and hand-off to the upgrade program, with the server's faults.
+// and hand-off to the upgrade program, with the server's faults. Releases are
+// listed and signed with the release tool, and one goes all the way through
+// the real upgrade program into an installation.
 #include <QtTest>
 #include <QtWidgets>
 
@@ -18,6 +20,9 @@
 #include "upgrade/DAppUpdateDownloader.h"
 #include "upgrade/DUpdateAppInfromDia.h"
 #include "ui_DUpdateAppInfromDia.h"
+
+#include <algorithm>
+#include <functional>
 
 using namespace updatetest;
 
@@ -43,14 +48,20 @@ bool logged(const QString &line)
     return g_log.contains(line);
 }
 
-bool loggedStart(const QString &start)
+bool loggedWhere(const std::function<bool(const QString &)> &match)
 {
     QMutexLocker lock(&g_logMutex);
-    for (const QString &l : g_log) {
-        if (l.startsWith(start))
-            return true;
-    }
-    return false;
+    return std::any_of(g_log.cbegin(), g_log.cend(), match);
+}
+
+bool loggedContaining(const QString &part)
+{
+    return loggedWhere([&part](const QString &l) { return l.contains(part); });
+}
+
+bool loggedStart(const QString &start)
+{
+    return loggedWhere([&start](const QString &l) { return l.startsWith(start); });
 }
 
 const char kOffered[] = "V_2.06.04";
@@ -79,6 +90,7 @@ private slots:
     void startupCheck();
     void manualChecks();
     void updateNowEndToEnd();
+    void releaseFromToolInstalls();
     void downloadRefused_data();
     void downloadRefused();
     void closeDuringDownload();
@@ -104,14 +116,7 @@ void tst_AppUpgrade::initTestCase()
 {
     QVERIFY(m_server.start());
     // The account is the user's setting: in place before the data manager reads it.
-    m_userIni = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/UserConfig/VelkanConfig.ini";
-    QDir().mkpath(QFileInfo(m_userIni).absolutePath());
-    {
-        QSettings user(m_userIni, QSettings::IniFormat);
-        user.setValue("UpdateServer/ServerAddress", m_server.address());
-        user.setValue("UpdateServer/UserName", m_server.user());
-        user.setValue("UpdateServer/Password", m_server.password());
-    }
+    m_userIni = writeUpdateAccount(m_server.address(), m_server.user(), m_server.password());
     DDataManager *dm = DDataManager::instance();
     // After the data manager, which installs the log file's handler.
     g_previous = qInstallMessageHandler(collect);
@@ -170,7 +175,8 @@ void tst_AppUpgrade::makeRelease()
     QVERIFY(writeFile(v + "/translation/en.qm", "qm"));
     QVERIFY(writeFile(v + "/UpdateFirmware/fw.bin", QByteArray(5000, 'f')));
     QVERIFY(writeFile(v + "/PreAddFolder01/pre.txt", "pre"));
-    QVERIFY(listAndSign(v, v + ".sha256", m_keys.filePath("release.pem")));
+    QString output;
+    QVERIFY2(releaseWithTool(v, kOffered, m_keys.filePath("release.pem"), &output), qPrintable(output));
 }
 
 std::unique_ptr<DMainWidget> tst_AppUpgrade::startWindow()
@@ -269,14 +275,15 @@ void tst_AppUpgrade::startupCheck()
 
 void tst_AppUpgrade::manualChecks()
 {
-    // Before any start-up check reached the server: nothing found.
+    // Before any start-up check reached the version file there is no answer:
+    // the failure is said, not "nothing found".
     m_server.setFaults(QJsonObject{{"answer_delay", 3}});
     auto w = startWindow();
     DSettingsDia settings(nullptr);
     connect(&settings, &DSettingsDia::sigUpdateApp, w.get(), &DMainWidget::onUpdateApp);
     QTRY_VERIFY_WITH_TIMEOUT(logged("Connect To Server [Start DownloadFile]"), 30000);
     emit settings.sigUpdateApp();
-    QCOMPARE(settings.notice()->text(), QString("No new software version found"));
+    QCOMPARE(settings.notice()->text(), QString("Network abnormality, please check"));
     QVERIFY(!w->getUpdateDialog());
     QTRY_VERIFY_WITH_TIMEOUT(logged("APP Version Checked [Over]"), 30000);
     QVERIFY(w->getUpdateDialog());
@@ -317,6 +324,11 @@ void tst_AppUpgrade::manualChecks()
     QCOMPARE(settings2.notice()->text(), QString("Network abnormality, please check"));
     velkan::sys::setInternetStateOverride({});
     DDataManager::instance()->getConType();
+
+    // A check that reached the version file and found nothing newer says so.
+    DDataManager::instance()->setAppVersion(kOffered);
+    emit settings2.sigUpdateApp();
+    QCOMPARE(settings2.notice()->text(), QString("No new software version found"));
 }
 
 void tst_AppUpgrade::updateNowEndToEnd()
@@ -355,25 +367,88 @@ void tst_AppUpgrade::updateNowEndToEnd()
                               QFileInfo(QCoreApplication::applicationFilePath()).fileName(), kOffered}));
 }
 
+void tst_AppUpgrade::releaseFromToolInstalls()
+{
+    // The release as the tool made it (init), with a hidden file and files at
+    // every depth the application fetches.
+    // The new executable records how it was started; the old one says it is the old one.
+    QTemporaryDir place;
+    const QString app = place.filePath("app");
+    const QString started = place.filePath("started.txt");
+    const QString v = serverVersionFolder();
+    QVERIFY(writeFile(v + "/velkan", ("#!/bin/sh\necho \"$#:$*\" >> '" + started + "'\n").toUtf8(), 0755));
+    QVERIFY(writeFile(v + "/.hidden", "dot"));
+    QVERIFY(writeFile(v + "/images/hidImages/second.png", QByteArray(700, 's')));
+    QString output;
+    QVERIFY2(releaseWithTool(v, kOffered, m_keys.filePath("release.pem"), &output), qPrintable(output));
+
+    // An installation of the running version, with the real upgrade program and its key beside it.
+    QVERIFY(writeFile(app + "/velkan", ("#!/bin/sh\necho \"old $#:$*\" >> '" + started + "'\n").toUtf8(), 0755));
+    QVERIFY(writeFile(app + "/images/old.png", "old picture"));
+    const QString tool = place.filePath("tool/UpgradeAppTool");
+    QVERIFY(QDir().mkpath(place.filePath("tool")));
+    QVERIFY(QFile::copy(qEnvironmentVariable("VELKAN_BIN_DIR") + "/UpgradeAppTool", tool));
+    QVERIFY(QFile::setPermissions(tool, QFile::permissions(tool) | QFile::ExeOwner));
+    QVERIFY(QFile::copy(m_keys.filePath("release.pub"), place.filePath("tool/velkan-update.pub")));
+    // The test's own folder and executable must not be replaced: a wrapper puts
+    // the installation in their place and passes the rest on, environment included.
+    const QString wrapper = place.filePath("upgrade.sh");
+    QVERIFY(writeFile(wrapper,
+                      ("#!/bin/sh\nexec '" + tool + "' \"$1\" '" + app + "' velkan \"$4\" 2> '" +
+                       place.filePath("tool.err") + "'\n")
+                          .toUtf8(),
+                      0755));
+    DUpdateAppInfromDia::setUpgradeProgramOverride(wrapper);
+    auto restore = qScopeGuard([this] { DUpdateAppInfromDia::setUpgradeProgramOverride(m_recorder); });
+
+    QPointer<DUpdateAppInfromDia> dia = new DUpdateAppInfromDia(kOffered);
+    dia->show();
+    QTest::mouseClick(dia->form()->pushButton_UpdateNow, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(dia->openQuestion(), 60000);
+    buttonWithText(dia->openQuestion(), "Yes")->click();
+    QTRY_VERIFY(dia.isNull());
+    QCOMPARE(m_quits, 1);
+    // The new version is started as the upgrade program starts it.
+    QTRY_VERIFY2_WITH_TIMEOUT(readFile(started) == QByteArray("2:UpgradeAppOK V_2.06.04\n"),
+                              readFile(place.filePath("tool.err")).constData(), 30000);
+    // Every file of the release is installed, and what the release does not hold stays.
+    const QMap<QString, QString> release = snapshot(v);
+    for (auto it = release.cbegin(); it != release.cend(); ++it) {
+        if (QFileInfo(v + "/" + it.key()).isFile())
+            QVERIFY2(readFile(app + "/" + it.key()) == readFile(v + "/" + it.key()), qPrintable(it.key()));
+    }
+    QCOMPARE(readFile(app + "/.hidden"), QByteArray("dot"));
+    QCOMPARE(readFile(app + "/images/old.png"), QByteArray("old picture"));
+}
+
 void tst_AppUpgrade::downloadRefused_data()
 {
     QTest::addColumn<QString>("fault");
-    QTest::newRow("third folder missing") << "third";
-    QTest::newRow("a folder empty") << "empty";
-    QTest::newRow("digest mismatch") << "mismatch";
-    QTest::newRow("signature missing") << "nosig";
-    QTest::newRow("list missing") << "nolist";
-    QTest::newRow("foreign key") << "foreign";
-    QTest::newRow("signature corrupted") << "corrupt";
-    QTest::newRow("absolute path in list") << "absolute";
-    QTest::newRow("cut transfer") << "cut";
-    QTest::newRow("local folder is a link out") << "locallink";
+    QTest::addColumn<QString>("reason"); // a part of the logged reason, checked when not empty
+    QTest::newRow("third folder missing") << "third" << QString();
+    QTest::newRow("a folder empty") << "empty" << QString();
+    QTest::newRow("digest mismatch") << "mismatch" << QString();
+    QTest::newRow("signature missing") << "nosig" << QString();
+    QTest::newRow("list missing") << "nolist" << QString();
+    QTest::newRow("foreign key") << "foreign" << QString();
+    QTest::newRow("signature corrupted") << "corrupt" << QString();
+    QTest::newRow("absolute path in list") << "absolute" << QString();
+    QTest::newRow("cut transfer") << "cut" << QString();
+    QTest::newRow("local folder is a link out") << "locallink" << QString();
+    QTest::newRow("older release replayed under a new number")
+        << "replay" << "the digest list is signed for V_2.06.02, not for V_2.06.04";
+    QTest::newRow("list signed for a later version")
+        << "laterlist" << "the digest list is signed for V_2.06.05, not for V_2.06.04";
+    QTest::newRow("list naming no version") << "unversioned" << "the digest list names no version";
+    QTest::newRow("not newer than the running one") << "notnewer" << "is not newer than the running";
 }
 
 void tst_AppUpgrade::downloadRefused()
 {
     QFETCH(QString, fault);
+    QFETCH(QString, reason);
     const QString v = serverVersionFolder();
+    const QString release = m_keys.filePath("release.pem");
     if (fault == "third") {
         QVERIFY(QDir(v + "/images").removeRecursively());
     } else if (fault == "empty") {
@@ -394,7 +469,24 @@ void tst_AppUpgrade::downloadRefused()
         QByteArray list = readFile(v + ".sha256");
         list += QCryptographicHash::hash("notes", QCryptographicHash::Sha256).toHex() + "  /etc/passwd\n";
         QVERIFY(writeFile(v + ".sha256", list));
-        QVERIFY(signList(v + ".sha256", m_keys.filePath("release.pem")));
+        QVERIFY(signList(v + ".sha256", release));
+    } else if (fault == "replay") {
+        // The release of V_2.06.02 as it was published, offered again as V_2.06.04.
+        const QString old = m_server.root() + "/" + buildFolder() + "/AppDataUpdate_V_2.06.02";
+        QDir(old).removeRecursively();
+        for (const QString suffix : {".sha256", ".sha256.sig"})
+            QVERIFY(QFile::remove(v + suffix));
+        QVERIFY(QDir().rename(v, old));
+        QVERIFY(releaseWithTool(old, "V_2.06.02", release));
+        QVERIFY(QDir().rename(old, v));
+        for (const QString suffix : {".sha256", ".sha256.sig"})
+            QVERIFY(QFile::rename(old + suffix, v + suffix));
+    } else if (fault == "laterlist") {
+        QVERIFY(listAndSign(v, v + ".sha256", release, "V_2.06.05"));
+    } else if (fault == "unversioned") {
+        QVERIFY(listAndSign(v, v + ".sha256", release, QString()));
+    } else if (fault == "notnewer") {
+        DDataManager::instance()->setAppVersion(kOffered);
     } else if (fault == "cut") {
         m_server.setFaults(QJsonObject{{"match", "fw.bin"}, {"cut_after", 1000}, {"cut_mode", "truncate"}});
     }
@@ -407,10 +499,22 @@ void tst_AppUpgrade::downloadRefused()
     QPointer<DUpdateAppInfromDia> dia = new DUpdateAppInfromDia(kOffered);
     dia->show();
     QTest::mouseClick(dia->form()->pushButton_UpdateNow, Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(dia->toast()->text(), QString("Failed to download the new version of the app"), 60000);
-    QVERIFY(!dia->openQuestion());
+    auto closeDialog = qScopeGuard([&dia] { delete dia; });
+    // A download that is wrongly taken ends at the install question: no need to wait longer.
+    QTRY_VERIFY_WITH_TIMEOUT(!dia->toast()->text().isEmpty() || dia->openQuestion(), 60000);
+    QVERIFY2(!dia->openQuestion(), "the download was taken");
+    QCOMPARE(dia->toast()->text(), QString("Failed to download the new version of the app"));
     QCOMPARE(dia->form()->stackedWidget->currentWidget(), dia->form()->page_DownloadFileProgress);
+    // Nothing turns any more; the dialog keeps saying what went wrong.
+    QCOMPARE(dia->indicator()->state(), QMovie::NotRunning);
+    QVERIFY(!dia->form()->label_Loading->movie());
+    QTRY_COMPARE_WITH_TIMEOUT(dia->form()->label_Loading->text(),
+                              QString("Failed to download the new version of the app"), 10000);
+    if (!reason.isEmpty())
+        QVERIFY2(loggedContaining(reason), qPrintable(reason));
     const QString local = DUpdateAppInfromDia::localUpdateFolder(kOffered);
+    if (fault == "notnewer")
+        QVERIFY2(!QFileInfo::exists(local), "an older offer was fetched");
     if (fault == "third") {
         // The first two folders arrived; nothing of the third or later.
         QCOMPARE(readFile(local + "/readme.txt"), QByteArray("notes"));
@@ -434,7 +538,7 @@ void tst_AppUpgrade::downloadRefused()
 void tst_AppUpgrade::closeDuringDownload()
 {
     QVERIFY(writeFile(serverVersionFolder() + "/UpdateFirmware/big.bin", QByteArray(400000, 'b')));
-    QVERIFY(listAndSign(serverVersionFolder(), serverVersionFolder() + ".sha256", m_keys.filePath("release.pem")));
+    QVERIFY(releaseWithTool(serverVersionFolder(), kOffered, m_keys.filePath("release.pem")));
     m_server.setFaults(QJsonObject{{"throttle", 20000}, {"match", "big.bin"}});
     QPointer<DUpdateAppInfromDia> dia = new DUpdateAppInfromDia(kOffered);
     dia->show();
@@ -487,6 +591,8 @@ void tst_AppUpgrade::unreachable()
     dia->show();
     QTest::mouseClick(dia->form()->pushButton_UpdateNow, Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(dia->toast()->text(), QString("Failed to connect to server"), 30000);
+    QCOMPARE(dia->indicator()->state(), QMovie::NotRunning);
+    QTRY_COMPARE_WITH_TIMEOUT(dia->form()->label_Loading->text(), QString("Failed to connect to server"), 10000);
     dia->close();
     QTRY_VERIFY(dia.isNull());
     // No log line holds the password.

@@ -1,6 +1,7 @@
 // The application-update dialog on the offscreen platform: the form's tree,
 // texts and pages, the running indicator, the close button, the skip flow
-// (answered "No" and "Yes"), and Update Now without a network.
+// (answered "No" and "Yes"), and Update Now without a network (the indicator
+// stops and the dialog says why).
 #include <QtTest>
 #include <QtWidgets>
 
@@ -174,6 +175,10 @@ void tst_AppUpgradeDialog::updateNowOffline()
     QTRY_COMPARE(dia->toast()->text(), QString("Failed to connect to server"));
     QVERIFY(dia->toast()->isVisible());
     QCOMPARE(dia->form()->stackedWidget->currentWidget(), dia->form()->page_DownloadFileProgress);
+    // The indicator stops and the reason stays in its place.
+    QCOMPARE(dia->indicator()->state(), QMovie::NotRunning);
+    QVERIFY(!dia->form()->label_Loading->movie());
+    QTRY_COMPARE_WITH_TIMEOUT(dia->form()->label_Loading->text(), QString("Failed to connect to server"), 10000);
     dia->close();
     QTRY_VERIFY(dia.isNull());
 }

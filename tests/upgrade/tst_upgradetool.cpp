@@ -1,7 +1,8 @@
 // The upgrade program, run as a process on a throw-away installation: a good
 // update is installed (files, kept modes, links, restart arguments); every
-// refusal, and a kill right after staging, leave the installed folder
-// byte-identical.
+// refusal (signature, digests, paths, a list signed for another version or
+// naming none, a version not newer than the running one), and a kill right
+// after staging, leave the installed folder byte-identical.
 #include <QtTest>
 
 #include "UpdateTreeHelpers.h"
@@ -12,6 +13,7 @@ using namespace updatetest;
 
 namespace {
 const char kVersion[] = "V_2.00.00";
+const char kRunning[] = "V_1.09.00";
 const char kRecorder[] = "#!/bin/sh\necho \"$#:$*\" >> \"$VELKAN_TEST_RECORD\"\n";
 } // namespace
 
@@ -66,7 +68,7 @@ void tst_UpgradeTool::init()
     QVERIFY(writeFile(updateDir() + "/images/a.png", "new picture"));
     QVERIFY(writeFile(updateDir() + "/images/new.png", "added picture"));
     QVERIFY(writeFile(updateDir() + "/configDir/c.ini", "[a]\nb=1\n"));
-    QVERIFY(listAndSign(updateDir(), listPath(), m_keys.filePath("release.pem")));
+    QVERIFY(listAndSign(updateDir(), listPath(), m_keys.filePath("release.pem"), kVersion));
     // The program with its key, as installed.
     QVERIFY(QDir().mkpath(m_root->filePath("tool")));
     const QString tool = m_root->filePath("tool/UpgradeAppTool");
@@ -81,6 +83,7 @@ QProcess *tst_UpgradeTool::startTool(const QStringList &arguments, const QString
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("VELKAN_TEST_RECORD", m_record);
     env.insert("VELKAN_UPGRADETOOL_WAIT_MS", "2000");
+    env.insert("VELKAN_RUNNING_VERSION", kRunning);
     for (const QString &kv : extraEnv)
         env.insert(kv.section('=', 0, 0), kv.section('=', 1));
     p->setProcessEnvironment(env);
@@ -126,26 +129,39 @@ void tst_UpgradeTool::refusals_data()
 {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<int>("exitCode");
-    QTest::newRow("signature flipped") << "flip" << 4;
-    QTest::newRow("signature missing") << "nosig" << 4;
-    QTest::newRow("foreign key") << "foreign" << 4;
-    QTest::newRow("digest mismatch") << "mismatch" << 4;
-    QTest::newRow("listed file missing") << "missing" << 4;
-    QTest::newRow("path out of the folder") << "escape" << 4;
-    QTest::newRow("link in the update") << "link" << 4;
-    QTest::newRow("list missing") << "nolist" << 4;
-    QTest::newRow("malformed version") << "version" << 2;
-    QTest::newRow("executable with a path") << "exe" << 2;
-    QTest::newRow("three arguments") << "three" << 2;
-    QTest::newRow("new version does not start") << "nostart" << 7;
+    QTest::addColumn<QString>("reason"); // checked when not empty
+    QTest::newRow("signature flipped") << "flip" << 4 << QString();
+    QTest::newRow("signature missing") << "nosig" << 4 << QString();
+    QTest::newRow("foreign key") << "foreign" << 4 << QString();
+    QTest::newRow("digest mismatch") << "mismatch" << 4 << QString();
+    QTest::newRow("listed file missing") << "missing" << 4 << QString();
+    QTest::newRow("path out of the folder") << "escape" << 4 << QString();
+    QTest::newRow("link in the update") << "link" << 4 << QString();
+    QTest::newRow("list missing") << "nolist" << 4 << QString();
+    QTest::newRow("older release's list replayed")
+        << "replay" << 4 << QString("signed for V_1.08.00, not for V_2.00.00");
+    QTest::newRow("list signed for a later version")
+        << "laterlist" << 4 << QString("signed for V_2.00.01, not for V_2.00.00");
+    QTest::newRow("list naming no version") << "unversioned" << 4 << QString("names no version");
+    QTest::newRow("same version as the running one")
+        << "same" << 4 << QString("V_2.00.00 is not newer than the running V_2.00.00");
+    QTest::newRow("older than the running one")
+        << "older" << 4 << QString("V_2.00.00 is not newer than the running v_2.00.01");
+    QTest::newRow("running version not given") << "norunning" << 2 << QString("the running version is not given");
+    QTest::newRow("malformed version") << "version" << 2 << QString();
+    QTest::newRow("executable with a path") << "exe" << 2 << QString();
+    QTest::newRow("three arguments") << "three" << 2 << QString();
+    QTest::newRow("new version does not start") << "nostart" << 7 << QString();
 }
 
 void tst_UpgradeTool::refusals()
 {
     QFETCH(QString, fault);
     QFETCH(int, exitCode);
+    QFETCH(QString, reason);
     const QString release = m_keys.filePath("release.pem");
     QStringList arguments = defaultArguments();
+    QStringList extraEnv;
     if (fault == "flip") {
         QByteArray sig = readFile(listPath() + ".sig");
         sig[10] = char(sig[10] ^ 0x01);
@@ -176,15 +192,28 @@ void tst_UpgradeTool::refusals()
         arguments[2] = "../velkan";
     } else if (fault == "three") {
         arguments.removeLast();
+    } else if (fault == "replay") {
+        QVERIFY(listAndSign(updateDir(), listPath(), release, "V_1.08.00"));
+    } else if (fault == "laterlist") {
+        QVERIFY(listAndSign(updateDir(), listPath(), release, "V_2.00.01"));
+    } else if (fault == "unversioned") {
+        QVERIFY(listAndSign(updateDir(), listPath(), release, QString()));
+    } else if (fault == "same") {
+        extraEnv << QString("VELKAN_RUNNING_VERSION=") + kVersion;
+    } else if (fault == "older") {
+        extraEnv << "VELKAN_RUNNING_VERSION=v_2.00.01";
+    } else if (fault == "norunning") {
+        extraEnv << "VELKAN_RUNNING_VERSION=";
     } else if (fault == "nostart") {
         // The update carries a broken executable: its start fails and the old one comes back.
         QVERIFY(writeFile(updateDir() + "/velkan", QByteArray("\x7f" "ELF broken", 10)));
-        QVERIFY(listAndSign(updateDir(), listPath(), release));
+        QVERIFY(listAndSign(updateDir(), listPath(), release, kVersion));
     }
     const QMap<QString, QString> before = snapshot(appDir());
     QString err;
-    QCOMPARE(runTool(arguments, &err), exitCode);
+    QCOMPARE(runTool(arguments, &err, extraEnv), exitCode);
     QVERIFY2(err.startsWith("UpgradeAppTool: "), qPrintable(err));
+    QVERIFY2(err.contains(reason), qPrintable(err));
     QCOMPARE(snapshot(appDir()), before);
     if (fault == "nostart")
         QTRY_COMPARE(readFile(m_record), QByteArray("0:\n")); // the old version, started plainly

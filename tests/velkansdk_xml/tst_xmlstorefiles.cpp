@@ -44,6 +44,8 @@ private slots:
     void noTemporaryFilesLeft();
     void unreadableFileKeptAside_data();
     void unreadableFileKeptAside();
+    void createStartsAFreshStore_data();
+    void createStartsAFreshStore();
     void foreignFileLeftAlone();
     void tooLongPathRefused();
     void outsideChangeIsSeen();
@@ -172,6 +174,62 @@ void tst_XmlStoreFiles::unreadableFileKeptAside()
     QVERIFY(writeAll(p, content + "x"));
     QVERIFY(!CVelkanXML_SelectProFileAllNodes(p, &list));
     QCOMPARE(entries(m_dir->path(), "appProfile_Default.xml.corrupt-").size(), 2);
+}
+
+// The per-user stores and the SnapTap store: a create after the file was set
+// aside (or removed) starts a fresh file, and one given an unreadable file
+// puts it aside first; the first record is then the only one.
+void tst_XmlStoreFiles::createStartsAFreshStore_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("content"); // empty: no file at all
+    for (const char *file : {"appMacro.xml", "SeniorKeyConfig.xml", "SnapTapConfig.xml"}) {
+        QTest::addRow("%s missing", file) << QString::fromLatin1(file) << QByteArray();
+        QTest::addRow("%s unreadable", file) << QString::fromLatin1(file) << QByteArray("<velkanStore version=\"1\"><mac");
+    }
+}
+
+void tst_XmlStoreFiles::createStartsAFreshStore()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, content);
+    const QByteArray p = path(qPrintable(file));
+    if (!content.isEmpty())
+        QVERIFY(writeAll(p, content));
+    int listed = -1;
+    if (file == QLatin1String("appMacro.xml")) {
+        QVERIFY(CVelkanXML_CreateMacroXmlParentNode(p, "1", "Macro1"));
+        VelkanXmlNodeList list;
+        QVERIFY(CVelkanXML_SelectMacroAllNodes(p, &list));
+        listed = int(list.size());
+    } else if (file == QLatin1String("SeniorKeyConfig.xml")) {
+        seniorKeyInfo k;
+        std::memset(&k, 0, sizeof k);
+        k.id = 1;
+        k.type = 1;
+        QVERIFY(CVelkanXML_SeniorKey_AddInfoItem(p, 1, k));
+        std::list<seniorKeyInfo> list;
+        QVERIFY(CVelkanXML_SeniorKey_SelectAllInfoItem(p, &list));
+        listed = int(list.size());
+    } else {
+        snapTapInfo t;
+        std::memset(&t, 0, sizeof t);
+        t.id = 1;
+        t.inUse = 1;
+        QVERIFY(CVelkanXML_SnapTap_CreateNode(p, t));
+        std::list<snapTapInfo> list;
+        QVERIFY(CVelkanXML_SnapTap_SelectAllNodes(p, &list));
+        listed = int(list.size());
+    }
+    QCOMPARE(listed, 1);
+    QVERIFY(readAll(p).contains("<velkanStore version=\"1\""));
+    const QStringList aside = entries(m_dir->path(), file + ".corrupt-");
+    if (content.isEmpty()) {
+        QVERIFY(aside.isEmpty());
+    } else {
+        QCOMPARE(aside.size(), 1);
+        QCOMPARE(readAll(QFile::encodeName(m_dir->filePath(aside.first()))), content);
+    }
 }
 
 void tst_XmlStoreFiles::foreignFileLeftAlone()

@@ -1,8 +1,12 @@
-// velkan-sign: keys and signed digest lists for releases.
+// velkan-sign: keys and signed digest lists for application releases.
 //   velkan-sign keygen <private.pem> <public.pem>
-//   velkan-sign list <folder> <list file>          sha256sum lines of every file
+//   velkan-sign list <folder> <version> <list file>
+//       the version line, then sha256sum lines of exactly the files the
+//       application downloads; refuses a folder it could not deliver
 //   velkan-sign sign <private.pem> <list file>     writes <list file>.sig
 //   velkan-sign verify <public.pem> <list file> [<folder>]
+//       prints the signed version
+#include "trust/AppRelease.h"
 #include "trust/SignedDigestList.h"
 
 #include <QCoreApplication>
@@ -15,7 +19,7 @@ namespace {
 int usage()
 {
     std::fprintf(stderr, "usage: velkan-sign keygen <private.pem> <public.pem>\n"
-                         "       velkan-sign list <folder> <list file>\n"
+                         "       velkan-sign list <folder> <version> <list file>\n"
                          "       velkan-sign sign <private.pem> <list file>\n"
                          "       velkan-sign verify <public.pem> <list file> [<folder>]\n");
     return 2;
@@ -44,9 +48,9 @@ int main(int argc, char **argv)
         }
         return 0;
     }
-    if (command == QLatin1String("list") && a.size() == 3) {
-        const QByteArray list = SignedDigestList::listTree(a.at(1), &error);
-        if (list.isEmpty() || !writeFile(a.at(2), list)) {
+    if (command == QLatin1String("list") && a.size() == 4) {
+        const QByteArray list = AppRelease::listRelease(a.at(1), a.at(2), &error);
+        if (list.isEmpty() || !writeFile(a.at(3), list)) {
             std::fprintf(stderr, "velkan-sign: %s\n", qPrintable(error.isEmpty() ? QStringLiteral("nothing listed") : error));
             return 1;
         }
@@ -71,6 +75,11 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "velkan-sign: %s\n", qPrintable(error));
             return 1;
         }
+        if (list.version().isEmpty()) {
+            std::fprintf(stderr, "velkan-sign: the list names no version; the application refuses it\n");
+            return 1;
+        }
+        std::printf("version %s\n", qPrintable(list.version()));
         return 0;
     }
     return usage();

@@ -1,5 +1,6 @@
 #include "UpgradeInstaller.h"
 
+#include "trust/AppRelease.h"
 #include "trust/SignedDigestList.h"
 
 #include <QDir>
@@ -8,7 +9,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QThread>
 
 #include <cerrno>
@@ -97,8 +97,7 @@ bool UpgradeInstaller::parseArguments(const QStringList &arguments, UpgradeOptio
     out.appDir = QDir::cleanPath(arguments.at(1));
     out.exeName = arguments.at(2);
     out.version = arguments.at(3);
-    static const QRegularExpression versionForm(QStringLiteral("^[Vv]_\\d{1,4}\\.\\d{1,4}\\.\\d{1,4}$"));
-    if (!versionForm.match(out.version).hasMatch())
+    if (!AppRelease::isVersionText(out.version))
         return refuse(QStringLiteral("the version is not of the form V_x.yy.zz"));
     if (out.exeName.isEmpty() || out.exeName.contains(QLatin1Char('/')) || out.exeName == QLatin1String(".") ||
         out.exeName == QLatin1String(".."))
@@ -246,6 +245,15 @@ int UpgradeInstaller::run(const UpgradeOptions &o)
         fail(QStringLiteral("%1 is not an application folder").arg(o.appDir));
         return BadArguments;
     }
+    // Never back to an older release, nor the same one again, whatever the server offered.
+    if (!AppRelease::isVersionText(o.runningVersion)) {
+        fail(QStringLiteral("the running version is not given"));
+        return BadArguments;
+    }
+    if (AppRelease::compareVersions(o.version, o.runningVersion) <= 0) {
+        fail(QStringLiteral("%1 is not newer than the running %2").arg(o.version, o.runningVersion));
+        return CheckFailed;
+    }
     QElapsedTimer clock;
     clock.start();
     while (isRunning(exePath)) {
@@ -256,10 +264,10 @@ int UpgradeInstaller::run(const UpgradeOptions &o)
         QThread::msleep(100);
     }
 
-    // 2. Every file of the update against the signed list.
+    // 2. Every file of the update against the list signed for this version.
     SignedDigestList list;
     QString why;
-    if (!list.load(o.updateDir + QStringLiteral(".sha256"), o.publicKeyPath, &why) ||
+    if (!AppRelease::loadList(list, o.updateDir + QStringLiteral(".sha256"), o.publicKeyPath, o.version, &why) ||
         !list.verifyTree(o.updateDir, &why)) {
         fail(QStringLiteral("the update does not pass its check: %1").arg(why));
         return CheckFailed;

@@ -1,7 +1,8 @@
 #pragma once
 // The upgrade program's work, apart from its main() so that tests can read it:
-// wait for the application to end, check every file of the update against the
-// signed digest list, build the new application folder beside the old one,
+// refuse a version not newer than the running one, wait for the application to
+// end, check every file of the update against the digest list signed for this
+// version, build the new application folder beside the old one,
 // swap the two by rename and start the new version. Until the swap the
 // installed folder is not touched; a failure after it swaps back.
 #include <QString>
@@ -13,6 +14,7 @@ struct UpgradeOptions
     QString appDir;    // the installed application folder
     QString exeName;   // the application's file name inside appDir
     QString version;   // the new version, "V_" digits "." digits "." digits
+    QString runningVersion; // the version that started the upgrade; the new one must be newer
     QString publicKeyPath;
     int waitMs = 30000;            // for the application to end
     bool holdAfterStaging = false; // tests: stop after staging until stdin closes

@@ -1,4 +1,6 @@
 // UpgradeAppTool <update folder> <application folder> <executable> <version>
+// with VELKAN_RUNNING_VERSION in the environment: the version of the
+// application that starts it, which the new version must be newer than.
 // Installs a downloaded application update (see UpgradeInstaller.h). Exits 0
 // when the new version was started; otherwise non-zero with the reason on
 // standard error, the installed folder as it was.
@@ -23,6 +25,7 @@ int main(int argc, char **argv)
     // The key that was installed with this program, never one from the user's folders.
     options.publicKeyPath =
         QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(SignedDigestList::kPublicKeyFileName);
+    options.runningVersion = qEnvironmentVariable("VELKAN_RUNNING_VERSION");
     bool ok = false;
     const int wait = qEnvironmentVariableIntValue("VELKAN_UPGRADETOOL_WAIT_MS", &ok);
     if (ok && wait >= 0)

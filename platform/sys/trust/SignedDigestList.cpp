@@ -149,19 +149,32 @@ QByteArray SignedDigestList::sha256Hex(const QString &filePath, bool *ok)
 bool SignedDigestList::parse(const QByteArray &text, QString *error)
 {
     m_entries.clear();
+    m_version.clear();
     if (text.size() > kMaxListBytes) {
         setError(error, QStringLiteral("the digest list is too long"));
         return false;
     }
     static const QRegularExpression line(QStringLiteral("^([0-9a-fA-F]{64}) [ *](.+)$"));
+    static const QRegularExpression versionLine(QStringLiteral("^version ([!-~]{1,64})$"));
     QSet<QString> seen;
     QList<Entry> entries;
+    QString version;
+    bool first = true;
     int number = 0;
     for (const QByteArray &raw : text.split('\n')) {
         ++number;
         if (raw.isEmpty())
             continue;
         const QString decoded = QString::fromUtf8(raw);
+        // Only the first line may name the version; anywhere else it is malformed.
+        if (first) {
+            first = false;
+            const QRegularExpressionMatch v = versionLine.match(decoded);
+            if (v.hasMatch()) {
+                version = v.captured(1);
+                continue;
+            }
+        }
         const QRegularExpressionMatch m = line.match(decoded);
         if (!m.hasMatch() || decoded.contains(QChar::ReplacementCharacter)) {
             setError(error, QStringLiteral("line %1 of the digest list is malformed").arg(number));
@@ -186,12 +199,14 @@ bool SignedDigestList::parse(const QByteArray &text, QString *error)
         return false;
     }
     m_entries = entries;
+    m_version = version;
     return true;
 }
 
 bool SignedDigestList::load(const QString &listPath, const QString &publicKeyPath, QString *error)
 {
     m_entries.clear();
+    m_version.clear();
     QByteArray list;
     if (!readSmallFile(listPath, kMaxListBytes, list)) {
         setError(error, QStringLiteral("the digest list is missing or too long"));
@@ -324,7 +339,7 @@ QByteArray SignedDigestList::sign(const QByteArray &data, const QString &private
     return signature;
 }
 
-QByteArray SignedDigestList::listTree(const QString &givenRoot, QString *error)
+QByteArray SignedDigestList::listTree(const QString &givenRoot, const QString &version, QString *error)
 {
     const QString root = QFileInfo(givenRoot).absoluteFilePath();
     QStringList files;
@@ -334,6 +349,8 @@ QByteArray SignedDigestList::listTree(const QString &givenRoot, QString *error)
         files << base.relativeFilePath(it.next());
     files.sort();
     QByteArray out;
+    if (!version.isEmpty())
+        out += "version " + version.toUtf8() + '\n';
     for (const QString &rel : files) {
         bool ok = false;
         const QByteArray digest = sha256Hex(root + QLatin1Char('/') + rel, &ok);

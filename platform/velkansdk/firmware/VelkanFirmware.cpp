@@ -285,12 +285,14 @@ int CVelkanHid_FirmwareUpgrade(int handle, const char *imagePath, int blockSize,
     out[1] = End;
     if (!send(handle, out))
         return VELKAN_FW_DEVICE_GONE;
+    // From here the device holds the whole image: a device that restarts into
+    // it may be gone before its answer leaves. Only the keyboard that comes
+    // back can tell, so this is not reported as a plain failure.
     r = awaitAnswer(handle, End, in, kAnswerMs);
-    if (r < 0)
-        return VELKAN_FW_DEVICE_GONE;
-    if (r == 0) {
-        vlog::error("CVelkanHid_FirmwareUpgrade: no answer to end");
-        return VELKAN_FW_TIMEOUT;
+    if (r <= 0) {
+        vlog::error("CVelkanHid_FirmwareUpgrade: %s after end; the device may hold the new image",
+                    r < 0 ? "the device went" : "no answer");
+        return VELKAN_FW_END_UNANSWERED;
     }
     if (in[2] != 0) {
         vlog::error("CVelkanHid_FirmwareUpgrade: end refused (status %u); the old image stays", unsigned(in[2]));

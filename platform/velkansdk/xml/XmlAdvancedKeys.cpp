@@ -145,7 +145,7 @@ bool CVelkanXML_SeniorKey_AddInfoItem(const char *path, int, seniorKeyInfo info)
             return Edit::Refused;
         putSenior(r.append_child(el::SeniorKey), info);
         return Edit::Done;
-    });
+    }, true);
 }
 
 bool CVelkanXML_SeniorKey_ModifyInfoItem(const char *path, int, seniorKeyInfo info)
@@ -199,7 +199,7 @@ bool CVelkanXML_SnapTap_CreateNode(const char *path, snapTapInfo info)
             return Edit::Refused;
         putSnapTap(r.append_child(el::SnapTap), info);
         return Edit::Done;
-    });
+    }, true);
 }
 
 bool CVelkanXML_SnapTap_ModifyNode(const char *path, snapTapInfo info)

@@ -104,7 +104,7 @@ bool CVelkanXML_CreateMacroXmlParentNode(const char *path, const char *index, co
         putInt(m, "index", idx);
         putText(m, "name", argText(name, MacroNameMax));
         return Edit::Done;
-    });
+    }, true);
 }
 
 bool CVelkanXML_DeleteMacroNode(const char *path, const char *index)

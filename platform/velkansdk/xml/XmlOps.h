@@ -5,6 +5,8 @@
 
 #include <mutex>
 
+#include <unistd.h>
+
 namespace velkan {
 namespace xml {
 
@@ -27,12 +29,17 @@ bool readOp(const char *path, const char *what, F f)
     return f(root(*doc));
 }
 
+// With createIfMissing (operations that create a record) a missing file, or
+// one that did not parse and has just been kept aside, gives a fresh store.
 template <class F>
 bool writeOp(const char *path, const char *what, F f, bool createIfMissing = false)
 {
     XmlStore &s = XmlStore::instance();
     std::lock_guard<std::mutex> lock(s.mutex());
-    pugi::xml_document *doc = s.open(path, what, nullptr, createIfMissing);
+    OpenStatus st = OpenStatus::Ok;
+    pugi::xml_document *doc = s.open(path, what, &st, createIfMissing);
+    if (!doc && createIfMissing && st == OpenStatus::Corrupt && ::access(path, F_OK) != 0)
+        doc = s.open(path, what, &st, true);
     if (!doc)
         return false;
     switch (f(root(*doc))) {

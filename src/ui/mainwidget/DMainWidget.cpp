@@ -430,7 +430,9 @@ void DMainWidget::onHidDeviceConnectChanging_Remove(QString hidPath)
 bool DMainWidget::checkUpgradeFirmware(int dealType)
 {
     qDebug().noquote() << "Upgrade Firmware Check [Start]  dealType:" << dealType;
-    needUpdateHidList.clear();
+    // The list stays as the last check left it until this one ends (on a
+    // worker): a dialog whose opening is due meanwhile lists what was found,
+    // not an empty list.
     if (!devicePage || !m_firmware)
         return false;
     DDataManager *dm = DDataManager::instance();
@@ -466,7 +468,8 @@ DUpdateFirmwareDia *DMainWidget::getFirmwareDialog() const { return firmwareDial
 
 void DMainWidget::onUpdateFirmwareWindowOpen()
 {
-    if (firmwareDialog)
+    // A later check that found nothing leaves nothing to list.
+    if (firmwareDialog || needUpdateHidList.isEmpty())
         return;
     if (!firmwareOverlay) {
         firmwareOverlay = new QWidget(this, Qt::FramelessWindowHint);
@@ -483,9 +486,10 @@ void DMainWidget::onUpdateFirmwareWindowOpen()
     m_firmware->setListedKeyboards(needUpdateHidList);
     connect(dia, &DUpdateFirmwareDia::sigUpdateFirmwareWindowClose, this, &DMainWidget::onUpdateFirmwareWindowClose);
     connect(dia, &DUpdateFirmwareDia::sigStartHidUpgrade, this, &DMainWidget::onStartHidUpgrade);
-    dia->move(x() + (width() - dia->width()) / 2, y() + (height() - dia->height()) / 2);
-    dia->setWindowModality(Qt::WindowModal);
-    dia->show();
+    // Raised and active like every other dialog of the window: a window-modal
+    // dialog left under the window (a window manager may put a new window that
+    // does not ask for the focus below the active one) blocks it unseen.
+    placeCentred(dia);
 }
 
 void DMainWidget::onUpdateFirmwareWindowClose()
@@ -615,7 +619,13 @@ void DMainWidget::onUpdateApp()
             dia->showAppUpdateResult(1);
         return;
     }
-    // The version the start-up check found; the server is not asked again.
+    // The version the start-up check found; the server is not asked again. When
+    // no check reached the version file there is no answer to give, only the failure.
+    if (serverAppVersion.isEmpty()) {
+        if (dia)
+            dia->showAppUpdateResult(1);
+        return;
+    }
     if (!DAppUpdateCheck::isValidVersionText(serverAppVersion) ||
         DDataManager::compareVersions(serverAppVersion, dm->getAppVersion()) <= 0) {
         if (dia)

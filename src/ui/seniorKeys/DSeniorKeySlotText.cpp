@@ -2,13 +2,18 @@
 
 #include <QStringList>
 
+#include <climits>
+
 namespace DSeniorKeySlotText {
 
 namespace {
 
+// A number too large for an int stays out of range rather than reading as 0,
+// so that the download refuses it instead of sending another key.
 int number(const QString &text)
 {
-    return text.trimmed().toInt();
+    const qlonglong v = text.trimmed().toLongLong();
+    return int(qBound<qlonglong>(INT_MIN, v, INT_MAX));
 }
 
 const char *const ModifierNames[8] = {"L_CTRL", "L_SHIFT", "L_ALT", "L_WIN",

@@ -1,6 +1,5 @@
 #include "DSnapTapStore.h"
 
-#include <QFileInfo>
 #include <QObject>
 #include <QTextCodec>
 
@@ -20,12 +19,8 @@ bool DSnapTapStore::list(QMap<int, snapTapInfo> *out) const
 
 bool DSnapTapStore::create(const snapTapInfo &info) const
 {
-    if (m_path.isEmpty())
-        return false;
-    // An unreadable file was set aside by the store: start a new one.
-    if (!QFileInfo::exists(QString::fromLocal8Bit(m_path)))
-        CVelkanXML_SnapTap_CreateXMLFile(m_path.constData());
-    return CVelkanXML_SnapTap_CreateNode(m_path.constData(), info);
+    // A file that was set aside as unreadable is started anew by the store.
+    return !m_path.isEmpty() && CVelkanXML_SnapTap_CreateNode(m_path.constData(), info);
 }
 
 bool DSnapTapStore::modify(const snapTapInfo &info) const

@@ -1,12 +1,12 @@
 #include "DAppUpdateCheck.h"
 
 #include "ftp/FTPManagerV2.h"
+#include "trust/AppRelease.h"
 
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QSettings>
 
 namespace {
@@ -54,11 +54,7 @@ void DAppUpdateCheck::cancelAndJoin()
     }
 }
 
-bool DAppUpdateCheck::isValidVersionText(const QString &version)
-{
-    static const QRegularExpression form(QStringLiteral("^[Vv]_\\d{1,4}\\.\\d{1,4}\\.\\d{1,4}$"));
-    return form.match(version).hasMatch();
-}
+bool DAppUpdateCheck::isValidVersionText(const QString &version) { return AppRelease::isVersionText(version); }
 
 QString DAppUpdateCheck::remoteVersionFile(const QString &buildCode)
 {

@@ -1,11 +1,11 @@
 #include "DAppUpdateDownloader.h"
 
+#include "trust/AppRelease.h"
 #include "trust/SignedDigestList.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <sys/stat.h>
 
@@ -41,13 +41,10 @@ DAppUpdateDownloader::~DAppUpdateDownloader() { cancelAndJoin(); }
 QStringList DAppUpdateDownloader::folderList(const QString &version)
 {
     const QString base = baseName(version);
-    return {base,
-            base + QStringLiteral("/configDir"),
-            base + QStringLiteral("/images"),
-            base + QStringLiteral("/images/hidImages"),
-            base + QStringLiteral("/translation"),
-            base + QStringLiteral("/UpdateFirmware"),
-            base + QStringLiteral("/PreAddFolder01")};
+    QStringList folders{base};
+    for (const QString &sub : AppRelease::subfolders())
+        folders << base + QLatin1Char('/') + sub;
+    return folders;
 }
 
 QString DAppUpdateDownloader::localListPath(const QString &downloadDir, const QString &version)
@@ -84,9 +81,15 @@ DAppUpdateDownloader::Result DAppUpdateDownloader::run(FTPManagerV2 &ftp, const 
         qDebug().noquote() << "Online Download -> no online upgrade or no internet";
         return ConnectFailed;
     }
-    static const QRegularExpression versionForm(QStringLiteral("^[Vv]_\\d{1,4}\\.\\d{1,4}\\.\\d{1,4}$"));
-    if (!versionForm.match(params.version).hasMatch()) {
+    if (!AppRelease::isVersionText(params.version)) {
         qDebug().noquote() << "Online Download -> refused a malformed version";
+        return DownloadFailed;
+    }
+    // An older release offered under any name is refused before anything is fetched.
+    if (!AppRelease::isVersionText(params.runningVersion) ||
+        AppRelease::compareVersions(params.version, params.runningVersion) <= 0) {
+        qDebug().noquote() << "Online Download -> refused" << params.version << "as it is not newer than the running"
+                           << params.runningVersion;
         return DownloadFailed;
     }
     qDebug().noquote() << "Online Download -> Creeate DownloadFile dir 01 ...";
@@ -134,7 +137,8 @@ DAppUpdateDownloader::Result DAppUpdateDownloader::run(FTPManagerV2 &ftp, const 
     }
     SignedDigestList list;
     QString why;
-    if (!list.load(localListPath(params.downloadDir, params.version), params.publicKeyPath, &why) ||
+    if (!AppRelease::loadList(list, localListPath(params.downloadDir, params.version), params.publicKeyPath,
+                              params.version, &why) ||
         !list.verifyTree(params.downloadDir + QLatin1Char('/') + base, &why)) {
         qDebug().noquote() << "Online Download -> check failed:" << why;
         return DownloadFailed;

@@ -2,9 +2,10 @@
 // The download of a new application version, on a worker thread owned by this
 // object and never by a widget: the version's folder and its six subfolders
 // into "<download folder>/AppDataUpdate_<version>", then the signed digest list
-// beside it, then every listed file checked. finished() comes back queued in
-// the owner's thread. cancelAndJoin() (and the destructor) stop the transfer
-// and wait for the thread.
+// beside it, then every listed file checked. Only a version newer than the
+// running one is fetched, and only a list signed for the version offered is
+// taken. finished() comes back queued in the owner's thread. cancelAndJoin()
+// (and the destructor) stop the transfer and wait for the thread.
 #include "ftpAccountInfo.h"
 #include "ftp/FTPManagerV2.h"
 
@@ -24,9 +25,10 @@ public:
 
     struct Params
     {
-        QString version;     // checked: "V_" digits "." digits "." digits
-        QString buildCode;   // DDataManager::getAppIndexAndId
-        QString downloadDir; // DDataManager::getDownloadDirPath
+        QString version;        // checked: "V_" digits "." digits "." digits
+        QString runningVersion; // DDataManager::getAppVersion; the offer must be newer
+        QString buildCode;      // DDataManager::getAppIndexAndId
+        QString downloadDir;    // DDataManager::getDownloadDirPath
         ftpAccountInfo account;
         bool online = true;  // online upgrade supported and the internet reachable
         QString publicKeyPath;

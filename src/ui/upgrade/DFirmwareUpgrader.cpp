@@ -60,6 +60,8 @@ DFirmwareUpgrader::DFirmwareUpgrader(QObject *parent)
     m_chipVendorTimer.setSingleShot(true);
     m_chipVendorTimer.setInterval(kChipVendorWaitMs);
     connect(&m_chipVendorTimer, &QTimer::timeout, this, &DFirmwareUpgrader::startChipVendorUpgrade);
+    m_returnPoll.setInterval(kReturnPollMs);
+    connect(&m_returnPoll, &QTimer::timeout, this, &DFirmwareUpgrader::checkKeyboardReturned);
 }
 
 DFirmwareUpgrader::~DFirmwareUpgrader()
@@ -307,6 +309,7 @@ void DFirmwareUpgrader::fail(const QString &why)
     log(why);
     m_pending = false;
     m_noBootloaderTimer.stop();
+    m_returnPoll.stop();
     emit upgradeFailed();
 }
 
@@ -345,6 +348,10 @@ void DFirmwareUpgrader::onStartHidUpgrade(const QString &hidPath, const QString 
 
 void DFirmwareUpgrader::onBootloaderArrived()
 {
+    if (isAwaitingReturn()) {
+        log(QStringLiteral("[Firmware] bootloader arrival while the flashed keyboard is awaited; the wait decides"));
+        return;
+    }
     if (!m_pending || m_flashing) {
         log(QStringLiteral("[Firmware] bootloader arrival; no upgrade pending"));
         return;
@@ -369,9 +376,21 @@ void DFirmwareUpgrader::startHidFirmwareUpgrade()
     m_flashing = true;
     ++m_attempts;
     const bool dongle = m_upgradeUsbOrDongle != 0;
-    const QByteArray path =
-        (m_downloadDir + QLatin1Char('/') + DFirmwareImage::binImageName(m_upgradeHidName, dongle)).toLocal8Bit();
+    const QString image = m_downloadDir + QLatin1Char('/') + DFirmwareImage::binImageName(m_upgradeHidName, dongle);
+    const QByteArray path = image.toLocal8Bit();
     const int blockSize = DFirmwareImage::blockSizeOf(m_upgradeHidName);
+    // What to look for should the end get no answer: the keyboard that comes
+    // back is one of this model and role that is not here now, and it holds
+    // the image's version when it took the image.
+    DFirmwareImage::Info info;
+    m_expectedVersion = DFirmwareImage::readInfoFromFile(image, blockSize, &info) ? info.fields.at(5) : QString();
+    if (m_expectedVersion.isEmpty()) {
+        for (const hidStructInfoAll &r : m_listed)
+            if (field(r.hidPath, sizeof r.hidPath) == m_upgradeHidPath)
+                m_expectedVersion = field(r.newestFirmwareVersion, sizeof r.newestFirmwareVersion);
+    }
+    const QMap<QString, QString> present = flashedModelKeyboards();
+    m_keyboardsBeforeFlash = QSet<QString>(present.keyBegin(), present.keyEnd());
     m_flashThread = std::thread([this, handle, path, blockSize, dongle] {
         const int r = CVelkanHid_FirmwareUpgrade(handle, path.constData(), blockSize, 0, dongle ? 1 : 0,
                                                  &DFirmwareUpgrader::hidProgress);
@@ -384,16 +403,85 @@ void DFirmwareUpgrader::onHidAttemptDone(int result)
 {
     joinFlash();
     m_flashing = false;
-    if (result == 0) {
-        m_pending = false;
-        log(QStringLiteral("Upgrade Firmware [Success] %1").arg(m_upgradeHidName));
-        m_flashedPaths.insert(m_upgradeHidPath);
-        emit upgradeSucceeded();
-        const QString image = DFirmwareImage::binImageName(m_upgradeHidName, m_upgradeUsbOrDongle != 0);
-        const QString flashed = m_upgradeHidPath;
-        QTimer::singleShot(kDeleteAfterSuccessMs, this, [this, image, flashed] { deleteImageIfUnneeded(image, flashed); });
+    if (result == VELKAN_FW_OK) {
+        hidFlashSucceeded();
         return;
     }
+    if (result == VELKAN_FW_END_UNANSWERED) {
+        // Not a result yet: the keyboard that comes back says what it holds.
+        log(QStringLiteral("Upgrade Firmware [End unanswered] %1: waiting for the keyboard to come back")
+                .arg(m_upgradeHidName));
+        m_returnClock.start();
+        m_returnPoll.start();
+        return;
+    }
+    hidAttemptFailed(result);
+}
+
+void DFirmwareUpgrader::hidFlashSucceeded()
+{
+    m_pending = false;
+    log(QStringLiteral("Upgrade Firmware [Success] %1").arg(m_upgradeHidName));
+    m_flashedPaths.insert(m_upgradeHidPath);
+    emit upgradeSucceeded();
+    const QString image = DFirmwareImage::binImageName(m_upgradeHidName, m_upgradeUsbOrDongle != 0);
+    const QString flashed = m_upgradeHidPath;
+    QTimer::singleShot(kDeleteAfterSuccessMs, this, [this, image, flashed] { deleteImageIfUnneeded(image, flashed); });
+}
+
+QMap<QString, QString> DFirmwareUpgrader::flashedModelKeyboards() const
+{
+    QMap<QString, QString> found;
+    std::list<std::string> paths;
+    CVelkanHid_GetHidInfoList(paths);
+    const QByteArray like = m_upgradeHidName.toUtf8();
+    const int dongle = m_upgradeUsbOrDongle != 0 ? 1 : 0;
+    for (const std::string &p : paths) {
+        hidDeviceInfo hid{};
+        hidFirmwareInfo fw{};
+        if (!CVelkanHid_GetHidAndFirmwareInfoStu(p.c_str(), &hid, &fw))
+            continue; // gone since the list was made
+        if (rawField(hid.productString, sizeof hid.productString) != like || hid.isDongle != dongle)
+            continue;
+        found.insert(QString::fromStdString(p), field(fw.firmwareVersion, sizeof fw.firmwareVersion));
+    }
+    return found;
+}
+
+void DFirmwareUpgrader::checkKeyboardReturned()
+{
+    const QMap<QString, QString> now = flashedModelKeyboards();
+    for (auto it = now.cbegin(); it != now.cend(); ++it) {
+        if (m_keyboardsBeforeFlash.contains(it.key()))
+            continue; // another keyboard of the model, there all along
+        m_returnPoll.stop();
+        if (!m_expectedVersion.isEmpty() && it.value().compare(m_expectedVersion, Qt::CaseInsensitive) == 0) {
+            log(QStringLiteral("Upgrade Firmware [End unanswered] the keyboard came back with %1").arg(it.value()));
+            hidFlashSucceeded();
+        } else {
+            fail(QStringLiteral("Upgrade Firmware [Failed] the keyboard came back with %1, not %2")
+                     .arg(it.value(), m_expectedVersion));
+        }
+        return;
+    }
+    const qint64 waited = m_returnClock.elapsed();
+    if (waited >= kStayedBootloaderMs) {
+        std::list<std::string> boot;
+        if (CVelkanHid_GetBootloaderList(boot) > 0) {
+            // It stayed a bootloader: the image was not taken. An attempt like any other.
+            m_returnPoll.stop();
+            hidAttemptFailed(VELKAN_FW_END_UNANSWERED);
+            return;
+        }
+    }
+    if (waited >= kReturnWaitMs) {
+        m_returnPoll.stop();
+        fail(QStringLiteral("Upgrade Firmware [Failed] the keyboard did not come back after the end of the flashing"));
+    }
+}
+
+void DFirmwareUpgrader::hidAttemptFailed(int result)
+{
     log(QStringLiteral("Upgrade Firmware [Attempt failed] result: %1 retry: %2").arg(result).arg(m_retryCount));
     if (m_retryCount < kMaxRetries) {
         ++m_retryCount;

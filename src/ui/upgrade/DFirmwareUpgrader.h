@@ -2,14 +2,18 @@
 // The main window's firmware side without widgets: the update check over the
 // connected keyboards (on a worker: downloads and image reads never block the
 // GUI) and the flashing (bootloader through the device SDK with up to three
-// retries, or the chip vendor's library), one flashing at a time. Results come
-// back as signals in the GUI thread. Destroying it waits for a running
+// retries, or the chip vendor's library), one flashing at a time. An end that
+// got no answer is no result yet: the keyboard that comes back tells, by its
+// firmware version, whether it took the image. Results come back as signals
+// in the GUI thread. Destroying it waits for a running
 // flashing: a keyboard is never left half-written by the application.
 #include "ftpAccountInfo.h"
 
 #include <velkansdk/VelkanHid.h>
 
+#include <QElapsedTimer>
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QSet>
 #include <QString>
@@ -55,6 +59,12 @@ public:
 
     static constexpr int kMaxRetries = 3;
     static constexpr int kNoBootloaderMs = 15000;
+    // After an end that got no answer: how long the keyboard may take to come
+    // back, how often it is looked for, and after how long a bootloader still
+    // there counts as one that stayed (a failed attempt).
+    static constexpr int kReturnWaitMs = 10000;
+    static constexpr int kReturnPollMs = 200;
+    static constexpr int kStayedBootloaderMs = 3000;
     static constexpr int kChipVendorWaitMs = 2000;
     static constexpr int kDeleteAfterSuccessMs = 200;
 
@@ -92,6 +102,8 @@ public:
     void onBootloaderArrived();
     bool isPending() const { return m_pending; }
     bool isFlashing() const { return m_flashing; }
+    // The end got no answer: waiting for the keyboard to come back to see what it holds.
+    bool isAwaitingReturn() const { return m_returnPoll.isActive(); }
     int retryCount() const { return m_retryCount; }
     int attempts() const { return m_attempts; }
     QString chipVendorDrive() const { return m_chipVendorDrive; }
@@ -110,6 +122,12 @@ private:
     void startHidFirmwareUpgrade();
     void startChipVendorUpgrade();
     void onHidAttemptDone(int result);
+    void hidAttemptFailed(int result);
+    void hidFlashSucceeded();
+    void checkKeyboardReturned();
+    // Paths of the keyboards of the flashed model and role present now, with
+    // their firmware versions.
+    QMap<QString, QString> flashedModelKeyboards() const;
     void onChipVendorDone(int result, const QString &drive);
     void fail(const QString &why);
     void deleteImageIfUnneeded(const QString &imageName, const QString &flashedPath);
@@ -139,4 +157,9 @@ private:
     QSet<QString> m_flashedPaths;
     QTimer m_noBootloaderTimer;
     QTimer m_chipVendorTimer;
+    // Waiting for the keyboard after an unanswered end.
+    QString m_expectedVersion;            // the image's version
+    QSet<QString> m_keyboardsBeforeFlash; // of the model and role, present while it was a bootloader
+    QTimer m_returnPoll;
+    QElapsedTimer m_returnClock;
 };

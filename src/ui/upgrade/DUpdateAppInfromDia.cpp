@@ -41,6 +41,10 @@ DUpdateAppInfromDia::DUpdateAppInfromDia(QString newVersion, QWidget *parent)
 
     m_toast = new CbNotice(this);
     m_toast->setFontPixelSize(16);
+    connect(m_toast, &CbNotice::sigFinished, this, [this]() {
+        if (!m_failure.isEmpty())
+            ui->label_Loading->setText(m_failure);
+    });
 
     ui->progressBar->setValue(0);
     ui->label_ProgressNum->setText(QStringLiteral("0%"));
@@ -125,7 +129,7 @@ void DUpdateAppInfromDia::applyTheme()
     QFont normal = dm->getFont(1);
     normal.setPointSize(14);
     for (QLabel *label : {ui->label, ui->label_3, ui->label_ProgressNum, ui->label_OldVer, ui->label_NewVer,
-                          ui->label_OldVer_2, ui->label_NewVer_2})
+                          ui->label_OldVer_2, ui->label_NewVer_2, ui->label_Loading})
         label->setFont(normal);
     QFont bold = dm->getFont(0);
     bold.setPointSize(12);
@@ -231,6 +235,7 @@ void DUpdateAppInfromDia::startDownload()
     DDataManager *dm = DDataManager::instance();
     DAppUpdateDownloader::Params params;
     params.version = m_newVersion;
+    params.runningVersion = dm->getAppVersion();
     params.buildCode = dm->getAppIndexAndId();
     params.downloadDir = dm->getDownloadDirPath();
     params.account = dm->getFtpAccountInfo();
@@ -247,14 +252,25 @@ void DUpdateAppInfromDia::onDownloadFinished(int result)
         emit sigFtpFileDownloadOver();
         break;
     case DAppUpdateDownloader::ConnectFailed:
-        showToast(QObject::tr("Failed to connect to server"));
+        showFailure(QObject::tr("Failed to connect to server"));
         break;
     case DAppUpdateDownloader::DownloadFailed:
-        showToast(QObject::tr("Failed to download the new version of the app"));
+        showFailure(QObject::tr("Failed to download the new version of the app"));
         break;
     default:
         break;
     }
+}
+
+void DUpdateAppInfromDia::showFailure(const QString &text)
+{
+    // Nothing runs any more: the turning indicator goes at once, and the reason
+    // takes its place when the toast saying it has faded (both are centred).
+    m_indicator->stop();
+    m_failure = text;
+    ui->label_Loading->clear(); // and with it the movie
+    ui->label_Loading->setWordWrap(true);
+    showToast(text);
 }
 
 void DUpdateAppInfromDia::onFtpFileDownloadOver()
@@ -295,7 +311,14 @@ void DUpdateAppInfromDia::installNow()
     qDebug().noquote() << "App upgrade Runing -> AppVersion ( From " << dm->getAppVersion() << " To " << m_newVersion
                        << " )";
     qDebug().noquote() << "App upgrade Runing -> exeRuningDirPath:" << appDir;
-    if (!QProcess::startDetached(program, arguments)) {
+    // The upgrade program refuses a version not newer than this one.
+    QProcess upgrade;
+    upgrade.setProgram(program);
+    upgrade.setArguments(arguments);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("VELKAN_RUNNING_VERSION"), dm->getAppVersion());
+    upgrade.setProcessEnvironment(environment);
+    if (!upgrade.startDetached()) {
         // Said, not swallowed: the application keeps running and the user knows why.
         qDebug().noquote() << "App upgrade Runing -> Failed to start" << program;
         showToast(QObject::tr("Failed to start the upgrade program"));

@@ -66,6 +66,8 @@ private:
     void startDownload();
     void onDownloadFinished(int result);
     void showToast(const QString &text);
+    // A download that failed: the indicator stops and the reason takes its place.
+    void showFailure(const QString &text);
     void installNow();
 
     Ui::DUpdateAppInfromDia *ui;
@@ -77,4 +79,5 @@ private:
     std::unique_ptr<DAppUpdateDownloader> m_downloader;
     QMessageBox *m_question = nullptr;
     bool m_downloadStarted = false;
+    QString m_failure; // why the download failed, shown in the indicator's place
 };

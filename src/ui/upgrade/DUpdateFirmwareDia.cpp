@@ -7,6 +7,7 @@
 #include "DDeviceKeyboardLink.h"
 #include "UpdateFirmwareInfoItem.h"
 
+#include <QCloseEvent>
 #include <QDebug>
 #include <QLayoutItem>
 
@@ -110,8 +111,11 @@ void DUpdateFirmwareDia::onStartUpgradeing()
     if (!row)
         return;
     m_busyRow = row;
+    // One upgrade at a time; the busy row's button too is off until its result
+    // (a click there would only be ignored).
     for (UpdateFirmwareInfoItem *r : m_rows)
-        r->setUpdateButtonEnabled(r == row);
+        r->setUpdateButtonEnabled(false);
+    row->setUpdateButtonEnabled(false);
     if (row->lastRequestRefused()) {
         // The keyboard never got the request: nothing will arrive to flash.
         reportUpgradeFailure();
@@ -161,7 +165,8 @@ void DUpdateFirmwareDia::onUpgradeFirmwareFailed()
 {
     if (!m_busyRow)
         return;
-    m_busyRow->showUpdateButton();
+    m_busyRow->showUpgradeFailed();
+    m_busyRow->setUpdateButtonEnabled(true); // only the failed keyboard may be started again
     m_toast->showNotice(QObject::tr("Update failed"), rect().center());
 }
 
@@ -172,4 +177,20 @@ void DUpdateFirmwareDia::on_pushButton_Close_clicked()
     m_closing = true;
     emit sigUpdateFirmwareWindowClose();
     close();
+}
+
+void DUpdateFirmwareDia::reject()
+{
+    // QDialog would only hide itself on Escape, leaving the owner's overlay up.
+    on_pushButton_Close_clicked();
+}
+
+void DUpdateFirmwareDia::closeEvent(QCloseEvent *event)
+{
+    if (!m_closing) {
+        m_closing = true;
+        emit sigUpdateFirmwareWindowClose();
+    }
+    // Not QDialog's, which would turn it into reject().
+    QWidget::closeEvent(event);
 }

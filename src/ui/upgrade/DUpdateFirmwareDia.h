@@ -46,6 +46,12 @@ signals:
     void sigUpgradeFirmwareSuc();
     void sigUpgradeFirmwareFailed();
 
+protected:
+    // However the dialog is closed (its button, Escape, the window manager),
+    // the owner hears it once: its overlay must not outlive the dialog.
+    void reject() override;
+    void closeEvent(QCloseEvent *event) override;
+
 private slots:
     void onStartUpgradeing();
     void onUpgradeProgress(int ProgressNum);

@@ -366,6 +366,8 @@ QList<Reply> SimKeyboard::handle(const Report &in)
         break;
     }
     case IntoFirmware:
+        if (ignoreIntoFirmware)
+            break;
         m_intoFirmware = true;
         if (m_model.firmwareFamily == QLatin1String("chipvendor"))
             pendingRestart = 101;
@@ -570,7 +572,10 @@ QList<Reply> SimKeyboard::handle(const Report &in)
         case 0x0A: {
             int &value = msub == 0x09 ? m_rateOfReturn : m_antiShake;
             if (u8(in, 7) == 1) {
-                value = u8(in, 8);
+                // A rate the keyboard does not have is ignored; it keeps its own.
+                const int v = u8(in, 8);
+                if (msub != 0x09 || v == 1 || v == 2 || v == 4 || v == 8)
+                    value = v;
             } else {
                 Report r = make(MagneticAns, 0, 0x18);
                 r[6] = char(msub);

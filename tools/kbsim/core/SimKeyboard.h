@@ -34,7 +34,7 @@ struct Faults {
     int disconnectAfter = -1; // unplug after this many more received reports
     int serialLength = -1;  // answer 0x14 with a serial of this length (-1: as kept)
     bool silent = false;    // answer nothing
-    int restartDelayMs = 0; // a gamepad-mode restart takes this much longer (-1: never comes back)
+    int restartDelayMs = 0; // a restart (gamepad mode, out of the bootloader) takes this much longer (-1: never comes back)
 };
 
 struct LightConfig {
@@ -85,6 +85,7 @@ public:
     SimBootloader *bootloader() const { return m_boot.get(); }
     BootFaults bootFaults;     // given to each bootloader this keyboard becomes
     bool bootNoArrival = false; // 0x0A: the keyboard goes and no bootloader comes
+    bool ignoreIntoFirmware = false; // 0x0A is taken and nothing follows: the keyboard stays
     QString drive;              // chip-vendor device: its drive letter ("" none)
     bool dongle() const { return m_dongle; }
     int gamepadMode() const { return m_mode; }
@@ -141,7 +142,10 @@ private:
     bool m_tracking = false;
     QByteArray m_calibratedMask = QByteArray(22, 0);
     bool m_calibrating = false;
-    int m_antiShake = 3, m_rateOfReturn = 3;
+    int m_antiShake = 3;
+    // Report rate in kHz: a keyboard offers 1, 2, 4 or 8 and starts at the
+    // full-speed rate the simulator paces at.
+    int m_rateOfReturn = 1;
     int m_lightSleep = 600, m_keyboardSleep = 1800, m_prohibitSleep = 0;
     int m_winKey = 0, m_shiftTab = 0, m_altF4 = 0, m_altTab = 0;
     int m_resets = 0;

@@ -22,6 +22,7 @@ namespace {
 const qint64 kFrameNs = 1000000; // one full-speed USB frame
 const int kMaxLog = 200000;      // reports kept per device and direction
 const quint32 kMaxFrame = 16u << 20;
+const int kMaxGone = 64;         // devices that left whose reports are kept
 
 QByteArray hexSpaced(const QByteArray &b)
 {
@@ -321,9 +322,10 @@ void SimServer::receiveReport(Conn *c, const QByteArray &report)
         // A bootloader that loses its bus starts again from the image that is valid.
         const bool boot = it->kb->inBootloader() || it->kb->inChipDevice();
         const QString node = c->node;
-        auto lose = [this, node, boot] {
-            if (boot)
-                reappear(node, 1000, [](SimKeyboard &k) { k.leaveBootloader(); });
+        const int extra = f.restartDelayMs; // -1: it never comes back
+        auto lose = [this, node, boot, extra] {
+            if (boot && extra >= 0)
+                reappear(node, 1000 + extra, [](SimKeyboard &k) { k.leaveBootloader(); });
             else
                 unplug(node);
         };
@@ -404,8 +406,14 @@ void SimServer::processReport(Conn *c, const QByteArray &report, qint64 base)
             });
         } else if (mode == 200) {
             // The answer goes out first; then the device restarts into the new image.
-            QTimer::singleShot(300, this, [this, node] {
-                reappear(node, 0, [](SimKeyboard &k) { k.leaveBootloader(); });
+            const int extra = k.faults.restartDelayMs; // -1: it never comes back
+            QTimer::singleShot(300, this, [this, node, extra] {
+                // Answers due by now leave before it goes, later ones are lost with it.
+                onTick();
+                if (extra < 0)
+                    unplug(node);
+                else
+                    reappear(node, extra, [](SimKeyboard &k) { k.leaveBootloader(); });
                 saveState();
             });
         }
@@ -571,6 +579,10 @@ bool SimServer::unplug(const QString &node)
     const QJsonObject e = entry(*it);
     m_saved.insert(it->identity, it->kb->persistent());
     saveState();
+    m_gone.insert(node, *it);
+    m_goneOrder.append(node);
+    while (m_goneOrder.size() > kMaxGone)
+        m_gone.remove(m_goneOrder.takeFirst());
     m_devs.erase(it);
     const QList<Conn *> conns = m_conns;
     for (Conn *c : conns) {
@@ -671,14 +683,43 @@ QJsonObject SimServer::control(const QJsonObject &cmd)
         return ok;
     }
     if (name == QLatin1String("clearLog")) {
+        auto clear = [](Log &l) {
+            l.rx.clear();
+            l.tx.clear();
+            l.txTimes.clear();
+        };
         for (auto it = m_devs.begin(); it != m_devs.end(); ++it) {
-            if (node.isEmpty() || it.key() == node) {
-                it->rx.clear();
-                it->tx.clear();
-                it->txTimes.clear();
-            }
+            if (node.isEmpty() || it.key() == node)
+                clear(*it);
+        }
+        for (auto it = m_gone.begin(); it != m_gone.end(); ++it) {
+            if (node.isEmpty() || it.key() == node)
+                clear(*it);
         }
         return ok;
+    }
+    if (name == QLatin1String("received") || name == QLatin1String("sent")) {
+        // A device that left (unplugged, restarted under a new node) still
+        // answers what it had received and sent; "gone" says it left.
+        const Log *log = dev();
+        const bool gone = !log && m_gone.contains(node);
+        if (gone)
+            log = &*m_gone.find(node);
+        if (!log)
+            return fail(QStringLiteral("no such device: %1").arg(node));
+        QJsonArray list;
+        for (const QByteArray &r : name == QLatin1String("received") ? log->rx : log->tx)
+            list.append(QString::fromLatin1(r.toHex()));
+        QJsonObject answer{{QStringLiteral("ok"), true}, {QStringLiteral("reports"), list}};
+        if (gone)
+            answer.insert(QStringLiteral("gone"), true);
+        if (name == QLatin1String("sent")) {
+            QJsonArray times; // microseconds, monotonic clock
+            for (qint64 t : log->txTimes)
+                times.append(double(t / 1000));
+            answer.insert(QStringLiteral("timesUs"), times);
+        }
+        return answer;
     }
     Dev *d = dev();
     if (!d)
@@ -690,19 +731,6 @@ QJsonObject SimServer::control(const QJsonObject &cmd)
     }
     if (name == QLatin1String("state"))
         return QJsonObject{{QStringLiteral("ok"), true}, {QStringLiteral("state"), k.toJson()}};
-    if (name == QLatin1String("received") || name == QLatin1String("sent")) {
-        QJsonArray list;
-        for (const QByteArray &r : name == QLatin1String("received") ? d->rx : d->tx)
-            list.append(QString::fromLatin1(r.toHex()));
-        QJsonObject answer{{QStringLiteral("ok"), true}, {QStringLiteral("reports"), list}};
-        if (name == QLatin1String("sent")) {
-            QJsonArray times; // microseconds, monotonic clock
-            for (qint64 t : d->txTimes)
-                times.append(double(t / 1000));
-            answer.insert(QStringLiteral("timesUs"), times);
-        }
-        return answer;
-    }
     if (name == QLatin1String("fault")) {
         Faults &f = k.faults;
         if (cmd.contains(QStringLiteral("noAck")))
@@ -734,6 +762,8 @@ QJsonObject SimServer::control(const QJsonObject &cmd)
             b.jlCode = cmd.value(QStringLiteral("jlCode")).toInt();
         if (cmd.contains(QStringLiteral("noArrival")))
             k.bootNoArrival = cmd.value(QStringLiteral("noArrival")).toBool();
+        if (cmd.contains(QStringLiteral("ignoreIntoFirmware")))
+            k.ignoreIntoFirmware = cmd.value(QStringLiteral("ignoreIntoFirmware")).toBool();
         if (k.bootloader())
             k.bootloader()->faults = b;
         if (k.inChipDevice())

@@ -66,12 +66,14 @@ private:
         qint64 lastInDue = 0, lastOutDue = 0;
         qint64 lastSent = 0; // when the last answer actually went out
     };
-    struct Dev {
+    struct Log {
+        QList<QByteArray> rx, tx;
+        QList<qint64> txTimes; // monotonic ns of each sent report
+    };
+    struct Dev : Log {
         std::shared_ptr<SimKeyboard> kb;
         QString identity; // like#ordinal, key of the state file
         int seq = 0;      // plug order
-        QList<QByteArray> rx, tx;
-        QList<qint64> txTimes; // monotonic ns of each sent report
     };
 
     void onNewConnection();
@@ -105,6 +107,10 @@ private:
     QList<Conn *> m_conns;
     QList<Conn *> m_dead; // closed, freed on the next event loop pass
     QMap<QString, Dev> m_devs;
+    // What devices that left the bus received and sent, by node (never reused),
+    // so that a test can still read them after a restart; the oldest go first.
+    QMap<QString, Log> m_gone;
+    QStringList m_goneOrder;
     int m_nextNode = 1;
     bool m_pacing = true;
     // Pacing runs on a timerfd: Qt timers count whole milliseconds, a USB

@@ -18,6 +18,10 @@
 #define VELKAN_FW_BEGIN_REFUSED (-6)
 #define VELKAN_FW_END_REFUSED (-7)
 #define VELKAN_FW_ENDLESS_GAPS (-8)
+// The whole image was held and end sent, but no answer came (in time, or the
+// device went): it may have taken the image and restarted. The caller looks at
+// the keyboard that comes back.
+#define VELKAN_FW_END_UNANSWERED (-9)
 
 VELKANSDK_BEGIN_C
 

@@ -16,7 +16,9 @@
 //   was and returns false (or -1 for the number readers).
 // - Every write is atomic (temporary file, fsync, rename). A file that does not
 //   parse is renamed aside to "<file>.corrupt-<UTC time>", logged, and the call
-//   fails; it is never overwritten. No call throws.
+//   fails; it is never overwritten. The calls that create a macro, an advanced
+//   key or a SnapTap pair start a fresh file where none is (or where an
+//   unreadable one has just been put aside) instead. No call throws.
 // - One mutex guards the whole store: calls may come from any thread.
 // - Diagnostics go to stderr ("velkansdk[xml]: ...") unless a log callback is
 //   set with CVelkanXML_SetLogCallback.

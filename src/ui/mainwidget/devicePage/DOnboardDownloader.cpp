@@ -171,6 +171,12 @@ void DOnboardDownloader::run(DOnboardDownloadRequest request,
     for (int attempt = 0; attempt < kAttempts && !ok && !cancelled(); ++attempt)
         ok = runAttempt(request, *source);
     ok = ok && !cancelled();
+    // The rest was written, but the profile is not what the user stored: say so
+    // (a second attempt would leave the same values out).
+    if (ok && m_unsendable > 0) {
+        qDebug() << "[Download]" << m_unsendable << "stored values the keyboard cannot hold were not sent";
+        ok = false;
+    }
 
     qDebug() << (ok ? "[Download over] status -> Successful" : "[Download over] status -> Failed");
     finish(request.requester, ok ? 1 : 0);
@@ -183,6 +189,7 @@ bool DOnboardDownloader::runAttempt(const DOnboardDownloadRequest &request,
     m_seniorSlot = -1;
     m_healthy = true;
     m_refused = false;
+    m_unsendable = 0;
     m_macroAcked = true;
     m_onboardStatus = -1;
     m_macroAcks = 0;
@@ -217,7 +224,13 @@ bool DOnboardDownloader::runAttempt(const DOnboardDownloadRequest &request,
                     slot = sendMacro(fn, file, profile, source);
                 else if (type == 40)
                     slot = sendSeniorKey(fn);
-                e = DOnboardEncoder::keyEntry(code, fn, slot);
+                bool fits = true;
+                e = DOnboardEncoder::keyEntry(code, fn, slot, &fits);
+                if (!fits)
+                    unsendable(QStringLiteral("key %1 (function type %2, mode \"%3\", value \"%4\")")
+                                   .arg(code)
+                                   .arg(fn.type, fn.mode, fn.value.left(32)),
+                               QStringLiteral("sent as a key without function"));
             }
             entries.append(reinterpret_cast<const char *>(e.data()), 4);
             ++inPacket;
@@ -346,9 +359,21 @@ int DOnboardDownloader::sendSeniorKey(const DOnboardKeyFunction &fn)
         qDebug() << "[Download] no free advanced-key slot, key sent without function";
         return -1;
     }
+    bool fits = true;
+    const DOnboardReport report = DOnboardEncoder::seniorKeyReport(m_seniorSlot + 1, *found, &fits);
+    if (!fits) {
+        unsendable(QStringLiteral("advanced key %1").arg(id), QStringLiteral("its key sent without function"));
+        return -1;
+    }
     const int slot = ++m_seniorSlot;
-    push(DOnboardEncoder::seniorKeyReport(slot, *found), kSeniorFail);
+    push(report, kSeniorFail);
     return slot;
+}
+
+void DOnboardDownloader::unsendable(const QString &what, const QString &instead)
+{
+    ++m_unsendable;
+    qWarning().noquote() << "[Download]" << what << "holds a value the keyboard cannot hold;" << instead;
 }
 
 void DOnboardDownloader::sendKeyPacket(int layer, int packet, const QByteArray &entries)
@@ -364,6 +389,15 @@ void DOnboardDownloader::sendSnapTapTable(DOnboardProfileSource &source)
     QVector<DOnboardSnapTapPair> pairs;
     if (!source.snapTapPairs(&pairs))
         pairs.clear();
+    for (int i = 0; i < qMin(pairs.size(), kOnboardSnapTapPairs); ++i) {
+        const DOnboardSnapTapPair &p = pairs.at(i);
+        if (!DOnboardEncoder::snapTapPairFits(p))
+            unsendable(QStringLiteral("SnapTap pair %1 (mode %2, keys %3 and %4)").arg(i + 1).arg(p.mode).arg(p.key1).arg(p.key2),
+                       QStringLiteral("sent as an empty pair"));
+    }
+    if (pairs.size() > kOnboardSnapTapPairs)
+        unsendable(QStringLiteral("SnapTap pairs %1 to %2").arg(kOnboardSnapTapPairs + 1).arg(pairs.size()),
+                   QStringLiteral("not sent (the keyboard holds %1)").arg(kOnboardSnapTapPairs));
     for (const QByteArray &r : DOnboardEncoder::snapTapPackets(pairs)) {
         if (!waitFlag(m_snapTapAcked, kAckWaitMs)) {
             qDebug() << "[Download] SnapTap report not acknowledged";

@@ -123,6 +123,9 @@ private:
     int sendSeniorKey(const DOnboardKeyFunction &fn);
     void sendKeyPacket(int layer, int packet, const QByteArray &entries);
     void sendSnapTapTable(DOnboardProfileSource &source);
+    // A stored value left out because the keyboard cannot hold it: logged, and
+    // the download then ends with 0.
+    void unsendable(const QString &what, const QString &instead);
 
     std::thread m_thread;
     bool m_running = false;  // GUI thread: from start() until the result is delivered
@@ -147,6 +150,7 @@ private:
     int m_seniorSlot = -1;
     bool m_healthy = true;
     bool m_refused = false; // a report was not queued: the attempt ends
+    int m_unsendable = 0;   // stored values of this attempt left out
     QByteArray m_lastMacroReport;
     QVector<DOnboardSeniorKey> m_seniorKeys;
 };

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 namespace DOnboardEncoder {
 
 namespace {
@@ -24,22 +26,116 @@ void putEntry(DOnboardReport &r, int index, const Entry &e)
         r[index + i] = static_cast<char>(e[i]);
 }
 
-Entry entry(int b0, int b1, int b2, int b3)
+// Every number the keyboard receives must fit its byte: a value that does not
+// makes no entry, rather than a cut one.
+bool isByte(qint64 v)
 {
-    return Entry{static_cast<uint8_t>(b0 & 0xFF), static_cast<uint8_t>(b1 & 0xFF),
-                 static_cast<uint8_t>(b2 & 0xFF), static_cast<uint8_t>(b3 & 0xFF)};
+    return v >= 0 && v <= 0xFF;
 }
 
-int number(const QString &text)
+using Maybe = std::optional<Entry>;
+
+Maybe entry(qint64 b0, qint64 b1, qint64 b2, qint64 b3)
 {
-    return text.trimmed().toInt();
+    if (!isByte(b0) || !isByte(b1) || !isByte(b2) || !isByte(b3))
+        return std::nullopt;
+    return Entry{static_cast<uint8_t>(b0), static_cast<uint8_t>(b1), static_cast<uint8_t>(b2),
+                 static_cast<uint8_t>(b3)};
 }
 
-Entry combinationEntry(const Usages &u)
+// Decimal text as a number; text that is no number reads as 0.
+qint64 number(const QString &text)
+{
+    return text.trimmed().toLongLong();
+}
+
+Maybe combinationEntry(const Usages &u)
 {
     if (u[1] == 0)
         return entry(0x13, u[0], u[2], 0);
     return entry(0x13, u[0], u[1], u[2]);
+}
+
+Maybe slotEntry(const QString &slotText)
+{
+    const DSeniorKeySlotText::SlotText slot = DSeniorKeySlotText::parse(slotText);
+    if (slot.combination)
+        return combinationEntry(keyTextToUsages(slotText));
+    return entry(0x00, slot.code, 0, 0);
+}
+
+Maybe storedEntry(int keyCode, const DOnboardKeyFunction &fn, int slot)
+{
+    const int code = codeByte(keyCode);
+    const int type = functionType(fn);
+    const qint64 mode = number(fn.mode);
+    const qint64 value = number(fn.value);
+    const Maybe other = entry(0x00, code, 0, 0);
+
+    if (type == -1)
+        return noFunctionEntry(keyCode);
+
+    switch (type) {
+    case 19:
+        switch (mode) {
+        case 0: return entry(0x11, 0, 0, 0);
+        case 1: case 2: case 4: case 5: case 6: case 7: case 8: case 9: case 10:
+            return entry(0x11, mode, value, 0);
+        case 3:
+            if (value < 0 || value > 0xFFFF)
+                return std::nullopt;
+            return entry(0x11, 0x03, value >> 8, value & 0xFF);
+        case 11: {
+            const QStringList parts = fn.value.split(QLatin1Char(','));
+            return entry(0x11, 0x0B, number(parts.value(0)), number(parts.value(1)));
+        }
+        default: return other;
+        }
+    case 26:
+        if (mode == 0) return entry(0x11, 0x04, value, 0);
+        if (mode == 1) return entry(0x11, 0x05, value, 0);
+        return other;
+    case 34:
+        if (mode == 0) return entry(0x11, 0x04, value, 0);
+        if (mode == 1) return entry(0x11, 0x06, value, 0);
+        return other;
+    case 40:
+        if (slot < 0 || slot >= kOnboardSeniorKeySlots)
+            return noFunctionEntry(keyCode);
+        return entry(0x17, slot, 0, 0);
+    case 45: return entry(0x18, value, 0, 0);
+    case 46: return entry(0x19, value, 0, 0);
+    case 50: return entry(0x1A, 0, 1, 0);
+    case 0:
+        if (value == -20) return entry(0x14, 0, 0, 0);
+        if (value == -10) return entry(0x01, 0, 0, 0);
+        return entry(0x00, value, 0, 0);
+    case 1:
+        if (slot < 0 || slot >= kOnboardMacroSlots)
+            return noFunctionEntry(keyCode);
+        return entry(0x10, code, slot, 0);
+    case 2: return combinationEntry(keyTextToUsages(fn.value));
+    case 3: return entry(0x07, multimediaFunctionCode(int(value)), 0, 0);
+    case 4: return entry(0x12, mouseFunctionFlag(int(value)), mouseFunctionCode(int(value)), 0);
+    case 5: return entry(0, 0, 0, 0);
+    case 6: case 7: case 8: return entry(0x16, 0, 0, code);
+    case 9: {
+        const Usages u = shortcutToUsages(int(value));
+        return entry(0x13, u[0], u[2], 0);
+    }
+    case 20: return entry(0x02, value, 0, 0);
+    case 21: return entry(0x03, value, 0, 0);
+    case 22: return entry(0x04, value, 0, 0);
+    case 23: return entry(0x05, value, 0, 0);
+    case 24: return entry(0x06, value, 0, 0);
+    case 25: return entry(0x08, value, 0, 0);
+    case 27: return entry(0x09, 0, 0, 0);
+    case 30: return entry(0x0A, value, 0, 0);
+    case 31: return entry(0x0B, value, 0, 0);
+    case 32: return entry(0x0C, value, 0, 0);
+    case 33: return entry(0x0D, value, 0, 0);
+    default: return other;
+    }
 }
 
 } // namespace
@@ -102,12 +198,12 @@ Usages keyTextToUsages(const QString &maskAndKey)
 Entry noFunctionEntry(int keyCode)
 {
     switch (keyCode) {
-    case -10: return entry(0x01, 0, 0, 0);
-    case 215: return entry(0x07, 0x32, 0, 0);
-    case 127: return entry(0x07, 0x12, 0, 0);
-    case 128: return entry(0x07, 0x10, 0, 0);
-    case 129: return entry(0x07, 0x11, 0, 0);
-    default: return entry(0x00, codeByte(keyCode), 0, 0);
+    case -10: return Entry{0x01, 0, 0, 0};
+    case 215: return Entry{0x07, 0x32, 0, 0};
+    case 127: return Entry{0x07, 0x12, 0, 0};
+    case 128: return Entry{0x07, 0x10, 0, 0};
+    case 129: return Entry{0x07, 0x11, 0, 0};
+    default: return Entry{0x00, codeByte(keyCode), 0, 0};
     }
 }
 
@@ -118,78 +214,12 @@ int functionType(const DOnboardKeyFunction &fn)
     return ok ? t : -2;
 }
 
-Entry keyEntry(int keyCode, const DOnboardKeyFunction &fn, int slot)
+Entry keyEntry(int keyCode, const DOnboardKeyFunction &fn, int slot, bool *fits)
 {
-    if (keyCode == 0)
-        return entry(0, 0, 0, 0);
-
-    const int code = codeByte(keyCode);
-    const int type = functionType(fn);
-    const int mode = number(fn.mode);
-    const int value = number(fn.value);
-    const Entry other = entry(0x00, code, 0, 0);
-
-    if (type == -1)
-        return noFunctionEntry(keyCode);
-
-    switch (type) {
-    case 19:
-        switch (mode) {
-        case 0: return entry(0x11, 0, 0, 0);
-        case 1: case 2: case 4: case 5: case 6: case 7: case 8: case 9: case 10:
-            return entry(0x11, mode, value, 0);
-        case 3: return entry(0x11, 0x03, (value >> 8) & 0xFF, value & 0xFF);
-        case 11: {
-            const QStringList parts = fn.value.split(QLatin1Char(','));
-            return entry(0x11, 0x0B, number(parts.value(0)), number(parts.value(1)));
-        }
-        default: return other;
-        }
-    case 26:
-        if (mode == 0) return entry(0x11, 0x04, value, 0);
-        if (mode == 1) return entry(0x11, 0x05, value, 0);
-        return other;
-    case 34:
-        if (mode == 0) return entry(0x11, 0x04, value, 0);
-        if (mode == 1) return entry(0x11, 0x06, value, 0);
-        return other;
-    case 40:
-        if (slot < 0 || slot >= kOnboardSeniorKeySlots)
-            return noFunctionEntry(keyCode);
-        return entry(0x17, slot, 0, 0);
-    case 45: return entry(0x18, value, 0, 0);
-    case 46: return entry(0x19, value, 0, 0);
-    case 50: return entry(0x1A, 0, 1, 0);
-    case 0:
-        if (value == -20) return entry(0x14, 0, 0, 0);
-        if (value == -10) return entry(0x01, 0, 0, 0);
-        return entry(0x00, value, 0, 0);
-    case 1:
-        if (slot < 0 || slot >= kOnboardMacroSlots)
-            return noFunctionEntry(keyCode);
-        return entry(0x10, code, slot, 0);
-    case 2: return combinationEntry(keyTextToUsages(fn.value));
-    case 3: return entry(0x07, multimediaFunctionCode(value), 0, 0);
-    case 4: return entry(0x12, mouseFunctionFlag(value), mouseFunctionCode(value), 0);
-    case 5: return entry(0, 0, 0, 0);
-    case 6: case 7: case 8: return entry(0x16, 0, 0, code);
-    case 9: {
-        const Usages u = shortcutToUsages(value);
-        return entry(0x13, u[0], u[2], 0);
-    }
-    case 20: return entry(0x02, value, 0, 0);
-    case 21: return entry(0x03, value, 0, 0);
-    case 22: return entry(0x04, value, 0, 0);
-    case 23: return entry(0x05, value, 0, 0);
-    case 24: return entry(0x06, value, 0, 0);
-    case 25: return entry(0x08, value, 0, 0);
-    case 27: return entry(0x09, 0, 0, 0);
-    case 30: return entry(0x0A, value, 0, 0);
-    case 31: return entry(0x0B, value, 0, 0);
-    case 32: return entry(0x0C, value, 0, 0);
-    case 33: return entry(0x0D, value, 0, 0);
-    default: return other;
-    }
+    const Maybe e = keyCode == 0 ? Maybe(Entry{0, 0, 0, 0}) : storedEntry(keyCode, fn, slot);
+    if (fits)
+        *fits = e.has_value();
+    return e ? *e : noFunctionEntry(keyCode);
 }
 
 DOnboardReport keyTablePacket(int layerCode, int packetNum, const QByteArray &entries)
@@ -220,10 +250,10 @@ int mouseButtonCode(int message)
 
 int clampDelay(const QString &text)
 {
-    const int d = number(text);
+    const qint64 d = number(text);
     if (d < 0)
         return 0;
-    return d > 0xFFFF ? 0xFFFF : d;
+    return d > 0xFFFF ? 0xFFFF : int(d);
 }
 
 } // namespace
@@ -237,10 +267,10 @@ QByteArray macroData(const QVector<DOnboardMacroEvent> &events, int *eventsEncod
         int code = 0;
         int kind = 0;
         if (ev.type.contains(QLatin1String("key"))) {
-            code = number(ev.keyCode) & 0xFF;
+            code = int(number(ev.keyCode) & 0xFF);
             kind = 0;
         } else if (ev.type.contains(QLatin1String("mouse"))) {
-            code = mouseButtonCode(number(ev.keyCode));
+            code = mouseButtonCode(int(number(ev.keyCode)));
             kind = 1;
         }
         const int down = ev.direction == QLatin1String("down") ? 1 : 0;
@@ -304,12 +334,12 @@ std::array<DOnboardReport, 5> emptyMacroPackets(int slot)
     return out;
 }
 
-Entry seniorSlotEntry(const QString &slotText)
+Entry seniorSlotEntry(const QString &slotText, bool *fits)
 {
-    const DSeniorKeySlotText::SlotText slot = DSeniorKeySlotText::parse(slotText);
-    if (slot.combination)
-        return combinationEntry(keyTextToUsages(slotText));
-    return entry(0x00, slot.code, 0, 0);
+    const Maybe e = slotEntry(slotText);
+    if (fits)
+        *fits = e.has_value();
+    return e ? *e : Entry{0, 0, 0, 0};
 }
 
 DOnboardReport emptySeniorKeyReport(int slot)
@@ -322,34 +352,53 @@ DOnboardReport emptySeniorKeyReport(int slot)
     return r;
 }
 
-DOnboardReport seniorKeyReport(int slot, const DOnboardSeniorKey &key)
+DOnboardReport seniorKeyReport(int slot, const DOnboardSeniorKey &key, bool *fits)
 {
     DOnboardReport r = emptySeniorKeyReport(slot);
+    bool ok = key.kind >= 1 && key.kind <= 3;
+    auto putSlot = [&](int index, const QString &text) {
+        bool slotFits = false;
+        putEntry(r, index, seniorSlotEntry(text, &slotFits));
+        ok = ok && slotFits;
+    };
+    auto putByte = [&](int index, qint64 value, qint64 max) {
+        ok = ok && value >= 0 && value <= max;
+        put(r, index, int(value));
+    };
     switch (key.kind) {
     case 1:
         put(r, 6, 1);
         for (int i = 0; i < 4; ++i)
-            put(r, 7 + i, key.travel[i]);
+            putByte(7 + i, key.travel[i], 0xFF);
         for (int k = 0; k < 4; ++k) {
-            putEntry(r, 11 + 8 * k, seniorSlotEntry(key.slotText[k]));
+            putSlot(11 + 8 * k, key.slotText[k]);
             for (int s = 0; s < 4; ++s)
-                put(r, 15 + 8 * k + s, key.dks[k][s]);
+                putByte(15 + 8 * k + s, key.dks[k][s], 3); // the grid's four cell states
         }
         break;
     case 2:
         put(r, 6, 2);
-        putEntry(r, 7, seniorSlotEntry(key.slotText[0]));
-        putEntry(r, 11, seniorSlotEntry(key.slotText[1]));
-        put(r, 15, key.holdTimeMs / 10);
+        putSlot(7, key.slotText[0]);
+        putSlot(11, key.slotText[1]);
+        putByte(15, key.holdTimeMs / 10, 0xFF);
+        ok = ok && key.holdTimeMs >= 0;
         break;
     case 3:
         put(r, 6, 3);
-        putEntry(r, 7, seniorSlotEntry(key.slotText[0]));
+        putSlot(7, key.slotText[0]);
         break;
     default:
-        break;  // unknown kind: the slot is cleared
+        break;
     }
-    return r;
+    if (fits)
+        *fits = ok;
+    // Nothing cut is ever sent: a key that does not fit leaves its slot empty.
+    return ok ? r : emptySeniorKeyReport(slot);
+}
+
+bool snapTapPairFits(const DOnboardSnapTapPair &pair)
+{
+    return pair.mode >= 0 && pair.mode <= 3 && isByte(pair.key1) && isByte(pair.key2);
 }
 
 std::array<DOnboardReport, 2> snapTapPackets(const QVector<DOnboardSnapTapPair> &pairs)
@@ -367,6 +416,8 @@ std::array<DOnboardReport, 2> snapTapPackets(const QVector<DOnboardSnapTapPair> 
             if (idx >= pairs.size())
                 break;
             const DOnboardSnapTapPair &pr = pairs.at(idx);
+            if (!snapTapPairFits(pr))
+                continue; // an empty entry rather than a cut one
             put(r, 6 + 4 * i, 1);
             put(r, 7 + 4 * i, pr.mode);
             put(r, 8 + 4 * i, pr.key1);

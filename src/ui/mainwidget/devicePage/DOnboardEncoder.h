@@ -32,8 +32,10 @@ Entry noFunctionEntry(int keyCode);
 
 // Entry of a key. slot is the macro slot (type 1) or advanced-key slot
 // (type 40) handed out for the key; a negative slot means none could be given
-// and the key is sent as a key without stored function.
-Entry keyEntry(int keyCode, const DOnboardKeyFunction &fn, int slot = -1);
+// and the key is sent as a key without stored function. A stored value that
+// the keyboard cannot hold (a number outside its byte) is never cut: the key
+// is sent as a key without stored function and *fits (when given) is false.
+Entry keyEntry(int keyCode, const DOnboardKeyFunction &fn, int slot = -1, bool *fits = nullptr);
 
 // Stored type as a number; -1 for nothing stored, -2 for unreadable text.
 int functionType(const DOnboardKeyFunction &fn);
@@ -49,12 +51,19 @@ std::array<DOnboardReport, 5> macroPackets(int slot, int playMode, int playCount
                                            const QByteArray &data, int eventsEncoded);
 std::array<DOnboardReport, 5> emptyMacroPackets(int slot);
 
-// Key entry of an advanced key's slot text.
-Entry seniorSlotEntry(const QString &slotText);
-DOnboardReport seniorKeyReport(int slot, const DOnboardSeniorKey &key);
+// Key entry of an advanced key's slot text; zeros and *fits false when a
+// number does not fit its byte.
+Entry seniorSlotEntry(const QString &slotText, bool *fits = nullptr);
+// The advanced key's report for a slot. A key the keyboard cannot hold (kind
+// other than 1-3, a stroke cell other than 0-3, a key, travel or hold time
+// outside its byte) gives the empty report of the slot and *fits false.
+DOnboardReport seniorKeyReport(int slot, const DOnboardSeniorKey &key, bool *fits = nullptr);
 DOnboardReport emptySeniorKeyReport(int slot);
 
-// Two reports of 10 pairs each; pairs beyond 20 are dropped.
+// A pair the keyboard can hold: mode 0-3, both key codes within a byte.
+bool snapTapPairFits(const DOnboardSnapTapPair &pair);
+// Two reports of 10 pairs each; pairs beyond 20 are dropped, and a pair that
+// does not fit is sent as an empty entry.
 std::array<DOnboardReport, 2> snapTapPackets(const QVector<DOnboardSnapTapPair> &pairs);
 
 } // namespace DOnboardEncoder

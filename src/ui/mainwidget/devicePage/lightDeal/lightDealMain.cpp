@@ -221,7 +221,7 @@ void lightDealMain::setKeyButton(int row, int column, keyboardButCustom *key)
 
 void lightDealMain::wakePreview()
 {
-    m_previewDirty = true;
+    ++m_previewChanges;
     m_keyTick->setPaused(false);
     m_sideTick->setPaused(false);
     m_uiTick->setPaused(false);
@@ -503,7 +503,7 @@ void lightDealMain::onDviceUpdateAllKeyColor()
         renderMusicRhythm();
     else
         CVelkanHid_keyboardLightColorRuning(keyboardLightColorCallback);
-    m_previewDirty = true;
+    ++m_previewChanges;
     if (m_previewShown)
         m_uiTick->setPaused(false);
     if (!keyModeAnimates(m_keyboardSettings.ledType) || stepsUnneeded())
@@ -516,7 +516,7 @@ void lightDealMain::onDviceUpdateAllSideLightColor()
     if (!m_sideTickRunning)
         return;
     CVelkanHid_sideLightColorRuning(sideLightColorCallback);
-    m_previewDirty = true;
+    ++m_previewChanges;
     if (m_previewShown)
         m_uiTick->setPaused(false);
     // Without side lights the steps only matter to light sync.
@@ -527,7 +527,8 @@ void lightDealMain::onDviceUpdateAllSideLightColor()
 void lightDealMain::onDviceUpdateAllKeyColorUI()
 {
     // Both UI slots run for one tick; the side one releases it.
-    if (!m_keyTickRunning || !m_uiColorUpdate || !m_previewDirty)
+    m_previewPainting = m_previewChanges;
+    if (!m_keyTickRunning || !m_uiColorUpdate || m_previewPainting == m_previewPainted)
         return;
     for (int r = 0; r < kRows; ++r)
         for (int c = 0; c < kColumns; ++c)
@@ -538,16 +539,18 @@ void lightDealMain::onDviceUpdateAllKeyColorUI()
 void lightDealMain::onDviceUpdateAllSideLightColorUI()
 {
     m_uiTick->tickHandled();
-    if (m_sideTickRunning && m_hasSideLight && m_uiColorUpdate && m_previewDirty) {
+    if (m_sideTickRunning && m_hasSideLight && m_uiColorUpdate && m_previewPainting != m_previewPainted) {
         const int n = std::min<int>(m_sideButtons.size(), kSideMax);
         for (int i = 0; i < n; ++i)
             if (sideLightButtonCustom *b = m_sideButtons.at(i))
                 b->setLightColor(m_sideColors[i]);
     }
     if (m_uiColorUpdate)
-        m_previewDirty = false;
-    // Nothing moves until a setting changes: the repaint can sleep too.
-    if ((m_keyTick->isPaused() && m_sideTick->isPaused()) || !m_previewShown)
+        m_previewPainted = m_previewPainting;
+    // Nothing moves until a setting changes: the repaint can sleep too, once
+    // it has painted every change (a step between the two halves has not been).
+    const bool painted = !m_uiColorUpdate || m_previewPainted == m_previewChanges;
+    if ((painted && m_keyTick->isPaused() && m_sideTick->isPaused()) || !m_previewShown)
         m_uiTick->setPaused(true);
 }
 

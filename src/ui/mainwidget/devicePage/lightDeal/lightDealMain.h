@@ -210,7 +210,12 @@ private:
     bool m_usbFrameBusy = false;
     bool m_packetBusy = false;
     int m_refusedPackets = 0;
-    bool m_previewDirty = true;
+    // Colour changes counted, and how far the repaint has got. Its two slots
+    // run as separate queued calls, and a step can come between them: the
+    // second half only marks painted what the first half painted.
+    quint64 m_previewChanges = 1;
+    quint64 m_previewPainted = 0;
+    quint64 m_previewPainting = 0;
     bool m_uiColorUpdate = false;
     bool m_previewShown = true;
     int m_keyboardSpeedLevels = 0;
