@@ -19,6 +19,7 @@
 #include "DSettingsDia.h"
 #include "KbSimFixture.h"
 #include "Screenshot.h"
+#include "WindowTour.h"
 #include "X11Desk.h"
 #include "hidDeviceJoinFrame.h"
 #include "keySelectFrame.h"
@@ -91,30 +92,6 @@ QList<ThemeState> everyTheme()
     return states;
 }
 
-// Posted events and paints done; with `paint`, the whole window painted now.
-void settle(QWidget *window, bool paint = true)
-{
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-    if (paint && window && window->isVisible())
-        window->repaint();
-}
-
-// What the pointer would bring about: Enter and Leave on every visible
-// question button of a window (the explanation bubbles), with a repaint between.
-void hoverQuestionButtons(QWidget *window)
-{
-    for (QToolButton *b : window->findChildren<QToolButton *>()) {
-        if (!b->isVisible() || !b->objectName().contains(QLatin1String("Explain")))
-            continue;
-        QEvent enter(QEvent::Enter);
-        QApplication::sendEvent(b, &enter);
-        settle(window);
-        QEvent leave(QEvent::Leave);
-        QApplication::sendEvent(b, &leave);
-    }
-}
-
 } // namespace
 
 class tst_StyleWarningsX11 : public QObject
@@ -126,8 +103,7 @@ private:
     std::unique_ptr<KbSimFixture> m_sim;
     std::unique_ptr<DMainWidget> m_window;
     QStringList m_problems;
-
-    DDevicePage *page() const { return m_window->getDevicePage(); }
+    WindowTour m_tour{[this](const QString &step) { check(step); }};
 
     // Warnings printed since the last check, and colours in every style sheet
     // and rich text of the application's widgets now, noted with the step.
@@ -160,7 +136,7 @@ private:
         dm->setBgImageUsing(state.backgroundPicture);
         dm->loadThemeColors(state.index);
         m_window->onChangAppTheme(state.index);
-        settle(m_window.get());
+        WindowTour::settle(m_window.get());
         check(state.name() + QStringLiteral(": window restyled"));
     }
 
@@ -175,173 +151,9 @@ private:
         DMainWidget::setTrayAvailableOverride([] { return false; });
         m_window = std::make_unique<DMainWidget>();
         m_window->endProcess = [](int) {};
+        m_tour.setWindow(m_window.get());
         m_window->show();
         return QTest::qWaitForWindowExposed(m_window.get());
-    }
-
-    bool openKeyboard(const QString &like)
-    {
-        const auto isOpen = [this, &like] {
-            DDeviceListItem *current = page()->currentDeviceListItem();
-            return current && QString::fromLatin1(current->getHidStructInfo().likeName) == like
-                && page()->currentKeyboardLink() && !page()->isDeviceOpening() && !page()->isHotPlugBusy();
-        };
-        QDeadlineTimer deadline(60000);
-        while (!deadline.hasExpired() && page()->deviceCards().size() < 3)
-            QTest::qWait(50);
-        if (!isOpen()) {
-            for (DDeviceListItem *card : page()->deviceCards())
-                if (QString::fromLatin1(card->getHidStructInfo().likeName) == like)
-                    QTest::mouseClick(card, Qt::LeftButton, Qt::NoModifier, card->rect().center());
-        }
-        while (!deadline.hasExpired() && !isOpen())
-            QTest::qWait(50);
-        return isOpen();
-    }
-
-    // Each visible tab, and with `functionPages` on the customisation tab
-    // each function page of a selected key, shown in turn. (Pages hidden
-    // behind others are restyled with the theme all the same; the sheet check
-    // reads them.)
-    void visitTabs(const QString &step, bool functionPages)
-    {
-        // The function pages open for a selected key: the A key.
-        if (keySelectFrame *keys = page()->picture() ? page()->picture()->getKeySelectFrame() : nullptr) {
-            if (keyboardButCustom *a = keys->getKeyDecButtonMap().value(4); a && a->isVisible())
-                QTest::mouseClick(a, Qt::LeftButton, Qt::NoModifier, a->rect().center());
-        }
-        for (const char *tab : {"toolButton_CustomKey", "toolButton_TriggerSetting", "toolButton_LightConfig",
-                                "toolButton_Performance"}) {
-            auto *b = page()->findChild<QAbstractButton *>(QLatin1String(tab));
-            if (!b || !b->isVisible())
-                continue;
-            b->click();
-            settle(m_window.get());
-            hoverQuestionButtons(m_window.get());
-            if (functionPages && QLatin1String(tab) == QLatin1String("toolButton_CustomKey")) {
-                QWidget *custom = page()->findChild<QWidget *>(QStringLiteral("DCustomKeysPage"));
-                QVERIFY(custom);
-                for (QAbstractButton *f : custom->findChildren<QAbstractButton *>()) {
-                    if (!f->isVisible() || !f->objectName().startsWith(QLatin1String("toolButton_"))
-                        || f->objectName().contains(QLatin1String("Explain")))
-                        continue;
-                    f->click();
-                    settle(m_window.get(), false);
-                }
-            }
-            check(QStringLiteral("%1: tab %2").arg(step, QLatin1String(tab)));
-        }
-    }
-
-    template <typename Dialog>
-    void visitEditor(const QString &step, void (DMainWidget::*open)(), Dialog *(DMainWidget::*get)() const)
-    {
-        (m_window.get()->*open)();
-        QPointer<Dialog> dialog;
-        QTRY_VERIFY((dialog = (m_window.get()->*get)()) != nullptr);
-        QVERIFY(QTest::qWaitForWindowExposed(dialog));
-        QTest::qWait(300); // the editors load their lists and pickers on a timer
-        settle(dialog);
-        hoverQuestionButtons(dialog);
-        check(step);
-        dialog->close();
-        QTRY_VERIFY(!dialog || !dialog->isVisible());
-    }
-
-    void visitSettings(const QString &step)
-    {
-        m_window->findChild<QAbstractButton *>(QStringLiteral("pushButton_Setting"))->click();
-        QPointer<DSettingsDia> settings;
-        QTRY_VERIFY((settings = m_window->findChild<DSettingsDia *>()) != nullptr);
-        QVERIFY(QTest::qWaitForWindowExposed(settings));
-        if (auto *pages = settings->findChild<QFrame *>(QStringLiteral("frame_4")))
-            for (QPushButton *b : pages->findChildren<QPushButton *>()) {
-                b->click();
-                settle(settings);
-            }
-        check(step);
-        // The firmware list behind a double click on the logo, a modal dialog.
-        bool listSeen = false;
-        QTimer poll;
-        poll.setInterval(20);
-        connect(&poll, &QTimer::timeout, this, [&] {
-            if (auto *list = settings->findChild<DFirwareInfoShow *>(); list && list->isVisible()) {
-                poll.stop();
-                listSeen = true;
-                settle(list);
-                check(step + QStringLiteral(", firmware list"));
-                list->reject();
-            }
-        });
-        poll.start();
-        QWidget *logo = settings->findChild<QWidget *>(QStringLiteral("frame_LogoSet"));
-        QVERIFY(logo);
-        QTest::mouseDClick(logo, Qt::LeftButton, Qt::NoModifier, logo->rect().center());
-        poll.stop();
-        QVERIFY2(listSeen, "no firmware list after a double click on the logo");
-        settings->close();
-        QTRY_VERIFY(!settings || !settings->isVisible());
-    }
-
-    void visitUpgradeDialog(const QString &step)
-    {
-        QPointer<DUpdateAppInfromDia> dialog = new DUpdateAppInfromDia(QStringLiteral("V9.9.9"), m_window.get());
-        dialog->show();
-        QVERIFY(QTest::qWaitForWindowExposed(dialog));
-        settle(dialog);
-        // Skipping the version asks first, in a message box.
-        auto *skip = dialog->findChild<QCheckBox *>(QStringLiteral("checkBox_SkipCurrentVersion"));
-        QVERIFY(skip);
-        skip->click();
-        QPointer<QMessageBox> box;
-        QTRY_VERIFY((box = dialog->findChild<QMessageBox *>()) != nullptr && box->isVisible());
-        settle(box);
-        check(step);
-        for (QAbstractButton *b : box->buttons())
-            if (box->buttonRole(b) == QMessageBox::NoRole)
-                b->click();
-        QTRY_VERIFY(!box);
-        dialog->close();
-        delete dialog.data();
-    }
-
-    void visitResetQuestion(const QString &step)
-    {
-        // The device page's own question before a reset, answered No.
-        bool seen = false;
-        QTimer poll;
-        poll.setInterval(20);
-        connect(&poll, &QTimer::timeout, this, [&] {
-            for (QWidget *w : QApplication::topLevelWidgets()) {
-                auto *box = qobject_cast<QMessageBox *>(w);
-                if (!box || !box->isVisible())
-                    continue;
-                poll.stop();
-                seen = true;
-                settle(box);
-                check(step);
-                box->reject();
-                return;
-            }
-        });
-        poll.start();
-        page()->findChild<QAbstractButton *>(QStringLiteral("pushButton_Reset"))->click();
-        poll.stop();
-        QVERIFY2(seen, "no question before the reset");
-    }
-
-    void visitFirmwareDialog(const QString &step)
-    {
-        // With a row for each connected keyboard, as the check fills it.
-        QPointer<DUpdateFirmwareDia> dialog = new DUpdateFirmwareDia(m_window.get());
-        dialog->setUpdateDeviceList(page()->getConnectedHidMap().values(), page()->getHidLinkMap());
-        dialog->show();
-        QVERIFY(QTest::qWaitForWindowExposed(dialog));
-        QVERIFY(!dialog->rows().isEmpty());
-        settle(dialog);
-        check(step);
-        dialog->close();
-        delete dialog.data();
     }
 
 private slots:
@@ -379,7 +191,7 @@ private slots:
                                            "QLabel:hover{border:1px solid rgb(%1);}"));
         probe.show();
         QVERIFY(QTest::qWaitForWindowExposed(&probe));
-        settle(&probe);
+        WindowTour::settle(&probe);
         check(QStringLiteral("probe"));
         QVERIFY2(m_problems.filter(QStringLiteral("QCssParser")).size() >= 1, qPrintable(m_problems.join('\n')));
         QVERIFY(m_problems.filter(QStringLiteral("rgb(1,2,3,4)")).size() >= 1);
@@ -402,10 +214,10 @@ private slots:
     void pagesOfEachKeyboard()
     {
         QFETCH(QString, keyboard);
-        QVERIFY2(openKeyboard(keyboard), qPrintable(keyboard + " did not open"));
+        QVERIFY2(m_tour.openKeyboard(keyboard, 3), qPrintable(keyboard + " did not open"));
         for (const ThemeState &state : everyTheme()) {
             applyTheme(state);
-            visitTabs(keyboard + QStringLiteral(", ") + state.name(), state.index == 0);
+            m_tour.visitTabs(keyboard + QStringLiteral(", ") + state.name(), state.index == 0);
             if (!state.backgroundPicture && state.index <= 1)
                 saveScreenshot(QStringLiteral("style_%1_theme%2.png").arg(keyboard).arg(state.index));
         }
@@ -415,10 +227,10 @@ private slots:
 
     void macroEditor()
     {
-        QVERIFY(openKeyboard(QStringLiteral("VK75HE")));
+        QVERIFY(m_tour.openKeyboard(QStringLiteral("VK75HE"), 3));
         for (const ThemeState &state : everyTheme()) {
             applyTheme(state);
-            visitEditor<DMacroPage>(state.name() + QStringLiteral(": macro editor"), &DMainWidget::onShowMacroPage,
+            m_tour.visitEditor<DMacroPage>(state.name() + QStringLiteral(": macro editor"), &DMainWidget::onShowMacroPage,
                                     &DMainWidget::getMacroPage);
             if (QTest::currentTestFailed())
                 return;
@@ -432,18 +244,18 @@ private slots:
 
     void editorsAndDialogs()
     {
-        QVERIFY(openKeyboard(QStringLiteral("VK75HE")));
+        QVERIFY(m_tour.openKeyboard(QStringLiteral("VK75HE"), 3));
         for (const ThemeState &state : everyTheme()) {
             applyTheme(state);
             const QString name = state.name();
-            visitEditor<DSeniorKeysPage>(name + QStringLiteral(": advanced-key editor"),
+            m_tour.visitEditor<DSeniorKeysPage>(name + QStringLiteral(": advanced-key editor"),
                                          &DMainWidget::onShowSeniorKeysPage, &DMainWidget::getSeniorKeysPage);
-            visitEditor<DSnapTapPage>(name + QStringLiteral(": SnapTap editor"), &DMainWidget::onShowSnapTapPage,
+            m_tour.visitEditor<DSnapTapPage>(name + QStringLiteral(": SnapTap editor"), &DMainWidget::onShowSnapTapPage,
                                       &DMainWidget::getSnapTapPage);
-            visitSettings(name + QStringLiteral(": settings dialog"));
-            visitUpgradeDialog(name + QStringLiteral(": upgrade dialog"));
-            visitResetQuestion(name + QStringLiteral(": reset question"));
-            visitFirmwareDialog(name + QStringLiteral(": firmware dialog"));
+            m_tour.visitSettings(name + QStringLiteral(": settings dialog"));
+            m_tour.visitUpgradeDialog(name + QStringLiteral(": upgrade dialog"));
+            m_tour.visitResetQuestion(name + QStringLiteral(": reset question"));
+            m_tour.visitFirmwareDialog(name + QStringLiteral(": firmware dialog"));
             if (QTest::currentTestFailed())
                 return;
         }
