@@ -158,24 +158,31 @@ public:
             }
         m_step(step);
         // The firmware list behind a double click on the logo, a modal dialog.
-        bool listSeen = false;
+        // Whatever modal window comes is closed, so that a wrong one fails
+        // the test instead of waiting for a user.
+        QString opened;
         QTimer poll;
         poll.setInterval(20);
         connect(&poll, &QTimer::timeout, this, [&] {
-            if (auto *list = settings->findChild<DFirwareInfoShow *>(); list && list->isVisible()) {
-                poll.stop();
-                listSeen = true;
-                settle(list);
-                m_step(step + QStringLiteral(", firmware list"));
-                list->reject();
-            }
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal || modal == settings || !modal->isVisible())
+                return;
+            poll.stop();
+            opened = QString::fromLatin1(modal->metaObject()->className());
+            settle(modal);
+            m_step(step + QStringLiteral(", firmware list"));
+            if (auto *dialog = qobject_cast<QDialog *>(modal))
+                dialog->reject();
+            else
+                modal->close();
         });
         poll.start();
         QWidget *logo = settings->findChild<QWidget *>(QStringLiteral("frame_LogoSet"));
         QVERIFY(logo);
         QTest::mouseDClick(logo, Qt::LeftButton, Qt::NoModifier, logo->rect().center());
         poll.stop();
-        QVERIFY2(listSeen, "no firmware list after a double click on the logo");
+        QVERIFY2(opened == QLatin1String(DFirwareInfoShow::staticMetaObject.className()),
+                 qPrintable(QStringLiteral("after a double click on the logo: \"%1\"").arg(opened)));
         settings->close();
         QTRY_VERIFY(!settings || !settings->isVisible());
     }
