@@ -36,8 +36,8 @@ if [ -x "$bin/velkan-kbsim" ] && [ -z "${VELKAN_SIM_SOCKET:-}" ]; then
   export VELKAN_SIM_SOCKET="$rundir/velkan-kbsim-$$.sock"
   # The default keyboards, the chip-vendor ones behind drives, and a bootloader
   # model: the embedded firmware images are newer than what they report.
-  "$bin/velkan-kbsim" --socket "$VELKAN_SIM_SOCKET" --plug VK75HE --plug VK87RGB:drive=F \
-    --plug VK68W:dongle:drive=G --plug VK61EMB &
+  "$bin/velkan-kbsim" --socket "$VELKAN_SIM_SOCKET" --plug VK75HE-RGB --plug VK87RGB:drive=F \
+    --plug VK68W-RGB:dongle:drive=G --plug VK61EMB-RGB &
   sim=$!
   # The application enumerates at start: wait until the simulator listens.
   for _ in $(seq 100); do

@@ -77,7 +77,7 @@ int main(int argc, char **argv)
     CVelkanXML_Init();
     DDataManager::instance();
     sim.plug(QStringLiteral("VK87RGB"));
-    sim.plug(QStringLiteral("VK75HE"));
+    sim.plug(QStringLiteral("VK75HE-RGB"));
 
     DDevicePage page;
     page.resize(1658, 869);
@@ -91,9 +91,9 @@ int main(int argc, char **argv)
     int keys = 0;
     for (int i = 0; i < runs + 1; ++i) {
         bool ok = false;
-        if (cardOf(page, "VK75HE") == page.currentDeviceListItem())
+        if (cardOf(page, "VK75HE-RGB") == page.currentDeviceListItem())
             openByCard(page, "VK87RGB", &ok);
-        const double ms = openByCard(page, "VK75HE", &ok);
+        const double ms = openByCard(page, "VK75HE-RGB", &ok);
         if (!ok) {
             std::printf("open keyboard: opening failed (run %d)\n", i + 1);
             return 0;
@@ -105,9 +105,9 @@ int main(int argc, char **argv)
     }
     const double floor = DDevicePage::kSelectWaitMs + 2.0 * keys;
     const QString floorText = QStringLiteral("%1 ms").arg(floor, 0, 'f', 0);
-    row("open VK75HE, first (creates profile files)", QStringLiteral("%1 ms").arg(median(first), 0, 'f', 1),
+    row("open VK75HE-RGB, first (creates profile files)", QStringLiteral("%1 ms").arg(median(first), 0, 'f', 1),
         floorText, median(first) / floor);
-    row(qPrintable(QStringLiteral("open VK75HE, median of %1 (%2 keys)").arg(again.size()).arg(keys)),
+    row(qPrintable(QStringLiteral("open VK75HE-RGB, median of %1 (%2 keys)").arg(again.size()).arg(keys)),
         QStringLiteral("%1 ms").arg(median(again), 0, 'f', 1), floorText, median(again) / floor);
     row("  of which the key read-back", QStringLiteral("%1 ms").arg(median(readback), 0, 'f', 1),
         QStringLiteral("%1 ms").arg(2.0 * keys, 0, 'f', 0), median(readback) / (2.0 * keys));

@@ -32,18 +32,18 @@ bool waitFor(const std::function<bool()> &ok, int ms)
 int main()
 {
     BenchSim sim;
-    if (!sim.start("fw", true, "VK61SRV")) {
+    if (!sim.start("fw", true, "VK61SRV-RGB")) {
         std::printf("%-48s %14s %14s %8s\n", "firmware flash, 0x40000 image (median)", "error", "4684 ms", "-");
         return 0;
     }
     setenv("VELKAN_SIM_SOCKET", sim.socket.c_str(), 1);
     CVelkanHid_Init();
-    const std::string image = sim.dir + "/VK61SRV.bin";
+    const std::string image = sim.dir + "/VK61SRV-RGB.bin";
     {
         std::vector<char> img(0x40000);
         for (size_t i = 0; i < img.size(); ++i)
             img[i] = char((i * 31) & 0xFF);
-        const char info[] = "VKS32,04,KB,VELKAN,VK61SRV,V1.2.0";
+        const char info[] = "VKS32,04,KB,VELKAN,VK61SRV-RGB,V1.2.0";
         std::fill(img.begin() + 0x1FE1C, img.begin() + 0x1FE1C + 50, 0);
         std::copy(info, info + sizeof info - 1, img.begin() + 0x1FE1C);
         FILE *f = std::fopen(image.c_str(), "wb");

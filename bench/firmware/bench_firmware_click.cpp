@@ -34,7 +34,7 @@ void row(const char *figure, double ratio)
 int main(int argc, char **argv)
 {
     BenchSim sim;
-    if (!sim.start("fwclick", true, "VK61EMB")) {
+    if (!sim.start("fwclick", true, "VK61EMB-RGB")) {
         row("error", 0);
         return 0;
     }
@@ -51,10 +51,10 @@ int main(int argc, char **argv)
         QByteArray img(0x40000, 0);
         for (int i = 0; i < img.size(); ++i)
             img[i] = char(i * 31);
-        QByteArray info("VKE32,03,KB,VELKAN,VK61EMB,V1.0.1");
+        QByteArray info("VKE32,03,KB,VELKAN,VK61EMB-RGB,V1.0.1");
         info.append(QByteArray(50 - info.size(), 0));
         img.replace(0x10840, 50, info);
-        QFile f(root + "VK61EMB.bin");
+        QFile f(root + "VK61EMB-RGB.bin");
         if (!f.open(QIODevice::WriteOnly) || f.write(img) != img.size()) {
             row("error", 0);
             return 0;

@@ -1,4 +1,4 @@
-// Language switch with the main window shown and the simulated VK75HE open:
+// Language switch with the main window shown and the simulated VK75HE-RGB open:
 // loading the next translation, retranslating every page and handing the
 // change events out, until the event loop is idle again. Median of the
 // switches (German and English in turn) against one 60 Hz frame. Prints one
@@ -40,7 +40,7 @@ int main(int argc, char **argv)
         std::printf("language switch: %s\n", qPrintable(sim.lastError()));
         return 0;
     }
-    sim.plug("VK75HE");
+    sim.plug("VK75HE-RGB");
     DMainWidget::setTrayAvailableOverride([] { return false; });
     auto window = std::make_unique<DMainWidget>();
     window->endProcess = [](int) {};

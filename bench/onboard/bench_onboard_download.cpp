@@ -111,13 +111,13 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "onboard bench: %s\n", qPrintable(sim.lastError()));
         return 0;
     }
-    const QString node = sim.plug("VK75HE");
+    const QString node = sim.plug("VK75HE-RGB");
     QTemporaryDir dir;
     writeProfile(dir.path());
 
     hidStructInfoAll d;
     std::memset(&d, 0, sizeof d);
-    qstrncpy(d.likeName, "VK75HE", sizeof d.likeName);
+    qstrncpy(d.likeName, "VK75HE-RGB", sizeof d.likeName);
     qstrncpy(d.hidPath, sim.pathOf(node).toLatin1().constData(), sizeof d.hidPath);
     d.onlineStatus = 1;
     DDeviceKeyboardLink link;

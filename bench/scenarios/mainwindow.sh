@@ -120,7 +120,7 @@ def app_once():
     env = environment(root)
     sock = os.path.join(env["XDG_RUNTIME_DIR"], "sim.sock")
     env["VELKAN_SIM_SOCKET"] = sock
-    s = subprocess.Popen([sim, "--socket", sock, "--plug", "VK75HE"], env=env,
+    s = subprocess.Popen([sim, "--socket", sock, "--plug", "VK75HE-RGB"], env=env,
                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     result = None
     try:

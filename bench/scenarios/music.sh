@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Music mode: tone onset to the first dongle frame showing the tone's bar,
+# Music mode: tone onset to the first dongle frame showing the tone's bar, in a
+# running music mode and right after it is switched on (on a 48 kHz output),
 # against one 4096-frame window plus one send tick; CPU per analysis against a
 # bare 4096-point FFT.
 bin=${VELKAN_BIN_DIR:?}

@@ -75,7 +75,7 @@ int main(int argc, char **argv)
     const int runs = argc > 1 ? qMax(1, atoi(argv[1])) : 5;
 
     KbSimFixture sim;
-    if (!sim.start({"--plug", "VK75HE"})) {
+    if (!sim.start({"--plug", "VK75HE-RGB"})) {
         std::printf("SnapTap: simulator did not start (%s)\n", qPrintable(sim.lastError()));
         return 0;
     }

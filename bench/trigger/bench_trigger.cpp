@@ -1,6 +1,6 @@
 // "trigger apply": from the release of the travel gauge to the apply report
 // (0x29) arriving at the simulator, one key selected, against one report frame
-// (1 ms); beside it the GUI-thread time of one apply with every key of VK75HE
+// (1 ms); beside it the GUI-thread time of one apply with every key of VK75HE-RGB
 // selected (a trigger-data write per key) against a 16.7 ms frame.
 // "gauge paint": one paint of the gauge at 201 segments with a full live fill,
 // as a share of a 16.7 ms frame. Prints medians and ratios; never fails.
@@ -106,7 +106,7 @@ int main(int argc, char **argv)
     }
     CVelkanHid_Init();
     CVelkanXML_Init();
-    const QString node = sim.plug(QStringLiteral("VK75HE"));
+    const QString node = sim.plug(QStringLiteral("VK75HE-RGB"));
     DDevicePage page;
     page.resize(1658, 869);
     QSignalSpy listed(&page, &DDevicePage::sigHaveCheckUpgradeFirmwareNUC);

@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         unsigned char* report = static_cast<unsigned char*>(std::malloc(n));
         std::memcpy(report, data + offset, n);
         if (n > 1 && report[1] == 0x15)
-            link.parseSerialNumberReply(report, static_cast<int>(n), QStringLiteral("VK75HE"));
+            link.parseSerialNumberReply(report, static_cast<int>(n), QStringLiteral("VK75HE-RGB"));
         else
             link.parseReply(report, static_cast<int>(n));
         std::free(report);

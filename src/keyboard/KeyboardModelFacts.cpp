@@ -46,6 +46,11 @@ KeyboardModelFacts KeyboardModelFacts::forModel(const QString &likeName)
     const int radius = o.value(QLatin1String("capRadius")).toInt(0);
     if (radius > 0 && radius <= 64)
         f.capRadius = radius;
+    for (const QJsonValue &v : o.value(QLatin1String("formerLikeNames")).toArray()) {
+        const QString name = v.toString();
+        if (isPlainModelName(name) && name != likeName)
+            f.formerLikeNames.append(name);
+    }
     return f;
 }
 

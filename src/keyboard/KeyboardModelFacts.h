@@ -1,10 +1,12 @@
 #pragma once
 // What the keyboard picture needs to know per model, read from the model
 // table through the SDK: the photo size, the notch of an L-shaped Enter key
-// (at load and at zoom) and the corner radius of round caps. Fields the table
-// does not carry take the usual values.
+// (at load and at zoom) and the corner radius of round caps; and the short
+// names the model had before, under which its profile folders may still lie.
+// Fields the table does not carry take the usual values.
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 
 struct KeyboardModelFacts
 {
@@ -14,6 +16,7 @@ struct KeyboardModelFacts
     QPoint enterNotchLoad{10, 30}; // "enterNotchLoad": [x, y]
     QPoint enterNotchZoom{10, 30}; // "enterNotchZoom": [x, y], scaled by the zoom ratio
     int capRadius = 0;             // "capRadius": round caps drawn with this radius
+    QStringList formerLikeNames;   // "formerLikeNames": plain names only
 
     static KeyboardModelFacts forModel(const QString &likeName);
     // A like name becomes part of resource and file paths: only letters,

@@ -56,7 +56,7 @@ private slots:
         QVERIFY2(install.exitCode() == 0, install.readAll().constData());
 
         const QStringList present = {
-            "bin/velkan", "lib/libvelkansdk.so", "share/velkan/images/hidImages/Keyboard_VK75HE.png",
+            "bin/velkan", "lib/libvelkansdk.so", "share/velkan/images/hidImages/Keyboard_VK75HE-RGB.png",
             "share/velkan/images/bgImageMain_Black.png", "share/velkan/translation/German.qm",
             "share/velkan/translation/English.qm", "share/applications/velkan.desktop",
             "share/icons/hicolor/64x64/apps/velkan.png", "lib/udev/rules.d/70-velkan.rules"};

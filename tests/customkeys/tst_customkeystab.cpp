@@ -138,7 +138,7 @@ private slots:
         DDataManager *dm = DDataManager::instance();
         dm->setMagneticKeyboard(true);
         dm->setDefaultLayerActive(true);
-        dm->setLikeName(QStringLiteral("VK75HE"));
+        dm->setLikeName(QStringLiteral("VK75HE-RGB"));
         keyboardButCustom cap;
         cap.setKeyInfo(41, QStringLiteral("Esc"));
         dm->setKeyDecButtonMap({{41, &cap}});
@@ -420,7 +420,8 @@ private slots:
         tab.updateLanguage();
         QVERIFY(tab.findChild<CustomButton *>(QStringLiteral("toolButton_KBLightAbout"))->isSelected());
         QVERIFY(!tab.findChild<CustomButton *>(QStringLiteral("toolButton_Default"))->isSelected());
-        QCOMPARE(keyChar(tab)->text(), QStringLiteral("Space"));
+        // The selected key stays on show; the form's placeholder does not come back.
+        QCOMPARE(keyChar(tab)->text(), QStringLiteral("Esc"));
     }
 };
 

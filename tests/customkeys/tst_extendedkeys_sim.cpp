@@ -1,6 +1,6 @@
 // Extended key functions through the customisation tab against the simulator:
 // light, side-light and connection functions on the VK87RGB, gamepad controls
-// and an advanced key on the VK75HE; Download, then the key-table bytes the
+// and an advanced key on the VK75HE-RGB; Download, then the key-table bytes the
 // keyboard received and kept.
 #include <QJsonArray>
 #include <QLabel>
@@ -211,7 +211,7 @@ private slots:
         CVelkanXML_SeniorKey_CreateProFileXmlParentNode(senior.constData());
         DDataManager::instance()->setXmlSeniorKeyPath(senior.constData());
 
-        const QString node = m_sim->plug("VK75HE", QJsonObject{{"mode", mode}});
+        const QString node = m_sim->plug("VK75HE-RGB", QJsonObject{{"mode", mode}});
         QVERIFY(!node.isEmpty());
         auto page = openPage();
         QVERIFY(page);

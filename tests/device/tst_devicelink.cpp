@@ -100,7 +100,7 @@ void tst_DeviceLink::openingExchange_data()
     QTest::newRow("RGB keyboard") << "VK87RGB"
                                   << QStringList{"14", "06/01", "07/01", "09", "01", "0D"};
     QTest::newRow("magnetic keyboard")
-        << "VK75HE" << QStringList{"14", "06/01", "07/01", "09", "29/04", "29/0A", "29/09", "01", "0D"};
+        << "VK75HE-RGB" << QStringList{"14", "06/01", "07/01", "09", "29/04", "29/0A", "29/09", "01", "0D"};
 }
 
 void tst_DeviceLink::openingExchange()
@@ -125,7 +125,7 @@ void tst_DeviceLink::openingExchange()
     QCOMPARE(link.getSN(), state.value("serial").toString());
     QVERIFY(!link.getKeyboardLightCapabilityInfo().modeList.isEmpty());
     QVERIFY(link.getKeyboardLightConfig().brightness >= 1);
-    if (model == "VK75HE") {
+    if (model == "VK75HE-RGB") {
         QTRY_VERIFY(link.getMaxJourneyNum() > 0);
         QVERIFY(link.getJourneyUnit() > 0);
     } else {

@@ -80,7 +80,7 @@ void tst_HidWorker::init()
     m_sim = new KbSimFixture;
     QVERIFY2(m_sim->start(), qPrintable(m_sim->lastError()));
     QCOMPARE(CVelkanHid_Init(), 0);
-    m_node = m_sim->plug("VK75HE");
+    m_node = m_sim->plug("VK75HE-RGB");
     QVERIFY(!m_node.isEmpty());
 }
 
@@ -93,7 +93,7 @@ void tst_HidWorker::cleanup()
 
 void tst_HidWorker::notOpenRefusesEverything()
 {
-    MainHidInterFace worker(1, "VK75HE");
+    MainHidInterFace worker(1, "VK75HE-RGB");
     const QByteArray r(64, '\x01');
     QCOMPARE(worker.pushCmdData(bytes(r)), -1);
     QCOMPARE(worker.hidApi_WriteLight(bytes(r)), -1);
@@ -109,7 +109,7 @@ void tst_HidWorker::notOpenRefusesEverything()
 
 void tst_HidWorker::openSendsHandshakeThenSerialQuery()
 {
-    MainHidInterFace worker(7, "VK75HE");
+    MainHidInterFace worker(7, "VK75HE-RGB");
     QSignalSpy opened(&worker, &MainHidInterFace::sigOpenHidSuccessful);
     QCOMPARE(worker.openHid(m_sim->pathOf(m_node)), 0);
     QVERIFY(worker.isHidOpen());
@@ -128,7 +128,7 @@ void tst_HidWorker::openSendsHandshakeThenSerialQuery()
     QCOMPARE(reply.size(), 64);
     QCOMPARE(static_cast<int>(reply.at(1)), 0x15);
     QCOMPARE(reply.mid(6, 32), m_sim->state(m_node).value("serial").toString().toLatin1());
-    QCOMPARE(sn.at(0).at(1).toString(), QString("VK75HE"));
+    QCOMPARE(sn.at(0).at(1).toString(), QString("VK75HE-RGB"));
     worker.closeHid();
 }
 
@@ -156,7 +156,7 @@ void tst_HidWorker::commandQueueIsBounded()
 
 void tst_HidWorker::handshakeEverySecond()
 {
-    MainHidInterFace worker(1, "VK75HE");
+    MainHidInterFace worker(1, "VK75HE-RGB");
     QCOMPARE(worker.openHid(m_sim->pathOf(m_node)), 0);
     worker.start();
     auto handshakes = [&] {
@@ -175,7 +175,7 @@ void tst_HidWorker::handshakeEverySecond()
 
 void tst_HidWorker::commandsGoBeforeLightFrames()
 {
-    MainHidInterFace worker(1, "VK75HE");
+    MainHidInterFace worker(1, "VK75HE-RGB");
     QCOMPARE(worker.openHid(m_sim->pathOf(m_node)), 0);
     worker.setLightSendEnabled(true);
     QCOMPARE(worker.lightBatchDepth(), 9);
@@ -199,7 +199,7 @@ void tst_HidWorker::commandsGoBeforeLightFrames()
 
 void tst_HidWorker::lightBatchOfTenThenNewBatch()
 {
-    MainHidInterFace worker(1, "VK75HE");
+    MainHidInterFace worker(1, "VK75HE-RGB");
     QCOMPARE(worker.openHid(m_sim->pathOf(m_node)), 0);
     worker.setLightSendEnabled(true);
     QList<int> results;
@@ -230,7 +230,7 @@ void tst_HidWorker::lightBatchOfTenThenNewBatch()
 
 void tst_HidWorker::lightBatchDepthFollowsSideLight()
 {
-    MainHidInterFace worker(1, "VK75HE");
+    MainHidInterFace worker(1, "VK75HE-RGB");
     QCOMPARE(worker.openHid(m_sim->pathOf(m_node)), 0);
     worker.setLightSendEnabled(true);
     DDataManager::instance()->setHasSideLight(true);
@@ -251,7 +251,7 @@ void tst_HidWorker::lightBatchDepthFollowsSideLight()
 
 void tst_HidWorker::lightSendingDisabledQueuesNothing()
 {
-    MainHidInterFace worker(1, "VK75HE");
+    MainHidInterFace worker(1, "VK75HE-RGB");
     QCOMPARE(worker.openHid(m_sim->pathOf(m_node)), 0);
     worker.start();
     for (int i = 0; i < 15; ++i)
@@ -276,7 +276,7 @@ void tst_HidWorker::lightSendingDisabledQueuesNothing()
 
 void tst_HidWorker::watchdog()
 {
-    MainHidInterFace worker(1, "VK75HE");
+    MainHidInterFace worker(1, "VK75HE-RGB");
     QSignalSpy timeout(&worker, &MainHidInterFace::sigUpdateAllKeysRgbTimeout);
     qint64 stamp = 1000;
     QVERIFY(!worker.lightBatchWatchdog(stamp)); // first stamp: nothing to compare
@@ -299,7 +299,7 @@ void tst_HidWorker::watchdog()
 
 void tst_HidWorker::repliesReachTheirSignals()
 {
-    MainHidInterFace worker(3, "VK75HE");
+    MainHidInterFace worker(3, "VK75HE-RGB");
     QCOMPARE(worker.openHid(m_sim->pathOf(m_node)), 0);
     QSignalSpy sn(&worker, &MainHidInterFace::sigHidSnGetOver);
     QSignalSpy data(&worker, &MainHidInterFace::sigHidDataArrived);
@@ -324,7 +324,7 @@ void tst_HidWorker::repliesReachTheirSignals()
 
 void tst_HidWorker::closeJoinsAndStopsTraffic()
 {
-    auto* worker = new MainHidInterFace(1, "VK75HE");
+    auto* worker = new MainHidInterFace(1, "VK75HE-RGB");
     QCOMPARE(worker->openHid(m_sim->pathOf(m_node)), 0);
     worker->start();
     QTRY_VERIFY(m_sim->received(m_node).size() >= 2);
@@ -341,7 +341,7 @@ void tst_HidWorker::closeJoinsAndStopsTraffic()
     QCOMPARE(m_sim->received(m_node).size(), seen);
 
     // Destroying a running worker without closing first also joins it.
-    auto* running = new MainHidInterFace(2, "VK75HE");
+    auto* running = new MainHidInterFace(2, "VK75HE-RGB");
     QCOMPARE(running->openHid(m_sim->pathOf(m_node)), 0);
     running->start();
     QTRY_VERIFY(m_sim->received(m_node).size() >= seen + 2);
@@ -350,7 +350,7 @@ void tst_HidWorker::closeJoinsAndStopsTraffic()
 
 void tst_HidWorker::unpluggedDeviceEndsTheWorker()
 {
-    MainHidInterFace worker(1, "VK75HE");
+    MainHidInterFace worker(1, "VK75HE-RGB");
     QCOMPARE(worker.openHid(m_sim->pathOf(m_node)), 0);
     worker.start();
     QTRY_VERIFY(m_sim->received(m_node).size() >= 2);

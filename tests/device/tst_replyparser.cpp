@@ -601,7 +601,7 @@ void tst_ReplyParser::statusKeyboardModeNeverOnFirstReport()
 {
     // The magnetic test model reports its keyboard mode in byte 14.
     DDeviceKeyboardLink link;
-    link.init(0, record("VK75HE", "nowhere"));
+    link.init(0, record("VK75HE-RGB", "nowhere"));
     QVERIFY(link.isMagneticModel());
     QSignalSpy mode(&link, &DDeviceKeyboardLink::sigTheKeyboardModeChanged);
     feed(link, reply(0x01, 0, {{5, 1}, {14, 1}}));

@@ -91,7 +91,7 @@ private slots:
         QFETCH(bool, shortName);
         QWidget host;
         auto *card = new DDeviceListItem(&host);
-        card->setHidStructInfo(record("VK75HE", product.toUtf8().constData(), device.toUtf8().constData(), 1, 0));
+        card->setHidStructInfo(record("VK75HE-RGB", product.toUtf8().constData(), device.toUtf8().constData(), 1, 0));
         host.show();
         QVERIFY(QTest::qWaitForWindowExposed(&host));
         const QString full = device + QStringLiteral("(USB)");
@@ -149,12 +149,12 @@ private slots:
     void pressReportsTheRecordEvenOffline()
     {
         DDeviceListItem card;
-        card.setHidStructInfo(record("VK68W", "VK68 Wireless", "2.4G RGB Keyboard", 0, 1));
+        card.setHidStructInfo(record("VK68W-RGB", "VK68 Wireless", "2.4G RGB Keyboard", 0, 1));
         QSignalSpy pressed(&card, &DDeviceListItem::sigHidItemMouseClicked);
         QTest::mouseClick(&card, Qt::RightButton);
         QCOMPARE(pressed.count(), 1);
         const hidStructInfoAll got = pressed.first().first().value<hidStructInfoAll>();
-        QCOMPARE(QByteArray(got.likeName), QByteArray("VK68W"));
+        QCOMPARE(QByteArray(got.likeName), QByteArray("VK68W-RGB"));
         QCOMPARE(got.isDongle, 1);
     }
 

@@ -120,8 +120,8 @@ private slots:
     void listOrderAndTexts()
     {
         const QString a = m_sim->plug("VK87RGB");
-        const QString b = m_sim->plug("VK75HE");
-        const QString d = m_sim->plug("VK68W", QJsonObject{{"dongle", true}, {"reachable", false}});
+        const QString b = m_sim->plug("VK75HE-RGB");
+        const QString d = m_sim->plug("VK68W-RGB", QJsonObject{{"dongle", true}, {"reachable", false}});
         QVERIFY(!a.isEmpty() && !b.isEmpty() && !d.isEmpty());
         auto page = makePage();
         QVERIFY(page);
@@ -130,7 +130,7 @@ private slots:
         QVERIFY2(texts.size() >= 3, qPrintable(texts.join(", ")));
         QVERIFY(texts.at(0).endsWith("(USB)"));
         QVERIFY(texts.at(1).endsWith("(USB)"));
-        QCOMPARE(texts.at(2), QStringLiteral("VK68W|2.4G RGB Keyboard(OffLine)"));
+        QCOMPARE(texts.at(2), QStringLiteral("VK68W-RGB|2.4G RGB Keyboard(OffLine)"));
         for (int i = 3; i < texts.size(); ++i)
             QVERIFY2(texts.at(i).endsWith("(OffLine)"), qPrintable(texts.at(i)));
         QVERIFY(page->currentKeyboardLink());
@@ -156,7 +156,7 @@ private slots:
 
     void openingCreatesFoldersAndFilesOnce()
     {
-        const QString node = m_sim->plug("VK75HE", QJsonObject{{"mode", 1}});
+        const QString node = m_sim->plug("VK75HE-RGB", QJsonObject{{"mode", 1}});
         QVERIFY(!node.isEmpty());
         QString sn;
         QString folder;
@@ -167,7 +167,7 @@ private slots:
             QVERIFY(page->currentKeyboardLink());
             sn = page->serialNumber();
             QCOMPARE(sn.size(), 32);
-            const QString serialFolder = DDataManager::instance()->getUserConfigDirPath() + "/VK75HE/" + sn;
+            const QString serialFolder = DDataManager::instance()->getUserConfigDirPath() + "/VK75HE-RGB/" + sn;
             folder = serialFolder + "/GamePadXbox360";
             QCOMPARE(page->deviceFolder(), folder);
             for (const char *f : {"/appProfile_Default.xml", "/appProfile_FN.xml", "/appProfile_Magnetic.xml"})
@@ -190,13 +190,13 @@ private slots:
         QCOMPARE(again->deviceFolder(), folder);
         QCOMPARE(again->currentProfileIndex(), 2);
         QCOMPARE(QFileInfo(folder + "/appProfile_FN.xml").lastModified(), stamp);
-        QCOMPARE(QDir(DDataManager::instance()->getUserConfigDirPath() + "/VK75HE").entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+        QCOMPARE(QDir(DDataManager::instance()->getUserConfigDirPath() + "/VK75HE-RGB").entryList(QDir::Dirs | QDir::NoDotAndDotDot),
                  QStringList{sn});
     }
 
     void magneticReadBackInKeyOrder()
     {
-        const QString node = m_sim->plug("VK75HE");
+        const QString node = m_sim->plug("VK75HE-RGB");
         auto page = makePage();
         QVERIFY(page);
         QVERIFY(page->currentKeyboardLink());
@@ -217,8 +217,8 @@ private slots:
         QTRY_VERIFY(cardOf(*page, "VK87RGB"));
         QVERIFY(clickCard(*page, cardOf(*page, "VK87RGB")));
         m_sim->clearLog(node);
-        QVERIFY(clickCard(*page, cardOf(*page, "VK75HE")));
-        QCOMPARE(QString::fromUtf8(page->currentDeviceListItem()->getHidStructInfo().likeName), QStringLiteral("VK75HE"));
+        QVERIFY(clickCard(*page, cardOf(*page, "VK75HE-RGB")));
+        QCOMPARE(QString::fromUtf8(page->currentDeviceListItem()->getHidStructInfo().likeName), QStringLiteral("VK75HE-RGB"));
 
         // One query per key with a code, in the order of the layout's key list.
         QList<QPoint> expected;
@@ -261,7 +261,7 @@ private slots:
 
     void lateAndStrayMagneticAnswers()
     {
-        const QString node = m_sim->plug("VK75HE");
+        const QString node = m_sim->plug("VK75HE-RGB");
         auto page = makePage();
         QVERIFY(page && page->currentKeyboardLink());
         char path[256] = {};
@@ -344,7 +344,7 @@ private slots:
     void removingTheOpenKeyboardOpensTheNext()
     {
         const QString a = m_sim->plug("VK87RGB");
-        const QString b = m_sim->plug("VK61EMB");
+        const QString b = m_sim->plug("VK61EMB-RGB");
         auto page = makePage();
         QVERIFY(page);
         const QString openPath = QString::fromLatin1(page->currentDeviceListItem()->getHidStructInfo().hidPath);
@@ -370,23 +370,23 @@ private slots:
     void pictureFollowsTheOpenKeyboard_data()
     {
         QTest::addColumn<QStringList>("steps"); // "+MODEL" plugs, "-MODEL" unplugs
-        QTest::newRow("open one out and back") << QStringList{"-VK75HE", "+VK75HE"};
-        QTest::newRow("out, back, out again") << QStringList{"-VK75HE", "+VK75HE", "-VK75HE"};
-        QTest::newRow("other one out and back") << QStringList{"-VK68W", "+VK68W"};
-        QTest::newRow("both out, one back") << QStringList{"-VK75HE", "-VK68W", "+VK68W"};
+        QTest::newRow("open one out and back") << QStringList{"-VK75HE-RGB", "+VK75HE-RGB"};
+        QTest::newRow("out, back, out again") << QStringList{"-VK75HE-RGB", "+VK75HE-RGB", "-VK75HE-RGB"};
+        QTest::newRow("other one out and back") << QStringList{"-VK68W-RGB", "+VK68W-RGB"};
+        QTest::newRow("both out, one back") << QStringList{"-VK75HE-RGB", "-VK68W-RGB", "+VK68W-RGB"};
     }
 
     void pictureFollowsTheOpenKeyboard()
     {
         QFETCH(QStringList, steps);
         QMap<QString, QString> nodes;
-        nodes["VK75HE"] = m_sim->plug("VK75HE");
-        nodes["VK68W"] = m_sim->plug("VK68W");
+        nodes["VK75HE-RGB"] = m_sim->plug("VK75HE-RGB");
+        nodes["VK68W-RGB"] = m_sim->plug("VK68W-RGB");
         auto page = makePage();
         QVERIFY(page);
         page->show();
-        if (likeNameOf(page->currentDeviceListItem()) != "VK75HE")
-            QVERIFY(clickCard(*page, cardOf(*page, "VK75HE")));
+        if (likeNameOf(page->currentDeviceListItem()) != "VK75HE-RGB")
+            QVERIFY(clickCard(*page, cardOf(*page, "VK75HE-RGB")));
 
         auto checkPicture = [&](const char *when) {
             QTRY_VERIFY(!page->isHotPlugBusy() && !page->isDeviceOpening());
@@ -496,13 +496,13 @@ private slots:
         QCOMPARE(shownPage(*page), QStringLiteral("page_TipShow"));
         const int cards = page->deviceCards().size();
         const QString a = m_sim->plug("VK87RGB");
-        const QString b = m_sim->plug("VK61SRV");
+        const QString b = m_sim->plug("VK61SRV-RGB");
         // Two notifications close together: the second arrives while the first is handled.
         page->hidDeviceConnectChanging(11, "hidPath");
         page->hidDeviceConnectChanging(11, "hidPath");
         QTRY_VERIFY(page->linkPaths().size() == 2 && !page->isHotPlugBusy() && !page->isDeviceOpening());
         QVERIFY(cardOf(*page, "VK87RGB"));
-        QVERIFY(cardOf(*page, "VK61SRV"));
+        QVERIFY(cardOf(*page, "VK61SRV-RGB"));
         QCOMPARE(page->deviceCards().size(), cards);
         QVERIFY(page->currentKeyboardLink());
     }
@@ -532,11 +532,11 @@ private slots:
 
     void dongleBecomingReachableOpensItsKeyboard()
     {
-        const QString d = m_sim->plug("VK68W", QJsonObject{{"dongle", true}, {"reachable", false}});
+        const QString d = m_sim->plug("VK68W-RGB", QJsonObject{{"dongle", true}, {"reachable", false}});
         auto page = makePage();
         QVERIFY(page);
         QVERIFY(!page->currentKeyboardLink());
-        QVERIFY(cardOf(*page, "VK68W", false));
+        QVERIFY(cardOf(*page, "VK68W-RGB", false));
         QSignalSpy opened(page.get(), &DDevicePage::sigDeviceOpened);
         QVERIFY(m_sim->setReachable(d, true));
         QTRY_COMPARE(opened.count(), 1);
@@ -554,12 +554,12 @@ private slots:
     {
         auto page = makePage();
         QVERIFY(page && !page->currentKeyboardLink());
-        const QString d = m_sim->plug("VK68W", QJsonObject{{"dongle", true}, {"reachable", false}});
+        const QString d = m_sim->plug("VK68W-RGB", QJsonObject{{"dongle", true}, {"reachable", false}});
         page->hidDeviceConnectChanging(11, "hidPath");
         QTRY_VERIFY(page->linkPaths().size() == 1 && !page->isHotPlugBusy());
         QCOMPARE(page->dongleStatusMap().value(m_sim->pathOf(d), -1), 1);
         QVERIFY(!page->currentKeyboardLink());
-        QVERIFY(cardOf(*page, "VK68W", false));
+        QVERIFY(cardOf(*page, "VK68W-RGB", false));
         QSignalSpy opened(page.get(), &DDevicePage::sigDeviceOpened);
         QVERIFY(m_sim->setReachable(d, true));
         QTRY_COMPARE(opened.count(), 1);
@@ -785,11 +785,11 @@ private slots:
     {
         QFETCH(int, afterMs);
         const QString wired = m_sim->plug("VK87RGB");
-        const QString magnetic = m_sim->plug("VK75HE");
+        const QString magnetic = m_sim->plug("VK75HE-RGB");
         auto page = makePage();
         QVERIFY(page && page->currentKeyboardLink());
         // Open the magnetic keyboard and pull it out in the middle of its read-back.
-        QVERIFY(clickCard(*page, cardOf(*page, "VK75HE")));
+        QVERIFY(clickCard(*page, cardOf(*page, "VK75HE-RGB")));
         QVERIFY(clickCard(*page, cardOf(*page, "VK87RGB")));
         char path[256] = {};
         DDataManager::instance()->getXmlAxisTriggerDataPath(path);
@@ -805,11 +805,11 @@ private slots:
             p->hidDeviceConnectChanging(12, "hidPath");
         });
         QSignalSpy opened(p, &DDevicePage::sigDeviceOpened);
-        QTest::mouseClick(cardOf(*page, "VK75HE"), Qt::LeftButton);
+        QTest::mouseClick(cardOf(*page, "VK75HE-RGB"), Qt::LeftButton);
         QTRY_VERIFY(!page->isDeviceOpening() && !page->isHotPlugBusy() && page->currentKeyboardLink());
         QTRY_COMPARE(QString::fromUtf8(page->currentDeviceListItem()->getHidStructInfo().likeName), QStringLiteral("VK87RGB"));
         QCOMPARE(page->linkPaths().size(), 1);
-        QVERIFY(cardOf(*page, "VK75HE", false));
+        QVERIFY(cardOf(*page, "VK75HE-RGB", false));
         // What was stored for the magnetic keyboard is still there.
         std::list<axisTriggerDataInfo> after;
         QVERIFY(CVelkanXML_AxisTriggerData_SelectAllKeysDataInfo(triggerPath.constData(), "1", &after));
@@ -819,7 +819,7 @@ private slots:
 
     void tabsZoomAndTheTrackingStop()
     {
-        const QString node = m_sim->plug("VK75HE");
+        const QString node = m_sim->plug("VK75HE-RGB");
         auto page = makePage();
         QVERIFY(page && page->currentKeyboardLink());
         auto *trigger = child<CustomButton>(*page, "toolButton_TriggerSetting");

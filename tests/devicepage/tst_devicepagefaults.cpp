@@ -85,7 +85,7 @@ private slots:
         // Listed in path order: the dongle (pid 6802) is linked before the
         // wired keyboard (8701), so its status reports land while the page
         // still waits for the wired one.
-        const QString dongle = m_sim->plug("VK68W", QJsonObject{{"dongle", true}, {"reachable", true}});
+        const QString dongle = m_sim->plug("VK68W-RGB", QJsonObject{{"dongle", true}, {"reachable", true}});
         const QString wired = m_sim->plug("VK87RGB");
         QVERIFY(!dongle.isEmpty() && !wired.isEmpty());
         for (const QString &n : {dongle, wired})
@@ -116,7 +116,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!page.isDeviceOpening() && !page.isHotPlugBusy(), 60000);
         QTRY_COMPARE_WITH_TIMEOUT(page.dongleStatusMap().value(m_sim->pathOf(dongle), -1), 1, 20000);
 
-        QCOMPARE(cardsFor(page, "VK68W"), 1);
+        QCOMPARE(cardsFor(page, "VK68W-RGB"), 1);
         QCOMPARE(cardsFor(page, "VK87RGB"), 1);
         QStringList links = page.linkPaths();
         links.sort();

@@ -246,7 +246,7 @@ private slots:
         QFETCH(QString, wait);
         QFETCH(QString, action);
         const bool magneticSubject = wait.startsWith("gamepad") || wait.startsWith("reset") || wait.startsWith("calibration");
-        QVERIFY(setUp(magneticSubject ? "VK75HE" : "VK87RGB", magneticSubject ? "VK61EMB" : "VK61SRV"));
+        QVERIFY(setUp(magneticSubject ? "VK75HE-RGB" : "VK87RGB", magneticSubject ? "VK61EMB-RGB" : "VK61SRV-RGB"));
         DDevicePage *page = m_page.get();
         Ui::DDevicePage *ui = page->form();
         QTemporaryDir files;
@@ -377,7 +377,7 @@ private slots:
     // stays silent) does not make the download succeed.
     void downloadIgnoresOtherKeyboardsAnswers()
     {
-        QVERIFY(setUp("VK87RGB", "VK61SRV"));
+        QVERIFY(setUp("VK87RGB", "VK61SRV-RGB"));
         QVERIFY(m_sim->fault(m_subject.node, QJsonObject{{"noAck", true}}));
         int answered = 0;
         QTimer echo;
@@ -416,7 +416,7 @@ private slots:
         QFETCH(int, restartDelayMs);
         QFETCH(bool, plugAnother);
         QFETCH(bool, reopened);
-        QVERIFY(setUp("VK75HE", "VK61EMB"));
+        QVERIFY(setUp("VK75HE-RGB", "VK61EMB-RGB"));
         DDevicePage *page = m_page.get();
         DeviceChangeNotifier notifier;
         connect(&notifier, &DeviceChangeNotifier::deviceArrived, page,
@@ -449,13 +449,13 @@ private slots:
 
         if (reopened) {
             QTRY_VERIFY_WITH_TIMEOUT(opened.count() >= 1 && !page->isDeviceOpening(), 20000);
-            QCOMPARE(openLike(), QStringLiteral("VK75HE"));
+            QCOMPARE(openLike(), QStringLiteral("VK75HE-RGB"));
             QCOMPARE(page->serialNumber(), m_subject.serial);
             // Under its new mode: the badge, the performance page and the profile folder say so.
             QCOMPARE(DDataManager::instance()->getGamePadMode(), 1);
             QCOMPARE(page->form()->label_GamePadMode->text(), QStringLiteral("GamePad Xbox360"));
             QVERIFY(page->deviceFolder().endsWith("/GamePadXbox360"));
-            QVERIFY2(page->picture()->getImageFrame()->photoPath().endsWith("/Keyboard_VK75HE_1.png"),
+            QVERIFY2(page->picture()->getImageFrame()->photoPath().endsWith("/Keyboard_VK75HE-RGB_1.png"),
                      qPrintable(page->picture()->getImageFrame()->photoPath()));
             QVERIFY(page->restartAwaitedSerial().isEmpty());
             // Nothing was opened in its place meanwhile.

@@ -87,8 +87,8 @@ private slots:
     {
         m_sim = std::make_unique<KbSimFixture>();
         QVERIFY2(m_sim->start(), qPrintable(m_sim->lastError()));
-        const QString node = m_sim->plug("VK75HE");
-        QVERIFY(!m_sim->plug("VK61EMB").isEmpty());
+        const QString node = m_sim->plug("VK75HE-RGB");
+        QVERIFY(!m_sim->plug("VK61EMB-RGB").isEmpty());
         DMainWidget::setTrayAvailableOverride([] { return false; });
         m_window = std::make_unique<DMainWidget>();
         m_window->endProcess = [](int) {};
@@ -98,12 +98,12 @@ private slots:
         QVERIFY(first.count() > 0 || first.wait(60000));
         QVERIFY(m_desk.activate(m_window->winId()));
         // VK61 Embedded comes first in the list; open the Hall-effect keyboard.
-        if (openLike() != "VK75HE") {
+        if (openLike() != "VK75HE-RGB") {
             QSignalSpy opened(page(), &DDevicePage::sigDeviceOpened);
-            QVERIFY(m_desk.click(centreOf(cardOf("VK75HE"))));
+            QVERIFY(m_desk.click(centreOf(cardOf("VK75HE-RGB"))));
             QVERIFY(opened.wait(30000));
         }
-        QCOMPARE(openLike(), QStringLiteral("VK75HE"));
+        QCOMPARE(openLike(), QStringLiteral("VK75HE-RGB"));
         const QString serial = page()->serialNumber();
         Ui::DDevicePage *ui = page()->form();
         QVERIFY(ui->frame_10->isHidden()); // gamepad disabled: no badge
@@ -130,7 +130,8 @@ private slots:
                 return;
             if (question.isEmpty()) {
                 // Placed by the window manager and drawn before it is looked at.
-                QTest::qWaitForWindowActive(box, 5000);
+                if (!QTest::qWaitForWindowActive(box, 5000))
+                    qWarning("the question box was not activated; looked at as it is");
                 QTest::qWait(300);
                 question = box->text();
                 xboxCheckedDuringQuestion = xbox->isChecked();
@@ -171,7 +172,7 @@ private slots:
         // The keyboard restarts under the Xbox360 product id and comes back.
         QTRY_VERIFY_WITH_TIMEOUT(reopened.count() >= 1 && !page()->isDeviceOpening() && !page()->isHotPlugBusy(),
                                  DDevicePage::kDeviceRestartWaitMs + 10000);
-        QCOMPARE(openLike(), QStringLiteral("VK75HE"));
+        QCOMPARE(openLike(), QStringLiteral("VK75HE-RGB"));
         QCOMPARE(page()->serialNumber(), serial);
         QVERIFY(QString::fromLatin1(page()->currentDeviceListItem()->getHidStructInfo().hidPath).contains("7473"));
         QTRY_VERIFY(ui->frame_10->isVisible());
@@ -179,14 +180,14 @@ private slots:
         // The photo's badge too, also after the keyboard's status reports.
         QString reopenedNode;
         for (const QJsonValue &d : m_sim->devices())
-            if (d.toObject().value("like").toString() == "VK75HE")
+            if (d.toObject().value("like").toString() == "VK75HE-RGB")
                 reopenedNode = d.toObject().value("node").toString();
         QVERIFY(!reopenedNode.isEmpty() && reopenedNode != node);
         for (int i = 0; i < 3; ++i) {
             QVERIFY(m_sim->sendStatus(reopenedNode, QJsonObject{{"battery", 80}}));
             QTest::qWait(100);
         }
-        QVERIFY2(page()->picture()->getImageFrame()->photoPath().endsWith("/Keyboard_VK75HE_1.png"),
+        QVERIFY2(page()->picture()->getImageFrame()->photoPath().endsWith("/Keyboard_VK75HE-RGB_1.png"),
                  qPrintable(page()->picture()->getImageFrame()->photoPath()));
         QVERIFY(m_desk.moveTo(centreOf(ui->label))); // the pointer off the caps: no hover tip in the picture
         QTest::qWait(300);

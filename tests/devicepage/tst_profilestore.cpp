@@ -183,10 +183,10 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<int>("redKeys");
         QTest::newRow("tenkeyless") << 87 << "VK87RGB" << "customLightDefaultConfig.xml" << 8;
-        QTest::newRow("75 percent") << 75 << "VK75HE" << "customLightDefaultConfig_75.xml" << 8;
-        QTest::newRow("65 percent shares the 75 file") << 68 << "VK68W" << "customLightDefaultConfig_68.xml" << 8;
-        QTest::newRow("60 percent has no arrows") << 61 << "VK61EMB" << "customLightDefaultConfig_61.xml" << 4;
-        QTest::newRow("model override in a layout") << 61 << "VK61JL" << "customLightDefaultConfig_VK61JL.xml" << 4;
+        QTest::newRow("75 percent") << 75 << "VK75HE-RGB" << "customLightDefaultConfig_75.xml" << 8;
+        QTest::newRow("65 percent shares the 75 file") << 68 << "VK68W-RGB" << "customLightDefaultConfig_68.xml" << 8;
+        QTest::newRow("60 percent has no arrows") << 61 << "VK61EMB-RGB" << "customLightDefaultConfig_61.xml" << 4;
+        QTest::newRow("model override in a layout") << 61 << "VK61JL-RGB" << "customLightDefaultConfig_VK61JL-RGB.xml" << 4;
         QTest::newRow("unknown layout") << 12345 << "VKX" << "customLightDefaultConfig.xml" << 8;
     }
 
@@ -351,6 +351,53 @@ private slots:
         QVERIFY(QDir(m_dir.path()).entryList({"notes.xml.*"}).isEmpty());
     }
 
+    // An imported profile whose name the keyboard's profiles already use
+    // comes in numbered, as an export names its file; the file is not changed.
+    void importGetsAFreeName_data()
+    {
+        QTest::addColumn<QStringList>("present"); // names in the keyboard's file, profiles 1, 2, ...
+        QTest::addColumn<QString>("imported");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("free") << QStringList{"Profile1"} << "Gaming" << "Gaming";
+        QTest::newRow("second Profile2") << QStringList{"Profile1", "Profile2"} << "Profile2" << "Profile2 (2)";
+        QTest::newRow("numbered one taken too")
+            << QStringList{"Profile2", "Profile2 (2)", "Profile2 (3)"} << "Profile2" << "Profile2 (4)";
+        QTest::newRow("only the number taken") << QStringList{"Profile2 (2)"} << "Profile2" << "Profile2";
+        const int max = int(sizeof(profileNodeInfo::name)) - 1;
+        const QString longest = QString(max / 2, QChar(0xe9)) + QString(max % 2, QLatin1Char('a'));
+        // A name the field holds only just: cut on a character to make room for the number.
+        QTest::newRow("longest name") << QStringList{longest} << longest
+                                      << QString(max / 2 - 2, QChar(0xe9)) + QStringLiteral(" (2)");
+    }
+
+    void importGetsAFreeName()
+    {
+        QFETCH(QStringList, present);
+        QFETCH(QString, imported);
+        QFETCH(QString, expected);
+        const QByteArray into = (m_dir.path() + QStringLiteral("/names%1.xml").arg(++m_fileNo)).toLocal8Bit();
+        QVERIFY(CVelkanXML_CreateXMLFile(into.constData()));
+        for (int i = 0; i < present.size(); ++i)
+            QVERIFY(CVelkanXML_CreateProFileXmlParentNode(into.constData(), num(i + 1).constData(),
+                                                          present.at(i).toUtf8().constData(), 0));
+        const QByteArray source = layerFile({1});
+        QCOMPARE(DProfileStore::renameProfile(source, 1, imported), DProfileStore::Result::Ok);
+        QFile file(QString::fromLocal8Bit(source));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+
+        QCOMPARE(DProfileStore::importProfile(into, QString::fromLocal8Bit(source)), DProfileStore::Result::Ok);
+        const QList<DProfileStore::Node> nodes = DProfileStore::profiles(into);
+        QCOMPARE(nodes.size(), present.size() + 1);
+        QCOMPARE(nodes.last().name, expected);
+        QVERIFY(expected.toUtf8().size() < int(sizeof(profileNodeInfo::name)));
+        for (int i = 0; i < present.size(); ++i)
+            QCOMPARE(nodes.at(i).name, present.at(i));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+    }
+
     void safeExportNames_data()
     {
         QTest::addColumn<QString>("name");
@@ -407,6 +454,71 @@ private slots:
             QVERIFY(!QFileInfo::exists(user + "/VK/" + sn) || sn.isEmpty());
         else
             QVERIFY(QFileInfo(DProfileStore::profileFolder(user, "VK", sn, mode)).isDir());
+    }
+
+    // A model renamed in the model table: the profiles a keyboard got under
+    // the former short name are moved to the current one in one rename, or
+    // used where they lie when they cannot be moved; nothing is lost.
+    void foldersUnderAFormerModelName_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("currentExists");    // a folder under the current name is there too
+        QTest::addColumn<bool>("currentBlocked");   // the current name's folder cannot be made
+        QTest::addColumn<bool>("otherKeyboard");    // the former folder holds another serial number too
+        QTest::addColumn<QString>("used");          // "current" or "former"
+        QTest::addColumn<bool>("formerStays");      // the keyboard's folder under the former name
+        QTest::newRow("moved") << "VK61JL-RGB" << -1 << false << false << false << "current" << false;
+        QTest::newRow("moved, gamepad folder") << "VK75HE-RGB" << 0 << false << false << false << "current" << false;
+        QTest::newRow("moved, another keyboard stays") << "VK61JL-RGB" << -1 << false << false << true << "current" << false;
+        QTest::newRow("current one already there") << "VK61JL-RGB" << -1 << true << false << false << "current" << true;
+        QTest::newRow("cannot be moved") << "VK61JL-RGB" << -1 << false << true << false << "former" << true;
+    }
+
+    void foldersUnderAFormerModelName()
+    {
+        QFETCH(QString, model);
+        QFETCH(int, mode);
+        QFETCH(bool, currentExists);
+        QFETCH(bool, currentBlocked);
+        QFETCH(bool, otherKeyboard);
+        QFETCH(QString, used);
+        QFETCH(bool, formerStays);
+        const QString former = model.left(model.size() - 4); // the name before "-RGB"
+        const QString sn = QStringLiteral("0123456789abcdefABCDEF0123456789");
+        const QString user = m_dir.path() + "/former" + QString::number(++m_fileNo);
+        const QString formerFolder = user + "/" + former + "/" + sn;
+        const QString formerProfiles = DProfileStore::profileFolder(user, former, sn, mode);
+        QVERIFY(QDir().mkpath(formerProfiles));
+        QFile kept(formerProfiles + "/appProfile_Default.xml");
+        QVERIFY(kept.open(QIODevice::WriteOnly) && kept.write("kept") == 4);
+        kept.close();
+        if (otherKeyboard)
+            QVERIFY(QDir().mkpath(user + "/" + former + "/ABCDEF0123456789abcdef0123456789"));
+        const QString currentFolder = user + "/" + model + "/" + sn;
+        if (currentExists)
+            QVERIFY(QDir().mkpath(currentFolder));
+        if (currentBlocked) {
+            QFile file(user + "/" + model); // a file where the model's folder would go
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+
+        QVERIFY(DProfileStore::ensureFolders(user, model, sn, mode));
+        const QString expected = used == "current" ? currentFolder : formerFolder;
+        QCOMPARE(DProfileStore::serialFolder(user, model, sn), expected);
+        const QString profiles = DProfileStore::profileFolder(user, model, sn, mode);
+        QVERIFY(profiles.startsWith(expected));
+        QVERIFY(QFileInfo(profiles).isDir());
+        QCOMPARE(QFileInfo::exists(formerFolder), formerStays);
+        // The profile file is where the keyboard now finds it, or still where it was.
+        if (!currentExists)
+            QCOMPARE(QFileInfo(profiles + "/appProfile_Default.xml").size(), qint64(4));
+        else
+            QCOMPARE(QFileInfo(formerProfiles + "/appProfile_Default.xml").size(), qint64(4));
+        if (otherKeyboard)
+            QVERIFY(QFileInfo(user + "/" + former + "/ABCDEF0123456789abcdef0123456789").isDir());
+        // A model that never had another name looks nowhere else.
+        QCOMPARE(DProfileStore::serialFolder(user, "VK87RGB", sn), user + "/VK87RGB/" + sn);
     }
 
     void triggerDataDefaults()

@@ -95,7 +95,7 @@ void TstFirmwareDialog::rowTextsAndProgress()
     QCOMPARE(row.form()->label_ProgressNum->text(), QString("0%"));
     QCOMPARE(row.form()->progressBar->value(), 0);
     QCOMPARE(row.form()->pushButton_Update->text(), QString("Update"));
-    row.setDeviceInfo(record("p1", "VK61SRV", "VK61 Server", "RGB Keyboard", "V1.1.0", "V1.2.0", 1), nullptr, "SN1");
+    row.setDeviceInfo(record("p1", "VK61SRV-RGB", "VK61 Server", "RGB Keyboard", "V1.1.0", "V1.2.0", 1), nullptr, "SN1");
     QCOMPARE(row.productText(), QString("VK61 Server RGB Keyboard"));
     // Shown whole when it fits its column, else shortened with the whole text as a tool tip.
     QLabel *name = row.form()->label_HidLikeName;
@@ -106,16 +106,16 @@ void TstFirmwareDialog::rowTextsAndProgress()
         QCOMPARE(name->toolTip(), row.productText());
     }
     QVERIFY(name->fontMetrics().horizontalAdvance(name->text()) <= UpdateFirmwareInfoItem::kNameWidth);
-    row.setDeviceInfo(record("p1", "VK61SRV", "X", "Y", "V1.1.0", "V1.2.0", 1), nullptr, "SN1");
+    row.setDeviceInfo(record("p1", "VK61SRV-RGB", "X", "Y", "V1.1.0", "V1.2.0", 1), nullptr, "SN1");
     QCOMPARE(name->text(), QString("X Y"));
     QVERIFY(name->toolTip().isEmpty());
     QCOMPARE(row.form()->label_OldVer->text(), QString("V1.1.0"));
     QCOMPARE(row.form()->label_NewVer->text(), QString("V1.2.0"));
-    QCOMPARE(row.getHidName(), QString("VK61SRV"));
+    QCOMPARE(row.getHidName(), QString("VK61SRV-RGB"));
     QCOMPARE(row.getHidPath(), QString("p1"));
     QCOMPARE(row.getSN(), QString("SN1"));
     QCOMPARE(row.getHidUsbOrDongle(), 1);
-    row.setDeviceInfo(record("p1", "VK61SRV", "VK61 Server", "", "V1.1.0", "V1.2.0"), nullptr, "SN1");
+    row.setDeviceInfo(record("p1", "VK61SRV-RGB", "VK61 Server", "", "V1.1.0", "V1.2.0"), nullptr, "SN1");
     QCOMPARE(row.productText(), QString("VK61 Server ")); // ends in the space
     QCOMPARE(name->text(), row.productText());
     row.setProgressNum(37);
@@ -153,7 +153,7 @@ void TstFirmwareDialog::productLine()
 void TstFirmwareDialog::rowSendsOneReportPerRequest()
 {
     const QString cable = m_sim->plug("VK87RGB");
-    const QString dongle = m_sim->plug("VK68W", {{"dongle", true}});
+    const QString dongle = m_sim->plug("VK68W-RGB", {{"dongle", true}});
     // The cable keyboard stays for the second request (as one whose first was
     // not followed); the dongle goes into its upgrade mode as it should.
     QVERIFY(m_sim->fault(cable, {{"ignoreIntoFirmware", true}}));
@@ -189,7 +189,7 @@ void TstFirmwareDialog::rowSendsOneReportPerRequest()
 void TstFirmwareDialog::refusedRequestFailsAtOnce()
 {
     DUpdateFirmwareDia dia;
-    dia.setUpdateDeviceList({record("gone", "VK61SRV", "VK61 Server", "RGB Keyboard", "V1.1.0", "V1.2.0")}, {});
+    dia.setUpdateDeviceList({record("gone", "VK61SRV-RGB", "VK61 Server", "RGB Keyboard", "V1.1.0", "V1.2.0")}, {});
     QCOMPARE(dia.rows().size(), 1);
     UpdateFirmwareInfoItem *row = dia.rows().first();
     QSignalSpy start(&dia, &DUpdateFirmwareDia::sigStartHidUpgrade);
@@ -282,7 +282,7 @@ void TstFirmwareDialog::oneUpgradeAtATime()
 void TstFirmwareDialog::rebuildListsNewRows()
 {
     DUpdateFirmwareDia dia;
-    dia.setUpdateDeviceList({record("p1", "VK61SRV", "A", "1", "V1", "V2"), record("p2", "VK61EMB", "B", "2", "V1", "V2")},
+    dia.setUpdateDeviceList({record("p1", "VK61SRV-RGB", "A", "1", "V1", "V2"), record("p2", "VK61EMB-RGB", "B", "2", "V1", "V2")},
                             {});
     QCOMPARE(dia.rows().size(), 2);
     QPointer<UpdateFirmwareInfoItem> old = dia.rows().first();
@@ -294,7 +294,7 @@ void TstFirmwareDialog::rebuildListsNewRows()
     QVERIFY(dia.rows().at(1)->isShowingFailure());
     QVERIFY(!dia.rows().at(0)->isShowingFailure());
 
-    dia.setUpdateDeviceList({record("p3", "VK75HE", "C", "3", "V1", "V2"), record("p4", "VK61JL", "D", "4", "V1", "V2"),
+    dia.setUpdateDeviceList({record("p3", "VK75HE-RGB", "C", "3", "V1", "V2"), record("p4", "VK61JL-RGB", "D", "4", "V1", "V2"),
                              record("p5", "VK87RGB", "E", "5", "V1", "V2")},
                             {});
     QCOMPARE(dia.rows().size(), 3);

@@ -69,9 +69,9 @@ void TstFirmwareDialogX11::clickUpdateToSuccess()
     KbSimFixture sim;
     QVERIFY2(sim.start({"--no-pacing"}), qPrintable(sim.lastError()));
     QTemporaryDir dir;
-    QVERIFY(fwtest::writeFile(dir.filePath("VK61EMB.bin"), fwtest::binImage(0x80000, "VKE32,03,KB,VELKAN,VK61EMB,V1.0.1")));
+    QVERIFY(fwtest::writeFile(dir.filePath("VK61EMB-RGB.bin"), fwtest::binImage(0x80000, "VKE32,03,KB,VELKAN,VK61EMB-RGB,V1.0.1")));
     DFirmwareUpgrader::setEmbeddedImageRoot(dir.path() + "/");
-    const QString node = sim.plug("VK61EMB", {{"firmwareVersion", "V1.0.0"}});
+    const QString node = sim.plug("VK61EMB-RGB", {{"firmwareVersion", "V1.0.0"}});
     DMainWidget::setTrayAvailableOverride([] { return false; });
     DMainWidget w;
     w.endProcess = [](int) {};
@@ -103,14 +103,14 @@ void TstFirmwareDialogX11::rowsOfThreeKeyboards()
     KbSimFixture sim;
     QVERIFY2(sim.start({"--no-pacing"}), qPrintable(sim.lastError()));
     QTemporaryDir dir;
-    QVERIFY(fwtest::writeFile(dir.filePath("VK61EMB.bin"), fwtest::binImage(0x80000, "VKE32,03,KB,VELKAN,VK61EMB,V1.0.1")));
+    QVERIFY(fwtest::writeFile(dir.filePath("VK61EMB-RGB.bin"), fwtest::binImage(0x80000, "VKE32,03,KB,VELKAN,VK61EMB-RGB,V1.0.1")));
     QVERIFY(fwtest::writeFile(dir.filePath("VK87RGB.ufw"), fwtest::ufwImage("VK87RGB", "V2.2")));
-    QVERIFY(fwtest::writeFile(dir.filePath("VK68W_Dongle.ufw"), fwtest::ufwImage("VK68W", "V1.5")));
+    QVERIFY(fwtest::writeFile(dir.filePath("VK68W-RGB_Dongle.ufw"), fwtest::ufwImage("VK68W-RGB", "V1.5")));
     DFirmwareUpgrader::setEmbeddedImageRoot(dir.path() + "/");
-    const QString emb = sim.plug("VK61EMB", {{"firmwareVersion", "V1.0.0"}});
+    const QString emb = sim.plug("VK61EMB-RGB", {{"firmwareVersion", "V1.0.0"}});
     QVERIFY(!sim.plug("VK87RGB", {{"firmwareVersion", "V2.1.0"}}).isEmpty());
-    QVERIFY(!sim.plug("VK68W", {{"dongle", true}, {"firmwareVersion", "V1.4.2"}}).isEmpty());
-    // Every attempt at VK61EMB is refused at its end: four attempts, then "Update failed".
+    QVERIFY(!sim.plug("VK68W-RGB", {{"dongle", true}, {"firmwareVersion", "V1.4.2"}}).isEmpty());
+    // Every attempt at VK61EMB-RGB is refused at its end: four attempts, then "Update failed".
     QVERIFY(sim.fault(emb, {{"failEnd", 4}}));
     DMainWidget::setTrayAvailableOverride([] { return false; });
     DMainWidget w;
@@ -121,9 +121,9 @@ void TstFirmwareDialogX11::rowsOfThreeKeyboards()
     DUpdateFirmwareDia *dia = w.getFirmwareDialog();
     QVERIFY(QTest::qWaitForWindowExposed(dia));
     QCOMPARE(dia->rows().size(), 3);
-    UpdateFirmwareInfoItem *embRow = rowOf(dia, "VK61EMB");
+    UpdateFirmwareInfoItem *embRow = rowOf(dia, "VK61EMB-RGB");
     UpdateFirmwareInfoItem *rgbRow = rowOf(dia, "VK87RGB");
-    UpdateFirmwareInfoItem *wirelessRow = rowOf(dia, "VK68W");
+    UpdateFirmwareInfoItem *wirelessRow = rowOf(dia, "VK68W-RGB");
     QVERIFY(embRow && rgbRow && wirelessRow);
     QTest::qWait(200); // painted
     saveScreen("firmware-rows.png");
@@ -156,7 +156,7 @@ void TstFirmwareDialogX11::rowsOfThreeKeyboards()
         QVERIFY2(button->mapTo(view, QPoint(button->width(), 0)).x() <= view->width() - 4, qPrintable(who));
     }
 
-    // While VK61EMB flashes its button is off too: a click does nothing.
+    // While VK61EMB-RGB flashes its button is off too: a click does nothing.
     QPushButton *update = embRow->form()->pushButton_Update;
     QVERIFY(desk.click(update->mapToGlobal(update->rect().center())));
     QTRY_COMPARE(sim.receivedWithCommand(emb, 0x0A).size(), 1);

@@ -203,9 +203,9 @@ DFirmwareUpgrader::CheckParams TstFirmwareFlash::params() const
 
 void TstFirmwareFlash::embeddedThroughTheWindow()
 {
-    const QByteArray image = fwtest::binImage(0x80000, "VKE32,03,KB,VELKAN,VK61EMB,V1.0.1");
-    QVERIFY(fwtest::writeFile(m_dir->filePath("embedded/VK61EMB.bin"), image));
-    const QString node = m_sim->plug("VK61EMB", {{"firmwareVersion", "V1.0.0"}});
+    const QByteArray image = fwtest::binImage(0x80000, "VKE32,03,KB,VELKAN,VK61EMB-RGB,V1.0.1");
+    QVERIFY(fwtest::writeFile(m_dir->filePath("embedded/VK61EMB-RGB.bin"), image));
+    const QString node = m_sim->plug("VK61EMB-RGB", {{"firmwareVersion", "V1.0.0"}});
     DMainWidget::setTrayAvailableOverride([] { return false; });
     DMainWidget w;
     w.endProcess = [](int) {};
@@ -218,7 +218,7 @@ void TstFirmwareFlash::embeddedThroughTheWindow()
     UpdateFirmwareInfoItem *row = dia->rows().first();
     QCOMPARE(row->form()->label_NewVer->text(), QString("V1.0.1"));
     QCOMPARE(row->form()->label_OldVer->text(), QString("V1.0.0"));
-    const QString download = DDataManager::instance()->getDownloadDirPath() + "/VK61EMB.bin";
+    const QString download = DDataManager::instance()->getDownloadDirPath() + "/VK61EMB-RGB.bin";
     QVERIFY(QFileInfo::exists(download)); // the embedded image, where flashing opens it
 
     QTest::mouseClick(row->form()->pushButton_Update, Qt::LeftButton);
@@ -238,9 +238,9 @@ void TstFirmwareFlash::embeddedThroughTheWindow()
 
 void TstFirmwareFlash::closingNeverStopsAFlash()
 {
-    const QByteArray image = fwtest::binImage(0x80000, "VKE32,03,KB,VELKAN,VK61EMB,V1.0.1");
-    QVERIFY(fwtest::writeFile(m_dir->filePath("embedded/VK61EMB.bin"), image));
-    const QString node = m_sim->plug("VK61EMB", {{"firmwareVersion", "V1.0.0"}});
+    const QByteArray image = fwtest::binImage(0x80000, "VKE32,03,KB,VELKAN,VK61EMB-RGB,V1.0.1");
+    QVERIFY(fwtest::writeFile(m_dir->filePath("embedded/VK61EMB-RGB.bin"), image));
+    const QString node = m_sim->plug("VK61EMB-RGB", {{"firmwareVersion", "V1.0.0"}});
     // Slow acknowledgements: the flashing takes a few seconds.
     QVERIFY(m_sim->fault(node, {{"ackDelayMs", 150}}));
     DMainWidget::setTrayAvailableOverride([] { return false; });
@@ -263,9 +263,9 @@ void TstFirmwareFlash::closingNeverStopsAFlash()
 
 void TstFirmwareFlash::requestedCheckOpensAtOnce()
 {
-    const QByteArray image = fwtest::binImage(0x80000, "VKE32,03,KB,VELKAN,VK61EMB,V1.0.1");
-    QVERIFY(fwtest::writeFile(m_dir->filePath("embedded/VK61EMB.bin"), image));
-    m_sim->plug("VK61EMB", {{"firmwareVersion", "V1.0.0"}});
+    const QByteArray image = fwtest::binImage(0x80000, "VKE32,03,KB,VELKAN,VK61EMB-RGB,V1.0.1");
+    QVERIFY(fwtest::writeFile(m_dir->filePath("embedded/VK61EMB-RGB.bin"), image));
+    m_sim->plug("VK61EMB-RGB", {{"firmwareVersion", "V1.0.0"}});
     DMainWidget::setTrayAvailableOverride([] { return false; });
     DMainWidget w;
     w.endProcess = [](int) {};
@@ -315,10 +315,10 @@ void TstFirmwareFlash::serverCableAndDongle_data()
 void TstFirmwareFlash::serverCableAndDongle()
 {
     QFETCH(bool, dongle);
-    const QString name = dongle ? "VK61SRV_Dongle.bin" : "VK61SRV.bin";
-    const QByteArray image = fwtest::binImage(0x40000, "VKS32,99,KB,VELKAN,VK61SRV,V1.2.0"); // field 1 not compared
+    const QString name = dongle ? "VK61SRV-RGB_Dongle.bin" : "VK61SRV-RGB.bin";
+    const QByteArray image = fwtest::binImage(0x40000, "VKS32,99,KB,VELKAN,VK61SRV-RGB,V1.2.0"); // field 1 not compared
     QVERIFY(serveSigned(name, image));
-    const QString node = m_sim->plug("VK61SRV", {{"dongle", dongle}, {"firmwareVersion", "V1.1.0"}});
+    const QString node = m_sim->plug("VK61SRV-RGB", {{"dongle", dongle}, {"firmwareVersion", "V1.1.0"}});
     const QString path = m_sim->pathOf(node);
     DFirmwareUpgrader up;
     up.setDownloadDir(m_download);
@@ -359,21 +359,21 @@ void TstFirmwareFlash::serverImageMustBeSigned_data()
 void TstFirmwareFlash::serverImageMustBeSigned()
 {
     QFETCH(int, kind);
-    const QByteArray image = fwtest::binImage(0x40000, kind == 3 ? "VKS32,04,KB,VELKAN,VK61SRV,V1.1.0"
-                                                                  : "VKS32,04,KB,VELKAN,VK61SRV,V1.2.0");
-    QVERIFY(serveSigned("VK61SRV.bin", image, kind == 1 ? QByteArray("other") : QByteArray(), kind != 0));
+    const QByteArray image = fwtest::binImage(0x40000, kind == 3 ? "VKS32,04,KB,VELKAN,VK61SRV-RGB,V1.1.0"
+                                                                  : "VKS32,04,KB,VELKAN,VK61SRV-RGB,V1.2.0");
+    QVERIFY(serveSigned("VK61SRV-RGB.bin", image, kind == 1 ? QByteArray("other") : QByteArray(), kind != 0));
     if (kind == 2) {
         QString error;
         QVERIFY(SignedDigestList::generateKeyPair(m_privateKey, m_dir->filePath("other.pub"), &error));
-        const QByteArray list = QCryptographicHash::hash(image, QCryptographicHash::Sha256).toHex() + "  VK61SRV.bin\n";
-        QVERIFY(m_ftp->putFile("FirmwareKB/VK61SRV.bin.sha256.sig", SignedDigestList::sign(list, m_privateKey, &error)));
+        const QByteArray list = QCryptographicHash::hash(image, QCryptographicHash::Sha256).toHex() + "  VK61SRV-RGB.bin\n";
+        QVERIFY(m_ftp->putFile("FirmwareKB/VK61SRV-RGB.bin.sha256.sig", SignedDigestList::sign(list, m_privateKey, &error)));
     }
     // An older copy in the download folder is not a reason to keep a bad one.
-    const QString node = m_sim->plug("VK61SRV", {{"firmwareVersion", "V1.1.0"}});
+    const QString node = m_sim->plug("VK61SRV-RGB", {{"firmwareVersion", "V1.1.0"}});
     DFirmwareUpgrader up;
     const QList<hidStructInfoAll> need = up.runCheck({recordOf(device(node), m_sim->pathOf(node), "V1.1.0")}, params());
     QVERIFY(need.isEmpty());
-    QVERIFY(!QFileInfo::exists(m_download + "/VK61SRV.bin"));
+    QVERIFY(!QFileInfo::exists(m_download + "/VK61SRV-RGB.bin"));
     QCOMPARE(QDir(m_download).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
 }
 
@@ -381,10 +381,10 @@ void TstFirmwareFlash::retries()
 {
     // Four failures: four attempts, one failure. One failure: success on the second.
     for (int failures : {4, 1}) {
-        const QString node = m_sim->plug("VK61SRV", {{"firmwareVersion", "V1.1.0"}});
+        const QString node = m_sim->plug("VK61SRV-RGB", {{"firmwareVersion", "V1.1.0"}});
         QVERIFY(m_sim->fault(node, {{"failEnd", failures}}));
-        const QByteArray image = fwtest::binImage(0x40000, "VKS32,04,KB,VELKAN,VK61SRV,V1.2.0");
-        QVERIFY(fwtest::writeFile(m_download + "/VK61SRV.bin", image));
+        const QByteArray image = fwtest::binImage(0x40000, "VKS32,04,KB,VELKAN,VK61SRV-RGB,V1.2.0");
+        QVERIFY(fwtest::writeFile(m_download + "/VK61SRV-RGB.bin", image));
         DFirmwareUpgrader up;
         up.setDownloadDir(m_download);
         QSignalSpy ok(&up, &DFirmwareUpgrader::upgradeSucceeded);
@@ -399,13 +399,13 @@ void TstFirmwareFlash::retries()
             QCOMPARE(up.attempts(), 4);
             QCOMPARE(up.retryCount(), 3);
             QCOMPARE(m_sim->receivedWithCommand(boot, 0xB0).size(), 4);
-            QVERIFY(QFileInfo::exists(m_download + "/VK61SRV.bin")); // kept after a failure
+            QVERIFY(QFileInfo::exists(m_download + "/VK61SRV-RGB.bin")); // kept after a failure
             QCOMPARE(m_sim->state(boot).value("firmwareVersion").toString(), QString("V1.1.0"));
             m_sim->unplug(boot);
         } else {
             QCOMPARE(ok.count(), 1);
             QCOMPARE(up.attempts(), 2);
-            QTRY_VERIFY(!QFileInfo::exists(m_download + "/VK61SRV.bin"));
+            QTRY_VERIFY(!QFileInfo::exists(m_download + "/VK61SRV-RGB.bin"));
             QTRY_VERIFY_WITH_TIMEOUT(bootNode().isEmpty(), 5000);
         }
     }
@@ -436,11 +436,11 @@ void TstFirmwareFlash::endAnswerLost()
     QFETCH(bool, succeeds);
     QFETCH(QString, backWith);
     QFETCH(QString, told);
-    const QByteArray image = fwtest::binImage(0x40000, "VKS32,04,KB,VELKAN,VK61SRV,V1.2.0");
-    QVERIFY(fwtest::writeFile(m_download + "/VK61SRV.bin", image));
-    const QString node = m_sim->plug("VK61SRV", {{"firmwareVersion", "V1.1.0"}});
+    const QByteArray image = fwtest::binImage(0x40000, "VKS32,04,KB,VELKAN,VK61SRV-RGB,V1.2.0");
+    QVERIFY(fwtest::writeFile(m_download + "/VK61SRV-RGB.bin", image));
+    const QString node = m_sim->plug("VK61SRV-RGB", {{"firmwareVersion", "V1.1.0"}});
     // Another keyboard of the model, there all along, is not the one that comes back.
-    const QString other = m_sim->plug("VK61SRV", {{"firmwareVersion", "V1.1.0"}});
+    const QString other = m_sim->plug("VK61SRV-RGB", {{"firmwareVersion", "V1.1.0"}});
     QVERIFY(!node.isEmpty() && !other.isEmpty());
     DFirmwareUpgrader up;
     up.setDownloadDir(m_download);
@@ -476,7 +476,7 @@ void TstFirmwareFlash::endAnswerLost()
 
 void TstFirmwareFlash::unrequestedArrivalIgnored()
 {
-    const QString node = m_sim->plug("VK61SRV");
+    const QString node = m_sim->plug("VK61SRV-RGB");
     DFirmwareUpgrader up;
     up.setDownloadDir(m_download);
     QSignalSpy failed(&up, &DFirmwareUpgrader::upgradeFailed);
@@ -494,14 +494,14 @@ void TstFirmwareFlash::unrequestedArrivalIgnored()
 
 void TstFirmwareFlash::noBootloaderFailsAfterTimeOut()
 {
-    const QString node = m_sim->plug("VK61SRV");
+    const QString node = m_sim->plug("VK61SRV-RGB");
     QVERIFY(m_sim->fault(node, {{"noArrival", true}}));
     DFirmwareUpgrader up;
     up.setDownloadDir(m_download);
     QSignalSpy failed(&up, &DFirmwareUpgrader::upgradeFailed);
     QElapsedTimer t;
     t.start();
-    up.onStartHidUpgrade(m_sim->pathOf(node), "SN", "VK61SRV", 0);
+    up.onStartHidUpgrade(m_sim->pathOf(node), "SN", "VK61SRV-RGB", 0);
     intoFirmware(node);
     QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 20000);
     // Coarse timers may fire up to 5 % early.
@@ -514,10 +514,10 @@ void TstFirmwareFlash::noBootloaderFailsAfterTimeOut()
 
 void TstFirmwareFlash::twoKeyboardsOfOneModel()
 {
-    const QByteArray image = fwtest::binImage(0x80000, "VKE32,03,KB,VELKAN,VK61EMB,V1.0.1");
-    QVERIFY(fwtest::writeFile(m_dir->filePath("embedded/VK61EMB.bin"), image));
-    const QString older = m_sim->plug("VK61EMB", {{"firmwareVersion", "V1.0.0"}});
-    const QString current = m_sim->plug("VK61EMB", {{"firmwareVersion", "V1.0.1"}});
+    const QByteArray image = fwtest::binImage(0x80000, "VKE32,03,KB,VELKAN,VK61EMB-RGB,V1.0.1");
+    QVERIFY(fwtest::writeFile(m_dir->filePath("embedded/VK61EMB-RGB.bin"), image));
+    const QString older = m_sim->plug("VK61EMB-RGB", {{"firmwareVersion", "V1.0.0"}});
+    const QString current = m_sim->plug("VK61EMB-RGB", {{"firmwareVersion", "V1.0.1"}});
     DFirmwareUpgrader up;
     // Sorted by path as the device page's map is: the up-to-date one may come last or first.
     QList<hidStructInfoAll> records{recordOf(device(current), m_sim->pathOf(current), "V1.0.1"),
@@ -527,14 +527,14 @@ void TstFirmwareFlash::twoKeyboardsOfOneModel()
         QCOMPARE(need.size(), 1);
         QCOMPARE(QString::fromLatin1(need.first().hidPath), m_sim->pathOf(older));
         // The keyboard that needs it keeps its image although the other one does not.
-        QVERIFY(QFileInfo::exists(m_download + "/VK61EMB.bin"));
+        QVERIFY(QFileInfo::exists(m_download + "/VK61EMB-RGB.bin"));
         std::swap(records[0], records[1]);
     }
     // Without any keyboard that needs it, the image goes.
     records.removeLast();
     records.removeFirst();
     QVERIFY(up.runCheck({recordOf(device(current), m_sim->pathOf(current), "V1.0.1")}, params()).isEmpty());
-    QVERIFY(!QFileInfo::exists(m_download + "/VK61EMB.bin"));
+    QVERIFY(!QFileInfo::exists(m_download + "/VK61EMB-RGB.bin"));
 }
 
 void TstFirmwareFlash::chipVendor_data()
@@ -580,10 +580,10 @@ void TstFirmwareFlash::chipVendor()
         QTRY_VERIFY_WITH_TIMEOUT(up.isFlashing(), 10000);
         QVERIFY(ok.count() == 0); // about 1 s of slow answers left
         {
-            const QString other = m_sim->plug("VK61JL", {{"firmwareVersion", "V0.0.1"}});
+            const QString other = m_sim->plug("VK61JL-RGB", {{"firmwareVersion", "V0.0.1"}});
             QByteArray jl = h; // the same payload (same CRCs) under another model, newer
-            jl.replace(4, 16, QByteArray("VK61JL").leftJustified(16, '\0'));
-            QVERIFY(fwtest::writeFile(m_dir->filePath("embedded/VK61JL.ufw"), jl + payload));
+            jl.replace(4, 16, QByteArray("VK61JL-RGB").leftJustified(16, '\0'));
+            QVERIFY(fwtest::writeFile(m_dir->filePath("embedded/VK61JL-RGB.ufw"), jl + payload));
             QVERIFY(up.runCheck({recordOf(device(other), m_sim->pathOf(other), "V0.0.1")}, params()).isEmpty());
         }
     }
@@ -609,9 +609,9 @@ void TstFirmwareFlash::chipVendor()
 void TstFirmwareFlash::firmwareList()
 {
     // Two keyboards of one model report the same texts: one row, the value read last.
-    m_sim->plug("VK61SRV", {{"firmwareVersion", "V1.1.0"}});
+    m_sim->plug("VK61SRV-RGB", {{"firmwareVersion", "V1.1.0"}});
     m_sim->plug("VK87RGB");
-    m_sim->plug("VK61SRV", {{"firmwareVersion", "V1.2.0"}});
+    m_sim->plug("VK61SRV-RGB", {{"firmwareVersion", "V1.2.0"}});
     const QMap<QString, QString> entries = DFirwareInfoShow::collectFirmwareInfo();
     QCOMPARE(entries.keys(), (QStringList{"VKJ5101KBVELKAN,VK87RGB main board", "VKS3204KBVELKAN,VK61SRV main board"}));
     QCOMPARE(entries.value("VKS3204KBVELKAN,VK61SRV main board"), QString("V1.2.0---Nov 20 2025,16:45:30"));

@@ -77,8 +77,8 @@ void TstFirmwareImage::builtImages()
 {
     const QString dir = qEnvironmentVariable("VELKAN_FW_IMAGES");
     Info info;
-    QVERIFY2(readInfoFromFile(dir + "/VK61EMB.bin", blockSizeOf("VK61EMB"), &info), qPrintable(dir));
-    QCOMPARE(info.fields, (QStringList{"VKE32", "03", "KB", "VELKAN", "VK61EMB", "V1.0.1"}));
+    QVERIFY2(readInfoFromFile(dir + "/VK61EMB-RGB.bin", blockSizeOf("VK61EMB-RGB"), &info), qPrintable(dir));
+    QCOMPARE(info.fields, (QStringList{"VKE32", "03", "KB", "VELKAN", "VK61EMB-RGB", "V1.0.1"}));
     QCOMPARE(info.buildDate, QString("Dec 14 2026"));
     QCOMPARE(info.buildTime, QString("12:00:00"));
     QVERIFY(isNewerVersion(info.fields[5].toLatin1(), "V1.0.0"));
@@ -94,14 +94,14 @@ void TstFirmwareImage::bothLayouts_data()
 void TstFirmwareImage::bothLayouts()
 {
     QFETCH(int, blockSize);
-    const QByteArray img = imageWith(blockSize, blockSize, "VKE32,03,KB,VELKAN,VK61EMB,V1.0.1");
+    const QByteArray img = imageWith(blockSize, blockSize, "VKE32,03,KB,VELKAN,VK61EMB-RGB,V1.0.1");
     const Info info = readInfo(img, blockSize);
-    QCOMPARE(info.fields, (QStringList{"VKE32", "03", "KB", "VELKAN", "VK61EMB", "V1.0.1"}));
+    QCOMPARE(info.fields, (QStringList{"VKE32", "03", "KB", "VELKAN", "VK61EMB-RGB", "V1.0.1"}));
     QCOMPARE(info.buildDate, QString("Mar 26 2026"));
     QCOMPARE(info.buildTime, QString("20:50:50"));
     // The other layout reads other bytes: not this text.
     const int other = blockSize == kEmbeddedBlockSize ? kServerBlockSize : kEmbeddedBlockSize;
-    QVERIFY(readInfo(img, other).fields.at(4) != QString("VK61EMB"));
+    QVERIFY(readInfo(img, other).fields.at(4) != QString("VK61EMB-RGB"));
     // An unknown block size has no layout.
     QCOMPARE(readInfo(img, 0x1000).fields, (QStringList{"", "", "", "", "", ""}));
 }
@@ -115,7 +115,7 @@ void TstFirmwareImage::shortAndOddImages_data()
     QTest::newRow("empty") << 0 << QByteArray("A,B,C,D,E,F") << (QStringList{"", "", "", "", "", ""});
     QTest::newRow("ends before the text") << at << QByteArray("A,B,C,D,E,F") << (QStringList{"", "", "", "", "", ""});
     QTest::newRow("ends inside the text") << at + 5 << QByteArray("AB,CD,EF") << (QStringList{"AB", "CD", "", "", "", ""});
-    QTest::newRow("no commas") << at + 50 << QByteArray("VK61SRV V1.2.0") << (QStringList{"VK61SRV V1.2.0", "", "", "", "", ""});
+    QTest::newRow("no commas") << at + 50 << QByteArray("VK61SRV-RGB V1.2.0") << (QStringList{"VK61SRV-RGB V1.2.0", "", "", "", "", ""});
     QTest::newRow("fifty bytes, no NUL")
         << at + 60 << QByteArray("ABCDEFGHIJ,BCDEFGHIJ,CDEFGHIJ,DEFGHIJ,EFGHIJ,V1234")
         << (QStringList{"ABCDEFGHIJ", "BCDEFGHIJ", "CDEFGHIJ", "DEFGHIJ", "EFGHIJ", "V1234"});
@@ -163,29 +163,29 @@ void TstFirmwareImage::versionRule()
 void TstFirmwareImage::families()
 {
     const auto asSet = [](const QStringList &l) { return QSet<QString>(l.begin(), l.end()); };
-    QCOMPARE(asSet(chipVendorModels()), (QSet<QString>{"VK87RGB", "VK68W", "VK61JL"}));
-    QCOMPARE(embeddedBinModels(), QStringList{"VK61EMB"});
-    QCOMPARE(asSet(serverBinModels()), (QSet<QString>{"VK61SRV", "VK75HE"}));
+    QCOMPARE(asSet(chipVendorModels()), (QSet<QString>{"VK87RGB", "VK68W-RGB", "VK61JL-RGB"}));
+    QCOMPARE(embeddedBinModels(), QStringList{"VK61EMB-RGB"});
+    QCOMPARE(asSet(serverBinModels()), (QSet<QString>{"VK61SRV-RGB", "VK75HE-RGB"}));
     QCOMPARE(familyOf("VK87RGB"), Family::ChipVendor);
-    QCOMPARE(familyOf("VK61EMB"), Family::EmbeddedBin);
-    QCOMPARE(familyOf("VK61SRV"), Family::ServerBin);
-    QCOMPARE(familyOf("VK75HE"), Family::ServerBin);
+    QCOMPARE(familyOf("VK61EMB-RGB"), Family::EmbeddedBin);
+    QCOMPARE(familyOf("VK61SRV-RGB"), Family::ServerBin);
+    QCOMPARE(familyOf("VK75HE-RGB"), Family::ServerBin);
     QCOMPARE(familyOf("Other he board"), Family::ServerBin); // "he" in any case
     QCOMPARE(familyOf("vk87rgb"), Family::None);             // tables compare exactly
     QCOMPARE(familyOf("VK99X"), Family::None);
     QCOMPARE(familyOf(QString()), Family::None);
-    QCOMPARE(blockSizeOf("VK61EMB"), 0x80000);
-    QCOMPARE(blockSizeOf("VK61SRV"), 0x40000);
-    QCOMPARE(blockSizeOf("VK75HE"), 0x40000);
+    QCOMPARE(blockSizeOf("VK61EMB-RGB"), 0x80000);
+    QCOMPARE(blockSizeOf("VK61SRV-RGB"), 0x40000);
+    QCOMPARE(blockSizeOf("VK75HE-RGB"), 0x40000);
 }
 
 void TstFirmwareImage::names()
 {
-    QCOMPARE(binImageName("VK61SRV", false), QString("VK61SRV.bin"));
-    QCOMPARE(binImageName("VK61SRV", true), QString("VK61SRV_Dongle.bin"));
-    QCOMPARE(ufwImageName("VK61JL", false), QString("VK61JL.ufw"));
-    QCOMPARE(ufwImageName("VK68W", true), QString("VK68W_Dongle.ufw"));
-    QVERIFY(isSafeModelName("VK61SRV"));
+    QCOMPARE(binImageName("VK61SRV-RGB", false), QString("VK61SRV-RGB.bin"));
+    QCOMPARE(binImageName("VK61SRV-RGB", true), QString("VK61SRV-RGB_Dongle.bin"));
+    QCOMPARE(ufwImageName("VK61JL-RGB", false), QString("VK61JL-RGB.ufw"));
+    QCOMPARE(ufwImageName("VK68W-RGB", true), QString("VK68W-RGB_Dongle.ufw"));
+    QVERIFY(isSafeModelName("VK61SRV-RGB"));
     QVERIFY(!isSafeModelName("../etc"));
     QVERIFY(!isSafeModelName("a/b"));
     QVERIFY(!isSafeModelName("a\\b"));

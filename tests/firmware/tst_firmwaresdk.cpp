@@ -69,7 +69,7 @@ private slots:
     void bootloaderListAndIds();
 
 private:
-    // Plugs a VK61SRV, sends 0x0A and waits for its bootloader. Returns its path.
+    // Plugs a VK61SRV-RGB, sends 0x0A and waits for its bootloader. Returns its path.
     QString intoBootloader(const QJsonObject &plugOptions = {}, const QJsonObject &knobs = {});
     QString writeImage(const QByteArray &bytes, const QString &name = QStringLiteral("img.bin"));
     QString bootNode();
@@ -114,7 +114,7 @@ QString TstFirmwareSdk::bootNode()
 
 QString TstFirmwareSdk::intoBootloader(const QJsonObject &plugOptions, const QJsonObject &knobs)
 {
-    m_keyboard = m_sim->plug("VK61SRV", plugOptions);
+    m_keyboard = m_sim->plug("VK61SRV-RGB", plugOptions);
     if (m_keyboard.isEmpty())
         return QString();
     if (!knobs.isEmpty() && !m_sim->fault(m_keyboard, knobs))
@@ -138,7 +138,7 @@ void TstFirmwareSdk::flashesAndRestartsWithNewVersion()
     const QString path = intoBootloader();
     QVERIFY(!path.isEmpty());
     QVERIFY2(path.contains("vid_0416") && path.contains("pid_3f01"), qPrintable(path));
-    const QByteArray img = serverImage("VKS32,04,KB,VELKAN,VK61SRV,V1.2.0", kServerInfo + 50 + 1000);
+    const QByteArray img = serverImage("VKS32,04,KB,VELKAN,VK61SRV-RGB,V1.2.0", kServerInfo + 50 + 1000);
     const QString file = writeImage(img);
     const QString node = bootNode();
     const int h = CVelkanHid_OpenPath(path.toLatin1().constData());
@@ -173,7 +173,7 @@ void TstFirmwareSdk::flashesAndRestartsWithNewVersion()
     // The keyboard comes back with the image's version, kept in its state.
     QTRY_VERIFY_WITH_TIMEOUT(bootNode().isEmpty() && m_sim->devices().size() == 1, 5000);
     const QJsonObject kb = m_sim->devices().first().toObject();
-    QCOMPARE(kb.value("like").toString(), QString("VK61SRV"));
+    QCOMPARE(kb.value("like").toString(), QString("VK61SRV-RGB"));
     QCOMPARE(kb.value("fw").toObject().value("version").toString(), QString("V1.2.0"));
     const QJsonObject st = m_sim->state(kb.value("node").toString());
     QCOMPARE(quint32(st.value("imageCrc").toDouble()), zlibCrc(img));
@@ -190,7 +190,7 @@ void TstFirmwareSdk::faults_data()
     // bootloader, the old image valid, ready for another try.
     QTest::addColumn<QString>("backWith");
 
-    const QByteArray good = "VKS32,04,KB,VELKAN,VK61SRV,V1.2.0";
+    const QByteArray good = "VKS32,04,KB,VELKAN,VK61SRV-RGB,V1.2.0";
     // begin, the data reports, end: a bus lost on the end loses the end.
     const int throughEnd = 1 + (kServerInfo + 50 + 5000 + 55) / 56 + 1;
     QTest::newRow("corrupt data: CRC differs") << QJsonObject{{"corruptData", 1}} << good << false << -7 << QString();
@@ -208,9 +208,9 @@ void TstFirmwareSdk::faults_data()
     QTest::newRow("silent bootloader") << QJsonObject{{"silent", true}} << good << false << -5 << QString();
     QTest::newRow("last acknowledgement lost") << QJsonObject{{"dropAcks", 100}} << good << false << -5 << QString();
     QTest::newRow("unplug mid-flash") << QJsonObject{{"disconnectAfter", 200}} << good << false << -4 << "V1.1.0";
-    QTest::newRow("image of another model") << QJsonObject{} << QByteArray("VKS32,04,KB,VELKAN,VK75HE,V1.2.0") << false
+    QTest::newRow("image of another model") << QJsonObject{} << QByteArray("VKS32,04,KB,VELKAN,VK75HE-RGB,V1.2.0") << false
                                             << -7 << QString();
-    QTest::newRow("information text without commas") << QJsonObject{} << QByteArray("VK61SRV V1.2.0") << false << -7
+    QTest::newRow("information text without commas") << QJsonObject{} << QByteArray("VK61SRV-RGB V1.2.0") << false << -7
                                                      << QString();
     QTest::newRow("dongle image for the cable role") << QJsonObject{} << good << true << -6 << QString();
 }
@@ -253,7 +253,7 @@ void TstFirmwareSdk::oversizeRefusedBeforeData()
     const QString path = intoBootloader();
     QVERIFY(!path.isEmpty());
     const QString node = bootNode();
-    const QString big = writeImage(serverImage("VKS32,04,KB,VELKAN,VK61SRV,V1.2.0", kServerBlock + 1));
+    const QString big = writeImage(serverImage("VKS32,04,KB,VELKAN,VK61SRV-RGB,V1.2.0", kServerBlock + 1));
     const QString exact = writeImage(QByteArray(kServerBlock, 'x'), "exact.bin");
     const int h = CVelkanHid_OpenPath(path.toLatin1().constData());
     QVERIFY(h);
@@ -291,14 +291,14 @@ void TstFirmwareSdk::bootloaderListAndIds()
     QVERIFY(CVelkanHid_IsBootloaderId(0x2e3c, 0x2f00));
     QVERIFY(!CVelkanHid_IsBootloaderId(0x3d5c, 0x6120));
     std::list<std::string> paths;
-    m_sim->plug("VK61SRV");
+    m_sim->plug("VK61SRV-RGB");
     QCOMPARE(CVelkanHid_GetBootloaderList(paths), 0);
     // The dongle of a server keyboard becomes a bootloader in the dongle role.
     const QString path = intoBootloader({{"dongle", true}});
     QVERIFY(!path.isEmpty());
     QCOMPARE(CVelkanHid_GetBootloaderList(paths), 1);
     const QString node = bootNode();
-    const QString file = writeImage(serverImage("VKS32,04,KB,VELKAN,VK61SRV,V1.3.0", kServerInfo + 60));
+    const QString file = writeImage(serverImage("VKS32,04,KB,VELKAN,VK61SRV-RGB,V1.3.0", kServerInfo + 60));
     const int h = CVelkanHid_OpenPath(path.toLatin1().constData());
     QCOMPARE(CVelkanHid_FirmwareUpgrade(h, file.toLocal8Bit().constData(), kServerBlock, 0, 0, nullptr), -6);
     QCOMPARE(CVelkanHid_FirmwareUpgrade(h, file.toLocal8Bit().constData(), kServerBlock, 0, 1, nullptr), 0);

@@ -1,6 +1,6 @@
 // The firmware dialog at start, as a user meets it on an X server with a
 // window manager that gives a new window the focus only when its program asks:
-// VK61SRV behind its dongle and VK61EMB on the cable, a newer signed image for
+// VK61SRV-RGB behind its dongle and VK61EMB-RGB on the cable, a newer signed image for
 // the dongle on the update server and a newer embedded image. Every start the
 // window dims, the dialog comes up above it with the focus and both keyboards,
 // and once it is gone (Escape, or its close button) the window takes clicks
@@ -86,14 +86,14 @@ void TstFirmwareStart::initTestCase()
     const QString key = m_dir.filePath("release.pem"), pub = m_dir.filePath("release.pub");
     QVERIFY2(SignedDigestList::generateKeyPair(key, pub, &error), qPrintable(error));
     SignedDigestList::setPublicKeyPathOverride(pub);
-    const QByteArray image = fwtest::binImage(0x40000, "VKS32,04,KB,VELKAN,VK61SRV,V1.2.0");
+    const QByteArray image = fwtest::binImage(0x40000, "VKS32,04,KB,VELKAN,VK61SRV-RGB,V1.2.0");
     const QByteArray list =
-        QCryptographicHash::hash(image, QCryptographicHash::Sha256).toHex() + "  VK61SRV_Dongle.bin\n";
-    QVERIFY(m_ftp.putFile("FirmwareKB/VK61SRV_Dongle.bin", image));
-    QVERIFY(m_ftp.putFile("FirmwareKB/VK61SRV_Dongle.bin.sha256", list));
-    QVERIFY(m_ftp.putFile("FirmwareKB/VK61SRV_Dongle.bin.sha256.sig", SignedDigestList::sign(list, key, &error)));
-    QVERIFY(fwtest::writeFile(m_dir.filePath("embedded/VK61EMB.bin"),
-                              fwtest::binImage(0x80000, "VKE32,03,KB,VELKAN,VK61EMB,V1.0.1")));
+        QCryptographicHash::hash(image, QCryptographicHash::Sha256).toHex() + "  VK61SRV-RGB_Dongle.bin\n";
+    QVERIFY(m_ftp.putFile("FirmwareKB/VK61SRV-RGB_Dongle.bin", image));
+    QVERIFY(m_ftp.putFile("FirmwareKB/VK61SRV-RGB_Dongle.bin.sha256", list));
+    QVERIFY(m_ftp.putFile("FirmwareKB/VK61SRV-RGB_Dongle.bin.sha256.sig", SignedDigestList::sign(list, key, &error)));
+    QVERIFY(fwtest::writeFile(m_dir.filePath("embedded/VK61EMB-RGB.bin"),
+                              fwtest::binImage(0x80000, "VKE32,03,KB,VELKAN,VK61EMB-RGB,V1.0.1")));
     DFirmwareUpgrader::setEmbeddedImageRoot(m_dir.filePath("embedded") + "/");
     DMainWidget::setTrayAvailableOverride([] { return false; });
 }
@@ -115,8 +115,8 @@ void TstFirmwareStart::dialogComesUpOverTheWindowEveryStart()
         KbSimFixture sim;
         // Paced like the bus, as the application meets keyboards.
         QVERIFY2(sim.start(), qPrintable(sim.lastError()));
-        QVERIFY(!sim.plug("VK61SRV", {{"dongle", true}, {"firmwareVersion", "V1.1.0"}}).isEmpty());
-        QVERIFY(!sim.plug("VK61EMB", {{"firmwareVersion", "V1.0.0"}}).isEmpty());
+        QVERIFY(!sim.plug("VK61SRV-RGB", {{"dongle", true}, {"firmwareVersion", "V1.1.0"}}).isEmpty());
+        QVERIFY(!sim.plug("VK61EMB-RGB", {{"firmwareVersion", "V1.0.0"}}).isEmpty());
         DMainWidget w;
         w.endProcess = [](int) {};
         w.show();
@@ -130,7 +130,7 @@ void TstFirmwareStart::dialogComesUpOverTheWindowEveryStart()
         for (UpdateFirmwareInfoItem *row : dia->rows())
             names << row->getHidName();
         names.sort();
-        QCOMPARE(names, (QStringList{"VK61EMB", "VK61SRV"}));
+        QCOMPARE(names, (QStringList{"VK61EMB-RGB", "VK61SRV-RGB"}));
         // Above the window, and the one that has the keyboard.
         QTRY_VERIFY2(dia->isActiveWindow(), at);
         QTRY_VERIFY2(stacking().indexOf(dia->winId()) > stacking().indexOf(w.winId()), at);

@@ -83,7 +83,7 @@ private slots:
     void upgradeFailures();
 
 private:
-    // A VK61JL behind drive F, switched into its chip-vendor device.
+    // A VK61JL-RGB behind drive F, switched into its chip-vendor device.
     QString chipDevice(const QJsonObject &knobs = {});
     QString chipNode();
     std::unique_ptr<KbSimFixture> m_sim;
@@ -112,7 +112,7 @@ QString TstJlUpgrade::chipDevice(const QJsonObject &knobs)
     m_sim.reset(new KbSimFixture);
     if (!m_sim->start({"--no-pacing"}))
         return QString();
-    const QString node = m_sim->plug("VK61JL", {{"drive", "F"}, {"firmwareVersion", "V3.0.1"}});
+    const QString node = m_sim->plug("VK61JL-RGB", {{"drive", "F"}, {"firmwareVersion", "V3.0.1"}});
     if (!knobs.isEmpty())
         m_sim->fault(node, knobs);
     const int h = CVelkanHid_OpenPath(m_sim->pathOf(node).toLatin1().constData());
@@ -142,7 +142,7 @@ void TstJlUpgrade::nothingLoadedYet()
 void TstJlUpgrade::loadAndRead()
 {
     const QByteArray p = payload(1000);
-    QCOMPARE(load(ufw("VK61JL", "V3.1", p)), 0);
+    QCOMPARE(load(ufw("VK61JL-RGB", "V3.1", p)), 0);
     unsigned short c16 = 0;
     unsigned int c32 = 0;
     QCOMPARE(JL_getUfwCrc(&c16, &c32), 0);
@@ -152,7 +152,7 @@ void TstJlUpgrade::loadAndRead()
     char name[17];
     char version[6] = {'x', 'x', 'x', 'x', '#', '#'};
     QCOMPARE(JL_getUfwPidVid(name, 17, version, 4), 0);
-    QCOMPARE(QByteArray(name), QByteArray("VK61JL"));
+    QCOMPARE(QByteArray(name), QByteArray("VK61JL-RGB"));
     QCOMPARE(QByteArray(version, 6), QByteArray("V3.1##")); // four bytes, no NUL after them
     // A 16-character name fills the buffer and still ends within 17.
     QCOMPARE(load(ufw("ABCDEFGHIJKLMNOP", "V9.9", p)), 0);
@@ -199,7 +199,7 @@ void TstJlUpgrade::badImagesKeepTheHeldOne()
 
 void TstJlUpgrade::bounds()
 {
-    QCOMPARE(load(ufw("VK61JL", "V3.1", payload(10))), 0);
+    QCOMPARE(load(ufw("VK61JL-RGB", "V3.1", payload(10))), 0);
     char name[8];
     std::memset(name, 'z', sizeof name);
     QCOMPARE(JL_getUfwPidVid(name, 5, name + 6, 1), 0);
@@ -220,7 +220,7 @@ void TstJlUpgrade::bounds()
 void TstJlUpgrade::builtImages()
 {
     const QString dir = qEnvironmentVariable("VELKAN_FW_IMAGES");
-    for (const char *model : {"VK87RGB", "VK61JL"}) {
+    for (const char *model : {"VK87RGB", "VK61JL-RGB"}) {
         QFile f(dir + "/" + model + ".ufw");
         QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(f.fileName()));
         QCOMPARE(load(f.readAll()), 0);
@@ -237,14 +237,14 @@ void TstJlUpgrade::queryFindsOnlyItsDrive()
     // No simulator device behind any drive yet.
     m_sim.reset(new KbSimFixture);
     QVERIFY(m_sim->start({"--no-pacing"}));
-    m_sim->plug("VK61JL", {{"drive", "F"}}); // still a keyboard: no chip-vendor device
+    m_sim->plug("VK61JL-RGB", {{"drive", "F"}}); // still a keyboard: no chip-vendor device
     for (int d = 'A'; d <= 'Z'; ++d)
         QCOMPARE(JL_queryDevicePidVid(d, a, 16, b, 8), -5);
     QVERIFY(!chipDevice().isEmpty());
     for (int d = 'A'; d <= 'Z'; ++d)
         QCOMPARE(JL_queryDevicePidVid(d, a, 16, b, 8), d == 'F' ? 0 : -5);
     QCOMPARE(JL_queryDevicePidVid('f', a, 16, b, 8), 0);
-    QCOMPARE(QByteArray(a), QByteArray("VK61JL"));
+    QCOMPARE(QByteArray(a), QByteArray("VK61JL-RGB"));
     QCOMPARE(QByteArray(b, 4), QByteArray("V3.0"));
 }
 
@@ -253,7 +253,7 @@ void TstJlUpgrade::upgradeWritesAndRestarts()
     const QByteArray p = payload(3000);
     QVERIFY(!chipDevice().isEmpty());
     const QString node = chipNode();
-    QCOMPARE(load(ufw("VK61JL", "V3.1", p)), 0);
+    QCOMPARE(load(ufw("VK61JL-RGB", "V3.1", p)), 0);
     g_percent.clear();
     QCOMPARE(JL_upgradeDevice('F', 1, 1, onProgress), 0);
     QCOMPARE(m_sim->receivedWithCommand(node, 0xC2).size(), (p.size() + 55) / 56);
@@ -270,10 +270,10 @@ void TstJlUpgrade::upgradeFailures_data()
     QTest::addColumn<QJsonObject>("knobs");
     QTest::addColumn<QByteArray>("model");
     QTest::addColumn<int>("result");
-    QTest::newRow("device's code") << QJsonObject{{"jlCode", 23}} << QByteArray("VK61JL") << -23;
+    QTest::newRow("device's code") << QJsonObject{{"jlCode", 23}} << QByteArray("VK61JL-RGB") << -23;
     QTest::newRow("image of another model") << QJsonObject{} << QByteArray("VK87RGB") << -18;
-    QTest::newRow("silent device") << QJsonObject{{"silent", true}} << QByteArray("VK61JL") << -9;
-    QTest::newRow("unplug mid-write") << QJsonObject{{"disconnectAfter", 20}} << QByteArray("VK61JL") << -6;
+    QTest::newRow("silent device") << QJsonObject{{"silent", true}} << QByteArray("VK61JL-RGB") << -9;
+    QTest::newRow("unplug mid-write") << QJsonObject{{"disconnectAfter", 20}} << QByteArray("VK61JL-RGB") << -6;
 }
 
 void TstJlUpgrade::upgradeFailures()

@@ -88,7 +88,7 @@ private slots:
         QVERIFY(linguist.loadLanguage(language));
         KbSimFixture sim;
         QVERIFY2(sim.start(), qPrintable(sim.lastError()));
-        sim.plug("VK75HE");
+        sim.plug("VK75HE-RGB");
         DMainWidget::setTrayAvailableOverride([] { return false; });
         auto w = std::make_unique<DMainWidget>();
         w->endProcess = [](int) {};

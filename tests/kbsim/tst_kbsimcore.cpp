@@ -64,21 +64,21 @@ void TstKbSimCore::answers_data()
     QTest::newRow("light modes") << "VK87RGB" << QByteArray("0109")
                                  << QByteArray("010a0000000000 0102030405060708090a0b0c0d0e0f10111213 a50505");
     QTest::newRow("side modes, side light") << "VK87RGB" << QByteArray("0101") << QByteArray("0102000000000001020304 05a50505");
-    QTest::newRow("side modes, none") << "VK61JL" << QByteArray("0101") << QByteArray("010200000000a50000");
+    QTest::newRow("side modes, none") << "VK61JL-RGB" << QByteArray("0101") << QByteArray("010200000000a50000");
     QTest::newRow("keyboard light config") << "VK87RGB" << QByteArray("010601") << QByteArray("0107000000 0c 00 04 02 ff0000 0000ff 00 01 00");
     QTest::newRow("side light config") << "VK87RGB" << QByteArray("010701") << QByteArray("0108000000 0c 00 04 02 ff0000 0000ff 00 01 00");
     QTest::newRow("sleep query") << "VK87RGB" << QByteArray("011302") << QByteArray("011402000008000000 0258 0708 00");
     QTest::newRow("sleep set ack") << "VK87RGB" << QByteArray("011301000001000000012c0e1001") << QByteArray("0114000000 01");
     QTest::newRow("key table ack") << "VK87RGB" << QByteArray("01170000000400290000") << QByteArray("0118000000");
     QTest::newRow("macro ack") << "VK87RGB" << QByteArray("0118030000 3a") << QByteArray("0119000000");
-    QTest::newRow("travel parameters") << "VK75HE" << QByteArray("0129000000 18 04") << QByteArray("0121000000 18 04 c8 02");
-    QTest::newRow("key query default") << "VK75HE" << QByteArray("0129000000 18 05 01 05") << QByteArray("0121000000 18 05 00 64 64 01 01");
-    QTest::newRow("anti-shake query") << "VK75HE" << QByteArray("0129000000 18 0a 00") << QByteArray("0121000000 18 0a 03");
-    QTest::newRow("rate of return query") << "VK75HE" << QByteArray("0129000000 18 09 00") << QByteArray("0121000000 18 09 01");
-    QTest::newRow("single-key calibration") << "VK75HE" << QByteArray("0129000000 18 07 02 03") << QByteArray("0121000000 18 07 00");
-    QTest::newRow("all keys calibration start") << "VK75HE" << QByteArray("0129000000 18 08 00") << QByteArray("0121000000 18 08 01");
-    QTest::newRow("pressed keys calibration stop") << "VK75HE" << QByteArray("0129000000 18 10") << QByteArray("0121000000 18 0f 00");
-    QTest::newRow("snaptap table ack") << "VK75HE" << QByteArray("0190000000 28 01000405") << QByteArray("0124000000");
+    QTest::newRow("travel parameters") << "VK75HE-RGB" << QByteArray("0129000000 18 04") << QByteArray("0121000000 18 04 c8 02");
+    QTest::newRow("key query default") << "VK75HE-RGB" << QByteArray("0129000000 18 05 01 05") << QByteArray("0121000000 18 05 00 64 64 01 01");
+    QTest::newRow("anti-shake query") << "VK75HE-RGB" << QByteArray("0129000000 18 0a 00") << QByteArray("0121000000 18 0a 03");
+    QTest::newRow("rate of return query") << "VK75HE-RGB" << QByteArray("0129000000 18 09 00") << QByteArray("0121000000 18 09 01");
+    QTest::newRow("single-key calibration") << "VK75HE-RGB" << QByteArray("0129000000 18 07 02 03") << QByteArray("0121000000 18 07 00");
+    QTest::newRow("all keys calibration start") << "VK75HE-RGB" << QByteArray("0129000000 18 08 00") << QByteArray("0121000000 18 08 01");
+    QTest::newRow("pressed keys calibration stop") << "VK75HE-RGB" << QByteArray("0129000000 18 10") << QByteArray("0121000000 18 0f 00");
+    QTest::newRow("snaptap table ack") << "VK75HE-RGB" << QByteArray("0190000000 28 01000405") << QByteArray("0124000000");
     QTest::newRow("magnetic on an RGB keyboard") << "VK87RGB" << QByteArray("0129000000 18 04") << QByteArray();
     QTest::newRow("snaptap without support") << "VK87RGB" << QByteArray("0190020000 01") << QByteArray();
     QTest::newRow("six-key echo") << "VK87RGB" << QByteArray("0103000000 09 0200040000000000") << QByteArray();
@@ -177,14 +177,14 @@ void TstKbSimCore::macroSlotsAndAcks()
 
 void TstKbSimCore::seniorKeysKept()
 {
-    SimKeyboard k(model("VK75HE"), "kbsim1", 0, false);
+    SimKeyboard k(model("VK75HE-RGB"), "kbsim1", 0, false);
     QVERIFY(k.handle(rep("012a050000 32 02 00040000 00050000 0f")).isEmpty()); // queued without an answer
     QVERIFY(k.toJson()["seniorKeys"].toObject()["5"].toString().startsWith("0200040000000500000f"));
 }
 
 void TstKbSimCore::snapTapTableAndStatus()
 {
-    SimKeyboard k(model("VK75HE"), "kbsim1", 0, false);
+    SimKeyboard k(model("VK75HE-RGB"), "kbsim1", 0, false);
     k.handle(rep("0190000000 28 01000407 01011a16"));
     k.handle(rep("0190000001 28 01020506"));
     const QJsonArray pairs = k.toJson()["snapTapPairs"].toArray();
@@ -200,7 +200,7 @@ void TstKbSimCore::snapTapTableAndStatus()
 
 void TstKbSimCore::triggerDataApplyAndQuery()
 {
-    SimKeyboard k(model("VK75HE"), "kbsim1", 0, false);
+    SimKeyboard k(model("VK75HE-RGB"), "kbsim1", 0, false);
     // Mode 13, press 20, release 18, quick 3 and 2, for the key at row 2, column 3.
     QByteArray apply = rep("0129000000 18 0d");
     apply[7 + 3] = 0x04;
@@ -280,7 +280,7 @@ void TstKbSimCore::reportRateIsOneAKeyboardHas()
 {
     QFETCH(int, set);
     QFETCH(int, kept);
-    SimKeyboard k(model("VK75HE"), "kbsim1", 0, false);
+    SimKeyboard k(model("VK75HE-RGB"), "kbsim1", 0, false);
     auto query = [&] {
         const QList<Reply> a = k.handle(rep("0129000000 18 09 00"));
         return a.size() == 1 ? quint8(a[0].report[7]) : -1;
@@ -295,21 +295,21 @@ void TstKbSimCore::reportRateIsOneAKeyboardHas()
 
 void TstKbSimCore::gamepadModeAsksForRestart()
 {
-    SimKeyboard he(model("VK75HE"), "kbsim1", 0, false);
+    SimKeyboard he(model("VK75HE-RGB"), "kbsim1", 0, false);
     QCOMPARE(he.pid(), quint16(0x7472));
     he.handle(rep("0113030000 01 02"));
     QCOMPARE(he.pendingRestart, 2);
     SimKeyboard rgb(model("VK87RGB"), "kbsim2", 0, false);
     rgb.handle(rep("0113030000 01 01"));
     QCOMPARE(rgb.pendingRestart, -1);
-    SimKeyboard fw(model("VK61SRV"), "kbsim3", 0, false);
+    SimKeyboard fw(model("VK61SRV-RGB"), "kbsim3", 0, false);
     fw.handle(rep("010a"));
     QVERIFY(fw.toJson()["intoFirmware"].toBool());
 }
 
 void TstKbSimCore::dongleAwayAnswersOnlyStatus()
 {
-    SimKeyboard k(model("VK68W"), "kbsim1", 0, true);
+    SimKeyboard k(model("VK68W-RGB"), "kbsim1", 0, true);
     QCOMPARE(k.pid(), quint16(0x6802));
     k.setReachable(false);
     QVERIFY(k.handle(rep("0014")).isEmpty());

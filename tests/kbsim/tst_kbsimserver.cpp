@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QLocalSocket>
 #include <QRegularExpression>
 #include <QtTest>
@@ -56,6 +57,7 @@ private slots:
     void listedInPlugOrder();
     void departedDevicesKeepTheirReports();
     void intoFirmwareIgnoredOrNoReturn();
+    void formerModelNameFindsTheModel();
 
 private:
     KbSimFixture *m_sim = nullptr;
@@ -223,7 +225,7 @@ void TstKbSimServer::controlRefusals()
     QVERIFY(!m_sim->control({{"cmd", "received"}, {"node", "kbsim404"}})["ok"].toBool());
     QVERIFY(m_sim->plug("VK87RGB", {{"dongle", true}}).isEmpty()); // that model has no dongle
     QVERIFY(m_sim->plug("VK87RGB", {{"mode", 2}}).isEmpty());      // nor gamepad modes
-    QVERIFY(m_sim->plug("VK75HE", {{"mode", 2}}).size() > 0);
+    QVERIFY(m_sim->plug("VK75HE-RGB", {{"mode", 2}}).size() > 0);
     QLocalSocket s;
     s.connectToServer(m_sim->socketPath());
     QVERIFY(s.waitForConnected(5000));
@@ -235,19 +237,19 @@ void TstKbSimServer::controlRefusals()
 
 void TstKbSimServer::defaultKeyboards()
 {
-    QVERIFY(m_sim->restart({"--no-pacing", "--default-keyboards", "--plug", "VK61EMB"}));
+    QVERIFY(m_sim->restart({"--no-pacing", "--default-keyboards", "--plug", "VK61EMB-RGB"}));
     QStringList likes;
     for (const QJsonValue &v : m_sim->devices())
         likes << v.toObject()["like"].toString() + (v.toObject()["dongle"].toBool() ? ":dongle" : "");
     likes.sort();
-    QCOMPARE(likes, (QStringList{"VK61EMB", "VK68W:dongle", "VK75HE", "VK87RGB"}));
+    QCOMPARE(likes, (QStringList{"VK61EMB-RGB", "VK68W-RGB:dongle", "VK75HE-RGB", "VK87RGB"}));
 }
 
 void TstKbSimServer::listedInPlugOrder()
 {
     QStringList plugged;
     for (int i = 0; i < 11; ++i)
-        plugged << m_sim->plug(i % 2 ? "VK87RGB" : "VK61JL");
+        plugged << m_sim->plug(i % 2 ? "VK87RGB" : "VK61JL-RGB");
     QVERIFY(m_sim->unplug(plugged.takeAt(3)));
     QStringList listed;
     for (const QJsonValue &v : m_sim->devices())
@@ -280,7 +282,7 @@ void TstKbSimServer::departedDevicesKeepTheirReports()
 {
     // Unplugged, and restarted under a new node (gamepad mode): what each got stays readable.
     const QString rgb = m_sim->plug("VK87RGB");
-    const QString he = m_sim->plug("VK75HE");
+    const QString he = m_sim->plug("VK75HE-RGB");
     QLocalSocket a, b;
     QVERIFY(openRaw(a, m_sim->socketPath(), rgb));
     QVERIFY(openRaw(b, m_sim->socketPath(), he));
@@ -310,7 +312,7 @@ void TstKbSimServer::departedDevicesKeepTheirReports()
 void TstKbSimServer::intoFirmwareIgnoredOrNoReturn()
 {
     // A keyboard that takes no notice of 0x0A stays where it is.
-    const QString stays = m_sim->plug("VK61SRV");
+    const QString stays = m_sim->plug("VK61SRV-RGB");
     QVERIFY(m_sim->fault(stays, {{"ignoreIntoFirmware", true}}));
     QLocalSocket s;
     QVERIFY(openRaw(s, m_sim->socketPath(), stays));
@@ -325,7 +327,7 @@ void TstKbSimServer::intoFirmwareIgnoredOrNoReturn()
     QVERIFY(m_sim->unplug(stays));
 
     // Its bootloader, once it loses the bus, never comes back.
-    const QString kb = m_sim->plug("VK61SRV");
+    const QString kb = m_sim->plug("VK61SRV-RGB");
     QVERIFY(m_sim->fault(kb, {{"restartDelayMs", -1}}));
     QLocalSocket k;
     QVERIFY(openRaw(k, m_sim->socketPath(), kb));
@@ -347,6 +349,35 @@ void TstKbSimServer::intoFirmwareIgnoredOrNoReturn()
     QTRY_VERIFY(!listed(m_sim, boot));
     QTest::qWait(1500); // a bootloader that loses its bus is back after 1 s
     QVERIFY(m_sim->devices().isEmpty());
+}
+
+// A model renamed in the table: a keyboard kept under its former name is
+// still the same keyboard (serial number), and plugging by that name plays
+// the model under its current one.
+void TstKbSimServer::formerModelNameFindsTheModel()
+{
+    const QString serial = QStringLiteral("0123456789abcdef0123456789ABCDEF");
+    QVERIFY(m_sim->unplug(m_sim->plug("VK61JL-RGB", {{"serial", serial}})));
+    QFile file(m_sim->stateDir() + "/devices.json");
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QJsonObject saved = QJsonDocument::fromJson(file.readAll()).object();
+    file.close();
+    QVERIFY(saved.contains("VK61JL-RGB#0"));
+    // As a simulator that still played the model under its former name kept it.
+    saved.insert("VK61JL#0", saved.take("VK61JL-RGB#0"));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QJsonDocument(saved).toJson());
+    file.close();
+    QVERIFY(m_sim->restart({"--no-pacing"}));
+
+    const QString node = m_sim->plug("VK61JL-RGB");
+    QVERIFY(!node.isEmpty());
+    QCOMPARE(m_sim->state(node)["serial"].toString(), serial);
+    const QString byFormerName = m_sim->plug("VK61JL");
+    QVERIFY(!byFormerName.isEmpty());
+    for (const QJsonValue &v : m_sim->devices())
+        QCOMPARE(v.toObject()["like"].toString(), QStringLiteral("VK61JL-RGB"));
+    QVERIFY(m_sim->plug("VK00NONE").isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TstKbSimServer)

@@ -73,7 +73,7 @@ void TestKeySelectFrame::init()
 
 void TestKeySelectFrame::loadsEveryModelGrid()
 {
-    for (const char *model : {"VK75HE", "VK87RGB", "VK68W", "VK61EMB", "VK61SRV", "VK61JL"}) {
+    for (const char *model : {"VK75HE-RGB", "VK87RGB", "VK68W-RGB", "VK61EMB-RGB", "VK61SRV-RGB", "VK61JL-RGB"}) {
         keySelectFrame f;
         QSignalSpy loaded(&f, &keySelectFrame::sigKeyboardAlreadyLoad);
         f.loadKeyboardInfo(QString::fromLatin1(model));
@@ -132,7 +132,7 @@ void TestKeySelectFrame::sideLightModel()
     }
     QCOMPARE(DDataManager::instance()->getHidDeviceType(), 2);
     keySelectFrame g;
-    g.loadKeyboardInfo(QStringLiteral("VK75HE"));
+    g.loadKeyboardInfo(QStringLiteral("VK75HE-RGB"));
     QVERIFY(!g.hasSideLights());
     QCOMPARE(DDataManager::instance()->getHidDeviceType(), 4);
 }
@@ -182,12 +182,12 @@ void TestKeySelectFrame::specialEnterOutsideTable()
 
     // a listed model takes its notch from the model table
     keySelectFrame jl;
-    jl.loadKeyboardInfo(QStringLiteral("VK61JL"));
+    jl.loadKeyboardInfo(QStringLiteral("VK61JL-RGB"));
     QCOMPARE(jl.getKeyDecButtonMap().value(40)->specialEnterOffset(), QPoint(9, 37));
     QCOMPARE(jl.getKeyDecButtonMap().value(4)->roundCapRadius(), 0);
     // round caps of the model the table lists with a radius
     keySelectFrame srv;
-    srv.loadKeyboardInfo(QStringLiteral("VK61SRV"));
+    srv.loadKeyboardInfo(QStringLiteral("VK61SRV-RGB"));
     QCOMPARE(srv.getKeyDecButtonMap().value(4)->roundCapRadius(), 14);
     QVERIFY(!srv.getKeyDecButtonMap().value(40)->isSpecialEnter());
     fx.specialEnterKey = 0;
@@ -212,7 +212,7 @@ void TestKeySelectFrame::refused_data()
     range.replace("\"PosX\": 5,", "\"PosX\": 100000,");
     QTest::newRow("out of range") << range << QString();
     QTest::newRow("unknown model") << QByteArray() << QStringLiteral("NOPE");
-    QTest::newRow("path in model name") << QByteArray() << QStringLiteral("../KeyInfo_VK61JL");
+    QTest::newRow("path in model name") << QByteArray() << QStringLiteral("../KeyInfo_VK61JL-RGB");
 }
 
 void TestKeySelectFrame::refused()
@@ -242,7 +242,7 @@ void TestKeySelectFrame::refused()
 void TestKeySelectFrame::refusedAfterGoodKeepsNoStalePointers()
 {
     auto *good = new keySelectFrame;
-    good->loadKeyboardInfo(QStringLiteral("VK61EMB"));
+    good->loadKeyboardInfo(QStringLiteral("VK61EMB-RGB"));
     QCOMPARE(DDataManager::instance()->getKeyButtonList().size(), 132);
     LayoutFixture bad;
     bad.rows = 4;

@@ -105,7 +105,7 @@ void TestPictureHost::sizes()
         QCOMPARE(h.frame.pictureSpace()->size(), QSize(660, 230));
     }
     {
-        Host h("VK61EMB");
+        Host h("VK61EMB-RGB");
         // zoom 1.0 reproduces the load positions
         h.frame.setZoomRatio(1.0f);
         for (const keyLayoutRecord &r : h.frame.getKeySelectFrame()->getKeyRecordList()) {
@@ -124,7 +124,7 @@ void TestPictureHost::zoom_data()
 {
     QTest::addColumn<QString>("model");
     QTest::addColumn<float>("ratio");
-    for (const char *m : {"VK87RGB", "VK61JL"})
+    for (const char *m : {"VK87RGB", "VK61JL-RGB"})
         for (float r : {1.0f, 1.1f, 1.5f, 1.7f, 2.0f})
             QTest::addRow("%s x%.1f", m, double(r)) << QString::fromLatin1(m) << r;
 }
@@ -148,7 +148,7 @@ void TestPictureHost::zoom()
         QCOMPARE(h.key(rec.code)->geometry(), expected);
         QCOMPARE(h.key(rec.code)->butPos(), expected.topLeft());
     }
-    if (model == QLatin1String("VK61JL")) {
+    if (model == QLatin1String("VK61JL-RGB")) {
         QCOMPARE(h.key(40)->specialEnterOffset(), QPoint(S(9 * r), S(37 * r)));
     }
     keySelectFrame *layer = h.frame.getKeySelectFrame();
@@ -180,7 +180,7 @@ void TestPictureHost::zoom()
 
 void TestPictureHost::rubberBand()
 {
-    Host h("VK61EMB");
+    Host h("VK61EMB-RGB");
     h.frame.setZoomRatio(1.2f);
     h.settle();
     QSignalSpy changed(&h.frame, &hidDeviceJoinFrame::sigTheDragAreaHaveChanged);
@@ -253,7 +253,7 @@ void TestPictureHost::hoverAndClicks()
 
 void TestPictureHost::lightDisplay()
 {
-    Host h("VK68W");
+    Host h("VK68W-RGB");
     const QRect a = h.frame.keyRectInHost(h.rec(4));
     h.frame.selectKeysInDragArea(a.left(), a.top(), a.left(), a.top());
     QCOMPARE(h.frame.getDragSelectedKeys().size(), 1);
@@ -269,28 +269,28 @@ void TestPictureHost::lightDisplay()
 
 void TestPictureHost::photo()
 {
-    Host h("VK75HE");
+    Host h("VK75HE-RGB");
     keyboardImageFrameItem *photo = h.frame.getImageFrame();
     const QString dir = QCoreApplication::applicationDirPath() + "/images/hidImages/";
-    QCOMPARE(photo->photoPath(), dir + "Keyboard_VK75HE.png");
+    QCOMPARE(photo->photoPath(), dir + "Keyboard_VK75HE-RGB.png");
     QVERIFY(QFile::exists(photo->photoPath()));
     for (int mode : {0, 1, 2}) {
         h.frame.setKeyboardMode(mode);
-        QCOMPARE(photo->photoPath(), dir + QStringLiteral("Keyboard_VK75HE_%1.png").arg(mode));
+        QCOMPARE(photo->photoPath(), dir + QStringLiteral("Keyboard_VK75HE-RGB_%1.png").arg(mode));
         QVERIFY(QFile::exists(photo->photoPath()));
     }
     h.frame.setKeyboardMode(3);
-    QCOMPARE(photo->photoPath(), dir + "Keyboard_VK75HE.png");
-    QVERIFY(photo->findChild<QFrame *>("frame")->styleSheet().contains("Keyboard_VK75HE.png"));
+    QCOMPARE(photo->photoPath(), dir + "Keyboard_VK75HE-RGB.png");
+    QVERIFY(photo->findChild<QFrame *>("frame")->styleSheet().contains("Keyboard_VK75HE-RGB.png"));
     QVERIFY(h.frame.isPictureShown());
 
     // A model with one photo for all modes keeps it whatever mode is reported.
-    Host plain("VK68W");
+    Host plain("VK68W-RGB");
     keyboardImageFrameItem *one = plain.frame.getImageFrame();
     for (int mode : {0, 1, 2, 3}) {
         plain.frame.setKeyboardMode(mode);
-        QCOMPARE(one->photoPath(), dir + "Keyboard_VK68W.png");
-        QVERIFY(one->findChild<QFrame *>("frame")->styleSheet().contains("Keyboard_VK68W.png"));
+        QCOMPARE(one->photoPath(), dir + "Keyboard_VK68W-RGB.png");
+        QVERIFY(one->findChild<QFrame *>("frame")->styleSheet().contains("Keyboard_VK68W-RGB.png"));
     }
 }
 

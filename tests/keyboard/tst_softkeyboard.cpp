@@ -288,7 +288,7 @@ void TestSoftKeyboard::pickerAllKeys()
 void TestSoftKeyboard::pickerKeyboardKeys()
 {
     keySelectFrame layer; // a 60% board without a numeric pad or F-keys
-    layer.loadKeyboardInfo(QStringLiteral("VK61EMB"));
+    layer.loadKeyboardInfo(QStringLiteral("VK61EMB-RGB"));
     QVERIFY(layer.isLayoutLoaded());
     DAllKeysShowPage picker(1);
     QList<int> normal;

@@ -128,7 +128,7 @@ private slots:
 
     void keyboardWithoutSideLightSendsFramesOfTen()
     {
-        const QString node = m_sim->plug("VK75HE");
+        const QString node = m_sim->plug("VK75HE-RGB");
         auto page = makePage();
         QVERIFY(page && page->currentKeyboardLink());
         m_sim->clearLog(node);
@@ -143,7 +143,7 @@ private slots:
 
     void dongleKeyboardGetsCompactFramesAndCustomColours()
     {
-        const QString node = m_sim->plug("VK68W", QJsonObject{{"dongle", true}, {"reachable", false}});
+        const QString node = m_sim->plug("VK68W-RGB", QJsonObject{{"dongle", true}, {"reachable", false}});
         auto page = makePage();
         QVERIFY(page);
         // A dongle's keyboard opens once it comes into reach.
@@ -186,7 +186,7 @@ private slots:
     void unplugDuringSyncHandsOverToTheNextKeyboard()
     {
         const QString a = m_sim->plug("VK87RGB");
-        const QString b = m_sim->plug("VK75HE");
+        const QString b = m_sim->plug("VK75HE-RGB");
         auto page = makePage();
         QVERIFY(page && page->currentKeyboardLink());
         const QString openPath = QString::fromLatin1(page->currentDeviceListItem()->getHidStructInfo().hidPath);

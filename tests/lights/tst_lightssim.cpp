@@ -1,5 +1,5 @@
 // The lighting tab inside the device page against velkan-kbsim: the wired
-// VK87RGB (with side light) and the VK68W behind its dongle. The bytes the
+// VK87RGB (with side light) and the VK68W-RGB behind its dongle. The bytes the
 // simulated keyboard received and the light state it keeps are asserted for
 // opening the tab, a new mode, a saved change, a side mode, a slot swap, a
 // change the keyboard reports (nothing is sent back) and an unplug mid-drag.
@@ -53,7 +53,7 @@ private:
 
     bool openKeyboard(bool dongle)
     {
-        m_node = dongle ? m_sim->plug("VK68W", QJsonObject{{"dongle", true}, {"reachable", false}})
+        m_node = dongle ? m_sim->plug("VK68W-RGB", QJsonObject{{"dongle", true}, {"reachable", false}})
                         : m_sim->plug("VK87RGB");
         if (m_node.isEmpty())
             return false;
@@ -125,7 +125,7 @@ private slots:
         QTest::addColumn<bool>("dongle");
         QTest::addColumn<bool>("side");
         QTest::newRow("VK87RGB") << false << true;
-        QTest::newRow("VK68W dongle") << true << false;
+        QTest::newRow("VK68W-RGB dongle") << true << false;
     }
 
     void tabModesAndSlots()

@@ -1,4 +1,4 @@
-// A macro from the editor to the keyboard: a key of the simulated VK75HE is
+// A macro from the editor to the keyboard: a key of the simulated VK75HE-RGB is
 // bound to a macro in the profile store, the editor changes a delay, and the
 // onboard download carries the new delay in the macro slot the simulator keeps.
 #include <QLineEdit>
@@ -34,7 +34,7 @@ private slots:
         QFETCH(QJsonObject, faults);
         QFETCH(bool, delivered);
         KbSimFixture sim;
-        QVERIFY2(sim.start({"--no-pacing", "--plug", "VK75HE"}), qPrintable(sim.lastError()));
+        QVERIFY2(sim.start({"--no-pacing", "--plug", "VK75HE-RGB"}), qPrintable(sim.lastError()));
         DMainWidget::setTrayAvailableOverride([] { return false; });
         DMainWidget w;
         w.endProcess = [](int) {};

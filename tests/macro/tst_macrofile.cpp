@@ -215,11 +215,16 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("name");
-        QTest::newRow("last + 1") << QList<int>{1, 2, 5} << "/d/Macro1.xml" << 6 << "Macro1";
-        QTest::newRow("empty store") << QList<int>{} << "/d/Macro2.xml" << 1 << "Macro2";
-        QTest::newRow("a.b.xml") << QList<int>{3} << "/d/a.b.xml" << 4 << "a";
-        QTest::newRow("no dot") << QList<int>{1} << "/d/plain" << 2 << "plain";
-        QTest::newRow("empty derived name") << QList<int>{1, 2} << "/d/.x.xml" << 3 << "Macro3";
+        QTest::addColumn<QStringList>("used"); // names of the stored macros
+        QTest::newRow("last + 1") << QList<int>{1, 2, 5} << "/d/Macro1.xml" << 6 << "Macro1" << QStringList{"Macro2"};
+        QTest::newRow("empty store") << QList<int>{} << "/d/Macro2.xml" << 1 << "Macro2" << QStringList();
+        QTest::newRow("a.b.xml") << QList<int>{3} << "/d/a.b.xml" << 4 << "a" << QStringList{"ab"};
+        QTest::newRow("no dot") << QList<int>{1} << "/d/plain" << 2 << "plain" << QStringList();
+        QTest::newRow("empty derived name") << QList<int>{1, 2} << "/d/.x.xml" << 3 << "Macro3" << QStringList();
+        QTest::newRow("name in use") << QList<int>{1} << "/d/Macro1.xml" << 2 << "Macro1 (2)" << QStringList{"Macro1"};
+        QTest::newRow("numbered name in use too")
+            << QList<int>{1, 2} << "/d/Macro1.xml" << 3 << "Macro1 (3)" << QStringList{"Macro1", "Macro1 (2)"};
+        QTest::newRow("derived name in use") << QList<int>{3} << "/d/.x.xml" << 4 << "Macro4 (2)" << QStringList{"Macro4"};
     }
 
     void importIndexAndName()
@@ -228,8 +233,9 @@ private slots:
         QFETCH(QString, file);
         QFETCH(int, index);
         QFETCH(QString, name);
+        QFETCH(QStringList, used);
         QCOMPARE(DMacroFile::importIndex(listed), index);
-        QCOMPARE(DMacroFile::importName(file, index), name);
+        QCOMPARE(DMacroFile::importName(file, index, used), name);
     }
 };
 

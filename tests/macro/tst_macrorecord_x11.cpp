@@ -1,5 +1,5 @@
 // Recording a macro from the desktop: the application with the simulated
-// VK75HE on Xvfb, the real X11 hooks, and xdotool as the user's keyboard and
+// VK75HE-RGB on Xvfb, the real X11 hooks, and xdotool as the user's keyboard and
 // mouse. What counts is what the macro store holds afterwards.
 #include <QLineEdit>
 #include <QProcess>
@@ -42,7 +42,7 @@ private slots:
         if (qEnvironmentVariableIsEmpty("DISPLAY"))
             QSKIP("needs an X display");
         KbSimFixture sim;
-        QVERIFY2(sim.start({"--no-pacing", "--plug", "VK75HE"}), qPrintable(sim.lastError()));
+        QVERIFY2(sim.start({"--no-pacing", "--plug", "VK75HE-RGB"}), qPrintable(sim.lastError()));
         DMainWidget::setTrayAvailableOverride([] { return false; });
         DMainWidget w;
         w.endProcess = [](int) {};

@@ -606,7 +606,7 @@ private slots:
     void snapTapSaveWritesTheKeyboard()
     {
         KbSimFixture sim;
-        QVERIFY2(sim.start({"--no-pacing", "--plug", "VK75HE"}), qPrintable(sim.lastError()));
+        QVERIFY2(sim.start({"--no-pacing", "--plug", "VK75HE-RGB"}), qPrintable(sim.lastError()));
         auto w = makeWindow();
         w->show();
         QSignalSpy opened(w->getDevicePage(), &DDevicePage::sigDeviceOpened);

@@ -91,7 +91,8 @@ private slots:
                 p.bytesAfterFirst += size;
             p.sizes.append(size);
         }), 0);
-        QCOMPARE(capture->sampleRate(), rate);
+        // The server resamples: the analysis reads 44.1 kHz whatever the sink's rate.
+        QCOMPARE(capture->sampleRate(), 44100);
         QVERIFY(pulse.playTone(440, 3.0));
         // Wait for a second of packets after the first one.
         QTRY_VERIFY_WITH_TIMEOUT(([&p] {
@@ -100,11 +101,11 @@ private slots:
         }()), 10000);
         capture->stop();
         std::lock_guard<std::mutex> g(p.lock);
-        // 10 ms of 4-byte frames at the sink's own rate, every time.
+        // 10 ms of 4-byte frames at 44.1 kHz, every time.
         for (int size : p.sizes)
-            QCOMPARE(size, rate / 100 * 4);
+            QCOMPARE(size, 441 * 4);
         const double seconds = (p.clock.elapsed() - p.firstMs) / 1000.0;
-        QVERIFY2(p.bytesAfterFirst / seconds >= 0.85 * rate * 4,
+        QVERIFY2(p.bytesAfterFirst / seconds >= 0.85 * 44100 * 4,
                  qPrintable(QString("%1 B/s").arg(p.bytesAfterFirst / seconds)));
     }
 

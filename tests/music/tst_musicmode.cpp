@@ -71,7 +71,7 @@ class tst_MusicMode : public QObject
 
     QString openDongleKeyboard(std::unique_ptr<DDevicePage> &page)
     {
-        const QString node = m_sim->plug("VK68W", QJsonObject{{"dongle", true}, {"reachable", false}});
+        const QString node = m_sim->plug("VK68W-RGB", QJsonObject{{"dongle", true}, {"reachable", false}});
         page = makePage();
         if (!page)
             return QString();
@@ -129,6 +129,26 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(lastBars(*m_sim, node) == QVector<int>(11, 0).toList(), 5000);
         QVERIFY(LightsTab::selectMode(*page, "toolButton_Static"));
         QVERIFY(!page->lightDeal()->audioCapture()->isCaptureRunning());
+    }
+
+    // On a 48 kHz output (the usual default of PulseAudio and PipeWire) a tone
+    // lights the bar of its own frequency: 860 Hz is bar 10 (848-930 Hz), not
+    // bar 9 where it falls when 48 kHz sound is read as 44.1 kHz.
+    void toneOnA48kHzOutputLightsItsOwnBar()
+    {
+        QVERIFY2(m_pulse->start(48000, 2), qPrintable(m_pulse->lastError()));
+        std::unique_ptr<DDevicePage> page;
+        const QString node = openDongleKeyboard(page);
+        QVERIFY(!node.isEmpty());
+        selectMusic(*page);
+        QTRY_VERIFY(page->lightDeal()->audioCapture()->isCaptureRunning());
+        QVERIFY(m_pulse->playTone(860, 20.0, 0.5));
+        QTRY_VERIFY_WITH_TIMEOUT(barIsHighest(lastBars(*m_sim, node), 10), 5000);
+        // And it stays there while the tone plays.
+        QSignalSpy analyses(&page->lightDeal()->spectrumAnalyser(), &SpectrumAnalyser::spectrumChanged);
+        QTRY_VERIFY(analyses.count() >= 5);
+        QVERIFY(barIsHighest(lastBars(*m_sim, node), 10));
+        QVERIFY(LightsTab::selectMode(*page, "toolButton_Static"));
     }
 
     void usbFramesCarryTheLitCells()

@@ -170,6 +170,8 @@ private slots:
         QCOMPARE(analyser.state(), SpectrumAnalyser::Idle);
     }
 
+    // The newest window is analysed at every tenth packet that overfills it;
+    // each start of the music mode begins with nothing queued.
     void accumulatorCadence()
     {
         m_engine->setKeyboardColorInfoData(music());
@@ -183,16 +185,37 @@ private slots:
             if (analysed.count() > at.size())
                 at.append(call);
         }
-        QCOMPARE(at, (QList<int>{10, 29, 48}));
+        QCOMPARE(at, (QList<int>{10, 20, 30, 40, 50, 60}));
+        QCOMPARE(m_engine->audioAccumulator().size(), lightDealMain::kAnalysisBytes);
         // Up to 16384 bytes is never analysed.
+        for (int call = 0; call < 3; ++call)
+            m_engine->onSendCaptureAudioData(packet); // mid-cycle
         m_engine->setKeyboardColorInfoData(colorInfoData{});
         m_engine->setKeyboardColorInfoData(music());
-        lightDealMain::resetAudioCallCounter();
         analysed.clear();
         for (int call = 0; call < 9; ++call)
             m_engine->onSendCaptureAudioData(packet);
         QCOMPARE(m_engine->audioAccumulator().size(), 9 * 1764);
         QCOMPARE(analysed.count(), 0);
+        // The first window of the new start is analysed as soon as it is full.
+        m_engine->onSendCaptureAudioData(packet);
+        QCOMPARE(analysed.count(), 1);
+    }
+
+    // Sound that arrives in a burst (the GUI thread was busy): what is shown
+    // is the newest window, not one from the start of the burst.
+    void burstShowsTheNewestSound()
+    {
+        m_engine->setKeyboardColorInfoData(music());
+        for (int i = 0; i < 20; ++i)
+            m_engine->onSendCaptureAudioData(tone(300, 0.5, 441));
+        for (int i = 0; i < 10; ++i)
+            m_engine->onSendCaptureAudioData(tone(860, 0.5, 441));
+        // 860 Hz lies in bar 10 (848-930 Hz): columns 20 and 21; 300 Hz in bar 3.
+        m_engine->renderMusicRhythm();
+        const QList<int> levels = m_engine->columnLevels();
+        QVERIFY(levels.at(21) > 0);
+        QVERIFY2(levels.at(7) < levels.at(21), qPrintable(QString("%1 %2").arg(levels.at(7)).arg(levels.at(21))));
     }
 
     void toneLightsItsBar()

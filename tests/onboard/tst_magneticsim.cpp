@@ -73,7 +73,7 @@ void TstMagneticSim::init()
 {
     m_sim = std::make_unique<KbSimFixture>();
     QVERIFY2(m_sim->start(), qPrintable(m_sim->lastError()));
-    m_node = m_sim->plug("VK75HE");
+    m_node = m_sim->plug("VK75HE-RGB");
     QVERIFY(!m_node.isEmpty());
     m_dir = std::make_unique<QTemporaryDir>();
     const QByteArray def = (m_dir->path() + "/appProfile_Default.xml").toLocal8Bit();
@@ -86,7 +86,7 @@ void TstMagneticSim::init()
     m_store = std::make_shared<DMagneticSdkTriggerStore>(m_dir->path(), QString::fromLocal8Bit(trig));
 
     m_link = std::make_unique<DDeviceKeyboardLink>();
-    m_link->init(0, record("VK75HE", m_sim->pathOf(m_node)));
+    m_link->init(0, record("VK75HE-RGB", m_sim->pathOf(m_node)));
     MainHidInterFace *worker = m_link->getMainHidInterFace();
     QVERIFY(worker && worker->isHidOpen());
     QTest::qWait(800);  // opening exchange

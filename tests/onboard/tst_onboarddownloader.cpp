@@ -75,7 +75,7 @@ struct Rig
 
     Rig(bool magnetic, bool snapTap)
     {
-        req.profileFolder = "/profiles/VK75HE/SN0001";
+        req.profileFolder = "/profiles/VK75HE-RGB/SN0001";
         req.keyCodes = layout132();
         req.magnetic = magnetic;
         req.snapTapSupported = snapTap;

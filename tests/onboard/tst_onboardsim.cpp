@@ -333,7 +333,7 @@ void TstOnboardSim::rgbKeyboard()
 void TstOnboardSim::magneticKeyboard()
 {
     QString node;
-    QCOMPARE(download("VK75HE", true, &node), 1);
+    QCOMPARE(download("VK75HE-RGB", true, &node), 1);
     QList<QByteArray> got;
     for (const QByteArray &r : withoutResends(m_sim->received(node))) {
         const int c = quint8(r[1]);
@@ -453,7 +453,7 @@ bool listed(KbSimFixture &sim, const QString &node)
 void TstOnboardSim::unplugAtEveryReport()
 {
     QString node;
-    QCOMPARE(download("VK75HE", true, &node, QJsonObject(), false), 1);
+    QCOMPARE(download("VK75HE-RGB", true, &node, QJsonObject(), false), 1);
     const QJsonObject clean = onboardState(m_sim->state(node));
     // Reports a download sends at the least; a cut at any of them loses a
     // report of the download.
@@ -469,7 +469,7 @@ void TstOnboardSim::unplugAtEveryReport()
     for (int n = 1; n <= downloadReports + 40 && !survived; ++n) {
         m_link.reset();
         m_dir = std::make_unique<QTemporaryDir>();
-        const int result = download("VK75HE", true, &node, QJsonObject{{"disconnectAfter", n}}, false);
+        const int result = download("VK75HE-RGB", true, &node, QJsonObject{{"disconnectAfter", n}}, false);
         const QByteArray where = "unplugged at report " + QByteArray::number(n);
         QVERIFY2(result == 0 || result == 1, where + ": " + QByteArray::number(result));
         survived = listed(*m_sim, node);

@@ -1,4 +1,4 @@
-// Advanced keys end to end: the simulated VK75HE open in the main window, the
+// Advanced keys end to end: the simulated VK75HE-RGB open in the main window, the
 // editor opened from the device page's button, a DKS, a mod-tap and a toggle
 // key made in it, bound through the profile store, and the onboard download
 // (also with late answers and lost acknowledgements): the simulator's
@@ -85,7 +85,7 @@ private slots:
     void unplugWhileEditing()
     {
         KbSimFixture sim;
-        QVERIFY2(sim.start({"--no-pacing", "--plug", "VK75HE"}), qPrintable(sim.lastError()));
+        QVERIFY2(sim.start({"--no-pacing", "--plug", "VK75HE-RGB"}), qPrintable(sim.lastError()));
         std::unique_ptr<DMainWidget> w;
         const QString node = openWindow(sim, w);
         QVERIFY(!node.isEmpty());
@@ -124,7 +124,7 @@ private slots:
     {
         QFETCH(QJsonObject, faults);
         KbSimFixture sim;
-        QVERIFY2(sim.start({"--no-pacing", "--plug", "VK75HE"}), qPrintable(sim.lastError()));
+        QVERIFY2(sim.start({"--no-pacing", "--plug", "VK75HE-RGB"}), qPrintable(sim.lastError()));
         std::unique_ptr<DMainWidget> w;
         const QString node = openWindow(sim, w);
         QVERIFY(!node.isEmpty());

@@ -1,4 +1,4 @@
-// The SnapTap editor through the main window against a simulated VK75HE: the
+// The SnapTap editor through the main window against a simulated VK75HE-RGB: the
 // status query and switch as the keyboard receives them, pairs made in the
 // page written by "Save to device", and a save whose acknowledgements never
 // come.
@@ -76,7 +76,7 @@ private slots:
     void initTestCase()
     {
         DDataManager::instance();
-        QVERIFY2(m_sim.start({"--no-pacing", "--plug", "VK75HE"}), qPrintable(m_sim.lastError()));
+        QVERIFY2(m_sim.start({"--no-pacing", "--plug", "VK75HE-RGB"}), qPrintable(m_sim.lastError()));
         DMainWidget::setTrayAvailableOverride([] { return false; });
         m_window = std::make_unique<DMainWidget>();
         m_window->endProcess = [](int) {};
@@ -291,7 +291,7 @@ private slots:
     void unplugInThePause()
     {
         QSignalSpy opened(m_window->getDevicePage(), &DDevicePage::sigDeviceOpened);
-        m_node = m_sim.plug("VK75HE");
+        m_node = m_sim.plug("VK75HE-RGB");
         QVERIFY(!m_node.isEmpty());
         QTRY_VERIFY_WITH_TIMEOUT(opened.count() > 0 && opened.last().at(0).toBool(), 60000);
         QPointer<DSnapTapPage> page = open();

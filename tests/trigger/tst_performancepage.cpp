@@ -117,7 +117,7 @@ private slots:
         QSignalSpy lock(m_page.get(), &DPerformancePage::sigLockWinKeyAbout);
         QSignalSpy sleep(m_page.get(), &DPerformancePage::sigLightAndKeyboardSleepTime);
         QSignalSpy pad(m_page.get(), &DPerformancePage::sigSetCurrentGamePadModeIndex);
-        keyboard("VK75HE", false, 1, 1, 0);
+        keyboard("VK75HE-RGB", false, 1, 1, 0);
         m_page->loadProfileConfig();
         QVERIFY(w<QCheckBox>(m_page.get(), "checkBox_disableALT_TAB")->isChecked());
         QVERIFY(!w<QCheckBox>(m_page.get(), "checkBox_disableALT_F4")->isChecked());
@@ -281,13 +281,13 @@ private slots:
         QTest::newRow("prohibit model, prohibited") << "VK87RGB" << false << 1 << -1 << 1 << true << true << true
                                                     << false << "";
         QTest::newRow("prohibit model") << "VK87RGB" << false << 1 << -1 << 0 << true << true << false << false << "";
-        QTest::newRow("other model, prohibited") << "VK68W" << false << 1 << -1 << 1 << true << false << false
+        QTest::newRow("other model, prohibited") << "VK68W-RGB" << false << 1 << -1 << 1 << true << false << false
                                                  << false << "";
-        QTest::newRow("magnetic, gamepad off") << "VK75HE" << true << 4 << 0 << 0 << false << false << false << true
+        QTest::newRow("magnetic, gamepad off") << "VK75HE-RGB" << true << 4 << 0 << 0 << false << false << false << true
                                                << "radioButton_GamePadDisable";
-        QTest::newRow("device type 5, classical") << "VK61EMB" << false << 5 << 2 << 0 << false << false << false
+        QTest::newRow("device type 5, classical") << "VK61EMB-RGB" << false << 5 << 2 << 0 << false << false << false
                                                   << true << "radioButton_GamePadClassical";
-        QTest::newRow("unknown gamepad mode") << "VK75HE" << true << 4 << 3 << 0 << false << false << false << true
+        QTest::newRow("unknown gamepad mode") << "VK75HE-RGB" << true << 4 << 3 << 0 << false << false << false << true
                                               << "";
     }
     void visibility()
@@ -316,7 +316,7 @@ private slots:
 
     void gamePadClicks()
     {
-        keyboard("VK75HE", true, 4, 1, 0);
+        keyboard("VK75HE-RGB", true, 4, 1, 0);
         m_page->loadProfileConfig();
         QSignalSpy pad(m_page.get(), &DPerformancePage::sigSetCurrentGamePadModeIndex);
         click("radioButton_GamePadXbox360"); // already checked: asked again
@@ -424,15 +424,33 @@ private slots:
         user.remove("KeyboardProperties/command");
     }
 
-    void missingToolIsOnlyLogged()
+    // A tool that is missing or does not start is named in the page's result.
+    void missingToolIsTold_data()
     {
+        QTest::addColumn<QString>("configured");
+        QTest::addColumn<QStringList>("named");
+        QTest::newRow("configured tool missing") << "no-such-tool --keyboard" << QStringList{"no-such-tool"};
+        QTest::newRow("no desktop tool") << ""
+                                         << QStringList{"gnome-control-center", "kcmshell5", "xfce4-keyboard-settings"};
+    }
+    void missingToolIsTold()
+    {
+        QFETCH(QString, configured);
+        QFETCH(QStringList, named);
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", m_dir->path().toLocal8Bit()); // no desktop tool on it
         QSettings user(DDataManager::instance()->getUserSettingsFilePath(), QSettings::IniFormat);
-        user.setValue("KeyboardProperties/command", m_dir->path() + "/no-such-tool");
+        user.setValue("KeyboardProperties/command", configured.isEmpty() ? QString() : m_dir->path() + "/" + configured);
         user.sync();
-        QVERIFY(!DPerformanceSettings::openKeyboardProperties());
+        QSignalSpy told(m_page.get(), &DPerformancePage::sigSomeMessageTip_PerformancePage);
         QTest::mouseClick(w<QPushButton>(m_page.get(), "pushButton_keyboardProperties"), Qt::LeftButton);
-        QVERIFY(m_page->isVisible());
+        qputenv("PATH", path);
         user.remove("KeyboardProperties/command");
+        QCOMPARE(told.count(), 1);
+        const QString text = told.first().first().toString();
+        for (const QString &tool : named)
+            QVERIFY2(text.contains(tool), qPrintable(text));
+        QVERIFY(m_page->isVisible());
     }
 };
 

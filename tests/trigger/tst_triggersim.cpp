@@ -190,7 +190,7 @@ private slots:
 
     void applyKeyQueryAndRate()
     {
-        const QString node = m_sim->plug("VK75HE");
+        const QString node = m_sim->plug("VK75HE-RGB");
         auto page = makePage();
         QVERIFY(page && page->currentKeyboardLink());
         DTriggerSettingPage *trigger = openTrigger(*page, node);
@@ -275,7 +275,7 @@ private slots:
 
     void lateAndLostKeyAnswers()
     {
-        const QString node = m_sim->plug("VK75HE");
+        const QString node = m_sim->plug("VK75HE-RGB");
         auto page = makePage();
         QVERIFY(page && page->currentKeyboardLink());
         DTriggerSettingPage *trigger = openTrigger(*page, node);
@@ -313,7 +313,7 @@ private slots:
 
     void applyAfterUnplugSendsNothing()
     {
-        const QString node = m_sim->plug("VK75HE");
+        const QString node = m_sim->plug("VK75HE-RGB");
         auto page = makePage();
         QVERIFY(page && page->currentKeyboardLink());
         DTriggerSettingPage *trigger = openTrigger(*page, node);
@@ -326,7 +326,7 @@ private slots:
 
     void singleKeyCalibration()
     {
-        const QString node = m_sim->plug("VK75HE");
+        const QString node = m_sim->plug("VK75HE-RGB");
         QVERIFY(m_sim->sendStatus(node, QJsonObject{{"triggerPanel", 0}}));
         auto page = makePage();
         QVERIFY(page && page->currentKeyboardLink());
@@ -400,7 +400,7 @@ private slots:
         QFETCH(QString, progress);
         QFETCH(int, endStatus);
         QFETCH(QString, endText);
-        const QString node = m_sim->plug("VK75HE");
+        const QString node = m_sim->plug("VK75HE-RGB");
         QVERIFY(m_sim->sendStatus(node, QJsonObject{{"triggerPanel", panel}}));
         auto page = makePage();
         QVERIFY(page && page->currentKeyboardLink());
@@ -454,16 +454,16 @@ private slots:
 
     void panelFollowsTheOpenKeyboard()
     {
-        const QString he = m_sim->plug("VK75HE");
+        const QString he = m_sim->plug("VK75HE-RGB");
         const QString rgb = m_sim->plug("VK87RGB");
         auto page = makePage();
         QVERIFY(page);
-        QVERIFY(openCard(*page, "VK75HE"));
+        QVERIFY(openCard(*page, "VK75HE-RGB"));
         QVERIFY(m_sim->sendStatus(he, QJsonObject{{"triggerPanel", 1}}));
         QTRY_COMPARE(DDataManager::instance()->getTriggerPanelMode(), 1);
         QVERIFY(openCard(*page, "VK87RGB"));
         QCOMPARE(DDataManager::instance()->getTriggerPanelMode(), 0); // what VK87RGB reported
-        QVERIFY(openCard(*page, "VK75HE"));
+        QVERIFY(openCard(*page, "VK75HE-RGB"));
         QCOMPARE(DDataManager::instance()->getTriggerPanelMode(), 1);
         Q_UNUSED(rgb);
     }
@@ -558,7 +558,7 @@ private slots:
 
     void gamepadMode()
     {
-        const QString node = m_sim->plug("VK75HE");
+        const QString node = m_sim->plug("VK75HE-RGB");
         auto page = makePage();
         QVERIFY(page && page->currentKeyboardLink());
         showTab(*page, "toolButton_Performance");
@@ -584,7 +584,7 @@ private slots:
         QCOMPARE(u8(mode.first(), 6), 1);
         const auto restarted = [this, pidBefore] {
             for (const QJsonValue &d : m_sim->devices())
-                if (d.toObject()["like"].toString() == "VK75HE" && d.toObject()["pid"].toInt() != pidBefore)
+                if (d.toObject()["like"].toString() == "VK75HE-RGB" && d.toObject()["pid"].toInt() != pidBefore)
                     return true;
             return false;
         };
@@ -593,7 +593,7 @@ private slots:
 
     void refusedGamepadModeIsPutBack()
     {
-        const QString node = m_sim->plug("VK75HE");
+        const QString node = m_sim->plug("VK75HE-RGB");
         auto page = makePage();
         QVERIFY(page && page->currentKeyboardLink());
         showTab(*page, "toolButton_Performance");

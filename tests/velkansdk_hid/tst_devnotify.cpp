@@ -54,7 +54,7 @@ void TstDevNotify::simulatorPlugAndUnplug()
     QVERIFY(n.simulatorActive());
     QSignalSpy arrived(&n, &DeviceChangeNotifier::deviceArrived);
     QSignalSpy removed(&n, &DeviceChangeNotifier::deviceRemoved);
-    const QString node = sim.plug("VK75HE", {{"mode", 2}});
+    const QString node = sim.plug("VK75HE-RGB", {{"mode", 2}});
     const QString path = sim.pathOf(node);
     QVERIFY(path.contains("7474"));
     QTRY_COMPARE(arrived.count(), 1);

@@ -31,6 +31,7 @@ private slots:
     void modelTableCoversEveryBranch();
     void supportListHasEveryPid();
     void modelMapKeyedByLikeName();
+    void shortNameTellsWhetherTheModelHasLights();
     void modelWithMissingFieldsIsSkipped();
     void brokenModelTableFailsInit();
     void versionText();
@@ -213,12 +214,12 @@ void TstHidRecords::modelTableCoversEveryBranch()
 {
     QCOMPARE(CVelkanHid_Init(), 0);
     velkanModelInfo he{}, rgb{}, wireless{}, emb{}, srv{}, jl{};
-    QVERIFY(CVelkanHid_GetModelInfo("VK75HE", &he));
+    QVERIFY(CVelkanHid_GetModelInfo("VK75HE-RGB", &he));
     QVERIFY(CVelkanHid_GetModelInfo("VK87RGB", &rgb));
-    QVERIFY(CVelkanHid_GetModelInfo("VK68W", &wireless));
-    QVERIFY(CVelkanHid_GetModelInfo("VK61EMB", &emb));
-    QVERIFY(CVelkanHid_GetModelInfo("VK61SRV", &srv));
-    QVERIFY(CVelkanHid_GetModelInfo("VK61JL", &jl));
+    QVERIFY(CVelkanHid_GetModelInfo("VK68W-RGB", &wireless));
+    QVERIFY(CVelkanHid_GetModelInfo("VK61EMB-RGB", &emb));
+    QVERIFY(CVelkanHid_GetModelInfo("VK61SRV-RGB", &srv));
+    QVERIFY(CVelkanHid_GetModelInfo("VK61JL-RGB", &jl));
     velkanModelInfo none{};
     QVERIFY(!CVelkanHid_GetModelInfo("VK00NONE", &none));
 
@@ -250,9 +251,9 @@ void TstHidRecords::modelTableCoversEveryBranch()
         }
     }
     char json[4096];
-    const int n = CVelkanHid_GetModelJson("VK75HE", json, sizeof json);
+    const int n = CVelkanHid_GetModelJson("VK75HE-RGB", json, sizeof json);
     QVERIFY(n > 0 && n < int(sizeof json));
-    QCOMPARE(QJsonDocument::fromJson(QByteArray(json)).object().value("likeName").toString(), QString("VK75HE"));
+    QCOMPARE(QJsonDocument::fromJson(QByteArray(json)).object().value("likeName").toString(), QString("VK75HE-RGB"));
 }
 
 void TstHidRecords::supportListHasEveryPid()
@@ -277,14 +278,38 @@ void TstHidRecords::modelMapKeyedByLikeName()
 {
     std::map<std::string, supportHidInfo> models;
     QCOMPARE(CVelkanHid_GetHidInfoStuMapList(models), 6);
-    const supportHidInfo &he = models.at("VK75HE");
-    QCOMPARE(QByteArray(he.likeName), QByteArray("VK75HE"));
+    const supportHidInfo &he = models.at("VK75HE-RGB");
+    QCOMPARE(QByteArray(he.likeName), QByteArray("VK75HE-RGB"));
     QCOMPARE(QByteArray(he.deviceType), QByteArray("keyboard"));
     QCOMPARE(he.pictureWidth, 640);
     QCOMPARE(he.layoutCode, 75);
     std::list<std::string> depth10;
     CVelkanHid_GetLightDepth10Models(depth10);
     QCOMPARE(depth10, std::list<std::string>{"VK87RGB"});
+}
+
+// The device page offers a keyboard's lighting by its short name: every model
+// with lights carries "RGB" in it, and no other does. A former short name
+// finds only its own model's folders: it is no model's name now.
+void TstHidRecords::shortNameTellsWhetherTheModelHasLights()
+{
+    std::map<std::string, supportHidInfo> models;
+    QVERIFY(CVelkanHid_GetHidInfoStuMapList(models) > 0);
+    QSet<QString> former;
+    for (const auto &m : models) {
+        const QString like = QString::fromStdString(m.first);
+        velkanModelInfo info{};
+        QVERIFY(CVelkanHid_GetModelInfo(m.first.c_str(), &info));
+        QVERIFY2((info.rgb == 1) == like.contains(QLatin1String("RGB"), Qt::CaseInsensitive), qPrintable(like));
+        char json[4096];
+        const int n = CVelkanHid_GetModelJson(m.first.c_str(), json, sizeof json);
+        QVERIFY(n > 0 && n < int(sizeof json));
+        for (const QJsonValue &v : QJsonDocument::fromJson(QByteArray(json, n)).object().value("formerLikeNames").toArray()) {
+            QVERIFY2(!v.toString().isEmpty() && models.count(v.toString().toStdString()) == 0, qPrintable(like));
+            QVERIFY2(!former.contains(v.toString()), qPrintable(v.toString()));
+            former.insert(v.toString());
+        }
+    }
 }
 
 void TstHidRecords::modelWithMissingFieldsIsSkipped()

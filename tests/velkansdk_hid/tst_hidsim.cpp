@@ -121,9 +121,9 @@ void TstHidSim::cleanup()
 
 void TstHidSim::enumerationMatchesModelTable()
 {
-    const QString he = m_sim->plug("VK75HE");
+    const QString he = m_sim->plug("VK75HE-RGB");
     const QString rgb = m_sim->plug("VK87RGB");
-    const QString w = m_sim->plug("VK68W", {{"dongle", true}});
+    const QString w = m_sim->plug("VK68W-RGB", {{"dongle", true}});
     QVERIFY(!he.isEmpty() && !rgb.isEmpty() && !w.isEmpty());
     std::list<std::string> paths;
     QCOMPARE(CVelkanHid_GetHidInfoList(paths), 3);
@@ -150,14 +150,14 @@ void TstHidSim::enumerationMatchesModelTable()
 
 void TstHidSim::firmwareInfoOfSimulatedKeyboard()
 {
-    const QString n = m_sim->plug("VK61SRV", {{"firmwareVersion", "V0.9.0"}});
+    const QString n = m_sim->plug("VK61SRV-RGB", {{"firmwareVersion", "V0.9.0"}});
     hidDeviceInfo h;
     hidFirmwareInfo fw;
     QVERIFY(CVelkanHid_GetHidAndFirmwareInfoStu(m_sim->pathOf(n).toLatin1().constData(), &h, &fw));
     QCOMPARE(QByteArray(fw.firmwareVersion), QByteArray("V0.9.0"));
     QCOMPARE(QByteArray(fw.infoText1), QByteArray("VKS32"));
     QCOMPARE(QByteArray(fw.infoText4), QByteArray("VELKAN"));
-    QCOMPARE(QByteArray(h.productString), QByteArray("VK61SRV"));
+    QCOMPARE(QByteArray(h.productString), QByteArray("VK61SRV-RGB"));
     QCOMPARE(int(h.vendorId), 0x3d5c);
     QCOMPARE(int(h.productId), 0x6120);
 }
@@ -181,7 +181,7 @@ void TstHidSim::openingExchange()
 
 void TstHidSim::writtenSerialSurvivesRestart()
 {
-    const QString n = m_sim->plug("VK75HE", {{"blankSerial", true}});
+    const QString n = m_sim->plug("VK75HE-RGB", {{"blankSerial", true}});
     const QByteArray serial("0123456789abcdef0123456789abcdef");
     {
         Open dev(m_sim->pathOf(n));
@@ -194,7 +194,7 @@ void TstHidSim::writtenSerialSurvivesRestart()
         QTRY_COMPARE(m_sim->state(n)["serial"].toString(), QString::fromLatin1(serial));
     }
     QVERIFY(m_sim->restart({"--no-pacing"}));
-    const QString again = m_sim->plug("VK75HE");
+    const QString again = m_sim->plug("VK75HE-RGB");
     Open dev(m_sim->pathOf(again));
     QVERIFY(dev.write(kSerialQuery));
     QCOMPARE(dev.waitFor(0x15).mid(6, 32), serial);
@@ -252,7 +252,7 @@ void TstHidSim::plugEventsReachWatcher()
     QVERIFY(w > 0);
     const int fd = CVelkanHid_WatchFd(w);
     QVERIFY(fd >= 0);
-    const QString n = m_sim->plug("VK61JL");
+    const QString n = m_sim->plug("VK61JL-RGB");
     const QString path = m_sim->pathOf(n);
     auto next = [&](int *arrived, QString *p) {
         QElapsedTimer t;
@@ -286,7 +286,7 @@ void TstHidSim::plugEventsReachWatcher()
 
 void TstHidSim::gamepadModeRestartsWithNewPid()
 {
-    const QString n = m_sim->plug("VK75HE");
+    const QString n = m_sim->plug("VK75HE-RGB");
     const QString serial = m_sim->state(n)["serial"].toString();
     Open dev(m_sim->pathOf(n));
     QVERIFY(dev.write(report({0x01, 0x13, 0x03, 0, 0, 0x01, 0x01})));
@@ -299,7 +299,7 @@ void TstHidSim::gamepadModeRestartsWithNewPid()
 
 void TstHidSim::faultNoAck()
 {
-    const QString n = m_sim->plug("VK75HE");
+    const QString n = m_sim->plug("VK75HE-RGB");
     QVERIFY(m_sim->fault(n, {{"noAck", true}}));
     Open dev(m_sim->pathOf(n));
     QVERIFY(dev.write(report({0x01, 0x18, 0x00, 0, 0, 0x3A})));
@@ -313,7 +313,7 @@ void TstHidSim::faultNoAck()
 
 void TstHidSim::faultDropAcks()
 {
-    const QString n = m_sim->plug("VK75HE");
+    const QString n = m_sim->plug("VK75HE-RGB");
     QVERIFY(m_sim->fault(n, {{"dropAcks", 2}}));
     Open dev(m_sim->pathOf(n));
     for (int p = 0; p < 3; ++p)
@@ -326,7 +326,7 @@ void TstHidSim::faultDropAcks()
 void TstHidSim::faultAckDelay()
 {
     m_sim->setPacing(false);
-    const QString n = m_sim->plug("VK75HE");
+    const QString n = m_sim->plug("VK75HE-RGB");
     QVERIFY(m_sim->fault(n, {{"ackDelayMs", 300}}));
     Open dev(m_sim->pathOf(n));
     QVERIFY(dev.write(report({0x01, 0x17, 0x00, 0, 0, 0x04, 0x00, 0x29})));
@@ -390,7 +390,7 @@ void TstHidSim::faultSilent()
 
 void TstHidSim::dongleReachability()
 {
-    const QString n = m_sim->plug("VK68W", {{"dongle", true}, {"reachable", false}});
+    const QString n = m_sim->plug("VK68W-RGB", {{"dongle", true}, {"reachable", false}});
     Open dev(m_sim->pathOf(n));
     QVERIFY(dev.write(kHandshake));
     QByteArray st = dev.waitFor(0x01);
@@ -407,7 +407,7 @@ void TstHidSim::dongleReachability()
 
 void TstHidSim::unsolicitedReports()
 {
-    const QString n = m_sim->plug("VK75HE");
+    const QString n = m_sim->plug("VK75HE-RGB");
     Open dev(m_sim->pathOf(n));
     QVERIFY(m_sim->sendStatus(n, {{"battery", 42}, {"charging", 1}, {"onboardStatus", 1}}));
     QByteArray st = dev.waitFor(0x01);
@@ -438,7 +438,7 @@ void TstHidSim::repliesQueuedNotDropped()
 {
     // With pacing on, a burst of requests is answered in full and in order.
     m_sim->setPacing(true);
-    const QString n = m_sim->plug("VK75HE");
+    const QString n = m_sim->plug("VK75HE-RGB");
     Open dev(m_sim->pathOf(n));
     for (int i = 0; i < 30; ++i)
         QVERIFY(dev.write(report({0x01, 0x17, 0x00, 0, i, 0x04, 0x00, i})));

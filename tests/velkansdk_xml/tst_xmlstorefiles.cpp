@@ -585,10 +585,10 @@ void tst_XmlStoreFiles::symlinkedFileWrittenThrough()
 // the store files and anything else are kept, in sub-folders too.
 void tst_XmlStoreFiles::killedSaveTemporariesRemoved()
 {
-    QVERIFY(QDir(m_dir->path()).mkpath("VK75HE/0123/GamePadDisable"));
-    const QStringList stale{"appMacro.xml.tmp-a1B2c3", "VK75HE/0123/GamePadDisable/appProfile_FN.xml.tmp-XYZ789"};
-    const QStringList kept{"appMacro.xml", "notes.tmp-1", "backup.tmp-abcdefg", "VK75HE/0123/SeniorKeyConfig.xml",
-                           "VK75HE/x.tmp-ab_cde"};
+    QVERIFY(QDir(m_dir->path()).mkpath("VK75HE-RGB/0123/GamePadDisable"));
+    const QStringList stale{"appMacro.xml.tmp-a1B2c3", "VK75HE-RGB/0123/GamePadDisable/appProfile_FN.xml.tmp-XYZ789"};
+    const QStringList kept{"appMacro.xml", "notes.tmp-1", "backup.tmp-abcdefg", "VK75HE-RGB/0123/SeniorKeyConfig.xml",
+                           "VK75HE-RGB/x.tmp-ab_cde"};
     for (const QString &name : stale + kept) {
         QFile f(m_dir->filePath(name));
         QVERIFY(f.open(QIODevice::WriteOnly));

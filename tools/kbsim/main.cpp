@@ -37,7 +37,7 @@ int main(int argc, char **argv)
     QCommandLineOption socketOpt(QStringLiteral("socket"), QStringLiteral("Socket path (default: $VELKAN_SIM_SOCKET)."),
                                  QStringLiteral("path"));
     QCommandLineOption defaultsOpt(QStringLiteral("default-keyboards"),
-                                   QStringLiteral("Plug the default test keyboards (VK75HE, VK87RGB, VK68W through its dongle)."));
+                                   QStringLiteral("Plug the default test keyboards (VK75HE-RGB, VK87RGB, VK68W-RGB through its dongle)."));
     QCommandLineOption plugOpt(QStringLiteral("plug"),
                                QStringLiteral("Plug a keyboard: LIKE, LIKE:dongle, LIKE:mode=N or LIKE:drive=F (chip-vendor device). Repeatable."),
                                QStringLiteral("keyboard"));
@@ -97,7 +97,7 @@ int main(int argc, char **argv)
 
     QStringList specs = p.values(plugOpt);
     if (p.isSet(defaultsOpt))
-        specs = QStringList{QStringLiteral("VK75HE"), QStringLiteral("VK87RGB"), QStringLiteral("VK68W:dongle")} + specs;
+        specs = QStringList{QStringLiteral("VK75HE-RGB"), QStringLiteral("VK87RGB"), QStringLiteral("VK68W-RGB:dongle")} + specs;
     for (const QString &plugArg : specs) {
         const QStringList parts = plugArg.split(QLatin1Char(':'));
         QJsonObject opts;

@@ -1,7 +1,7 @@
 #pragma once
 // Loopback capture of what the computer plays, as the music mode needs it:
-// 16-bit signed little-endian stereo at the output's own rate, in packets of
-// 10 ms, delivered on the capture's own thread.
+// 16-bit signed little-endian stereo at 44.1 kHz whatever the output's own
+// rate, in packets of 10 ms, delivered on the capture's own thread.
 #include <QString>
 
 #include <functional>
@@ -14,7 +14,8 @@ public:
 
     virtual ~AudioCaptureBackend() = default;
     // 0 when the capture runs; -1 when it could not start (nothing is left
-    // acquired). The sink is called on the capture thread.
+    // acquired; logged once until a start succeeds again). The sink is called
+    // on the capture thread.
     virtual int start(PacketSink sink) = 0;
     // Ends the capture and joins its thread; returns promptly, also while the
     // server is silent or gone.

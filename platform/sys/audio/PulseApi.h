@@ -12,7 +12,6 @@ struct PulseApi
     decltype(&::pa_context_connect) context_connect = nullptr;
     decltype(&::pa_context_disconnect) context_disconnect = nullptr;
     decltype(&::pa_context_get_server_info) context_get_server_info = nullptr;
-    decltype(&::pa_context_get_sink_info_by_name) context_get_sink_info_by_name = nullptr;
     decltype(&::pa_context_get_state) context_get_state = nullptr;
     decltype(&::pa_context_new) context_new = nullptr;
     decltype(&::pa_context_rttime_new) context_rttime_new = nullptr;

@@ -1,6 +1,7 @@
 // Loopback capture through the pulse protocol: a record stream on the default
-// sink's monitor. The server mixes down to stereo and converts to s16, so the
-// analysis sees 4-byte frames whatever the sink's own channels and format.
+// sink's monitor. The server mixes down to stereo, converts to s16 and
+// resamples to 44.1 kHz, so the analysis sees the frames it reads whatever the
+// sink's own channels, format and rate.
 // A threaded main loop runs the stream; stopping it never waits on a read.
 #include "AudioCaptureBackend.h"
 
@@ -124,10 +125,11 @@ private:
     }
 };
 
+constexpr uint32_t kCaptureRate = 44100;
+
 struct ServerFacts
 {
     std::string defaultSink;
-    uint32_t rate = 0;
 };
 
 void onServerInfo(pa_context *, const pa_server_info *info, void *user)
@@ -138,24 +140,11 @@ void onServerInfo(pa_context *, const pa_server_info *info, void *user)
     facts->second->signal();
 }
 
-void onSinkInfo(pa_context *, const pa_sink_info *info, int eol, void *user)
-{
-    auto *facts = static_cast<std::pair<ServerFacts *, PulseSession *> *>(user);
-    if (eol == 0 && info)
-        facts->first->rate = info->sample_spec.rate;
-    facts->second->signal();
-}
-
-// Under the lock: the default sink and its rate.
-bool readServerFacts(PulseSession &s, ServerFacts *facts, bool withRate)
+// Under the lock: the default sink.
+bool readServerFacts(PulseSession &s, ServerFacts *facts)
 {
     std::pair<ServerFacts *, PulseSession *> user(facts, &s);
-    if (!s.finish(pulse().context_get_server_info(s.m_context, onServerInfo, &user)) || facts->defaultSink.empty())
-        return false;
-    if (!withRate)
-        return true;
-    return s.finish(pulse().context_get_sink_info_by_name(s.m_context, facts->defaultSink.c_str(), onSinkInfo, &user))
-           && facts->rate > 0;
+    return s.finish(pulse().context_get_server_info(s.m_context, onServerInfo, &user)) && !facts->defaultSink.empty();
 }
 
 class PulseLoopbackCapture : public AudioCaptureBackend
@@ -168,27 +157,24 @@ public:
         stop();
         m_sink = std::move(sink);
         m_ended = false;
-        if (!pulseApi()) {
-            qDebug() << "[audio] capture could not start: the sound server's client library could not be loaded";
-            return -1;
-        }
+        if (!pulseApi())
+            return failed("the sound server's client library could not be loaded");
         m_session.reset(new PulseSession);
         if (!m_session->open("Velkan music")) {
-            qDebug() << "[audio] no sound server to capture from";
             m_session.reset();
-            return -1;
+            return failed("no sound server to capture from");
         }
         PulseSession &s = *m_session;
         s.lock();
         ServerFacts facts;
-        bool ok = readServerFacts(s, &facts, true);
+        bool ok = readServerFacts(s, &facts);
         if (ok) {
-            m_rate = int(facts.rate);
+            m_rate = int(kCaptureRate);
             m_packetBytes = m_rate / 100 * 4;
             pa_sample_spec format;
             format.format = PA_SAMPLE_S16LE;
             format.channels = 2;
-            format.rate = facts.rate;
+            format.rate = kCaptureRate;
             s.m_stream = pulse().stream_new(s.m_context, "Velkan music capture", &format, nullptr);
             ok = s.m_stream != nullptr;
         }
@@ -211,10 +197,10 @@ public:
         }
         s.unlock();
         if (!ok) {
-            qDebug() << "[audio] the sound server refused the capture stream";
             m_session.reset();
-            return -1;
+            return failed("the sound server refused the capture stream");
         }
+        m_failureLogged = false;
         return 0;
     }
 
@@ -229,6 +215,15 @@ public:
     int sampleRate() const override { return m_rate; }
 
 private:
+    // A start is retried every second while it fails: one line until it works.
+    int failed(const char *why)
+    {
+        if (!m_failureLogged)
+            qDebug() << "[audio] capture could not start:" << why;
+        m_failureLogged = true;
+        return -1;
+    }
+
     static void onStreamState(pa_stream *stream, void *self)
     {
         auto *c = static_cast<PulseLoopbackCapture *>(self);
@@ -270,6 +265,7 @@ private:
     std::atomic<bool> m_ended{false};
     int m_rate = 0;
     int m_packetBytes = 0;
+    bool m_failureLogged = false;
 };
 
 class PulseOutputWatch : public AudioOutputWatch
@@ -282,7 +278,7 @@ public:
             return QString();
         s.lock();
         ServerFacts facts;
-        const bool ok = readServerFacts(s, &facts, false);
+        const bool ok = readServerFacts(s, &facts);
         s.unlock();
         return ok ? QString::fromStdString(facts.defaultSink) : QString();
     }

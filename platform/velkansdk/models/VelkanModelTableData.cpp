@@ -6,6 +6,13 @@
 // vid/pids/donglePid are hex texts. "pids" lists the normal-mode PID first and
 // then, for gamepad models, the PIDs of the Xbox360 and classical modes (the
 // first of them is also the "gamepad disabled" PID).
+//
+// likeName is the model's short name: the product string its keyboards report,
+// and the name of its layout, profile folder and firmware files. The device
+// page offers the lighting of a keyboard whose short name contains "RGB", so
+// a model with lights ("rgb": true) carries "RGB" in it and one without does
+// not. "formerLikeNames" lists short names the model had before: profile
+// folders made under them are still found.
 #include "VelkanModelTable.h"
 
 namespace velkan {
@@ -18,7 +25,8 @@ const char *builtinTableJson()
   "vendorUsagePage": "ff60",
   "models": [
     {
-      "likeName": "VK75HE",
+      "likeName": "VK75HE-RGB",
+      "formerLikeNames": ["VK75HE"],
       "productName": "VK75 HE",
       "deviceName": "Magnetic Keyboard",
       "deviceType": "keyboard",
@@ -71,7 +79,8 @@ const char *builtinTableJson()
       "bootloader": {"vid": "", "pid": ""}
     },
     {
-      "likeName": "VK68W",
+      "likeName": "VK68W-RGB",
+      "formerLikeNames": ["VK68W"],
       "productName": "VK68 Wireless",
       "deviceName": "2.4G RGB Keyboard",
       "deviceType": "keyboard",
@@ -96,7 +105,8 @@ const char *builtinTableJson()
       "bootloader": {"vid": "", "pid": ""}
     },
     {
-      "likeName": "VK61EMB",
+      "likeName": "VK61EMB-RGB",
+      "formerLikeNames": ["VK61EMB"],
       "productName": "VK61 Embedded",
       "deviceName": "RGB Keyboard",
       "deviceType": "keyboard",
@@ -121,7 +131,8 @@ const char *builtinTableJson()
       "bootloader": {"vid": "0416", "pid": "3f00"}
     },
     {
-      "likeName": "VK61SRV",
+      "likeName": "VK61SRV-RGB",
+      "formerLikeNames": ["VK61SRV"],
       "capRadius": 14,
       "productName": "VK61 Server",
       "deviceName": "RGB Keyboard",
@@ -148,7 +159,8 @@ const char *builtinTableJson()
       "bootloader": {"vid": "0416", "pid": "3f01"}
     },
     {
-      "likeName": "VK61JL",
+      "likeName": "VK61JL-RGB",
+      "formerLikeNames": ["VK61JL"],
       "enterNotchLoad": [9, 37],
       "enterNotchZoom": [9, 37],
       "productName": "VK61 JL",

@@ -3954,6 +3954,18 @@ QSlider::sub-page:horizontal{border-radius:3px;background:rgba(255,143,31,1);}</
         <source>Complete</source>
         <translation>اكتمل</translation>
     </message>
+    <message>
+        <source>No keyboard settings tool was found (looked for %1)</source>
+        <translation>لم يتم العثور على أداة إعدادات لوحة المفاتيح (تم البحث عن %1)</translation>
+    </message>
+    <message>
+        <source>The keyboard settings tool %1 could not be started</source>
+        <translation>تعذر تشغيل أداة إعدادات لوحة المفاتيح %1</translation>
+    </message>
+    <message>
+        <source>No sound server was found: the music keys stay dark</source>
+        <translation>لم يتم العثور على خادم صوت: تبقى مفاتيح الموسيقى مطفأة</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

@@ -3954,6 +3954,18 @@ QSlider::sub-page:horizontal{border-radius:3px;background:rgba(255,143,31,1);}</
         <source>Complete</source>
         <translation>Dokončeno</translation>
     </message>
+    <message>
+        <source>No keyboard settings tool was found (looked for %1)</source>
+        <translation>Nebyl nalezen žádný nástroj pro nastavení klávesnice (hledáno: %1)</translation>
+    </message>
+    <message>
+        <source>The keyboard settings tool %1 could not be started</source>
+        <translation>Nástroj pro nastavení klávesnice %1 nelze spustit</translation>
+    </message>
+    <message>
+        <source>No sound server was found: the music keys stay dark</source>
+        <translation>Nebyl nalezen žádný zvukový server: hudební klávesy zůstanou zhasnuté</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

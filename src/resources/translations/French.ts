@@ -3954,6 +3954,18 @@ QSlider::sub-page:horizontal{border-radius:3px;background:rgba(255,143,31,1);}</
         <source>Complete</source>
         <translation>Terminé</translation>
     </message>
+    <message>
+        <source>No keyboard settings tool was found (looked for %1)</source>
+        <translation>Aucun outil de réglage du clavier trouvé (recherché : %1)</translation>
+    </message>
+    <message>
+        <source>The keyboard settings tool %1 could not be started</source>
+        <translation>Impossible de lancer l'outil de réglage du clavier %1</translation>
+    </message>
+    <message>
+        <source>No sound server was found: the music keys stay dark</source>
+        <translation>Aucun serveur de son trouvé : les touches musicales restent éteintes</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

@@ -3954,6 +3954,18 @@ QSlider::sub-page:horizontal{border-radius:3px;background:rgba(255,143,31,1);}</
         <source>Complete</source>
         <translation>Abgeschlossen</translation>
     </message>
+    <message>
+        <source>No keyboard settings tool was found (looked for %1)</source>
+        <translation>Kein Tastatur-Einstellungsprogramm gefunden (gesucht: %1)</translation>
+    </message>
+    <message>
+        <source>The keyboard settings tool %1 could not be started</source>
+        <translation>Das Tastatur-Einstellungsprogramm %1 konnte nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>No sound server was found: the music keys stay dark</source>
+        <translation>Kein Soundserver gefunden: Die Musiktasten bleiben dunkel</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

@@ -3954,6 +3954,18 @@ QSlider::sub-page:horizontal{border-radius:3px;background:rgba(255,143,31,1);}</
         <source>Complete</source>
         <translation>Completato</translation>
     </message>
+    <message>
+        <source>No keyboard settings tool was found (looked for %1)</source>
+        <translation>Nessuno strumento di impostazione della tastiera trovato (cercati: %1)</translation>
+    </message>
+    <message>
+        <source>The keyboard settings tool %1 could not be started</source>
+        <translation>Impossibile avviare lo strumento di impostazione della tastiera %1</translation>
+    </message>
+    <message>
+        <source>No sound server was found: the music keys stay dark</source>
+        <translation>Nessun server audio trovato: i tasti musicali restano spenti</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

@@ -3954,6 +3954,18 @@ QSlider::sub-page:horizontal{border-radius:3px;background:rgba(255,143,31,1);}</
         <source>Complete</source>
         <translation>完了</translation>
     </message>
+    <message>
+        <source>No keyboard settings tool was found (looked for %1)</source>
+        <translation>キーボード設定ツールが見つかりません（検索対象: %1）</translation>
+    </message>
+    <message>
+        <source>The keyboard settings tool %1 could not be started</source>
+        <translation>キーボード設定ツール %1 を起動できませんでした</translation>
+    </message>
+    <message>
+        <source>No sound server was found: the music keys stay dark</source>
+        <translation>サウンドサーバーが見つかりません: ミュージックキーは消灯したままです</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

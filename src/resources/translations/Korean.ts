@@ -3954,6 +3954,18 @@ QSlider::sub-page:horizontal{border-radius:3px;background:rgba(255,143,31,1);}</
         <source>Complete</source>
         <translation>완료</translation>
     </message>
+    <message>
+        <source>No keyboard settings tool was found (looked for %1)</source>
+        <translation>키보드 설정 도구를 찾을 수 없습니다(찾은 항목: %1)</translation>
+    </message>
+    <message>
+        <source>The keyboard settings tool %1 could not be started</source>
+        <translation>키보드 설정 도구 %1을(를) 시작할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>No sound server was found: the music keys stay dark</source>
+        <translation>사운드 서버를 찾을 수 없습니다: 음악 키가 꺼진 상태로 유지됩니다</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

@@ -3954,6 +3954,18 @@ QSlider::sub-page:horizontal{border-radius:3px;background:rgba(255,143,31,1);}</
         <source>Complete</source>
         <translation>Zakończono</translation>
     </message>
+    <message>
+        <source>No keyboard settings tool was found (looked for %1)</source>
+        <translation>Nie znaleziono narzędzia ustawień klawiatury (szukano: %1)</translation>
+    </message>
+    <message>
+        <source>The keyboard settings tool %1 could not be started</source>
+        <translation>Nie można uruchomić narzędzia ustawień klawiatury %1</translation>
+    </message>
+    <message>
+        <source>No sound server was found: the music keys stay dark</source>
+        <translation>Nie znaleziono serwera dźwięku: klawisze muzyki pozostaną wygaszone</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

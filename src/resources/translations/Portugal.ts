@@ -3954,6 +3954,18 @@ QSlider::sub-page:horizontal{border-radius:3px;background:rgba(255,143,31,1);}</
         <source>Complete</source>
         <translation>Concluído</translation>
     </message>
+    <message>
+        <source>No keyboard settings tool was found (looked for %1)</source>
+        <translation>Não foi encontrada nenhuma ferramenta de definições do teclado (procurou-se %1)</translation>
+    </message>
+    <message>
+        <source>The keyboard settings tool %1 could not be started</source>
+        <translation>Não foi possível iniciar a ferramenta de definições do teclado %1</translation>
+    </message>
+    <message>
+        <source>No sound server was found: the music keys stay dark</source>
+        <translation>Não foi encontrado nenhum servidor de som: as teclas de música ficam apagadas</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

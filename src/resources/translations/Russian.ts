@@ -3954,6 +3954,18 @@ QSlider::sub-page:horizontal{border-radius:3px;background:rgba(255,143,31,1);}</
         <source>Complete</source>
         <translation>Готово</translation>
     </message>
+    <message>
+        <source>No keyboard settings tool was found (looked for %1)</source>
+        <translation>Программа настройки клавиатуры не найдена (искали: %1)</translation>
+    </message>
+    <message>
+        <source>The keyboard settings tool %1 could not be started</source>
+        <translation>Не удалось запустить программу настройки клавиатуры %1</translation>
+    </message>
+    <message>
+        <source>No sound server was found: the music keys stay dark</source>
+        <translation>Звуковой сервер не найден: клавиши музыки не светятся</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

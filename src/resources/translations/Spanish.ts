@@ -3954,6 +3954,18 @@ QSlider::sub-page:horizontal{border-radius:3px;background:rgba(255,143,31,1);}</
         <source>Complete</source>
         <translation>Completado</translation>
     </message>
+    <message>
+        <source>No keyboard settings tool was found (looked for %1)</source>
+        <translation>No se encontró ninguna herramienta de configuración del teclado (se buscó %1)</translation>
+    </message>
+    <message>
+        <source>The keyboard settings tool %1 could not be started</source>
+        <translation>No se pudo iniciar la herramienta de configuración del teclado %1</translation>
+    </message>
+    <message>
+        <source>No sound server was found: the music keys stay dark</source>
+        <translation>No se encontró ningún servidor de sonido: las teclas de música permanecen apagadas</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

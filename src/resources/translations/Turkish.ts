@@ -3954,6 +3954,18 @@ QSlider::sub-page:horizontal{border-radius:3px;background:rgba(255,143,31,1);}</
         <source>Complete</source>
         <translation>Tamamlandı</translation>
     </message>
+    <message>
+        <source>No keyboard settings tool was found (looked for %1)</source>
+        <translation>Klavye ayarları aracı bulunamadı (aranan: %1)</translation>
+    </message>
+    <message>
+        <source>The keyboard settings tool %1 could not be started</source>
+        <translation>Klavye ayarları aracı %1 başlatılamadı</translation>
+    </message>
+    <message>
+        <source>No sound server was found: the music keys stay dark</source>
+        <translation>Ses sunucusu bulunamadı: müzik tuşları karanlık kalır</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

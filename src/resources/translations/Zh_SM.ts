@@ -3954,6 +3954,18 @@ QSlider::sub-page:horizontal{border-radius:3px;background:rgba(255,143,31,1);}</
         <source>Complete</source>
         <translation>完成</translation>
     </message>
+    <message>
+        <source>No keyboard settings tool was found (looked for %1)</source>
+        <translation>未找到键盘设置工具（已查找 %1）</translation>
+    </message>
+    <message>
+        <source>The keyboard settings tool %1 could not be started</source>
+        <translation>无法启动键盘设置工具 %1</translation>
+    </message>
+    <message>
+        <source>No sound server was found: the music keys stay dark</source>
+        <translation>未找到声音服务：音乐律动按键将保持熄灭</translation>
+    </message>
 </context>
 <context>
     <name>SoftKeyboardButCustom</name>

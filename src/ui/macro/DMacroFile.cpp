@@ -1,5 +1,7 @@
 #include "DMacroFile.h"
 
+#include "DFreeName.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -271,7 +273,7 @@ int importIndex(const QList<int> &listed)
     return listed.isEmpty() ? 1 : listed.last() + 1;
 }
 
-QString importName(const QString &filePath, int index)
+QString importName(const QString &filePath, int index, const QStringList &used)
 {
     QString name = QFileInfo(filePath).fileName();
     const int dot = name.indexOf(QLatin1Char('.'));
@@ -279,7 +281,9 @@ QString importName(const QString &filePath, int index)
         name = name.left(dot);
     if (name.isEmpty())
         name = QStringLiteral("Macro%1").arg(index);
-    return name;
+    // Numbered as an export numbers its file, so that the macro list and the
+    // key's macro picker tell the two apart.
+    return DFreeName::first(name, [&used](const QString &candidate) { return used.contains(candidate); });
 }
 
 int toInt(const char *text)

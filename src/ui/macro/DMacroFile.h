@@ -52,8 +52,9 @@ int addIndex(const QList<int> &listed);
 // The index Import gives: one above the last listed, 1 for an empty store.
 int importIndex(const QList<int> &listed);
 // The name Import gives: the file name up to its first ".", or
-// "Macro<index>" when that is empty.
-QString importName(const QString &filePath, int index);
+// "Macro<index>" when that is empty; numbered ("Macro1 (2)", ...) when a
+// macro of `used` has it already.
+QString importName(const QString &filePath, int index, const QStringList &used = QStringList());
 
 // Decimal text to a number; non-numeric text reads as 0 (as the store's
 // loaders do).

@@ -1110,10 +1110,13 @@ void DMacroPage::on_pushButton_Import_clicked()
         return;
     }
     QList<int> listed;
-    for (const auto &n : nodes)
+    QStringList names;
+    for (const auto &n : nodes) {
         listed.append(QByteArray(n.first.c_str()).toInt());
+        names.append(QString::fromUtf8(n.second.c_str()));
+    }
     const int index = DMacroFile::importIndex(listed);
-    const QString name = DMacroFile::importName(file, index);
+    const QString name = DMacroFile::importName(file, index, names);
     const QByteArray indexText = QByteArray::number(index);
     bool stored = CVelkanXML_CreateMacroXmlParentNode(macroXmlPath, indexText.constData(), name.toUtf8().constData());
     if (stored && !CVelkanXML_ReplaceMacroEvents(macroXmlPath, indexText.constData(), read.events)) {

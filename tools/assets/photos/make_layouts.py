@@ -274,12 +274,12 @@ def side_lights(w, h):
 # model, rows, has function row, device type, side light, L-shaped Enter,
 # introduction, picture size (the model table's pictureWidth x pictureHeight)
 MODELS = [
-    ("VK75HE", SEVENTYFIVE, True, 4, False, False, "82Key", (640, 250)),
+    ("VK75HE-RGB", SEVENTYFIVE, True, 4, False, False, "82Key", (640, 250)),
     ("VK87RGB", TKL, True, 2, True, False, "87Key", (720, 250)),
-    ("VK68W", SIXTYFIVE, False, 3, False, False, "68Key", (620, 220)),
-    ("VK61EMB", ANSI60, False, 2, False, False, "61Key", (580, 220)),
-    ("VK61SRV", ANSI60, False, 2, False, False, "61Key", (580, 220)),
-    ("VK61JL", ISO60, False, 2, False, True, "62Key", (580, 220)),
+    ("VK68W-RGB", SIXTYFIVE, False, 3, False, False, "68Key", (620, 220)),
+    ("VK61EMB-RGB", ANSI60, False, 2, False, False, "61Key", (580, 220)),
+    ("VK61SRV-RGB", ANSI60, False, 2, False, False, "61Key", (580, 220)),
+    ("VK61JL-RGB", ISO60, False, 2, False, True, "62Key", (580, 220)),
 ]
 
 

@@ -53,6 +53,9 @@ QList<SimModel> parseModelTable(const QByteArray &json, QStringList *errors)
             ++index;
             continue;
         }
+        for (const QJsonValue &former : o.value(QStringLiteral("formerLikeNames")).toArray())
+            if (!former.toString().isEmpty())
+                m.formerLikeNames.append(former.toString());
         m.productName = o.value(QStringLiteral("productName")).toString();
         m.interfaceNumber = o.value(QStringLiteral("interface")).toInt();
         m.layoutCode = o.value(QStringLiteral("layoutCode")).toInt();

@@ -4,11 +4,13 @@
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace kbsim {
 
 struct SimModel {
     QString likeName;
+    QStringList formerLikeNames; // names the model had before: plugging by them still works
     QString productName;
     quint16 vid = 0;
     QList<quint16> pids;

@@ -522,6 +522,10 @@ QString SimServer::plug(const QString &likeName, const QJsonObject &options, QSt
         if (m.likeName == likeName)
             model = &m;
     }
+    for (const SimModel &m : m_models) {
+        if (!model && m.formerLikeNames.contains(likeName))
+            model = &m;
+    }
     if (!model) {
         *error = QStringLiteral("unknown model %1").arg(likeName);
         return QString();
@@ -540,7 +544,7 @@ QString SimServer::plug(const QString &likeName, const QJsonObject &options, QSt
     // unplugging and plugging again finds the same keyboard.
     int ordinal = 0;
     for (;; ++ordinal) {
-        const QString id = QStringLiteral("%1#%2").arg(likeName).arg(ordinal);
+        const QString id = QStringLiteral("%1#%2").arg(model->likeName).arg(ordinal);
         bool used = false;
         for (const Dev &d : m_devs)
             used = used || d.identity == id;
@@ -551,9 +555,14 @@ QString SimServer::plug(const QString &likeName, const QJsonObject &options, QSt
     const QString node = QStringLiteral("kbsim%1").arg(seq);
     Dev d;
     d.seq = seq;
-    d.identity = QStringLiteral("%1#%2").arg(likeName).arg(ordinal);
+    d.identity = QStringLiteral("%1#%2").arg(model->likeName).arg(ordinal);
     d.kb.reset(new SimKeyboard(*model, node, mode, dongle));
-    d.kb->restore(savedFor(d.identity));
+    // A keyboard kept under a name its model had before is the same keyboard.
+    QJsonObject saved = savedFor(d.identity);
+    for (const QString &former : model->formerLikeNames)
+        if (saved.isEmpty())
+            saved = savedFor(QStringLiteral("%1#%2").arg(former).arg(ordinal));
+    d.kb->restore(saved);
     if (options.value(QStringLiteral("blankSerial")).toBool())
         d.kb->setSerial(QString());
     if (options.contains(QStringLiteral("serial")))

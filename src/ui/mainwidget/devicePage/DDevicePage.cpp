@@ -156,6 +156,7 @@ DDevicePage::DDevicePage(QWidget *parent)
     ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
 
     m_lightDeal = new lightDealMain(nullptr);
+    connect(m_lightDeal, &lightDealMain::sigSomeMessageTip_LightDeal, this, &DDevicePage::onEveryPageBackTip);
     m_magnetic = new DMagneticSettings(this);
     m_downloader = new DOnboardDownloader(this);
     connect(m_downloader, &DOnboardDownloader::sigFinished, this, [this](int requester, int result) {
@@ -293,6 +294,8 @@ DPerformancePage *DDevicePage::performancePage()
     connect(m_performancePage, &DPerformancePage::sigLockWinKeyAbout, this, &DDevicePage::onLockWinKeyAbout);
     connect(m_performancePage, &DPerformancePage::sigSetCurrentGamePadModeIndex, this,
             &DDevicePage::onSetCurrentGamePadModeIndex);
+    connect(m_performancePage, &DPerformancePage::sigSomeMessageTip_PerformancePage, this,
+            &DDevicePage::onEveryPageBackTip);
     m_performancePage->updateThemeStyle();
     m_performancePage->show();
     syncPerformancePage();

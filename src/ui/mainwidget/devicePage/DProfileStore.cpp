@@ -1,11 +1,13 @@
 #include "DProfileStore.h"
 
 #include "DDeviceDiscovery.h"
+#include "KeyboardModelFacts.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 
@@ -18,14 +20,59 @@ QByteArray num(int n)
     return QByteArray::number(n);
 }
 const char *const kLayerFiles[] = {"Profile%1", "ProfileFN%1", "Magnetic%1"};
-} // namespace
 
-QString DProfileStore::serialFolder(const QString &userDir, const QString &likeName, const QString &sn)
+// "<user>/<name>/<serial>"; empty when either may not name a folder.
+QString folderOf(const QString &userDir, const QString &likeName, const QString &sn)
 {
     if (!DDeviceDiscovery::isValidSerialNumber(sn) || likeName.isEmpty() || likeName.contains(QLatin1Char('/'))
         || likeName == QLatin1String("..") || likeName == QLatin1String("."))
         return QString();
     return userDir + QLatin1Char('/') + likeName + QLatin1Char('/') + sn;
+}
+} // namespace
+
+namespace {
+// The keyboard's folder under a short name its model had before, when one is
+// there; empty otherwise.
+QString formerFolderOf(const QString &userDir, const QString &likeName, const QString &sn)
+{
+    for (const QString &former : KeyboardModelFacts::forModel(likeName).formerLikeNames) {
+        const QString old = folderOf(userDir, former, sn);
+        if (!old.isEmpty() && QFileInfo(old).isDir())
+            return old;
+    }
+    return QString();
+}
+} // namespace
+
+QString DProfileStore::serialFolder(const QString &userDir, const QString &likeName, const QString &sn)
+{
+    const QString own = folderOf(userDir, likeName, sn);
+    if (own.isEmpty() || QFileInfo::exists(own))
+        return own;
+    // A folder made under a former name and not moved yet (see
+    // adoptFormerFolder) holds this keyboard's profiles: it is used where it lies.
+    const QString former = formerFolderOf(userDir, likeName, sn);
+    return former.isEmpty() ? own : former;
+}
+
+bool DProfileStore::adoptFormerFolder(const QString &userDir, const QString &likeName, const QString &sn)
+{
+    const QString own = folderOf(userDir, likeName, sn);
+    const QString old = own.isEmpty() || QFileInfo::exists(own) ? QString() : formerFolderOf(userDir, likeName, sn);
+    if (old.isEmpty())
+        return false;
+    // One rename moves the whole folder or nothing; a folder that cannot be
+    // moved stays where it is and is used there.
+    QDir dir;
+    const QString parent = QFileInfo(own).path();
+    if ((!dir.exists(parent) && !dir.mkdir(parent)) || !dir.rename(old, own)) {
+        qWarning() << "Profile folder" << old << "cannot be moved to" << own << "; it is used where it lies";
+        return false;
+    }
+    qDebug() << "Profile folder" << old << "moved to" << own;
+    dir.rmdir(QFileInfo(old).path()); // only when nothing else is left in it
+    return true;
 }
 
 QString DProfileStore::profileFolder(const QString &userDir, const QString &likeName, const QString &sn,
@@ -49,12 +96,12 @@ QString DProfileStore::profileFolder(const QString &userDir, const QString &like
 bool DProfileStore::ensureFolders(const QString &userDir, const QString &likeName, const QString &sn,
                                   int gamePadMode)
 {
-    const QString s = serialFolder(userDir, likeName, sn);
-    if (s.isEmpty())
+    if (folderOf(userDir, likeName, sn).isEmpty())
         return false;
+    adoptFormerFolder(userDir, likeName, sn);
+    const QString s = serialFolder(userDir, likeName, sn);
     QDir dir;
-    const QStringList folders = {userDir, userDir + QLatin1Char('/') + likeName, s,
-                                 profileFolder(userDir, likeName, sn, gamePadMode)};
+    const QStringList folders = {userDir, QFileInfo(s).path(), s, profileFolder(userDir, likeName, sn, gamePadMode)};
     for (const QString &f : folders) {
         if (!dir.exists(f) && !dir.mkdir(f)) {
             qDebug() << "Profile folder cannot be created:" << f;
@@ -402,8 +449,7 @@ QString DProfileStore::reserveFreeFile(const QString &dir, const QString &base, 
     // replaced. Creating the name exclusively claims it against a file that
     // appears meanwhile; the export then replaces only this empty file.
     for (int n = 1; n <= kMaxNameTries; ++n) {
-        const QString file = dir + QLatin1Char('/') + base +
-                             (n == 1 ? QString() : QStringLiteral(" (%1)").arg(n)) + suffix;
+        const QString file = dir + QLatin1Char('/') + DFreeName::numbered(base, n) + suffix;
         QFile f(file);
         if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             return file;
@@ -430,6 +476,22 @@ DProfileStore::Result DProfileStore::importProfile(const QByteArray &path, const
     const QByteArray c = copy.toLocal8Bit();
     const QList<Node> source = profiles(c);
     const int sourceNumber = source.isEmpty() ? 1 : source.last().number;
+    // A name the keyboard's profiles already use gets a number, as an export
+    // does ("Profile2 (2)"), so that every list and picker tells them apart.
+    // Only the private copy is renamed.
+    bool named = false;
+    const QString name = profileName(c, sourceNumber, &named);
+    if (named) {
+        QSet<QString> used;
+        for (const Node &n : profiles(path))
+            used.insert(n.name);
+        const QString free = DFreeName::first(name, [&used](const QString &candidate) { return used.contains(candidate); },
+                                              int(sizeof(profileNodeInfo::name)) - 1);
+        if (free.isEmpty())
+            return Result::Failed;
+        if (free != name && renameProfile(c, sourceNumber, free) != Result::Ok)
+            return Result::Failed;
+    }
     return CVelkanXML_ProFileImport(path.constData(), c.constData(), num(sourceNumber).constData()) ? Result::Ok
                                                                                                     : Result::Failed;
 }

@@ -5,6 +5,8 @@
 // folders, and export and import. No widgets: the page turns results into toasts.
 #include <velkansdk/VelkanXml.h>
 
+#include "DFreeName.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -51,12 +53,18 @@ public:
 
     // --- folders --------------------------------------------------------------
     // "<user>/<like name>/<serial>" and, for a gamepad mode 0-2, the mode's
-    // sub-folder. Empty when the serial number may not name a folder.
+    // sub-folder. Empty when the serial number may not name a folder. While
+    // that folder does not exist, one under a short name the model had before
+    // (the model table's "formerLikeNames") is taken when it exists.
     static QString serialFolder(const QString &userDir, const QString &likeName, const QString &sn);
     static QString profileFolder(const QString &userDir, const QString &likeName, const QString &sn,
                                  int gamePadMode);
-    // Creates the folders of profileFolder(); false when the serial number is
-    // not valid or a folder cannot be made.
+    // Moves "<user>/<former name>/<serial>" to "<user>/<like name>/<serial>"
+    // in one rename when only the former exists; true when it was moved.
+    static bool adoptFormerFolder(const QString &userDir, const QString &likeName, const QString &sn);
+    // Creates the folders of profileFolder(), after moving a folder kept under
+    // a former name; false when the serial number is not valid or a folder
+    // cannot be made.
     static bool ensureFolders(const QString &userDir, const QString &likeName, const QString &sn,
                               int gamePadMode);
     // Where the export dialog starts: the desktop folder when it exists, else home.
@@ -119,7 +127,8 @@ public:
     static Result exportProfile(const QByteArray &path, int number, const QString &dir,
                                 QString *target);
     // Adds the last profile of `file` (a copy of it is read, so a file of the
-    // wrong kind is neither renamed nor changed).
+    // wrong kind is neither renamed nor changed). A name that a profile of
+    // `path` already has comes in numbered: "Profile2 (2)", "Profile2 (3)", ...
     static Result importProfile(const QByteArray &path, const QString &file);
 
     // A profile name made safe as a file name: no separators, no "..", no
@@ -128,5 +137,5 @@ public:
     // Creates and returns the first free "<base><suffix>", "<base> (2)<suffix>", ...
     // in dir; empty when none could be created.
     static QString reserveFreeFile(const QString &dir, const QString &base, const QString &suffix);
-    static constexpr int kMaxNameTries = 999;
+    static constexpr int kMaxNameTries = DFreeName::kMaxTries;
 };

@@ -854,21 +854,36 @@ void lightDealMain::startAudioCapture()
         if (m_audioOutage)
             qDebug() << "[music] sound capture running again";
         m_audioOutage = false;
-    } else if (!m_audioOutage) {
+        m_noSoundServerTold = false;
+        return;
+    }
+    if (!m_audioOutage) {
         // The watch tries again every second; one line per outage.
         qDebug() << "[music] sound capture could not start; the music keys stay dark until it can";
         m_audioOutage = true;
+    }
+    if (!m_noSoundServerTold) {
+        m_noSoundServerTold = true;
+        emit sigSomeMessageTip_LightDeal(QObject::tr("No sound server was found: the music keys stay dark"));
     }
 }
 
 void lightDealMain::setMusicRhythmStatus(bool on)
 {
+    const bool wasOn = m_musicRunning;
     m_musicRunning = on;
     if (on) {
         if (m_capture->isCaptureRunning())
             return;
         m_outputDeviceName.clear();
-        m_audioAccumulator.clear(); // sound from an earlier session is not this one's
+        // Applying the mode again (a brightness change, say) is no new start
+        // for the user: the missing sound server is not told again.
+        if (!wasOn)
+            m_noSoundServerTold = false;
+        // Each start begins with nothing queued: sound from an earlier session
+        // is not this one's, and the first full window is analysed at once.
+        m_audioAccumulator.clear();
+        g_audioCallCounter = 0;
         m_outputWatchTimer->start();
         darkenMusicKeys();
         m_analyser.cancelCalculation();
@@ -876,6 +891,7 @@ void lightDealMain::setMusicRhythmStatus(bool on)
         return;
     }
     m_outputWatchTimer->stop();
+    m_audioAccumulator.clear();
     if (!m_capture->isCaptureRunning())
         return;
     m_capture->stopCapture();
@@ -905,15 +921,15 @@ void lightDealMain::onSendCaptureAudioData(QByteArray data)
     if (!m_musicRunning)
         return;
     m_audioAccumulator.append(data);
-    if (m_audioAccumulator.size() <= 16384)
+    if (m_audioAccumulator.size() <= kAnalysisBytes)
         return;
+    // Only the newest window is kept: older sound would show late on the keys.
+    m_audioAccumulator.remove(0, m_audioAccumulator.size() - kAnalysisBytes);
     if (g_audioCallCounter == 0) {
-        const QByteArray block = m_audioAccumulator.left(16384);
-        m_audioAccumulator.clear();
         std::fputs("-------------------------*** onSendCaptureAudioData [Runing Deal] "
                    "***-------------------------\n",
                    stdout);
-        m_analyser.calculate(block, m_analysisFormat);
+        m_analyser.calculate(m_audioAccumulator, m_analysisFormat);
     }
     g_audioCallCounter = (g_audioCallCounter + 1) % 10;
 }

@@ -53,6 +53,8 @@ public:
     static constexpr int kColumns = 22;
     static constexpr int kKeys = kRows * kColumns;
     static constexpr int kSideMax = 60;
+    // One analysis window: 4096 frames of 16-bit stereo.
+    static constexpr int kAnalysisBytes = 16384;
 
     explicit lightDealMain(QObject *parent = nullptr);
     ~lightDealMain() override;
@@ -97,6 +99,9 @@ public:
     // music mode is off.
     void setAudioBackends(std::unique_ptr<AudioCaptureBackend> capture, std::unique_ptr<AudioOutputWatch> watch);
     DSoundCardAudioCapture *audioCapture() const { return m_capture; }
+    // Ticks every second while the music mode runs: the output watch, and the
+    // retry of a capture that could not start.
+    QTimer *outputWatchTimer() const { return m_outputWatchTimer; }
     SpectrumAnalyser &spectrumAnalyser() { return m_analyser; }
     QVector<spectrumBar> musicBars() const { return m_musicBars; }
     QByteArray audioAccumulator() const { return m_audioAccumulator; }
@@ -140,6 +145,10 @@ public:
     // Callback handlers (the SDK calls them through the free callbacks).
     void onKeyboardLedStates(ledColorState states[kRows][kColumns]);
     void onSideLedStates(ledColorState states[kSideMax]);
+
+signals:
+    // A text for the user, shown by the device page as a toast.
+    void sigSomeMessageTip_LightDeal(QString strTip);
 
 public slots:
     void onSendCaptureAudioData(QByteArray data);
@@ -239,6 +248,7 @@ private:
     QString m_outputDeviceName;
     std::unique_ptr<AudioOutputWatch> m_outputWatch;
     bool m_audioOutage = false; // logged once per outage
+    bool m_noSoundServerTold = false; // the user is told once per music start or outage
     QVector<spectrumBar> m_musicBars;
     double m_lowFrequency = 30.0;
     double m_highFrequency = 930.0;

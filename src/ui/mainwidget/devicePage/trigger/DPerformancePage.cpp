@@ -270,7 +270,9 @@ void DPerformancePage::on_radioButton_GamePadClassical_clicked()
 
 void DPerformancePage::on_pushButton_keyboardProperties_clicked()
 {
-    DPerformanceSettings::openKeyboardProperties();
+    const QString failure = DPerformanceSettings::openKeyboardProperties();
+    if (!failure.isEmpty())
+        emit sigSomeMessageTip_PerformancePage(failure);
 }
 
 void DPerformancePage::on_pushButton_Restore_clicked()

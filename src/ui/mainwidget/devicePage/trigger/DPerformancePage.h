@@ -37,6 +37,8 @@ signals:
     void sigLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSleepTime, int prohibitSleepStatus);
     void sigLockWinKeyAbout(int feature1, int feature2, int feature3, int feature4);
     void sigSetCurrentGamePadModeIndex(int gamePadIndex);
+    // A result the device page shows as a toast.
+    void sigSomeMessageTip_PerformancePage(QString strTip);
 
 private slots:
     void on_checkBox_disableALT_TAB_clicked();

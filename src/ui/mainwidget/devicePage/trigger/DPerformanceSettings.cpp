@@ -62,18 +62,26 @@ bool DPerformanceSettings::copyProfilePath(char (&buffer)[kPathBufferSize], cons
     return true;
 }
 
+namespace {
+// The desktops' keyboard settings tools, in the order they are looked for.
+const QList<QStringList> &knownPropertiesTools()
+{
+    static const QList<QStringList> tools = {
+        {QStringLiteral("gnome-control-center"), QStringLiteral("keyboard")},
+        {QStringLiteral("kcmshell5"), QStringLiteral("kcm_keyboard")},
+        {QStringLiteral("xfce4-keyboard-settings")},
+    };
+    return tools;
+}
+} // namespace
+
 QStringList DPerformanceSettings::propertiesCommand(const QString &configured, const ExecutableLookup &findExecutable)
 {
     // Split without a shell: the setting names a program and its arguments.
     const QStringList own = QProcess::splitCommand(configured.trimmed());
     if (!own.isEmpty())
         return own;
-    static const QList<QStringList> tools = {
-        {QStringLiteral("gnome-control-center"), QStringLiteral("keyboard")},
-        {QStringLiteral("kcmshell5"), QStringLiteral("kcm_keyboard")},
-        {QStringLiteral("xfce4-keyboard-settings")},
-    };
-    for (const QStringList &tool : tools) {
+    for (const QStringList &tool : knownPropertiesTools()) {
         const QString exe = findExecutable ? findExecutable(tool.first()) : QString();
         if (!exe.isEmpty()) {
             QStringList cmd = tool;
@@ -82,6 +90,14 @@ QStringList DPerformanceSettings::propertiesCommand(const QString &configured, c
         }
     }
     return QStringList();
+}
+
+QStringList DPerformanceSettings::propertiesToolNames()
+{
+    QStringList names;
+    for (const QStringList &tool : knownPropertiesTools())
+        names << tool.first();
+    return names;
 }
 
 QString DPerformanceSettings::configuredPropertiesCommand()
@@ -95,18 +111,19 @@ QString DPerformanceSettings::configuredPropertiesCommand()
     return defaults.value(key).toString();
 }
 
-bool DPerformanceSettings::openKeyboardProperties()
+QString DPerformanceSettings::openKeyboardProperties()
 {
     const QStringList cmd = propertiesCommand(configuredPropertiesCommand(), [](const QString &program) {
         return QStandardPaths::findExecutable(program);
     });
     if (cmd.isEmpty()) {
-        qDebug() << "Keyboard properties: no keyboard settings tool found";
-        return false;
+        const QString looked = propertiesToolNames().join(QStringLiteral(", "));
+        qDebug() << "Keyboard properties: no keyboard settings tool found; looked for" << looked;
+        return QObject::tr("No keyboard settings tool was found (looked for %1)").arg(looked);
     }
     if (!QProcess::startDetached(cmd.first(), cmd.mid(1))) {
         qDebug() << "Keyboard properties: could not start" << cmd.first();
-        return false;
+        return QObject::tr("The keyboard settings tool %1 could not be started").arg(cmd.first());
     }
-    return true;
+    return QString();
 }

@@ -41,10 +41,13 @@ public:
     // first, then its arguments; empty when there is none.
     using ExecutableLookup = std::function<QString(const QString &program)>;
     static QStringList propertiesCommand(const QString &configured, const ExecutableLookup &findExecutable);
+    // The desktop tools looked for, in that order.
+    static QStringList propertiesToolNames();
     static QString configuredPropertiesCommand();
-    // Starts the tool detached (it outlives the handler and the page); false
-    // and a log line when there is none or it did not start.
-    static bool openKeyboardProperties();
+    // Starts the tool detached (it outlives the handler and the page). Empty
+    // when it started; else what the user is told (which tools were looked
+    // for, or which one did not start), also logged.
+    static QString openKeyboardProperties();
 
 private:
     bool m_sleepSubmitWaiting = false;
