@@ -138,3 +138,22 @@ QColor themeColorSet::colour(const QString &entry, int alpha)
     auto field = [&f](int i) { return i < f.size() ? qBound(0, f.at(i).trimmed().toInt(), 255) : 0; };
     return QColor(field(0), field(1), field(2), qBound(0, alpha, 255));
 }
+
+QString themeColorSet::css(const QString &entry)
+{
+    if (entry.trimmed().isEmpty())
+        return QStringLiteral("transparent");
+    const QColor c = colour(entry);
+    if (entry.count(QLatin1Char(',')) < 3)
+        return QStringLiteral("rgb(%1,%2,%3)").arg(c.red()).arg(c.green()).arg(c.blue());
+    const int alpha = qBound(0, entry.section(QLatin1Char(','), 3, 3).trimmed().toInt(), 255);
+    return css(entry, alpha);
+}
+
+QString themeColorSet::css(const QString &entry, int alpha)
+{
+    if (entry.trimmed().isEmpty())
+        return QStringLiteral("transparent");
+    const QColor c = colour(entry);
+    return QStringLiteral("rgba(%1,%2,%3,%4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(qBound(0, alpha, 255));
+}

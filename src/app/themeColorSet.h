@@ -75,4 +75,12 @@ struct themeColorSet
     // not used); a field that is missing or not a number reads as 0, and each
     // is kept within 0..255.
     static QColor colour(const QString &entry, int alpha = 255);
+
+    // A colour entry as a style-sheet colour: "rgb(r,g,b)" for three fields,
+    // "rgba(r,g,b,a)" for four (background pictures keep the theme's alpha).
+    // Fields read as colour() reads them. An empty entry (keys a theme file
+    // lacks) is "transparent", which paints what an unreadable colour painted.
+    static QString css(const QString &entry);
+    // The same colour at the given alpha, whatever alpha the entry carries.
+    static QString css(const QString &entry, int alpha);
 };

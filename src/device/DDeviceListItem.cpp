@@ -54,12 +54,12 @@ void DDeviceListItem::updateThemeStyle()
     DDataManager *dm = DDataManager::instance();
     const themeColorSet theme = dm->getThemeColorSet();
     m_borderColor = theme.TextCheckedColor;
-    ui->frame->setStyleSheet(QStringLiteral("QFrame#frame{ background-color: rgb(%1);}")
-                                 .arg(theme.DeviceListAreaDefaultBgColor));
+    ui->frame->setStyleSheet(QStringLiteral("QFrame#frame{ background-color: %1;}")
+                                 .arg(themeColorSet::css(theme.DeviceListAreaDefaultBgColor)));
     ui->label_ProductName->setStyleSheet(
-        QStringLiteral("QLabel#label_ProductName{ color: rgb(%1);}").arg(theme.TextCheckedColor));
+        QStringLiteral("QLabel#label_ProductName{ color: %1;}").arg(themeColorSet::css(theme.TextCheckedColor)));
     ui->label_DeviceName->setStyleSheet(
-        QStringLiteral("QLabel#label_DeviceName{ color: rgb(%1);}").arg(theme.TextDefaultColor));
+        QStringLiteral("QLabel#label_DeviceName{ color: %1;}").arg(themeColorSet::css(theme.TextDefaultColor)));
     m_productFont = dm->getFont(0);
     m_productFont.setPointSize(11);
     fitText(ui->label_ProductName, m_productText, m_productFont);
@@ -72,12 +72,14 @@ void DDeviceListItem::updateThemeStyle()
 void DDeviceListItem::setSelected(bool selected)
 {
     m_selected = selected;
-    const QString sheet = selected
-        ? QStringLiteral("QFrame#frame_DeviceImageBg{ border: 1px solid rgb(%1, 255); } "
-                         "QFrame#frame_DeviceImageBg:hover{ border: 1px solid rgb(%1); }")
-        : QStringLiteral("QFrame#frame_DeviceImageBg{ border: 1px solid rgba(%1, 0); } "
-                         "QFrame#frame_DeviceImageBg:hover{ border: 1px solid rgb(%1); }");
-    ui->frame_DeviceImageBg->setStyleSheet(sheet.arg(m_borderColor));
+    ui->frame_DeviceImageBg->setStyleSheet(imageBorderSheet(selected ? 255 : 0));
+}
+
+QString DDeviceListItem::imageBorderSheet(int alpha) const
+{
+    return QStringLiteral("QFrame#frame_DeviceImageBg{ border: 1px solid %1; } "
+                          "QFrame#frame_DeviceImageBg:hover{ border: 1px solid %2; }")
+        .arg(themeColorSet::css(m_borderColor, alpha), themeColorSet::css(m_borderColor));
 }
 
 void DDeviceListItem::setOnlineStatus(int online)
@@ -96,10 +98,7 @@ void DDeviceListItem::setOnlineStatus(int online)
     m_cover->resize(size());
     m_cover->raise();
     m_cover->show();
-    ui->frame_DeviceImageBg->setStyleSheet(
-        QStringLiteral("QFrame#frame_DeviceImageBg{ border: 1px solid rgba(%1, 0); } "
-                       "QFrame#frame_DeviceImageBg:hover{ border: 1px solid rgb(%1); }")
-            .arg(m_borderColor));
+    ui->frame_DeviceImageBg->setStyleSheet(imageBorderSheet(0));
     if (autoHide)
         hide();
 }

@@ -43,6 +43,8 @@ protected:
 private:
     QSize pictureSize() const;
     void fitText(QLabel *label, const QString &text, QFont font, const QString &tail = QString());
+    // The picture's border in the theme's checked colour at `alpha`, opaque on hover.
+    QString imageBorderSheet(int alpha) const;
 
     Ui::DDeviceListItem *ui;
     QWidget *m_cover = nullptr;

@@ -1,10 +1,12 @@
 #include "DAllKeysItemKey.h"
 
+#include "KeyCaption.h"
+
 DAllKeysItemKey::DAllKeysItemKey() : QPushButton(nullptr) {}
 
 void DAllKeysItemKey::setKeyInfo(int keyDec, QString text)
 {
     m_keyDec = keyDec;
     m_keyText = text;
-    setText(text);
+    setText(KeyCaption::onButton(text));
 }

@@ -42,10 +42,10 @@ void DVirtualKeyboardTool::updateThemeStyle()
     QFont font = dm->getFont(1);
     const themeColorSet theme = dm->getThemeColorSet();
     ui->frame_255->setStyleSheet(QStringLiteral("\t\t\t\tQFrame#frame_255\t\t\t\t{\t\t\t\t\tborder: none; "
-                                                "\t\t\t\t\tborder-bottom: 2px solid rgb(%1);\t\t\t\t}\t\t")
-                                     .arg(theme.DeviceBorderColor));
-    ui->label->setStyleSheet(QStringLiteral("\t\t\t\tQLabel#label\t\t\t\t{\t\t\t\t\tcolor: rgb(%1);\t\t\t\t}\t\t")
-                                 .arg(theme.TextCheckedColor));
+                                                "\t\t\t\t\tborder-bottom: 2px solid %1;\t\t\t\t}\t\t")
+                                     .arg(themeColorSet::css(theme.DeviceBorderColor)));
+    ui->label->setStyleSheet(QStringLiteral("\t\t\t\tQLabel#label\t\t\t\t{\t\t\t\t\tcolor: %1;\t\t\t\t}\t\t")
+                                 .arg(themeColorSet::css(theme.TextCheckedColor)));
     font.setPointSize(12);
     ui->label->setFont(font);
     m_softKeyboard->updateThemeStyle();

@@ -1,6 +1,8 @@
 #include "SoftKeyboardButCustom.h"
 
 #include "TextFit.h"
+#include "KeyCaption.h"
+#include "themeColorSet.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -45,7 +47,7 @@ void SoftKeyboardButCustom::showCaption()
 {
     const QString caption = displayText(m_keyDec, m_keyCharacter);
     if (m_keyWidth <= 0 || m_keyHeight <= 0) {
-        setText(caption);
+        setText(KeyCaption::onButton(caption));
         return;
     }
     // The key's size comes from the layout and its font from its look: a long
@@ -91,7 +93,6 @@ QString SoftKeyboardButCustom::displayText(int keyDec, const QString &character)
     case 136: return tr("K133");
     case 226:
     case 230: return QStringLiteral("Alt");
-    case 36: return QStringLiteral("7&&");
     default: return character;
     }
 }
@@ -141,18 +142,18 @@ void SoftKeyboardButCustom::setKeyState(int state)
 
 void SoftKeyboardButCustom::setKeyColors(QString text, QString marked, QString background)
 {
-    m_markedLook0 = QStringLiteral("color:rgb(%1); font: 75 7pt \"Microsoft YaHei\"; border-bottom: 1px solid "
-                                   "rgb(%1); border-radius:3px;")
-                        .arg(marked);
-    m_markedLook1 = QStringLiteral("color:rgb(%1); font: 75 7pt \"Microsoft YaHei\"; border: 1px solid rgb(%1); "
+    m_markedLook0 = QStringLiteral("color:%1; font: 75 7pt \"Microsoft YaHei\"; border-bottom: 1px solid "
+                                   "%1; border-radius:3px;")
+                        .arg(themeColorSet::css(marked));
+    m_markedLook1 = QStringLiteral("color:%1; font: 75 7pt \"Microsoft YaHei\"; border: 1px solid %1; "
                                    "border-radius:3px;")
-                        .arg(marked);
-    const QString normal = QStringLiteral("color:rgb(%1); font: 75 7pt \"Microsoft YaHei\"; border-bottom: 0px "
+                        .arg(themeColorSet::css(marked));
+    const QString normal = QStringLiteral("color:%1; font: 75 7pt \"Microsoft YaHei\"; border-bottom: 0px "
                                           "solid #7F8386; border-radius:3px;")
-                               .arg(text);
+                               .arg(themeColorSet::css(text));
     m_normalLook0 = normal;
     m_normalLook1 = normal;
-    m_background0 = QStringLiteral("background-color:rgb(%1);").arg(background);
+    m_background0 = QStringLiteral("background-color:%1;").arg(themeColorSet::css(background));
     m_background1 = m_background0;
     applyLook(isMarked());
     m_textColor = text;

@@ -1,5 +1,7 @@
 #include "TextFit.h"
 
+#include "KeyCaption.h"
+
 #include <QFontMetrics>
 #include <QAbstractButton>
 #include <QLabel>
@@ -123,7 +125,7 @@ void fitLabel(QLabel *label, const QString &text, const QFont &font, QSize room,
 void fitButton(QAbstractButton *button, const QString &text, const QFont &font, const QSize &room, int minPointSize)
 {
     const Fitted f = fit(text, font, room, minPointSize);
-    button->setText(f.text);
+    button->setText(KeyCaption::onButton(f.text));
     button->setToolTip(f.elided ? text : QString());
     const QString sheet = f.font.pointSize() == font.pointSize()
         ? QString()

@@ -32,6 +32,7 @@ void fitLabel(QLabel *label, const QString &text, const QFont &font, QSize room 
 // The same for a button whose font comes from a sheet of its parent: a
 // smaller type goes into the button's own sheet (cleared when not needed).
 // The room is the button's size less its border and padding.
+// The text is a key name as it reads; an ampersand in it is drawn as itself.
 void fitButton(QAbstractButton *button, const QString &text, const QFont &font, const QSize &room, int minPointSize);
 
 // Elides the head so that head + tail fits the width: the tail (a connection

@@ -1,5 +1,5 @@
 // Theme colour sets: file choice by index, the alpha rule, missing entries,
-// the font entry and the three fonts.
+// the font entry and the three fonts, and the entries as style-sheet colours.
 #include "DDataManager.h"
 #include "DLogFile.h"
 #include "themeColorSet.h"
@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -174,6 +175,45 @@ private slots:
         QCOMPARE(dm->normalizeThemeColor(in), out);
         dm->setBgImageUsing(true);
         QCOMPARE(dm->normalizeThemeColor(in), in);
+    }
+
+    // A colour entry as a style sheet writes it: rgb() for three fields,
+    // rgba() for four or with an alpha of the caller's; an empty entry (a key
+    // the theme lacks) is transparent. Each result is a colour Qt reads.
+    void cssColour_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<int>("alpha"); // -1: the entry's own
+        QTest::addColumn<QString>("css");
+        QTest::newRow("three fields") << "35,24,21" << -1 << "rgb(35,24,21)";
+        QTest::newRow("four fields keep their alpha") << "240,240,240,128" << -1 << "rgba(240,240,240,128)";
+        QTest::newRow("blanks around fields") << " 1, 2 ,3 " << -1 << "rgb(1,2,3)";
+        QTest::newRow("empty") << "" << -1 << "transparent";
+        QTest::newRow("empty with alpha") << "" << 0 << "transparent";
+        QTest::newRow("three fields, alpha 0") << "75,75,111" << 0 << "rgba(75,75,111,0)";
+        QTest::newRow("four fields, own alpha replaced") << "240,240,240,128" << 255 << "rgba(240,240,240,255)";
+        QTest::newRow("out of range kept in bounds") << "300,-2,3,999" << -1 << "rgba(255,0,3,255)";
+        QTest::newRow("missing fields read 0") << "7,8" << -1 << "rgb(7,8,0)";
+    }
+    void cssColour()
+    {
+        QFETCH(QString, entry);
+        QFETCH(int, alpha);
+        QFETCH(QString, css);
+        const QString out = alpha < 0 ? themeColorSet::css(entry) : themeColorSet::css(entry, alpha);
+        QCOMPARE(out, css);
+        // Qt's own style-sheet parser takes it without a word.
+        QStringList warnings;
+        QtMessageHandler previous = qInstallMessageHandler(nullptr);
+        static QStringList *sink = nullptr;
+        sink = &warnings;
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) { sink->append(m); });
+        QLabel label(QStringLiteral("x"));
+        label.setStyleSheet(QStringLiteral("QLabel{color:%1; background-color:%1; border:1px solid %1;}").arg(out));
+        label.ensurePolished();
+        label.grab();
+        qInstallMessageHandler(previous);
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
     }
 
     void customThemeBesideExecutable()

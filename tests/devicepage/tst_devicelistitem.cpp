@@ -128,15 +128,22 @@ private slots:
     {
         DDeviceListItem card;
         card.setHidStructInfo(record("VK87RGB", "VK87 RGB", "RGB Keyboard", 1, 0));
+        // The picture's border in the theme's checked colour, drawn (255) or clear (0).
+        const QString checked = DDataManager::instance()->getThemeColorSet().TextCheckedColor;
+        auto border = [&card, &checked](int alpha) {
+            return card.findChild<QFrame *>("frame_DeviceImageBg")
+                ->styleSheet()
+                .contains(QStringLiteral("border: 1px solid ") + themeColorSet::css(checked, alpha) + QLatin1Char(';'));
+        };
         card.setSelected(true);
-        QVERIFY(card.findChild<QFrame *>("frame_DeviceImageBg")->styleSheet().contains(", 255)"));
+        QVERIFY(border(255));
         card.setOnlineStatus(0);
         QVERIFY(card.isSelected());
-        QVERIFY(card.findChild<QFrame *>("frame_DeviceImageBg")->styleSheet().contains(", 0)"));
+        QVERIFY(border(0));
         card.setOnlineStatus(1);
-        QVERIFY(card.findChild<QFrame *>("frame_DeviceImageBg")->styleSheet().contains(", 0)"));
+        QVERIFY(border(0));
         card.updateThemeStyle();
-        QVERIFY(card.findChild<QFrame *>("frame_DeviceImageBg")->styleSheet().contains(", 255)"));
+        QVERIFY(border(255));
     }
 
     void pressReportsTheRecordEvenOffline()

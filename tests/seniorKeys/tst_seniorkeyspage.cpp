@@ -45,6 +45,15 @@ void dragSlider(QSlider *s, int value)
     s->setSliderDown(false);
 }
 
+// A button's text as drawn: "&&" shows as "&", a single "&" marks the shortcut letter.
+QString shown(const QAbstractButton *b)
+{
+    QString t = b->text();
+    t.replace(QLatin1String("&&"), QChar(0x1));
+    t.remove(QLatin1Char('&'));
+    return t.replace(QChar(0x1), QLatin1Char('&'));
+}
+
 } // namespace
 
 class TstSeniorKeysPage : public QObject
@@ -285,6 +294,58 @@ private slots:
         QCOMPARE(page->form()->toolButton_SeniorKey02->text().remove(QLatin1Char('\n')), QString("L_CTRL+B"));
         // The list's narrow box shows the combination on lines of its own.
         QCOMPARE(page->selectedItem()->form()->label_SeniorKey01->text().remove(QLatin1Char('\n')), QString("L_CTRL+L_SHIFT+A"));
+    }
+
+    // The main row's 7 is named "7&": every key button and the picker show
+    // the ampersand, so it reads apart from the keypad's "7".
+    void ampersandInKeyNamesOnButtons_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("DKS") << int(DSeniorKeyRecord::Dks);
+        QTest::newRow("mod-tap") << int(DSeniorKeyRecord::ModTap);
+        QTest::newRow("toggle") << int(DSeniorKeyRecord::Toggle);
+    }
+    void ampersandInKeyNamesOnButtons()
+    {
+        QFETCH(int, kind);
+        addStored(kind);
+        auto buttonsOf = [kind](Ui::DSeniorKeysPage *ui) -> QList<QAbstractButton *> {
+            if (kind == DSeniorKeyRecord::Dks)
+                return {ui->toolButton_SeniorKey01, ui->toolButton_SeniorKey02};
+            if (kind == DSeniorKeyRecord::ModTap)
+                return {ui->toolButton_HoldKey, ui->toolButton_ClickKey};
+            return {ui->toolButton_TglKey};
+        };
+        {
+            auto page = open();
+            for (int g = 0; g < 3; ++g)
+                for (DAllKeysItemKey *b : page->allKeysShowPage()->groupButtons(g))
+                    if (b->keyDec() == 36 || b->keyDec() == 95)
+                        QCOMPARE(shown(b), QString(b->keyDec() == 36 ? "7&" : "7"));
+            const QList<QAbstractButton *> buttons = buttonsOf(page->form());
+            buttons.first()->click();
+            pick(*page, 36);
+            QCOMPARE(shown(buttons.first()), QString("7&"));
+            if (buttons.size() > 1) {
+                buttons.last()->click();
+                page->form()->radioButton_CombinationKeys->click();
+                pick(*page, 224);
+                pick(*page, 36);
+                QCOMPARE(shown(buttons.last()), QString("L_CTRL+7&"));
+                page->form()->radioButton_SingleKey->click();
+                buttons.first()->click();
+            }
+            pick(*page, 95);
+            QCOMPARE(shown(buttons.first()), QString("7"));
+            pick(*page, 36);
+        }
+        // As stored, when the editor opens again.
+        auto page = open();
+        const QList<QAbstractButton *> buttons = buttonsOf(page->form());
+        QCOMPARE(shown(buttons.first()), QString("7&"));
+        if (buttons.size() > 1)
+            QCOMPARE(shown(buttons.last()), QString("L_CTRL+7&"));
+        QCOMPARE(page->selectedItem()->form()->label_SeniorKey01->text(), QString("7&"));
     }
 
     void rightClickClearsToggleKey()

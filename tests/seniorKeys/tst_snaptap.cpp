@@ -39,8 +39,17 @@ snapTapInfo pair(int id, int mode = 0, int code1 = 0, const QString &name1 = QSt
 
 QList<int> ids(const QMap<int, snapTapInfo> &m) { return m.keys(); }
 
+// A button's text as drawn: "&&" shows as "&", a single "&" marks the shortcut letter.
+QString shown(const QAbstractButton *b)
+{
+    QString t = b->text();
+    t.replace(QLatin1String("&&"), QChar(0x1));
+    t.remove(QLatin1Char('&'));
+    return t.replace(QChar(0x1), QLatin1Char('&'));
+}
+
 // The keys of the "loaded keyboard": the picker of type 1 offers only these.
-const QList<int> kLayoutKeys = {4, 5, 7, 22, 26, 44, 225};
+const QList<int> kLayoutKeys = {4, 5, 7, 22, 26, 36, 44, 95, 225};
 
 } // namespace
 
@@ -443,6 +452,34 @@ private slots:
         QCOMPARE(page->pairs().value(2).key2Code, 5);
         // Pair 1 untouched.
         QCOMPARE(stored().value(1).key1Code, 0);
+        closePage(page);
+    }
+
+    // The main row's 7 is named "7&": the picker and both key buttons show
+    // the ampersand, so it reads apart from the keypad's "7", also when the
+    // pair is shown again.
+    void ampersandInKeyNamesOnButtons()
+    {
+        seed({pair(1)});
+        QPointer<DSnapTapPage> page = openPage();
+        QVERIFY(page);
+        Ui::DSnapTapPage *ui = page->form();
+        for (int g = 0; g < 3; ++g)
+            for (DAllKeysItemKey *b : page->keyPicker()->groupButtons(g))
+                if (b->keyDec() == 36 || b->keyDec() == 95)
+                    QCOMPARE(shown(b), QString(b->keyDec() == 36 ? "7&" : "7"));
+        pick(page, 36);
+        QCOMPARE(shown(ui->toolButton_Key01), QString("7&"));
+        ui->toolButton_Key02->click();
+        pick(page, 95);
+        QCOMPARE(shown(ui->toolButton_Key02), QString("7"));
+        QCOMPARE(QByteArray(stored().value(1).key1Name), QByteArray("7&"));
+        QCOMPARE(rowOf(page, 1)->form()->label_Key01->text(), QString("7&"));
+        closePage(page);
+        page = openPage();
+        QVERIFY(page);
+        QCOMPARE(shown(page->form()->toolButton_Key01), QString("7&"));
+        QCOMPARE(shown(page->form()->toolButton_Key02), QString("7"));
         closePage(page);
     }
 

@@ -1721,8 +1721,8 @@ Je-li vybrána možnost „Kombinace kláves“, je třeba vybrat alespoň jednu
         <translation>Růžový</translation>
     </message>
     <message>
-        <source>&lt;span style="font-family:%3; font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style="font-size:12pt; text-decoration: underline; color:rgb(%2);"&gt;%1&lt;/span&gt;&lt;/a&gt;</source>
-        <translation>&lt;span style="font-family:%3; font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style="font-size:12pt; text-decoration: underline; color:rgb(%2);"&gt;%1&lt;/span&gt;&lt;/a&gt;</translation>
+        <source>&lt;span style="font-family:%3; font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style="font-size:12pt; text-decoration: underline; color:%2;"&gt;%1&lt;/span&gt;&lt;/a&gt;</source>
+        <translation>&lt;span style="font-family:%3; font-size:12pt; color:#ff6666;"&gt;&lt;/span&gt;&lt;a href="Company|%1|"&gt;&lt;span style="font-size:12pt; text-decoration: underline; color:%2;"&gt;%1&lt;/span&gt;&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
@@ -2014,21 +2014,21 @@ QToolButton:hover{}</translation>
     </message>
     <message>
         <source>QScrollBar:vertical{background:transparent;width:4px;margin:3px 0px 3px 0px;}
-QScrollBar::handle:vertical{background:rgba(75,75,111);min-height:20px;border-radius:2px;}
-QScrollBar::handle:vertical:hover{background:rgba(255,143,31);}
+QScrollBar::handle:vertical{background:rgb(75,75,111);min-height:20px;border-radius:2px;}
+QScrollBar::handle:vertical:hover{background:rgb(255,143,31);}
 QScrollBar::add-line:vertical{height:0px;subcontrol-position:bottom;subcontrol-origin:margin;}
 QScrollBar::sub-line:vertical{height:0px;subcontrol-position:top;subcontrol-origin:margin;}
-QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background:rgba(52,52,86);border-radius:2px;}</source>
+QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background:rgb(52,52,86);border-radius:2px;}</source>
         <translation>QScrollBar:vertical{background:transparent;width:4px;margin:3px 0px 3px 0px;}
-QScrollBar::handle:vertical{background:rgba(75,75,111);min-height:20px;border-radius:2px;}
-QScrollBar::handle:vertical:hover{background:rgba(255,143,31);}
+QScrollBar::handle:vertical{background:rgb(75,75,111);min-height:20px;border-radius:2px;}
+QScrollBar::handle:vertical:hover{background:rgb(255,143,31);}
 QScrollBar::add-line:vertical{height:0px;subcontrol-position:bottom;subcontrol-origin:margin;}
 QScrollBar::sub-line:vertical{height:0px;subcontrol-position:top;subcontrol-origin:margin;}
-QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background:rgba(52,52,86);border-radius:2px;}</translation>
+QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background:rgb(52,52,86);border-radius:2px;}</translation>
     </message>
     <message>
-        <source>QWidget#scrollAreaWidgetContents{background-color: rgb(26, 27, 49, 1);}</source>
-        <translation>QWidget#scrollAreaWidgetContents{background-color: rgb(26, 27, 49, 1);}</translation>
+        <source>QWidget#scrollAreaWidgetContents{background-color: rgb(26, 27, 49);}</source>
+        <translation>QWidget#scrollAreaWidgetContents{background-color: rgb(26, 27, 49);}</translation>
     </message>
     <message>
         <source>Quick trigger</source>

@@ -940,7 +940,8 @@ void DMainWidget::onChangAppTheme(int themeIndex)
     QFont font = dm->getFont(0);
     font.setPointSize(16);
     ui->label_AppName->setFont(font);
-    ui->label_AppName->setStyleSheet(QStringLiteral("QLabel#label_AppName{color: rgb(%1);}").arg(colors.TextCheckedColor));
+    ui->label_AppName->setStyleSheet(
+        QStringLiteral("QLabel#label_AppName{color: %1;}").arg(themeColorSet::css(colors.TextCheckedColor)));
 
     const QString name = themeName(themeIndex);
     ui->pushButton->setStyleSheet(
@@ -953,18 +954,17 @@ void DMainWidget::onChangAppTheme(int themeIndex)
         ui->frame_Title->setStyleSheet(QStringLiteral("QFrame#frame_Title{border-image:url(%1);}").arg(title));
         ui->frame_Main->setStyleSheet(QStringLiteral("QFrame#frame_Main{border-image:url(%1);}").arg(main));
     } else {
-        ui->frame_Title->setStyleSheet(
-            QStringLiteral("QFrame#frame_Title{ background-color: rgb(%1);}").arg(colors.MainWidgetTitleColorStart));
+        ui->frame_Title->setStyleSheet(QStringLiteral("QFrame#frame_Title{ background-color: %1;}")
+                                           .arg(themeColorSet::css(colors.MainWidgetTitleColorStart)));
         ui->frame_Bg->setStyleSheet(
-            QStringLiteral("QFrame#frame_Bg{border: none; border:1px solid rgb(%1);background:transparent;}")
-                .arg(colors.MainWidgetBorderColor));
-        ui->frame_Main->setStyleSheet(
-            QStringLiteral("QFrame#frame_Main{ border: none; border-top: 3px solid rgb(%1); }")
-                .arg(colors.MainWidgetBorderColor));
-        ui->label_ProductName->setStyleSheet(
-            QStringLiteral("QLabel#label_ProductName{\t\tcolor: rgb(%1);\t\t}").arg(colors.TextCheckedColor));
-        ui->label_DeviceName->setStyleSheet(
-            QStringLiteral("QLabel#label_DeviceName{\t\tcolor: rgb(%1);\t\t}").arg(colors.TextDefaultColor));
+            QStringLiteral("QFrame#frame_Bg{border: none; border:1px solid %1;background:transparent;}")
+                .arg(themeColorSet::css(colors.MainWidgetBorderColor)));
+        ui->frame_Main->setStyleSheet(QStringLiteral("QFrame#frame_Main{ border: none; border-top: 3px solid %1; }")
+                                          .arg(themeColorSet::css(colors.MainWidgetBorderColor)));
+        ui->label_ProductName->setStyleSheet(QStringLiteral("QLabel#label_ProductName{\t\tcolor: %1;\t\t}")
+                                                 .arg(themeColorSet::css(colors.TextCheckedColor)));
+        ui->label_DeviceName->setStyleSheet(QStringLiteral("QLabel#label_DeviceName{\t\tcolor: %1;\t\t}")
+                                                .arg(themeColorSet::css(colors.TextDefaultColor)));
         QFont nameFont = dm->getFont(0);
         nameFont.setPointSize(14);
         ui->label_ProductName->setFont(nameFont);

@@ -220,9 +220,9 @@ QString DSettingsDia::companyLinkHtml() const
 {
     const themeColorSet colors = DDataManager::instance()->getThemeColorSet();
     return tr("<span style=\"font-family:%3; font-size:12pt; color:#ff6666;\"></span>"
-              "<a href=\"Company|%1|\"><span style=\"font-size:12pt; text-decoration: underline; color:rgb(%2);\">%1"
+              "<a href=\"Company|%1|\"><span style=\"font-size:12pt; text-decoration: underline; color:%2;\">%1"
               "</span></a>")
-        .arg(m_companyName.toHtmlEscaped(), colors.TextCheckedColor, colors.TextFont);
+        .arg(m_companyName.toHtmlEscaped(), themeColorSet::css(colors.TextCheckedColor), colors.TextFont);
 }
 
 void DSettingsDia::onLickActivited(QString str)
@@ -244,33 +244,35 @@ void DSettingsDia::updateThemeStyle()
     m_notice->setTextFont(noticeFont);
 
     ui->frame_16->setStyleSheet(
-        QStringLiteral("QFrame#frame_16{border:1px solid rgb(%1); background-color: rgb(%2); border-radius:12px;}")
-            .arg(c.TextCheckedColor, c.SettingsBgColor));
+        QStringLiteral("QFrame#frame_16{border:1px solid %1; background-color: %2; border-radius:12px;}")
+            .arg(themeColorSet::css(c.TextCheckedColor), themeColorSet::css(c.SettingsBgColor)));
     ui->frame_Title->setStyleSheet(
-        QStringLiteral("QFrame#frame_Title{background-color: rgb(%1); border:none; border-bottom:3px solid rgb(%2);"
+        QStringLiteral("QFrame#frame_Title{background-color: %1; border:none; border-bottom:3px solid %2;"
                        " border-top-left-radius:12px; border-top-right-radius:12px;}"
-                       "QLabel#label_Title{color: rgb(%3);}")
-            .arg(c.SettingsTitleColorStart, c.SettingsBorderColor, c.TextCheckedColor));
+                       "QLabel#label_Title{color: %3;}")
+            .arg(themeColorSet::css(c.SettingsTitleColorStart), themeColorSet::css(c.SettingsBorderColor),
+                 themeColorSet::css(c.TextCheckedColor)));
     ui->frame_LogoSet->setStyleSheet(QStringLiteral("QFrame{border-image: url(%1);}").arg(QLatin1String(kMakerLogo)));
-    ui->frame_Bg->setStyleSheet(QStringLiteral("QFrame#frame_Bg{background-color: rgb(%1);"
+    ui->frame_Bg->setStyleSheet(QStringLiteral("QFrame#frame_Bg{background-color: %1;"
                                                " border-bottom-left-radius:12px; border-bottom-right-radius:12px;}")
-                                    .arg(c.SettingsBgColor));
-    ui->frame_3->setStyleSheet(
-        QStringLiteral("QFrame#frame_3{border:none; border-right:3px solid rgb(%1);}").arg(c.SettingsBorderColor));
+                                    .arg(themeColorSet::css(c.SettingsBgColor)));
+    ui->frame_3->setStyleSheet(QStringLiteral("QFrame#frame_3{border:none; border-right:3px solid %1;}")
+                                   .arg(themeColorSet::css(c.SettingsBorderColor)));
     ui->frame_4->setStyleSheet(
-        QStringLiteral("QPushButton{border: 0px solid rgb(20, 20, 20); background-color: rgb(%1); color: rgb(%4);"
+        QStringLiteral("QPushButton{border: 0px solid rgb(20, 20, 20); background-color: %1; color: %4;"
                        " font: 75 11pt \"%6\";}"
-                       "QPushButton:hover{background-color: rgb(%2);}"
-                       "QPushButton:pressed{color: rgb(%5); background-color: rgb(%3);}"
-                       "QPushButton:!checked{color: rgb(%4); font: 75 11pt \"%6\";}"
-                       "QPushButton:checked{color: rgb(%5); background-color: rgb(%3);}")
-            .arg(c.SettingsControlDefaultColor, c.SettingsControlHoverBgColor, c.SettingsControlSelectedBgColor,
-                 c.TextDefaultColor, c.TextCheckedColor, c.TextFont));
+                       "QPushButton:hover{background-color: %2;}"
+                       "QPushButton:pressed{color: %5; background-color: %3;}"
+                       "QPushButton:!checked{color: %4; font: 75 11pt \"%6\";}"
+                       "QPushButton:checked{color: %5; background-color: %3;}")
+            .arg(themeColorSet::css(c.SettingsControlDefaultColor), themeColorSet::css(c.SettingsControlHoverBgColor),
+                 themeColorSet::css(c.SettingsControlSelectedBgColor), themeColorSet::css(c.TextDefaultColor),
+                 themeColorSet::css(c.TextCheckedColor), c.TextFont));
     ui->page_Settings->setStyleSheet(
-        QStringLiteral("QLabel{color: rgb(%4); font: 75 10pt \"%5\";}"
-                       "QComboBox{background-color: rgb(%1); padding-left:5px ; border:1px solid rgb(%2);"
-                       " font: 75 10pt \"%5\"; color: rgb(%3); border-radius:4px;}"
-                       "QComboBox:hover{border:1px solid rgb(%4);}"
+        QStringLiteral("QLabel{color: %4; font: 75 10pt \"%5\";}"
+                       "QComboBox{background-color: %1; padding-left:5px ; border:1px solid %2;"
+                       " font: 75 10pt \"%5\"; color: %3; border-radius:4px;}"
+                       "QComboBox:hover{border:1px solid %4;}"
                        "QComboBox QAbstractItemView::item{height:40px; left:10px;}"
                        "QComboBox::down-arrow{width:10px; height:10px;"
                        " border-image: url(:/images/publicIco/comboxDef.png);}"
@@ -280,47 +282,50 @@ void DSettingsDia::updateThemeStyle()
                        "QComboBox::drop-down{width:20px; padding-right:3px; background:transparent;"
                        " subcontrol-origin: padding; subcontrol-position: top right;}"
                        "QComboBox QAbstractItemView{outline:0px;}")
-            .arg(c.SettingsControlDefaultColor, c.SettingsBorderColor, c.TextDefaultColor, c.TextCheckedColor,
-                 c.TextFont));
+            .arg(themeColorSet::css(c.SettingsControlDefaultColor), themeColorSet::css(c.SettingsBorderColor),
+                 themeColorSet::css(c.TextDefaultColor), themeColorSet::css(c.TextCheckedColor), c.TextFont));
     const QString checkSheet =
-        QStringLiteral("QCheckBox, QCheckBox:unchecked{color: rgb(%1); font: 75 10pt \"%3\";}"
-                       "QCheckBox:checked{color: rgb(%2); font: 75 10pt \"%3\";}"
+        QStringLiteral("QCheckBox, QCheckBox:unchecked{color: %1; font: 75 10pt \"%3\";}"
+                       "QCheckBox:checked{color: %2; font: 75 10pt \"%3\";}"
                        "QCheckBox::indicator{width:13px; height:13px;}"
                        "QCheckBox::indicator:unchecked{image: url(:/images/publicIco/checkBoxDef.png);}"
                        "QCheckBox::indicator:checked{image: url(:/images/publicIco/checkBoxSel.png);}")
-            .arg(c.TextDefaultColor, c.TextCheckedColor, c.TextFont);
+            .arg(themeColorSet::css(c.TextDefaultColor), themeColorSet::css(c.TextCheckedColor), c.TextFont);
     ui->frame_7->setStyleSheet(checkSheet);
     ui->checkBox_UsingBgImage->setStyleSheet(checkSheet);
-    ui->label_AppName->setStyleSheet(
-        QStringLiteral("QLabel#label_AppName{color: rgb(%1); font: 75 16pt \"%2\";}").arg(c.TextCheckedColor, c.TextFont));
-    ui->label_APP->setStyleSheet(
-        QStringLiteral("QLabel#label_APP{color: rgb(%1); font: 75 12pt \"%2\";}").arg(c.TextCheckedColor, c.TextFont));
-    ui->label_Copyright->setStyleSheet(
-        QStringLiteral("QLabel#label_Copyright{color: rgb(%1); font: 75 10pt \"%2\";}").arg(c.TextCheckedColor, c.TextFont));
+    ui->label_AppName->setStyleSheet(QStringLiteral("QLabel#label_AppName{color: %1; font: 75 16pt \"%2\";}")
+                                         .arg(themeColorSet::css(c.TextCheckedColor), c.TextFont));
+    ui->label_APP->setStyleSheet(QStringLiteral("QLabel#label_APP{color: %1; font: 75 12pt \"%2\";}")
+                                     .arg(themeColorSet::css(c.TextCheckedColor), c.TextFont));
+    ui->label_Copyright->setStyleSheet(QStringLiteral("QLabel#label_Copyright{color: %1; font: 75 10pt \"%2\";}")
+                                           .arg(themeColorSet::css(c.TextCheckedColor), c.TextFont));
     ui->label_AppVersion->setStyleSheet(
-        QStringLiteral("QLabel#label_AppVersion{color: rgb(%1);}").arg(c.TextCheckedColor));
+        QStringLiteral("QLabel#label_AppVersion{color: %1;}").arg(themeColorSet::css(c.TextCheckedColor)));
     const QString buttonSheet =
-        QStringLiteral("QPushButton{border-radius:8px; border:2px solid rgb(%1); background-color: rgb(%2);"
-                       " color: rgb(%4); font: 75 10pt \"%6\";}"
-                       "QPushButton:hover{background-color: rgba(%3, 0); border:2px solid rgb(%5);}"
-                       "QPushButton:pressed{color: rgb(%5); background-color: rgba(%3, 0); border:2px solid rgb(%5);}")
-            .arg(c.SettingsControlBorderColor, c.SettingsControlDefaultColor, c.SettingsControlHoverBgColor,
-                 c.TextDefaultColor, c.TextCheckedColor, c.TextFont);
+        QStringLiteral("QPushButton{border-radius:8px; border:2px solid %1; background-color: %2;"
+                       " color: %4; font: 75 10pt \"%6\";}"
+                       "QPushButton:hover{background-color: %3; border:2px solid %5;}"
+                       "QPushButton:pressed{color: %5; background-color: %3; border:2px solid %5;}")
+            .arg(themeColorSet::css(c.SettingsControlBorderColor), themeColorSet::css(c.SettingsControlDefaultColor),
+                 themeColorSet::css(c.SettingsControlHoverBgColor, 0), themeColorSet::css(c.TextDefaultColor),
+                 themeColorSet::css(c.TextCheckedColor), c.TextFont);
     for (QPushButton *b : {ui->pushButton_CheckAppUpdate, ui->pushButton_UpgradeCheck, ui->pushButton_SoftwareUpgrade,
                            ui->pushButton_feedbock, ui->pushButton_support, ui->pushButton_feedbock02,
                            ui->pushButton_support02})
         b->setStyleSheet(buttonSheet);
     ui->scrollAreaWidgetContents_2->setStyleSheet(
-        QStringLiteral("QWidget#scrollAreaWidgetContents_2{background-color: rgb(%1);}").arg(c.DeviceLeftBgColor));
+        QStringLiteral("QWidget#scrollAreaWidgetContents_2{background-color: %1;}")
+            .arg(themeColorSet::css(c.DeviceLeftBgColor)));
     ui->widget_4->setStyleSheet(
         QStringLiteral("QScrollBar:vertical{background:transparent; width:4px; margin-top:3px; margin-bottom:3px;}"
-                       "QScrollBar::handle:vertical{background:rgba(%2); min-height:20px; border-radius:2px;}"
-                       "QScrollBar::handle:vertical:hover{background:rgba(%3);}"
+                       "QScrollBar::handle:vertical{background:%2; min-height:20px; border-radius:2px;}"
+                       "QScrollBar::handle:vertical:hover{background:%3;}"
                        "QScrollBar::add-line:vertical{height:0px; subcontrol-position:bottom;}"
                        "QScrollBar::sub-line:vertical{height:0px; subcontrol-position:top;}"
-                       "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical{background:rgb(%1);"
+                       "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical{background:%1;"
                        " border-radius:3px;}")
-            .arg(c.AllScrollBgColor, c.AllScrollBarColorDef, c.AllScrollBarColorHover));
+            .arg(themeColorSet::css(c.AllScrollBgColor), themeColorSet::css(c.AllScrollBarColorDef),
+                 themeColorSet::css(c.AllScrollBarColorHover)));
 
     QFont titleFont = font0;
     titleFont.setPointSize(12);

@@ -13,8 +13,8 @@ namespace {
 // is drawn smaller (the size the label carries in "captionPoints").
 QString labelRule(const themeColorSet &c, int points = 8)
 {
-    return QStringLiteral("QLabel{color: rgb(%1); font: 75 %4pt \"%2\"; border:1px solid rgb(%3); border-radius:6px;}")
-        .arg(c.TextDefaultColor, c.TextFont, c.MacroBorderColor)
+    return QStringLiteral("QLabel{color: %1; font: 75 %4pt \"%2\"; border:1px solid %3; border-radius:6px;}")
+        .arg(themeColorSet::css(c.TextDefaultColor), c.TextFont, themeColorSet::css(c.MacroBorderColor))
         .arg(points);
 }
 
@@ -22,11 +22,6 @@ int captionPoints(const QLabel *label)
 {
     const int p = label->property("captionPoints").toInt();
     return p > 0 ? p : 8;
-}
-
-QString rgbPart(const QString &entry)
-{
-    return entry.section(QLatin1Char(','), 0, 2);
 }
 
 } // namespace
@@ -122,17 +117,18 @@ void DSeniorKeyEventListItem::setSelected(bool selected)
     const themeColorSet c = DDataManager::instance()->getThemeColorSet();
     for (QLabel *l : {ui->label_SeniorKey01, ui->label_SeniorKey02, ui->label_SeniorKey03, ui->label_SeniorKey04})
         l->setStyleSheet(labelRule(c, captionPoints(l)));
-    const QString sides = QStringLiteral("QFrame#frame_Left{border:none; border-right:1px solid rgb(%1);}"
-                                         "QFrame#frame_Right{border:none; border-left:1px solid rgb(%1);}")
-                              .arg(c.MacroBorderColor);
+    const QString sides = QStringLiteral("QFrame#frame_Left{border:none; border-right:1px solid %1;}"
+                                         "QFrame#frame_Right{border:none; border-left:1px solid %1;}")
+                              .arg(themeColorSet::css(c.MacroBorderColor));
     QString bg;
     if (selected)
-        bg = QStringLiteral("QFrame#frame_BgABC01{background-color: rgb(%1); border:none; border-radius:6px;}")
-                 .arg(c.MacroListItemSelectedColor);
+        bg = QStringLiteral("QFrame#frame_BgABC01{background-color: %1; border:none; border-radius:6px;}")
+                 .arg(themeColorSet::css(c.MacroListItemSelectedColor));
     else
-        bg = QStringLiteral("QFrame#frame_BgABC01{background-color: rgba(%1,128); border:none; border-radius:6px;}"
-                            "QFrame#frame_BgABC01:hover{background-color: rgb(%2);}")
-                 .arg(rgbPart(c.DeviceListAreaDefaultBgColor), c.MacroListItemHoverColor);
+        bg = QStringLiteral("QFrame#frame_BgABC01{background-color: %1; border:none; border-radius:6px;}"
+                            "QFrame#frame_BgABC01:hover{background-color: %2;}")
+                 .arg(themeColorSet::css(c.DeviceListAreaDefaultBgColor, 128),
+                      themeColorSet::css(c.MacroListItemHoverColor));
     ui->frame_BgABC01->setStyleSheet(bg + sides);
     ui->pushButton_DeleteEvent->setStyleSheet(
         QStringLiteral("QPushButton{background-color: rgba(0,0,0,0); border-image: url(:/images/macro/deleteDef.png);}"

@@ -7,6 +7,7 @@
 #include "DAllKeysShowPage.h"
 #include "DDataManager.h"
 #include "DDksShowWidget.h"
+#include "KeyCaption.h"
 #include "DSeniorKeyEventListItem.h"
 #include "DSeniorKeyRecord.h"
 #include "TextFit.h"
@@ -154,77 +155,80 @@ void DSeniorKeysPage::updateThemeStyle()
 
     ui->horizontalSlider_HoldDuration->setStyleSheet(
         QStringLiteral("QSlider::groove:horizontal{height:6px; left:0px; right:0px; border:none; border-radius:3px;"
-                       " background: rgb(%1);}"
+                       " background: %1;}"
                        "QSlider::handle:horizontal{width:16px; height:16px; margin-top:-5px; margin-bottom:-5px;"
                        " margin-left:0px; margin-right:0px; border-image: url(:/images/DKS/slider.png);}"
-                       "QSlider::sub-page:horizontal{border-radius:3px; background: rgb(%2);}")
-            .arg(c.DeviceBorderColor, c.TextCheckedColor));
+                       "QSlider::sub-page:horizontal{border-radius:3px; background: %2;}")
+            .arg(themeColorSet::css(c.DeviceBorderColor), themeColorSet::css(c.TextCheckedColor)));
     const QString keySheet =
         QStringLiteral("QFrame{border:none;}"
-                       "QToolButton{color: rgb(%1); font: 75 8pt \"%2\"; border:1px solid rgb(%3); border-radius:6px;}"
-                       "QToolButton:hover{border:1px solid rgb(%4);}"
-                       "QToolButton:checked{border:1px solid rgb(%4);}"
-                       "QToolButton:!checked{border:1px solid rgb(%1);}")
-            .arg(c.TextDefaultColor, c.TextFont, c.MacroBorderColor, c.TextCheckedColor);
+                       "QToolButton{color: %1; font: 75 8pt \"%2\"; border:1px solid %3; border-radius:6px;}"
+                       "QToolButton:hover{border:1px solid %4;}"
+                       "QToolButton:checked{border:1px solid %4;}"
+                       "QToolButton:!checked{border:1px solid %1;}")
+            .arg(themeColorSet::css(c.TextDefaultColor), c.TextFont, themeColorSet::css(c.MacroBorderColor),
+                 themeColorSet::css(c.TextCheckedColor));
     ui->frame_8->setStyleSheet(keySheet);
     ui->frame_13->setStyleSheet(keySheet);
     ui->frame_20->setStyleSheet(keySheet);
     ui->frame_Bg->setStyleSheet(
-        QStringLiteral("QFrame#frame_Bg{border:1px solid rgb(%1); background-color: rgb(%2); border-radius:12px;}")
-            .arg(c.TextCheckedColor, c.SettingsTitleColorStart));
+        QStringLiteral("QFrame#frame_Bg{border:1px solid %1; background-color: %2; border-radius:12px;}")
+            .arg(themeColorSet::css(c.TextCheckedColor), themeColorSet::css(c.SettingsTitleColorStart)));
     ui->frame_Title->setStyleSheet(
-        QStringLiteral("QFrame#frame_Title{background-color: rgb(%1); border:none; border-bottom:3px solid rgb(%2);"
+        QStringLiteral("QFrame#frame_Title{background-color: %1; border:none; border-bottom:3px solid %2;"
                        " border-top-left-radius:12px; border-top-right-radius:12px;}"
-                       "QLabel#label_Title{color: rgb(%3);}")
-            .arg(c.SettingsTitleColorStart, c.MacroBorderColor, c.TextCheckedColor));
+                       "QLabel#label_Title{color: %3;}")
+            .arg(themeColorSet::css(c.SettingsTitleColorStart), themeColorSet::css(c.MacroBorderColor),
+                 themeColorSet::css(c.TextCheckedColor)));
     ui->frame_TipArea->setStyleSheet(
-        QStringLiteral("QFrame#frame_TipArea{background-color: rgb(%1); border:none; border-top:3px solid rgb(%2);"
+        QStringLiteral("QFrame#frame_TipArea{background-color: %1; border:none; border-top:3px solid %2;"
                        " border-bottom-left-radius:12px; border-bottom-right-radius:12px;}"
-                       "QLabel#label_SmallTip{color: rgb(%3);}")
-            .arg(c.SettingsTitleColorStart, c.MacroBorderColor, c.TextCheckedColor));
+                       "QLabel#label_SmallTip{color: %3;}")
+            .arg(themeColorSet::css(c.SettingsTitleColorStart), themeColorSet::css(c.MacroBorderColor),
+                 themeColorSet::css(c.TextCheckedColor)));
     ui->widget_SeniorKeySetting->setStyleSheet(
-        QStringLiteral(
-            "QFrame#widget_SeniorKeySetting{background-color: rgb(%1); border:none;}"
-            "QLabel{color: rgb(%2); font: 75 10pt \"%3\";}"
-            "QRadioButton{color: rgb(%2); font: 75 10pt \"%3\";}"
-            "QRadioButton:unchecked{color: rgb(%2);}"
-            "QRadioButton:checked{color: rgb(%4);}"
-            "QRadioButton::indicator:checked{background-color: rgb(%4); border:2px solid rgb(255, 255, 255);"
-            " border-radius:6px;}"
-            "QLineEdit{color: rgb(%2); font: 75 8pt \"%3\"; background-color: rgb(%1); border:1px solid rgb(%5);"
-            " border-radius:4px;}"
-            "QLineEdit:hover, QLineEdit:pressed{border:1px solid rgb(%4);}"
-            "QPushButton{border-radius:8px; border:2px solid rgb(%5); background-color: rgb(%1); color: rgb(%2);}"
-            "QPushButton:hover{border:2px solid rgb(%4);}")
-            .arg(c.MacroRightBgColor, c.TextDefaultColor, c.TextFont, c.TextCheckedColor, c.MacroBorderColor));
+        QStringLiteral("QFrame#widget_SeniorKeySetting{background-color: %1; border:none;}"
+                       "QLabel{color: %2; font: 75 10pt \"%3\";}"
+                       "QRadioButton{color: %2; font: 75 10pt \"%3\";}"
+                       "QRadioButton:unchecked{color: %2;}"
+                       "QRadioButton:checked{color: %4;}"
+                       "QRadioButton::indicator:checked{background-color: %4; border:2px solid rgb(255, 255, 255);"
+                       " border-radius:6px;}"
+                       "QLineEdit{color: %2; font: 75 8pt \"%3\"; background-color: %1; border:1px solid %5;"
+                       " border-radius:4px;}"
+                       "QLineEdit:hover, QLineEdit:pressed{border:1px solid %4;}"
+                       "QPushButton{border-radius:8px; border:2px solid %5; background-color: %1; color: %2;}"
+                       "QPushButton:hover{border:2px solid %4;}")
+            .arg(themeColorSet::css(c.MacroRightBgColor), themeColorSet::css(c.TextDefaultColor), c.TextFont,
+                 themeColorSet::css(c.TextCheckedColor), themeColorSet::css(c.MacroBorderColor)));
     // Borderless frames keep the grid's area at its full 360 x 170.
     ui->widget_DksSetting->setStyleSheet(
-        QStringLiteral("QFrame{border:none;}QLabel{color: rgb(%1);}").arg(c.TextDefaultColor));
+        QStringLiteral("QFrame{border:none;}QLabel{color: %1;}").arg(themeColorSet::css(c.TextDefaultColor)));
     const QString nearlyClear = QStringLiteral("{background-color: transparent;}");
     for (QWidget *w : {static_cast<QWidget *>(ui->scrollArea_2), ui->scrollAreaWidgetContents_2,
                        static_cast<QWidget *>(ui->scrollArea_3), ui->scrollAreaWidgetContents_3})
         w->setStyleSheet(QStringLiteral("#") + w->objectName() + nearlyClear);
-    m_scrollBarSheet =
-        QStringLiteral("QScrollBar:vertical{background: transparent; width:4px; margin:3px 0px 3px 0px;}"
-                       "QScrollBar::handle:vertical{background: rgb(%1); min-height:20px; border-radius:2px;}"
-                       "QScrollBar::handle:vertical:hover{background: rgb(%2);}"
-                       "QScrollBar::add-line:vertical{height:0px;}"
-                       "QScrollBar::sub-line:vertical{height:0px;}"
-                       "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical{background: rgb(%3);"
-                       " border-radius:3px;}")
-            .arg(c.AllScrollBarColorDef, c.AllScrollBarColorHover, c.AllScrollBgColor);
-    ui->frame_Left->setStyleSheet(
-        QStringLiteral("QFrame#frame_Left{border:none; border-right:2px solid rgb(%1);}").arg(c.MacroBorderColor));
-    ui->frame_TypeSel->setStyleSheet(
-        QStringLiteral("QFrame#frame_TypeSel{border:none; border-bottom:2px solid rgb(%1);}").arg(c.MacroBorderColor));
-    ui->frame_11->setStyleSheet(
-        QStringLiteral("QFrame#frame_11{border:none; border-bottom:2px solid rgb(%1);}").arg(c.MacroBorderColor));
+    m_scrollBarSheet = QStringLiteral("QScrollBar:vertical{background: transparent; width:4px; margin:3px 0px 3px 0px;}"
+                                      "QScrollBar::handle:vertical{background: %1; min-height:20px; border-radius:2px;}"
+                                      "QScrollBar::handle:vertical:hover{background: %2;}"
+                                      "QScrollBar::add-line:vertical{height:0px;}"
+                                      "QScrollBar::sub-line:vertical{height:0px;}"
+                                      "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical{background: %3;"
+                                      " border-radius:3px;}")
+                           .arg(themeColorSet::css(c.AllScrollBarColorDef),
+                                themeColorSet::css(c.AllScrollBarColorHover), themeColorSet::css(c.AllScrollBgColor));
+    ui->frame_Left->setStyleSheet(QStringLiteral("QFrame#frame_Left{border:none; border-right:2px solid %1;}")
+                                      .arg(themeColorSet::css(c.MacroBorderColor)));
+    ui->frame_TypeSel->setStyleSheet(QStringLiteral("QFrame#frame_TypeSel{border:none; border-bottom:2px solid %1;}")
+                                         .arg(themeColorSet::css(c.MacroBorderColor)));
+    ui->frame_11->setStyleSheet(QStringLiteral("QFrame#frame_11{border:none; border-bottom:2px solid %1;}")
+                                    .arg(themeColorSet::css(c.MacroBorderColor)));
     ui->frame_SeniorKeyEventList->setStyleSheet(
-        QStringLiteral("QFrame#frame_SeniorKeyEventList{border:none; border-top:2px solid rgb(%1);}"
+        QStringLiteral("QFrame#frame_SeniorKeyEventList{border:none; border-top:2px solid %1;}"
                        "QFrame#frame_16{border:none;}")
-            .arg(c.MacroBorderColor));
-    ui->label_TipInfo->setStyleSheet(
-        QStringLiteral("QLabel{color: rgb(%1); font: 75 14pt \"%2\";}").arg(c.TextCheckedColor, c.TextFont));
+            .arg(themeColorSet::css(c.MacroBorderColor)));
+    ui->label_TipInfo->setStyleSheet(QStringLiteral("QLabel{color: %1; font: 75 14pt \"%2\";}")
+                                         .arg(themeColorSet::css(c.TextCheckedColor), c.TextFont));
 
     QFont bold = DDataManager::instance()->getFont(0);
     bold.setPointSize(12);
@@ -420,8 +424,8 @@ QString DSeniorKeysPage::travelLink(const QString &travel) const
 {
     return QStringLiteral("<span style=\"font-family:'%1'; font-size:12pt; color:#ff6666;\"></span>"
                           "<a href=\"Company|%2|\"><span style=\"font-size:8pt; text-decoration: underline;"
-                          " color:rgb(%3);\">%2</span></a>")
-        .arg(m_linkFontFamily, travel, m_linkColor);
+                          " color:%3;\">%2</span></a>")
+        .arg(m_linkFontFamily, travel, themeColorSet::css(m_linkColor));
 }
 
 void DSeniorKeysPage::showTravelLabels(const seniorKeyInfo &info)

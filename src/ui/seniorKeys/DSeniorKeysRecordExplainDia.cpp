@@ -73,7 +73,7 @@ void DSeniorKeysRecordExplainDia::applyTheme()
     // The form's sheet has already polished the labels; a new sheet on a panel
     // that is not polished itself would not reach them.
     ensurePolished();
-    setStyleSheet(QStringLiteral("QLabel{color: rgb(%1);}").arg(colors.TextDefaultColor));
+    setStyleSheet(QStringLiteral("QLabel{color: %1;}").arg(themeColorSet::css(colors.TextDefaultColor)));
     QFont font = DDataManager::instance()->getFont(1);
     font.setPointSize(10);
     ui->label_KeyRecordExplain->setFont(font);

@@ -11,15 +11,6 @@
 
 #include <cstring>
 
-namespace {
-
-QString rgb(const QString &entry) { return QStringLiteral("rgb(%1)").arg(entry); }
-
-// The first three components of a theme colour, for an rgba() with our own alpha.
-QString rgbPart(const QString &entry) { return entry.split(QLatin1Char(',')).mid(0, 3).join(QLatin1Char(',')); }
-
-} // namespace
-
 DSnapTapEventListItem::DSnapTapEventListItem(int rowNumber, QWidget *parent)
     : QWidget(parent), ui(new Ui::DSnapTapEventListItem), rowNumber(rowNumber)
 {
@@ -32,20 +23,21 @@ DSnapTapEventListItem::DSnapTapEventListItem(int rowNumber, QWidget *parent)
     const themeColorSet c = DDataManager::instance()->getThemeColorSet();
     ui->frame_Center->setStyleSheet(
         QStringLiteral("QLabel{color:%1; font:75 8pt \"%2\"; border:1px solid %1; border-radius:6px;}")
-            .arg(rgb(c.TextDefaultColor), c.TextFont));
+            .arg(themeColorSet::css(c.TextDefaultColor), c.TextFont));
     ui->comboBox_ModeSel->setStyleSheet(
-        QStringLiteral("QComboBox{background-color:%1; padding-left:5px; border:1px solid %2;"
-                       " font:75 10pt \"%3\"; color:%4; border-radius:4px;}"
-                       "QComboBox:hover{border:1px solid %5;}"
-                       "QComboBox QAbstractItemView::item{height:40px; padding-left:10px;}"
-                       "QComboBox::down-arrow{image:url(:/images/publicIco/comboxDef.png); width:10px; height:10px;}"
-                       "QComboBox::down-arrow:hover{image:url(:/images/publicIco/comboxDef.png); width:10px; height:10px;}"
-                       "QComboBox::down-arrow:on{image:url(:/images/publicIco/comboxSel.png); width:10px; height:10px;}"
-                       "QComboBox QAbstractItemView{outline:0px; selection-background-color:rgb(255, 35, 76);}"
-                       "QComboBox::drop-down{width:20px; padding-right:3px; background:transparent;"
-                       " subcontrol-position:top right; top:0px; right:0px;}")
-            .arg(rgb(c.SettingsControlDefaultColor), rgb(c.SettingsBorderColor), c.TextFont,
-                 rgb(c.TextDefaultColor), rgb(c.TextCheckedColor)));
+        QStringLiteral(
+            "QComboBox{background-color:%1; padding-left:5px; border:1px solid %2;"
+            " font:75 10pt \"%3\"; color:%4; border-radius:4px;}"
+            "QComboBox:hover{border:1px solid %5;}"
+            "QComboBox QAbstractItemView::item{height:40px; padding-left:10px;}"
+            "QComboBox::down-arrow{image:url(:/images/publicIco/comboxDef.png); width:10px; height:10px;}"
+            "QComboBox::down-arrow:hover{image:url(:/images/publicIco/comboxDef.png); width:10px; height:10px;}"
+            "QComboBox::down-arrow:on{image:url(:/images/publicIco/comboxSel.png); width:10px; height:10px;}"
+            "QComboBox QAbstractItemView{outline:0px; selection-background-color:rgb(255, 35, 76);}"
+            "QComboBox::drop-down{width:20px; padding-right:3px; background:transparent;"
+            " subcontrol-position:top right; top:0px; right:0px;}")
+            .arg(themeColorSet::css(c.SettingsControlDefaultColor), themeColorSet::css(c.SettingsBorderColor),
+                 c.TextFont, themeColorSet::css(c.TextDefaultColor), themeColorSet::css(c.TextCheckedColor)));
 
     {
         const QSignalBlocker block(ui->comboBox_ModeSel);
@@ -74,18 +66,19 @@ void DSnapTapEventListItem::setSnapTapInfo(snapTapInfo newInfo)
 QString DSnapTapEventListItem::commonSheet() const
 {
     const themeColorSet c = DDataManager::instance()->getThemeColorSet();
-    return QStringLiteral("QFrame#frame_Left{border:none; border-right:1px solid %1;}"
-                          "QFrame#frame_Right{border:none; border-left:1px solid %1;}"
-                          "QPushButton#pushButton_DeleteEvent{background-color:rgba(0,0,0,0);"
-                          " border-image:url(:/images/macro/deleteDef.png);}"
-                          "QPushButton#pushButton_DeleteEvent:hover{background-color:rgba(0,0,0,0);"
-                          " border-image:url(:/images/macro/deleteSel.png);}"
-                          "QPushButton#pushButton_DeleteEvent:pressed{background-color:rgba(0,0,0,0);"
-                          " border-image:url(:/images/macro/deleteSel.png);}"
-                          "QPushButton#pushButton{background:transparent; border-image:url(:/images/publicIco/plusSel.png);}"
-                          "QLabel#label_Key01, QLabel#label_Key02{color:%2; font:75 8pt \"%3\";"
-                          " border:1px solid %1; border-radius:6px;}")
-        .arg(rgb(c.MacroBorderColor), rgb(c.TextDefaultColor), c.TextFont);
+    return QStringLiteral(
+               "QFrame#frame_Left{border:none; border-right:1px solid %1;}"
+               "QFrame#frame_Right{border:none; border-left:1px solid %1;}"
+               "QPushButton#pushButton_DeleteEvent{background-color:rgba(0,0,0,0);"
+               " border-image:url(:/images/macro/deleteDef.png);}"
+               "QPushButton#pushButton_DeleteEvent:hover{background-color:rgba(0,0,0,0);"
+               " border-image:url(:/images/macro/deleteSel.png);}"
+               "QPushButton#pushButton_DeleteEvent:pressed{background-color:rgba(0,0,0,0);"
+               " border-image:url(:/images/macro/deleteSel.png);}"
+               "QPushButton#pushButton{background:transparent; border-image:url(:/images/publicIco/plusSel.png);}"
+               "QLabel#label_Key01, QLabel#label_Key02{color:%2; font:75 8pt \"%3\";"
+               " border:1px solid %1; border-radius:6px;}")
+        .arg(themeColorSet::css(c.MacroBorderColor), themeColorSet::css(c.TextDefaultColor), c.TextFont);
 }
 
 void DSnapTapEventListItem::setSelected(bool selected)
@@ -95,11 +88,12 @@ void DSnapTapEventListItem::setSelected(bool selected)
     QString sheet;
     if (selected)
         sheet = QStringLiteral("QFrame#frame_BgABC01{background-color:%1; border:none; border-radius:6px;}")
-                    .arg(rgb(c.MacroListItemSelectedColor));
+                    .arg(themeColorSet::css(c.MacroListItemSelectedColor));
     else
-        sheet = QStringLiteral("QFrame#frame_BgABC01{background-color:rgba(%1,128); border:none; border-radius:6px;}"
+        sheet = QStringLiteral("QFrame#frame_BgABC01{background-color:%1; border:none; border-radius:6px;}"
                                "QFrame#frame_BgABC01:hover{background-color:%2;}")
-                    .arg(rgbPart(c.DeviceListAreaDefaultBgColor), rgb(c.MacroListItemHoverColor));
+                    .arg(themeColorSet::css(c.DeviceListAreaDefaultBgColor, 128),
+                         themeColorSet::css(c.MacroListItemHoverColor));
     ui->frame_BgABC01->setStyleSheet(sheet + commonSheet());
 }
 

@@ -9,6 +9,7 @@
 #include "DDataManager.h"
 #include "DSeniorKeysRecordExplainDia.h"
 #include "DSnapTapEventListItem.h"
+#include "KeyCaption.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -19,12 +20,6 @@
 #include <QTimer>
 
 #include <cstring>
-
-namespace {
-
-QString rgb(const QString &entry) { return QStringLiteral("rgb(%1)").arg(entry); }
-
-} // namespace
 
 DSnapTapPage::DSnapTapPage(QWidget *parent)
     : QDialog(parent), ui(new Ui::DSnapTapPage)
@@ -137,49 +132,61 @@ void DSnapTapPage::updateThemeStyle()
                        "QToolButton:hover{border:1px solid %3;}"
                        "QToolButton:!checked{border:1px solid %1;}"
                        "QToolButton:checked{border:1px solid %3;}")
-            .arg(rgb(c.TextDefaultColor), rgb(c.MacroBorderColor), rgb(c.TextCheckedColor), font));
-    ui->frame_Bg->setStyleSheet(QStringLiteral("QFrame#frame_Bg{border:1px solid %1; background-color:%2; border-radius:12px;}")
-                                    .arg(rgb(c.TextCheckedColor), rgb(c.SettingsTitleColorStart)));
+            .arg(themeColorSet::css(c.TextDefaultColor), themeColorSet::css(c.MacroBorderColor),
+                 themeColorSet::css(c.TextCheckedColor), font));
+    ui->frame_Bg->setStyleSheet(
+        QStringLiteral("QFrame#frame_Bg{border:1px solid %1; background-color:%2; border-radius:12px;}")
+            .arg(themeColorSet::css(c.TextCheckedColor), themeColorSet::css(c.SettingsTitleColorStart)));
     ui->frame_Title->setStyleSheet(
         QStringLiteral("QFrame#frame_Title{background-color:%1; border:none; border-bottom:3px solid %2;"
                        " border-top-left-radius:12px; border-top-right-radius:12px;}"
                        "QLabel#label_Title{color:%3;}")
-            .arg(rgb(c.SettingsTitleColorStart), rgb(c.MacroBorderColor), rgb(c.TextCheckedColor)));
+            .arg(themeColorSet::css(c.SettingsTitleColorStart), themeColorSet::css(c.MacroBorderColor),
+                 themeColorSet::css(c.TextCheckedColor)));
     ui->frame_TipArea->setStyleSheet(
         QStringLiteral("QFrame#frame_TipArea{background-color:%1; border:none; border-top:3px solid %2;"
                        " border-bottom-left-radius:12px; border-bottom-right-radius:12px;}"
                        "QLabel#label_SmallTip{color:%3;}")
-            .arg(rgb(c.SettingsTitleColorStart), rgb(c.MacroBorderColor), rgb(c.TextCheckedColor)));
+            .arg(themeColorSet::css(c.SettingsTitleColorStart), themeColorSet::css(c.MacroBorderColor),
+                 themeColorSet::css(c.TextCheckedColor)));
     ui->widget_SeniorKeySetting->setStyleSheet(
-        QStringLiteral("QFrame#widget_SeniorKeySetting{background-color:%1;}"
-                       "QLabel{color:%2; font:75 10pt \"%5\";}"
-                       "QRadioButton{color:%2; font:75 10pt \"%5\";}"
-                       "QRadioButton:checked{color:%3;}"
-                       "QRadioButton::indicator:checked{background-color:%3; border-radius:6px; border:2px solid white;}"
-                       "QLineEdit{color:%2; font:75 8pt \"%5\"; background-color:%1; border:1px solid %4; border-radius:4px;}"
-                       "QLineEdit:hover,QLineEdit:pressed{border:1px solid %3;}"
-                       "QPushButton{border-radius:8px; border:2px solid %4; background-color:%1; color:%2;}"
-                       "QPushButton:hover{background-color:%1; border:2px solid %3;}")
-            .arg(rgb(c.MacroRightBgColor), rgb(c.TextDefaultColor), rgb(c.TextCheckedColor), rgb(c.MacroBorderColor), font));
+        QStringLiteral(
+            "QFrame#widget_SeniorKeySetting{background-color:%1;}"
+            "QLabel{color:%2; font:75 10pt \"%5\";}"
+            "QRadioButton{color:%2; font:75 10pt \"%5\";}"
+            "QRadioButton:checked{color:%3;}"
+            "QRadioButton::indicator:checked{background-color:%3; border-radius:6px; border:2px solid white;}"
+            "QLineEdit{color:%2; font:75 8pt \"%5\"; background-color:%1; border:1px solid %4; border-radius:4px;}"
+            "QLineEdit:hover,QLineEdit:pressed{border:1px solid %3;}"
+            "QPushButton{border-radius:8px; border:2px solid %4; background-color:%1; color:%2;}"
+            "QPushButton:hover{background-color:%1; border:2px solid %3;}")
+            .arg(themeColorSet::css(c.MacroRightBgColor), themeColorSet::css(c.TextDefaultColor),
+                 themeColorSet::css(c.TextCheckedColor), themeColorSet::css(c.MacroBorderColor), font));
     for (QWidget *w : {static_cast<QWidget *>(ui->scrollArea_2), ui->scrollAreaWidgetContents_2,
                        static_cast<QWidget *>(ui->scrollArea_3), ui->scrollAreaWidgetContents_3})
         w->setStyleSheet(QStringLiteral("#%1{background-color:transparent;}").arg(w->objectName()));
 
     scrollBarSheet =
         QStringLiteral("QScrollBar:vertical{background:transparent; width:4px; margin:3px 0px 3px 0px;}"
-                       "QScrollBar::handle:vertical{background:rgba(%1); min-height:20px; border-radius:2px;}"
-                       "QScrollBar::handle:vertical:hover{background:rgba(%2);}"
+                       "QScrollBar::handle:vertical{background:%1; min-height:20px; border-radius:2px;}"
+                       "QScrollBar::handle:vertical:hover{background:%2;}"
                        "QScrollBar::add-line:vertical{height:0px; subcontrol-position:bottom;}"
                        "QScrollBar::sub-line:vertical{height:0px; subcontrol-position:top;}"
                        "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background:%3; border-radius:3px;}")
-            .arg(c.AllScrollBarColorDef, c.AllScrollBarColorHover, rgb(c.AllScrollBgColor));
+            .arg(themeColorSet::css(c.AllScrollBarColorDef), themeColorSet::css(c.AllScrollBarColorHover),
+                 themeColorSet::css(c.AllScrollBgColor));
 
-    ui->frame_Left->setStyleSheet(QStringLiteral("QFrame#frame_Left{border:none; border-right:2px solid %1;}").arg(rgb(c.MacroBorderColor)));
-    ui->frame_TypeSel->setStyleSheet(QStringLiteral("QFrame#frame_TypeSel{border:none; border-bottom:2px solid %1;}").arg(rgb(c.MacroBorderColor)));
-    ui->frame_11->setStyleSheet(QStringLiteral("QFrame#frame_11{border:none; border-bottom:2px solid %1;}").arg(rgb(c.MacroBorderColor)));
+    ui->frame_Left->setStyleSheet(QStringLiteral("QFrame#frame_Left{border:none; border-right:2px solid %1;}")
+                                      .arg(themeColorSet::css(c.MacroBorderColor)));
+    ui->frame_TypeSel->setStyleSheet(QStringLiteral("QFrame#frame_TypeSel{border:none; border-bottom:2px solid %1;}")
+                                         .arg(themeColorSet::css(c.MacroBorderColor)));
+    ui->frame_11->setStyleSheet(QStringLiteral("QFrame#frame_11{border:none; border-bottom:2px solid %1;}")
+                                    .arg(themeColorSet::css(c.MacroBorderColor)));
     ui->frame_SeniorKeyEventList->setStyleSheet(
-        QStringLiteral("QFrame#frame_SeniorKeyEventList{border:none; border-top:2px solid %1;}").arg(rgb(c.MacroBorderColor)));
-    ui->label_TipInfo->setStyleSheet(QStringLiteral("QLabel{color:%1; font:75 14pt \"%2\";}").arg(rgb(c.TextCheckedColor), font));
+        QStringLiteral("QFrame#frame_SeniorKeyEventList{border:none; border-top:2px solid %1;}")
+            .arg(themeColorSet::css(c.MacroBorderColor)));
+    ui->label_TipInfo->setStyleSheet(
+        QStringLiteral("QLabel{color:%1; font:75 14pt \"%2\";}").arg(themeColorSet::css(c.TextCheckedColor), font));
 
     QFont bold = dm->getFont(0);
     bold.setPointSize(12);
@@ -190,11 +197,13 @@ void DSnapTapPage::updateThemeStyle()
     ui->label_SmallTip->setFont(normal);
 
     ui->pushButton_SaveToDevice->setStyleSheet(
-        QStringLiteral("QPushButton{border-radius:8px; border:2px solid %1; background-color:%2; color:%3; font:75 10pt \"%6\";}"
-                       "QPushButton:hover{background-color:rgba(%4, 0); border:2px solid %5;}"
-                       "QPushButton:pressed{background-color:rgba(%4, 0); border:2px solid %5; color:%5;}")
-            .arg(rgb(c.SettingsControlBorderColor), rgb(c.SettingsControlDefaultColor), rgb(c.TextDefaultColor),
-                 c.SettingsControlHoverBgColor, rgb(c.TextCheckedColor), font));
+        QStringLiteral(
+            "QPushButton{border-radius:8px; border:2px solid %1; background-color:%2; color:%3; font:75 10pt \"%6\";}"
+            "QPushButton:hover{background-color:%4; border:2px solid %5;}"
+            "QPushButton:pressed{background-color:%4; border:2px solid %5; color:%5;}")
+            .arg(themeColorSet::css(c.SettingsControlBorderColor), themeColorSet::css(c.SettingsControlDefaultColor),
+                 themeColorSet::css(c.TextDefaultColor), themeColorSet::css(c.SettingsControlHoverBgColor, 0),
+                 themeColorSet::css(c.TextCheckedColor), font));
 
     QTimer::singleShot(200, this, &DSnapTapPage::onScrollSheetSet);
 }
@@ -289,8 +298,8 @@ void DSnapTapPage::selectSnapTap(int id)
     for (DSnapTapEventListItem *row : itemMap)
         row->setSelected(row == selectedItem);
     currentInfo = snapTapMap.value(id);
-    ui->toolButton_Key01->setText(DSnapTapStore::readCaption(currentInfo.key1Name));
-    ui->toolButton_Key02->setText(DSnapTapStore::readCaption(currentInfo.key2Name));
+    ui->toolButton_Key01->setText(KeyCaption::onButton(DSnapTapStore::readCaption(currentInfo.key1Name)));
+    ui->toolButton_Key02->setText(KeyCaption::onButton(DSnapTapStore::readCaption(currentInfo.key2Name)));
 }
 
 void DSnapTapPage::onSnapTapEventItemClick(int bindingIndex)
@@ -318,7 +327,7 @@ void DSnapTapPage::onKeyListClicked(int keyDec, QString keyCharacter)
 {
     if (!selectedItem)
         return;
-    currentKeyButton->setText(keyCharacter);
+    currentKeyButton->setText(KeyCaption::onButton(keyCharacter));
     DSnapTapStore::setSlot(&currentInfo, currentSlot, keyDec, keyCharacter);
     writeBackCurrent();
 }

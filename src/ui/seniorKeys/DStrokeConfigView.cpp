@@ -41,22 +41,23 @@ void DStrokeConfigView::applyTheme()
     const themeColorSet c = DDataManager::instance()->getThemeColorSet();
     // A new sheet reaches children already polished by the form's only when the popup is polished too.
     ensurePolished();
-    setStyleSheet(QStringLiteral("QLabel{color: rgb(%1);}").arg(c.TextDefaultColor));
+    setStyleSheet(QStringLiteral("QLabel{color: %1;}").arg(themeColorSet::css(c.TextDefaultColor)));
     ui->frame_Title->setStyleSheet(
-        QStringLiteral("QFrame#frame_Title{background-color: rgb(%1); border:none; border-bottom:3px solid rgb(%2);"
+        QStringLiteral("QFrame#frame_Title{background-color: %1; border:none; border-bottom:3px solid %2;"
                        " border-top-left-radius:12px; border-top-right-radius:12px;}"
-                       "QLabel#label_Title{color: rgb(%3);}")
-            .arg(c.SettingsTitleColorStart, c.MacroBorderColor, c.TextCheckedColor));
+                       "QLabel#label_Title{color: %3;}")
+            .arg(themeColorSet::css(c.SettingsTitleColorStart), themeColorSet::css(c.MacroBorderColor),
+                 themeColorSet::css(c.TextCheckedColor)));
     ui->frame_Bg666->setStyleSheet(
-        QStringLiteral("QFrame#frame_Bg666{border:1px solid rgb(%1); background-color: rgb(%2); border-radius:12px;}")
-            .arg(c.TextCheckedColor, c.SettingsTitleColorStart));
+        QStringLiteral("QFrame#frame_Bg666{border:1px solid %1; background-color: %2; border-radius:12px;}")
+            .arg(themeColorSet::css(c.TextCheckedColor), themeColorSet::css(c.SettingsTitleColorStart)));
     ui->horizontalSlider_StrokeView->setStyleSheet(
         QStringLiteral("QSlider::groove:horizontal{height:6px; left:0px; right:0px; border:none; border-radius:3px;"
-                       " background: rgba(%1);}"
+                       " background: %1;}"
                        "QSlider::handle:horizontal{width:16px; height:16px; margin-top:-5px; margin-bottom:-5px;"
                        " margin-left:0px; margin-right:0px; border-image: url(:/images/DKS/slider.png);}"
-                       "QSlider::sub-page:horizontal{border-radius:3px; background: rgb(%2);}")
-            .arg(c.DeviceBorderColor, c.TextCheckedColor));
+                       "QSlider::sub-page:horizontal{border-radius:3px; background: %2;}")
+            .arg(themeColorSet::css(c.DeviceBorderColor), themeColorSet::css(c.TextCheckedColor)));
     QFont font = DDataManager::instance()->getFont(1);
     font.setPointSize(12);
     ui->label->setFont(font);

@@ -31,13 +31,15 @@ DFirwareInfoShow::DFirwareInfoShow(QWidget *parent)
     ui->frame_26->hide();
     const themeColorSet c = DDataManager::instance()->getThemeColorSet();
     ui->frame_26->setStyleSheet(
-        QStringLiteral("#frame_26{background-color: rgb(%1); border: none; border-bottom: 2px solid rgb(%2);}"
-                       "QLabel#label_10{color: rgb(%3); font-weight: 75; font-size: 12pt; font-family: \"Microsoft YaHei\";}")
-            .arg(c.SettingsBgColor, c.SettingsBorderColor, c.TextDefaultColor));
-    ui->frame_2->setStyleSheet(
-        QStringLiteral("#frame_2{border: none; border-top: 2px solid rgb(%1);}").arg(c.SettingsBorderColor));
-    ui->scrollAreaWidgetContents_2->setStyleSheet(
-        QStringLiteral("#scrollAreaWidgetContents_2{background-color: rgb(%1);}").arg(c.SettingsBgColor));
+        QStringLiteral(
+            "#frame_26{background-color: %1; border: none; border-bottom: 2px solid %2;}"
+            "QLabel#label_10{color: %3; font-weight: 75; font-size: 12pt; font-family: \"Microsoft YaHei\";}")
+            .arg(themeColorSet::css(c.SettingsBgColor), themeColorSet::css(c.SettingsBorderColor),
+                 themeColorSet::css(c.TextDefaultColor)));
+    ui->frame_2->setStyleSheet(QStringLiteral("#frame_2{border: none; border-top: 2px solid %1;}")
+                                   .arg(themeColorSet::css(c.SettingsBorderColor)));
+    ui->scrollAreaWidgetContents_2->setStyleSheet(QStringLiteral("#scrollAreaWidgetContents_2{background-color: %1;}")
+                                                      .arg(themeColorSet::css(c.SettingsBgColor)));
     QTimer::singleShot(200, this, &DFirwareInfoShow::onLoadingFirmwareInfo);
 }
 

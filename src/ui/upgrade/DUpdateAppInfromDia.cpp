@@ -90,36 +90,41 @@ void DUpdateAppInfromDia::applyTheme()
     m_toast->setTextFont(toastFont);
 
     ui->frame_5->setStyleSheet(
-        QStringLiteral("#frame_5{border: 1px solid rgb(%1); background-color: rgb(%2); border-radius: 12px;}")
-            .arg(colors.TextCheckedColor, colors.SettingsBgColor));
+        QStringLiteral("#frame_5{border: 1px solid %1; background-color: %2; border-radius: 12px;}")
+            .arg(themeColorSet::css(colors.TextCheckedColor), themeColorSet::css(colors.SettingsBgColor)));
     ui->frame_Title->setStyleSheet(
-        QStringLiteral("#frame_Title{background-color: rgb(%1); border: none; border-bottom: 3px solid rgb(%2);"
+        QStringLiteral("#frame_Title{background-color: %1; border: none; border-bottom: 3px solid %2;"
                        " border-top-left-radius: 12px; border-top-right-radius: 12px;}"
-                       "QLabel#label_Title{color: rgb(%3);}")
-            .arg(colors.SettingsTitleColorStart, colors.SettingsBorderColor, colors.TextCheckedColor));
+                       "QLabel#label_Title{color: %3;}")
+            .arg(themeColorSet::css(colors.SettingsTitleColorStart), themeColorSet::css(colors.SettingsBorderColor),
+                 themeColorSet::css(colors.TextCheckedColor)));
     ui->frame_LogoSet->setStyleSheet(QStringLiteral("border-image: url(:/images/logo.png);"));
-    ui->frame_Bottom->setStyleSheet(QStringLiteral("QLabel{color: rgb(%1);}").arg(colors.TextCheckedColor));
-    ui->label->setStyleSheet(QStringLiteral("color: rgb(%1);").arg(colors.TextDefaultColor));
+    ui->frame_Bottom->setStyleSheet(
+        QStringLiteral("QLabel{color: %1;}").arg(themeColorSet::css(colors.TextCheckedColor)));
+    ui->label->setStyleSheet(QStringLiteral("color: %1;").arg(themeColorSet::css(colors.TextDefaultColor)));
     ui->pushButton_UpdateNow->setStyleSheet(
-        QStringLiteral("QPushButton{border-radius: 8px; border: 2px solid rgb(%1); background-color: rgb(%2);"
-                       " color: rgb(%3); font-weight: 75; font-size: 10pt; font-family: \"%4\";}"
-                       "QPushButton:hover{background-color: rgba(%5, 0); border: 2px solid rgb(%6);}"
-                       "QPushButton:pressed{color: rgb(%6); background-color: rgba(%5, 0); border: 2px solid rgb(%6);}")
-            .arg(colors.SettingsControlBorderColor, colors.SettingsControlDefaultColor, colors.TextDefaultColor,
-                 colors.TextFont, colors.SettingsControlHoverBgColor, colors.TextCheckedColor));
-    ui->frame_4->setStyleSheet(
-        QStringLiteral("#frame_4{border: none; border-top: 1px solid rgb(%1);}").arg(colors.SettingsBorderColor));
-    ui->progressBar->setStyleSheet(
-        QStringLiteral("QProgressBar{background-color: rgb(%1); border-radius: 6px;}"
-                       "QProgressBar::chunk{background-color: rgb(%2); border-radius: 6px;}")
-            .arg(colors.UpgradeProgressBarTopColor, colors.UpgradeProgressBarBottomColor));
+        QStringLiteral("QPushButton{border-radius: 8px; border: 2px solid %1; background-color: %2;"
+                       " color: %3; font-weight: 75; font-size: 10pt; font-family: \"%4\";}"
+                       "QPushButton:hover{background-color: %5; border: 2px solid %6;}"
+                       "QPushButton:pressed{color: %6; background-color: %5; border: 2px solid %6;}")
+            .arg(themeColorSet::css(colors.SettingsControlBorderColor),
+                 themeColorSet::css(colors.SettingsControlDefaultColor), themeColorSet::css(colors.TextDefaultColor),
+                 colors.TextFont, themeColorSet::css(colors.SettingsControlHoverBgColor, 0),
+                 themeColorSet::css(colors.TextCheckedColor)));
+    ui->frame_4->setStyleSheet(QStringLiteral("#frame_4{border: none; border-top: 1px solid %1;}")
+                                   .arg(themeColorSet::css(colors.SettingsBorderColor)));
+    ui->progressBar->setStyleSheet(QStringLiteral("QProgressBar{background-color: %1; border-radius: 6px;}"
+                                                  "QProgressBar::chunk{background-color: %2; border-radius: 6px;}")
+                                       .arg(themeColorSet::css(colors.UpgradeProgressBarTopColor),
+                                            themeColorSet::css(colors.UpgradeProgressBarBottomColor)));
     ui->checkBox_SkipCurrentVersion->setStyleSheet(
-        QStringLiteral("QCheckBox{color: rgb(%1); font-weight: 75; font-size: 10pt; font-family: \"%3\";}"
-                       "QCheckBox:unchecked{color: rgb(%1);}QCheckBox:checked{color: rgb(%2);}"
+        QStringLiteral("QCheckBox{color: %1; font-weight: 75; font-size: 10pt; font-family: \"%3\";}"
+                       "QCheckBox:unchecked{color: %1;}QCheckBox:checked{color: %2;}"
                        "QCheckBox::indicator{width: 13px; height: 13px;}"
                        "QCheckBox::indicator:unchecked{image: url(:/images/publicIco/checkBoxDef.png);}"
                        "QCheckBox::indicator:checked{image: url(:/images/publicIco/checkBoxSel.png);}")
-            .arg(colors.TextDefaultColor, colors.TextCheckedColor, colors.TextFont));
+            .arg(themeColorSet::css(colors.TextDefaultColor), themeColorSet::css(colors.TextCheckedColor),
+                 colors.TextFont));
 
     QFont normal = dm->getFont(1);
     normal.setPointSize(14);

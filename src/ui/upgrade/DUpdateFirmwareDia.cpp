@@ -42,20 +42,22 @@ DUpdateFirmwareDia::DUpdateFirmwareDia(QWidget *parent)
     m_toast->setTextFont(tf);
 
     ui->frame_Bg->setStyleSheet(
-        QStringLiteral("#frame_Bg{background-color: rgb(%1); border: none; border: 1px solid rgb(%2); border-radius: 12px;}")
-            .arg(c.UpgradeBgColor, c.TextCheckedColor));
+        QStringLiteral("#frame_Bg{background-color: %1; border: none; border: 1px solid %2; border-radius: 12px;}")
+            .arg(themeColorSet::css(c.UpgradeBgColor), themeColorSet::css(c.TextCheckedColor)));
     ui->frame_Title->setStyleSheet(
-        QStringLiteral("#frame_Title{background-color: rgb(%1); border: none; border-bottom: 2px solid rgb(%2);"
+        QStringLiteral("#frame_Title{background-color: %1; border: none; border-bottom: 2px solid %2;"
                        " border-top-left-radius: 12px; border-top-right-radius: 12px;}"
-                       "QLabel#label_Title{color: rgb(%3); font-weight: 75; font-size: 13pt; font-family: \"%4\";}")
-            .arg(c.UpgradeBgColor, c.UpgradeBorderColor, c.TextCheckedColor, c.TextFont));
+                       "QLabel#label_Title{color: %3; font-weight: 75; font-size: 13pt; font-family: \"%4\";}")
+            .arg(themeColorSet::css(c.UpgradeBgColor), themeColorSet::css(c.UpgradeBorderColor),
+                 themeColorSet::css(c.TextCheckedColor), c.TextFont));
     ui->widget_4->setStyleSheet(
-        QStringLiteral("QScrollBar:vertical{background: transparent; width: 3px; margin: 3px 0px 3px 0px;}"
-                       "QScrollBar::handle:vertical{background: rgba(0, 0, 0, 20%); min-height: 20px; border-radius: 1px;}"
-                       "QScrollBar::handle:vertical:hover{background: rgba(0, 0, 0, 30%);}"
-                       "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical{height: 0px;}"
-                       "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical{background: rgb(%1); border-radius: 3px;}")
-            .arg(c.AllScrollBarColorDef));
+        QStringLiteral(
+            "QScrollBar:vertical{background: transparent; width: 3px; margin: 3px 0px 3px 0px;}"
+            "QScrollBar::handle:vertical{background: rgba(0, 0, 0, 20%); min-height: 20px; border-radius: 1px;}"
+            "QScrollBar::handle:vertical:hover{background: rgba(0, 0, 0, 30%);}"
+            "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical{height: 0px;}"
+            "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical{background: %1; border-radius: 3px;}")
+            .arg(themeColorSet::css(c.AllScrollBarColorDef)));
     ui->scrollArea_2->setStyleSheet(QStringLiteral("background-color: transparent;"));
     ui->scrollAreaWidgetContents_2->setStyleSheet(QStringLiteral("background-color: transparent;"));
 

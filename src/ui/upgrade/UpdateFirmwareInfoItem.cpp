@@ -15,11 +15,6 @@ QString fieldText(const char *field, size_t size)
     return QString::fromUtf8(field, int(strnlen(field, size)));
 }
 
-QString rgba(const QColor &c)
-{
-    return QStringLiteral("rgba(%1, %2, %3, %4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha());
-}
-
 // The colour of the dialog's own warning line.
 const char kFailureColour[] = "rgb(255, 50, 0)";
 
@@ -42,26 +37,26 @@ UpdateFirmwareInfoItem::UpdateFirmwareInfoItem(QWidget *parent)
 
     const themeColorSet c = DDataManager::instance()->getThemeColorSet();
     ui->frame_Bg110->setStyleSheet(
-        QStringLiteral("QFrame#frame_Bg110{border: none; border-bottom: 2px solid rgb(%1);}"
-                       "QLabel{color: rgb(%2); font-weight: 75; font-size: 12pt; font-family: \"%3\";}")
-            .arg(c.UpgradeItemBorderColor, c.TextCheckedColor, c.TextFont));
+        QStringLiteral("QFrame#frame_Bg110{border: none; border-bottom: 2px solid %1;}"
+                       "QLabel{color: %2; font-weight: 75; font-size: 12pt; font-family: \"%3\";}")
+            .arg(themeColorSet::css(c.UpgradeItemBorderColor), themeColorSet::css(c.TextCheckedColor), c.TextFont));
     // The bar's own text is hidden but after a failure, which it then names.
-    ui->progressBar->setStyleSheet(QStringLiteral("QProgressBar{background-color: rgb(%1); border-radius: 6px;"
+    ui->progressBar->setStyleSheet(QStringLiteral("QProgressBar{background-color: %1; border-radius: 6px;"
                                                   " color: %3; font-weight: 75; font-size: 9pt; font-family: \"%4\";"
                                                   " text-align: center;}"
-                                                  "QProgressBar::chunk{background-color: rgb(%2); border-radius: 6px;}")
-                                       .arg(c.UpgradeProgressBarTopColor, c.UpgradeProgressBarBottomColor,
+                                                  "QProgressBar::chunk{background-color: %2; border-radius: 6px;}")
+                                       .arg(themeColorSet::css(c.UpgradeProgressBarTopColor), themeColorSet::css(c.UpgradeProgressBarBottomColor),
                                             QLatin1String(kFailureColour), c.TextFont));
     // A row whose keyboard is being flashed has its button disabled: it looks so.
     ui->pushButton_Update->setStyleSheet(
-        QStringLiteral("QPushButton{border-radius: 8px; border: 2px solid rgb(%1); background-color: rgb(%2);"
-                       " color: rgb(%3); font-weight: 75; font-size: 10pt; font-family: \"%4\";}"
-                       "QPushButton:hover{background-color: rgb(%2); border: 2px solid rgb(%5);}"
-                       "QPushButton:pressed{color: rgb(%5); border: 2px solid rgb(%5); background-color: rgb(%2);}"
-                       "QPushButton:disabled{color: %6; border: 2px solid %7; background-color: rgb(%2);}")
-            .arg(c.DeviceBorderColor, c.UpgradeBgColor, c.TextDefaultColor, c.TextFont, c.TextCheckedColor,
-                 rgba(themeColorSet::colour(c.TextDefaultColor, 90)),
-                 rgba(themeColorSet::colour(c.DeviceBorderColor, 90))));
+        QStringLiteral("QPushButton{border-radius: 8px; border: 2px solid %1; background-color: %2;"
+                       " color: %3; font-weight: 75; font-size: 10pt; font-family: \"%4\";}"
+                       "QPushButton:hover{background-color: %2; border: 2px solid %5;}"
+                       "QPushButton:pressed{color: %5; border: 2px solid %5; background-color: %2;}"
+                       "QPushButton:disabled{color: %6; border: 2px solid %7; background-color: %2;}")
+            .arg(themeColorSet::css(c.DeviceBorderColor), themeColorSet::css(c.UpgradeBgColor),
+                 themeColorSet::css(c.TextDefaultColor), c.TextFont, themeColorSet::css(c.TextCheckedColor),
+                 themeColorSet::css(c.TextDefaultColor, 90), themeColorSet::css(c.DeviceBorderColor, 90)));
 
     // One width for the name column in every row; the progress column takes
     // what is left, so that the columns of all rows line up and the row fits

@@ -228,9 +228,9 @@ QString DDevicePage::companyLinkHtml(const QString &color) const
 {
     return QStringLiteral("<span style=\"font-family:\"%3\";font-size:12pt; color:#ff6666;\"></span>"
                           "<a href=\"Company|%1|\"><span style=\"font-size:10pt; text-decoration:underline; "
-                          "color:rgb(%2);\">%1</span>")
+                          "color:%2;\">%1</span>")
         .arg(m_strCompanyLink, 0, QLatin1Char(' '))
-        .arg(color, 0, QLatin1Char(' '))
+        .arg(themeColorSet::css(color), 0, QLatin1Char(' '))
         .arg(QStringLiteral("Microsoft YaHei"), 0, QLatin1Char(' '));
 }
 
@@ -598,38 +598,42 @@ void DDevicePage::updateThemeStyle()
     ui->widget_MoveTip->setText(moveTipText());
     ui->widget_MoveTip->hide();
 
-    ui->frame->setStyleSheet(QStringLiteral("QFrame#frame{ background-color: rgb(%1);}").arg(t.DeviceLeftBgColor));
-    ui->label->setStyleSheet(QStringLiteral("QLabel#label{color: rgb(%1);}").arg(t.TextDefaultColor));
+    ui->frame->setStyleSheet(
+        QStringLiteral("QFrame#frame{ background-color: %1;}").arg(themeColorSet::css(t.DeviceLeftBgColor)));
+    ui->label->setStyleSheet(QStringLiteral("QLabel#label{color: %1;}").arg(themeColorSet::css(t.TextDefaultColor)));
     ui->frame_Url->setStyleSheet(
-        QStringLiteral("QFrame#frame_Url{ background-color: rgb(%2); border:none; border-top: 3px solid rgb(%1); "
-                       "border-right: 3px solid rgb(%1);}")
-            .arg(t.DeviceBorderColor, t.DeviceRightBottomBgColor));
+        QStringLiteral("QFrame#frame_Url{ background-color: %2; border:none; border-top: 3px solid %1; "
+                       "border-right: 3px solid %1;}")
+            .arg(themeColorSet::css(t.DeviceBorderColor), themeColorSet::css(t.DeviceRightBottomBgColor)));
     ui->frame_11->setStyleSheet(
-        QStringLiteral("QFrame#frame_11{ background-color: rgb(%2); border:none; border-top: 3px solid rgb(%1); "
-                       "border-right: 3px solid rgb(%1);}")
-            .arg(t.DeviceBorderColor, t.DeviceRightBgColor));
-    ui->label_Url->setStyleSheet(QStringLiteral("QLabel#label_Url{color: rgb(%1);}").arg(t.TextCheckedColor));
+        QStringLiteral("QFrame#frame_11{ background-color: %2; border:none; border-top: 3px solid %1; "
+                       "border-right: 3px solid %1;}")
+            .arg(themeColorSet::css(t.DeviceBorderColor), themeColorSet::css(t.DeviceRightBgColor)));
+    ui->label_Url->setStyleSheet(
+        QStringLiteral("QLabel#label_Url{color: %1;}").arg(themeColorSet::css(t.TextCheckedColor)));
     ui->scrollAreaWidgetContents_2->setStyleSheet(
-        QStringLiteral("QWidget#scrollAreaWidgetContents_2{ background-color: rgb(%1);}").arg(t.DeviceLeftBgColor));
+        QStringLiteral("QWidget#scrollAreaWidgetContents_2{ background-color: %1;}")
+            .arg(themeColorSet::css(t.DeviceLeftBgColor)));
 
-    m_scrollSheet = QStringLiteral(
-                        "QScrollBar:vertical{ background: transparent; width: 4px; margin: 3px 0px 3px 0px; }"
-                        "QScrollBar::handle:vertical{ background: rgba(%2); min-height: 20px; border-radius: 2px; }"
-                        "QScrollBar::handle:vertical:hover{ background: rgba(%3); }"
-                        "QScrollBar::add-line:vertical{ height: 0px; }"
-                        "QScrollBar::sub-line:vertical{ height: 0px; }"
-                        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical{ background: rgb(%1); "
-                        "border-radius: 3px; }")
-                        .arg(t.AllScrollBgColor, t.AllScrollBarColorDef, t.AllScrollBarColorHover);
+    m_scrollSheet =
+        QStringLiteral("QScrollBar:vertical{ background: transparent; width: 4px; margin: 3px 0px 3px 0px; }"
+                       "QScrollBar::handle:vertical{ background: %2; min-height: 20px; border-radius: 2px; }"
+                       "QScrollBar::handle:vertical:hover{ background: %3; }"
+                       "QScrollBar::add-line:vertical{ height: 0px; }"
+                       "QScrollBar::sub-line:vertical{ height: 0px; }"
+                       "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical{ background: %1; "
+                       "border-radius: 3px; }")
+            .arg(themeColorSet::css(t.AllScrollBgColor), themeColorSet::css(t.AllScrollBarColorDef),
+                 themeColorSet::css(t.AllScrollBarColorHover));
     for (DDeviceListItem *card : m_deviceListItemMap)
         card->updateThemeStyle();
 
     ui->frame_Right->setStyleSheet(
-        QStringLiteral("QFrame#frame_Right{ background-color: rgb(%1); }").arg(t.DeviceRightBgColor));
+        QStringLiteral("QFrame#frame_Right{ background-color: %1; }").arg(themeColorSet::css(t.DeviceRightBgColor)));
     ui->comboBox_profileList->setStyleSheet(
-        QStringLiteral("QComboBox{ background-color: rgb(%1); padding-left: 5px; border: 1px solid rgb(%2); "
-                       "font: 75 10pt \"%5\"; color: rgb(%3); border-radius: 4px; }"
-                       "QComboBox:hover{ border: 1px solid rgb(%4); }"
+        QStringLiteral("QComboBox{ background-color: %1; padding-left: 5px; border: 1px solid %2; "
+                       "font: 75 10pt \"%5\"; color: %3; border-radius: 4px; }"
+                       "QComboBox:hover{ border: 1px solid %4; }"
                        "QComboBox QAbstractItemView::item{ height: 40px; left: 10px; }"
                        "QComboBox::down-arrow{ width: 10px; height: 10px; "
                        "border-image: url(:/images/publicIco/comboxDef.png); }"
@@ -637,34 +641,39 @@ void DDevicePage::updateThemeStyle()
                        "QComboBox::down-arrow:on{ border-image: url(:/images/publicIco/comboxSel.png); }"
                        "QComboBox QAbstractItemView{ selection-background-color: rgb(255, 35, 76); outline: 0px; }"
                        "QComboBox::drop-down{ width: 20px; padding-right: 3px; background: transparent; }")
-            .arg(t.DeviceRightBgColor, t.DeviceBorderColor, t.TextDefaultColor, t.TextCheckedColor, t.TextFont));
+            .arg(themeColorSet::css(t.DeviceRightBgColor), themeColorSet::css(t.DeviceBorderColor),
+                 themeColorSet::css(t.TextDefaultColor), themeColorSet::css(t.TextCheckedColor), t.TextFont));
     ui->lineEdit_profileName->setStyleSheet(
-        QStringLiteral("QLineEdit{ color: rgb(%2); font: 75 10pt \"%4\"; background-color: rgb(%1); "
-                       "border: 1px solid rgb(%5); border-radius: 4px; }"
-                       "QLineEdit:hover, QLineEdit:pressed{ border: 1px solid rgb(%3); }")
-            .arg(t.DeviceRightBgColor, t.TextDefaultColor, t.TextCheckedColor, t.TextFont, t.DeviceBorderColor));
-    ui->label_Tip->setStyleSheet(QStringLiteral("QLabel#label_Tip{ color: rgb(%1);}").arg(t.TextCheckedColor));
+        QStringLiteral("QLineEdit{ color: %2; font: 75 10pt \"%4\"; background-color: %1; "
+                       "border: 1px solid %5; border-radius: 4px; }"
+                       "QLineEdit:hover, QLineEdit:pressed{ border: 1px solid %3; }")
+            .arg(themeColorSet::css(t.DeviceRightBgColor), themeColorSet::css(t.TextDefaultColor),
+                 themeColorSet::css(t.TextCheckedColor), t.TextFont, themeColorSet::css(t.DeviceBorderColor)));
+    ui->label_Tip->setStyleSheet(
+        QStringLiteral("QLabel#label_Tip{ color: %1;}").arg(themeColorSet::css(t.TextCheckedColor)));
     bold.setPointSize(20);
     ui->label_Tip->setFont(bold);
-    ui->label_Mode->setStyleSheet(QStringLiteral("QLabel#label_Mode{ color: rgb(%1);}").arg(t.TextCheckedColor));
+    ui->label_Mode->setStyleSheet(
+        QStringLiteral("QLabel#label_Mode{ color: %1;}").arg(themeColorSet::css(t.TextCheckedColor)));
     normal.setPointSize(13);
     ui->label_Mode->setFont(normal);
     ui->label_GamePadMode->setStyleSheet(
-        QStringLiteral("QLabel#label_GamePadMode{ color: rgb(%1);}").arg(t.TextCheckedColor));
+        QStringLiteral("QLabel#label_GamePadMode{ color: %1;}").arg(themeColorSet::css(t.TextCheckedColor)));
     ui->label_GamePadMode->setFont(normal);
     ui->widget_RightBottom->setStyleSheet(
-        QStringLiteral("QWidget#widget_RightBottom{ background-color: rgb(%2); border:none; "
-                       "border-top: 3px solid rgb(%1);}")
-            .arg(t.DeviceBorderColor, t.DeviceRightBottomBgColor));
+        QStringLiteral("QWidget#widget_RightBottom{ background-color: %2; border:none; "
+                       "border-top: 3px solid %1;}")
+            .arg(themeColorSet::css(t.DeviceBorderColor), themeColorSet::css(t.DeviceRightBottomBgColor)));
     normal.setPointSize(12);
     ui->label->setFont(normal);
     ui->pushButton_Reset->setStyleSheet(
-        QStringLiteral("QPushButton{ border-radius: 8px; border: 2px solid rgb(%1); background-color: rgb(%2); "
-                       "color: rgb(%3); }"
-                       "QPushButton:hover{ background-color: rgb(%4); border: 2px solid rgb(%6); }"
-                       "QPushButton:pressed{ color: rgb(%6); background-color: rgb(%5); border: 2px solid rgb(%6); }")
-            .arg(t.DeviceBorderColor, t.DeviceRightBgColor, t.TextDefaultColor, t.DeviceRightBgColor,
-                 t.DeviceRightBgColor, t.TextCheckedColor));
+        QStringLiteral("QPushButton{ border-radius: 8px; border: 2px solid %1; background-color: %2; "
+                       "color: %3; }"
+                       "QPushButton:hover{ background-color: %4; border: 2px solid %6; }"
+                       "QPushButton:pressed{ color: %6; background-color: %5; border: 2px solid %6; }")
+            .arg(themeColorSet::css(t.DeviceBorderColor), themeColorSet::css(t.DeviceRightBgColor),
+                 themeColorSet::css(t.TextDefaultColor), themeColorSet::css(t.DeviceRightBgColor),
+                 themeColorSet::css(t.DeviceRightBgColor), themeColorSet::css(t.TextCheckedColor)));
     normal.setPointSize(11);
     ui->pushButton_Reset->setFont(normal);
     QTimer::singleShot(200, this, &DDevicePage::onScrollSheetSet);
@@ -1341,8 +1350,9 @@ void DDevicePage::handleRemoval(const QString &gonePath, hidStructInfoAll rec)
         leaveCurrentDevice();
         customKeysPage()->setInteractLightsHookStatus(false, 3);
         closeLink(gonePath);
-        openFirstUsable();
+        // Before the next keyboard opens: its opening selects the first tab.
         resetTabButtons();
+        openFirstUsable();
         emit sigRemoveCurrentOpenHid();
     } else {
         qDebug() << "-------------------- *** [OutPut --- Not open hid] *** --------------------";

@@ -33,12 +33,13 @@ DProfileMenuToolWidget::~DProfileMenuToolWidget()
 void DProfileMenuToolWidget::applyThemeStyle()
 {
     const themeColorSet theme = DDataManager::instance()->getThemeColorSet();
-    const QString sheet = QStringLiteral(
-        "QLabel\t{\tcolor: rgb(%1);\tfont: 75 10pt \"%5\";\tbackground-color: rgb(%2);\t}"
-        "\tQLabel:hover\t{\tbackground-color: rgb(%3);\t}"
-        "\tQLabel:pressed\t{\tbackground-color: rgb(%4);\t}")
-        .arg(theme.MacroListItemTextColor, theme.MacroLeftBgColor, theme.MacroListItemHoverColor,
-             theme.MacroListItemSelectedColor, theme.TextFont);
+    const QString sheet =
+        QStringLiteral("QLabel\t{\tcolor: %1;\tfont: 75 10pt \"%5\";\tbackground-color: %2;\t}"
+                       "\tQLabel:hover\t{\tbackground-color: %3;\t}"
+                       "\tQLabel:pressed\t{\tbackground-color: %4;\t}")
+            .arg(themeColorSet::css(theme.MacroListItemTextColor), themeColorSet::css(theme.MacroLeftBgColor),
+                 themeColorSet::css(theme.MacroListItemHoverColor),
+                 themeColorSet::css(theme.MacroListItemSelectedColor), theme.TextFont);
     setStyleSheet(sheet);
 }
 

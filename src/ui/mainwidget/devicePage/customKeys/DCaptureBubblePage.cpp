@@ -141,7 +141,7 @@ void DCaptureBubblePage::onArrowWidgetHide()
 void DCaptureBubblePage::themeCommon(QLabel *title, const QString &titleSelector)
 {
     const themeColorSet t = DDataManager::instance()->getThemeColorSet();
-    title->setStyleSheet(QStringLiteral("%1{ color: rgb(%2); }").arg(titleSelector, t.TextDefaultColor));
+    title->setStyleSheet(QStringLiteral("%1{ color: %2; }").arg(titleSelector, themeColorSet::css(t.TextDefaultColor)));
     title->setFont(pageFont(12));
     m_field->setStyleSheet(editSheet(t, QStringLiteral("QLineEdit")));
     m_field->setFont(pageFont(11));

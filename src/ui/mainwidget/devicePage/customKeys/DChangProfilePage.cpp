@@ -53,20 +53,20 @@ void DChangProfilePage::updateLanguage()
 void DChangProfilePage::updateThemeStyle()
 {
     const themeColorSet t = DDataManager::instance()->getThemeColorSet();
-    m_title->setStyleSheet(QStringLiteral("QLabel#label_2{ color: rgb(%1); }").arg(t.TextDefaultColor));
+    m_title->setStyleSheet(QStringLiteral("QLabel#label_2{ color: %1; }").arg(themeColorSet::css(t.TextDefaultColor)));
     m_title->setFont(pageFont(12));
     m_list->setStyleSheet(
-        QStringLiteral("QComboBox{\tbackground-color: rgb(%1);\tpadding-left: 5px;\tborder: 1px solid rgb(%2);"
-                       "\tfont: 75 10pt \"%3\";\tcolor: rgb(%4);\tborder-radius: 4px; }\n"
-                       "QComboBox:hover{\tborder: 1px solid rgb(%5); }\n"
+        QStringLiteral("QComboBox{\tbackground-color: %1;\tpadding-left: 5px;\tborder: 1px solid %2;"
+                       "\tfont: 75 10pt \"%3\";\tcolor: %4;\tborder-radius: 4px; }\n"
+                       "QComboBox:hover{\tborder: 1px solid %5; }\n"
                        "QComboBox QAbstractItemView::item{\theight: 40px;\tpadding-left: 10px; }\n"
                        "QComboBox::down-arrow{\timage: url(:/images/publicIco/comboxDef.png);\twidth: 14px;"
                        "\theight: 14px; }\n"
                        "QComboBox::down-arrow:on{\timage: url(:/images/publicIco/comboxSel.png); }\n"
                        "QComboBox::drop-down{\twidth: 20px;\tbackground: transparent;\tmargin-right: 3px; }\n"
-                       "QComboBox QAbstractItemView{\tselection-background-color: rgb(%5); }")
-            .arg(t.DeviceRightBgColor, t.DeviceBorderColor, t.TextFont, t.TextDefaultColor,
-                 t.TextCheckedColor));
+                       "QComboBox QAbstractItemView{\tselection-background-color: %5; }")
+            .arg(themeColorSet::css(t.DeviceRightBgColor), themeColorSet::css(t.DeviceBorderColor), t.TextFont,
+                 themeColorSet::css(t.TextDefaultColor), themeColorSet::css(t.TextCheckedColor)));
 }
 
 void DChangProfilePage::loadCurrentKeyFunction()

@@ -60,8 +60,8 @@ void DChoicePage::updateThemeStyle()
 {
     const themeColorSet t = DDataManager::instance()->getThemeColorSet();
     setStyleSheet(radioSheet(t));
-    m_title->setStyleSheet(QStringLiteral("QLabel#%1{ color: rgb(%2);}")
-                               .arg(QString::fromLatin1(m_names.title), t.TextDefaultColor));
+    m_title->setStyleSheet(QStringLiteral("QLabel#%1{ color: %2;}")
+                               .arg(QString::fromLatin1(m_names.title), themeColorSet::css(t.TextDefaultColor)));
     m_title->setFont(pageFont(12));
 }
 

@@ -329,37 +329,40 @@ void DCustomKeysPage::updateThemeStyle()
     ++m_themeUpdates;
     const themeColorSet t = DDataManager::instance()->getThemeColorSet();
     QFont f = DDataManager::instance()->getFont(1);
-    ui->frame_Bg01->setStyleSheet(
-        QStringLiteral("QFrame#frame_Bg01{\tbackground-color: rgb(%1);\tborder-radius:0px; }").arg(t.DeviceRightBottomBgColor));
-    ui->frame_4->setStyleSheet(QStringLiteral("QFrame#frame_4{\tbackground-color: rgb(%2);\tborder: 3px solid rgb(%1);"
-                                              "\tborder-radius:8px; }")
-                                   .arg(t.DeviceBorderColor, t.DeviceRightBgColor));
+    ui->frame_Bg01->setStyleSheet(QStringLiteral("QFrame#frame_Bg01{\tbackground-color: %1;\tborder-radius:0px; }")
+                                      .arg(themeColorSet::css(t.DeviceRightBottomBgColor)));
+    ui->frame_4->setStyleSheet(
+        QStringLiteral("QFrame#frame_4{\tbackground-color: %2;\tborder: 3px solid %1;"
+                       "\tborder-radius:8px; }")
+            .arg(themeColorSet::css(t.DeviceBorderColor), themeColorSet::css(t.DeviceRightBgColor)));
     f.setPointSize(12);
     for (QLabel *l : {ui->label, ui->label_2, ui->label_3}) {
-        l->setStyleSheet(QStringLiteral(" QLabel{\tcolor: rgb(%1); }\t").arg(t.TextDefaultColor));
+        l->setStyleSheet(QStringLiteral(" QLabel{\tcolor: %1; }\t").arg(themeColorSet::css(t.TextDefaultColor)));
         l->setFont(f);
     }
     const QString layers =
-        QStringLiteral("QPushButton{\tcolor: rgb(%1);\tborder-radius: 8px; }\nQPushButton:hover{\tcolor: rgb(%2); }\n"
-                       "QPushButton:pressed{\tcolor: rgb(%2); }\nQPushButton:checked{\tcolor: rgb(%2); }\n"
-                       "QPushButton:unchecked{\tcolor: rgb(%1); }")
-            .arg(t.TextDefaultColor, t.TextCheckedColor);
+        QStringLiteral("QPushButton{\tcolor: %1;\tborder-radius: 8px; }\nQPushButton:hover{\tcolor: %2; }\n"
+                       "QPushButton:pressed{\tcolor: %2; }\nQPushButton:checked{\tcolor: %2; }\n"
+                       "QPushButton:unchecked{\tcolor: %1; }")
+            .arg(themeColorSet::css(t.TextDefaultColor), themeColorSet::css(t.TextCheckedColor));
     QFont f10 = f;
     f10.setPointSize(10);
     for (QPushButton *b : {ui->pushButton_DefaultLayer, ui->pushButton_FnLayer}) {
         b->setStyleSheet(layers);
         b->setFont(f10);
     }
-    ui->label_KeyChar->setStyleSheet(QStringLiteral("QLabel#label_KeyChar{\tcolor: rgb(%1);\tborder: 3px solid rgb(%2);"
-                                                    "\tborder-radius: 8px; }")
-                                         .arg(t.TextCheckedColor, t.DeviceBorderColor));
+    ui->label_KeyChar->setStyleSheet(
+        QStringLiteral("QLabel#label_KeyChar{\tcolor: %1;\tborder: 3px solid %2;"
+                       "\tborder-radius: 8px; }")
+            .arg(themeColorSet::css(t.TextCheckedColor), themeColorSet::css(t.DeviceBorderColor)));
     ui->label_KeyChar->setFont(f);
     ui->pushButton_Download->setStyleSheet(
-        QStringLiteral("QPushButton{\tborder-radius: 8px;\tborder: 2px solid rgb(%1);\tbackground-color: rgb(%2);"
-                       "\tcolor: rgb(%3); }\nQPushButton:hover{\tbackground-color: rgb(%4);\tborder: 2px solid rgb(%6); }\n"
-                       "QPushButton:pressed{\tcolor: rgb(%6);\tbackground-color: rgb(%5);\tborder: 2px solid rgb(%6); }")
-            .arg(t.DeviceBorderColor, t.DeviceRightBgColor, t.TextDefaultColor, t.DeviceRightBgColor,
-                 t.DeviceRightBgColor, t.TextCheckedColor));
+        QStringLiteral("QPushButton{\tborder-radius: 8px;\tborder: 2px solid %1;\tbackground-color: %2;"
+                       "\tcolor: %3; }\nQPushButton:hover{\tbackground-color: %4;\tborder: 2px solid %6; }\n"
+                       "QPushButton:pressed{\tcolor: %6;\tbackground-color: %5;\tborder: 2px solid %6; }")
+            .arg(themeColorSet::css(t.DeviceBorderColor), themeColorSet::css(t.DeviceRightBgColor),
+                 themeColorSet::css(t.TextDefaultColor), themeColorSet::css(t.DeviceRightBgColor),
+                 themeColorSet::css(t.DeviceRightBgColor), themeColorSet::css(t.TextCheckedColor)));
     ui->pushButton_Download->setFont(f);
     for (int id : {0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 8, 20, 30, 19, 40, 45})
         if (DKeyFunctionPage *page = existingPage(id))
@@ -431,6 +434,9 @@ void DCustomKeysPage::setInteractLightsHookStatus(bool on, int lightType)
 
 void DCustomKeysPage::updateFunctionButtonsForDevice()
 {
+    // A keyboard opens with no function chosen, whatever the one before had.
+    resetFunctionButtons();
+    m_currentButtonId = -1;
     m_currentPageCode = 10;
     ui->toolButton_Default->setChecked(true);
     ui->stackedWidget_Customize->setCurrentWidget(ui->page_Default);

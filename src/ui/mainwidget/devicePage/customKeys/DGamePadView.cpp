@@ -116,15 +116,15 @@ void DGamePadView::updateThemeStyle()
 {
     const themeColorSet t = DDataManager::instance()->getThemeColorSet();
     setStyleSheet(QStringLiteral("QToolButton{\tmin-width:30px;\tmin-height:30px;\tmax-width:30px;\tmax-height:30px;"
-                                 "\tborder: 2px solid rgb(%1);\tborder-radius:3px; }\n"
-                                 "QToolButton:hover{\tborder: 2px solid rgb(%2);\tborder-radius:3px; }\n"
-                                 "QToolButton:pressed{\tborder: 2px solid rgb(%2);\tborder-radius:3px; }\n"
-                                 "QToolButton::unchecked{\tborder: 2px solid rgb(%1);\tborder-radius:3px; }\n"
-                                 "QToolButton::checked{\tborder: 2px solid rgb(%2);\tborder-radius:3px; }")
-                      .arg(t.DeviceBorderColor, t.TextCheckedColor));
-    ui->label->setStyleSheet(QStringLiteral("QLabel{ color: rgb(%1); }").arg(t.TextDefaultColor));
+                                 "\tborder: 2px solid %1;\tborder-radius:3px; }\n"
+                                 "QToolButton:hover{\tborder: 2px solid %2;\tborder-radius:3px; }\n"
+                                 "QToolButton:pressed{\tborder: 2px solid %2;\tborder-radius:3px; }\n"
+                                 "QToolButton::unchecked{\tborder: 2px solid %1;\tborder-radius:3px; }\n"
+                                 "QToolButton::checked{\tborder: 2px solid %2;\tborder-radius:3px; }")
+                      .arg(themeColorSet::css(t.DeviceBorderColor), themeColorSet::css(t.TextCheckedColor)));
+    ui->label->setStyleSheet(QStringLiteral("QLabel{ color: %1; }").arg(themeColorSet::css(t.TextDefaultColor)));
     ui->label->setFont(pageFont(12));
-    const QString line = QStringLiteral("QFrame{ background-color: rgb(%1); }").arg(t.DeviceBorderColor);
+    const QString line = QStringLiteral("QFrame{ background-color: %1; }").arg(themeColorSet::css(t.DeviceBorderColor));
     ui->frame_LineBg01->setStyleSheet(line);
     ui->frame_LineBg02->setStyleSheet(line);
 }

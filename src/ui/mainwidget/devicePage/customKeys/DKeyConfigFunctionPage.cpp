@@ -87,7 +87,7 @@ void DKeyConfigFunctionPage::updateThemeStyle()
 {
     const themeColorSet t = DDataManager::instance()->getThemeColorSet();
     setStyleSheet(radioSheet(t));
-    ui->label->setStyleSheet(QStringLiteral("QLabel#label{ color: rgb(%1);}").arg(t.TextDefaultColor));
+    ui->label->setStyleSheet(QStringLiteral("QLabel#label{ color: %1;}").arg(themeColorSet::css(t.TextDefaultColor)));
     ui->label->setFont(pageFont(12));
 }
 

@@ -74,10 +74,10 @@ void DKeyDisablePage::updateThemeStyle()
 {
     const themeColorSet t = DDataManager::instance()->getThemeColorSet();
     const QFont f = pageFont(12);
-    m_title->setStyleSheet(QStringLiteral("QLabel#label_3{ color: rgb(%1); }").arg(t.TextDefaultColor));
-    m_keyChar->setStyleSheet(QStringLiteral("QLabel#label_KeyChar{ color: rgb(%1); border: 3px solid rgb(%2);"
+    m_title->setStyleSheet(QStringLiteral("QLabel#label_3{ color: %1; }").arg(themeColorSet::css(t.TextDefaultColor)));
+    m_keyChar->setStyleSheet(QStringLiteral("QLabel#label_KeyChar{ color: %1; border: 3px solid %2;"
                                             " border-radius: 8px; }")
-                                 .arg(t.TextCheckedColor, t.DeviceBorderColor));
+                                 .arg(themeColorSet::css(t.TextCheckedColor), themeColorSet::css(t.DeviceBorderColor)));
     const QString buttons = pushButtonSheet(t);
     m_ok->setStyleSheet(buttons);
     m_cancel->setStyleSheet(buttons);

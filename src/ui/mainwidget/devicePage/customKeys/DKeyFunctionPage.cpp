@@ -22,56 +22,57 @@ bool DKeyFunctionPage::storeEntry(int type, int count, int mode, const QByteArra
 
 QString DKeyFunctionPage::radioSheet(const themeColorSet &t, const QString &scope)
 {
-    return QStringLiteral(
-               "%5 QRadioButton{\tcolor: rgb(%1);\tfont: 75 10pt \"%3\";\tmin-height: 18px; }\n"
-               "%5 QRadioButton:checked{\tcolor: rgb(%2); }\n"
-               "%5 QRadioButton::indicator:checked{\tbackground-color: rgb(%2);\tborder-radius: 6px;"
-               "\tborder: 2px solid rgb(255, 255, 255); }\n"
-               "%5 QLabel{\tcolor: rgb(%1); }")
-        .arg(t.TextDefaultColor, t.TextCheckedColor, t.TextFont, scope); // fills %1, %2, %3, %5 in order
+    return QStringLiteral("%5 QRadioButton{\tcolor: %1;\tfont: 75 10pt \"%3\";\tmin-height: 18px; }\n"
+                          "%5 QRadioButton:checked{\tcolor: %2; }\n"
+                          "%5 QRadioButton::indicator:checked{\tbackground-color: %2;\tborder-radius: 6px;"
+                          "\tborder: 2px solid rgb(255, 255, 255); }\n"
+                          "%5 QLabel{\tcolor: %1; }")
+        .arg(themeColorSet::css(t.TextDefaultColor), themeColorSet::css(t.TextCheckedColor), t.TextFont,
+             scope); // fills %1, %2, %3, %5 in order
 }
 
 QString DKeyFunctionPage::pushButtonSheet(const themeColorSet &t, int borderPx)
 {
-    return QStringLiteral(
-               "QPushButton{\tborder-radius: 8px;\tborder: %5px solid rgb(%1);\tbackground-color: rgb(%2);"
-               "\tcolor: rgb(%3); }\n"
-               "QPushButton:hover{\tbackground-color: rgb(%2);\tborder: %5px solid rgb(%4); }\n"
-               "QPushButton:pressed{\tcolor: rgb(%4);\tbackground-color: rgb(%2);\tborder: %5px solid rgb(%4); }")
-        .arg(t.DeviceBorderColor, t.DeviceRightBgColor, t.TextDefaultColor, t.TextCheckedColor)
+    return QStringLiteral("QPushButton{\tborder-radius: 8px;\tborder: %5px solid %1;\tbackground-color: %2;"
+                          "\tcolor: %3; }\n"
+                          "QPushButton:hover{\tbackground-color: %2;\tborder: %5px solid %4; }\n"
+                          "QPushButton:pressed{\tcolor: %4;\tbackground-color: %2;\tborder: %5px solid %4; }")
+        .arg(themeColorSet::css(t.DeviceBorderColor), themeColorSet::css(t.DeviceRightBgColor),
+             themeColorSet::css(t.TextDefaultColor), themeColorSet::css(t.TextCheckedColor))
         .arg(borderPx);
 }
 
 QString DKeyFunctionPage::editSheet(const themeColorSet &t, const QString &selector)
 {
-    return QStringLiteral(
-               "%1{\tcolor: rgb(%2);\tfont: 75 10pt \"%3\";\tbackground-color: rgb(%4);"
-               "\tborder: 1px solid rgb(%5);\tborder-radius: 4px; }\n"
-               "%1:hover{\tborder: 1px solid rgb(%6); }\n"
-               "%1:pressed{\tborder: 1px solid rgb(%6); }")
-        .arg(selector, t.TextDefaultColor, t.TextFont, t.DeviceRightBgColor, t.DeviceBorderColor,
-             t.TextCheckedColor);
+    return QStringLiteral("%1{\tcolor: %2;\tfont: 75 10pt \"%3\";\tbackground-color: %4;"
+                          "\tborder: 1px solid %5;\tborder-radius: 4px; }\n"
+                          "%1:hover{\tborder: 1px solid %6; }\n"
+                          "%1:pressed{\tborder: 1px solid %6; }")
+        .arg(selector, themeColorSet::css(t.TextDefaultColor), t.TextFont, themeColorSet::css(t.DeviceRightBgColor),
+             themeColorSet::css(t.DeviceBorderColor), themeColorSet::css(t.TextCheckedColor));
 }
 
 QString DKeyFunctionPage::scrollSheet(const themeColorSet &t, bool horizontal)
 {
-    QString s = QStringLiteral(
-                    "QScrollBar:vertical{\twidth: 4px;\tmargin: 3px 0px 3px 0px;\tbackground: transparent; }\n"
-                    "QScrollBar::handle:vertical{\tbackground: rgb(%1);\tmin-height: 20px;\tborder-radius: 2px; }\n"
-                    "QScrollBar::handle:vertical:hover{\tbackground: rgb(%2); }\n"
-                    "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical{\theight: 0px; }\n"
-                    "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical{\tbackground: rgb(%3);"
-                    "\tborder-radius: 3px; }\n")
-                    .arg(t.AllScrollBarColorDef, t.AllScrollBarColorHover, t.AllScrollBgColor);
+    QString s =
+        QStringLiteral("QScrollBar:vertical{\twidth: 4px;\tmargin: 3px 0px 3px 0px;\tbackground: transparent; }\n"
+                       "QScrollBar::handle:vertical{\tbackground: %1;\tmin-height: 20px;\tborder-radius: 2px; }\n"
+                       "QScrollBar::handle:vertical:hover{\tbackground: %2; }\n"
+                       "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical{\theight: 0px; }\n"
+                       "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical{\tbackground: %3;"
+                       "\tborder-radius: 3px; }\n")
+            .arg(themeColorSet::css(t.AllScrollBarColorDef), themeColorSet::css(t.AllScrollBarColorHover),
+                 themeColorSet::css(t.AllScrollBgColor));
     if (horizontal)
         s += QStringLiteral(
                  "QScrollBar:horizontal{\theight: 4px;\tmargin: 0px 3px 0px 3px;\tbackground: transparent; }\n"
-                 "QScrollBar::handle:horizontal{\tbackground: rgb(%1);\tmin-width: 20px;\tborder-radius: 2px; }\n"
-                 "QScrollBar::handle:horizontal:hover{\tbackground: rgb(%2); }\n"
+                 "QScrollBar::handle:horizontal{\tbackground: %1;\tmin-width: 20px;\tborder-radius: 2px; }\n"
+                 "QScrollBar::handle:horizontal:hover{\tbackground: %2; }\n"
                  "QScrollBar::add-line:horizontal, QScrollBar::sub-line:horizontal{\twidth: 0px; }\n"
-                 "QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal{\tbackground: rgb(%3);"
+                 "QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal{\tbackground: %3;"
                  "\tborder-radius: 3px; }\n")
-                 .arg(t.AllScrollBarColorDef, t.AllScrollBarColorHover, t.AllScrollBgColor);
+                 .arg(themeColorSet::css(t.AllScrollBarColorDef), themeColorSet::css(t.AllScrollBarColorHover),
+                      themeColorSet::css(t.AllScrollBgColor));
     return s;
 }
 

@@ -95,7 +95,7 @@ void DKeyWithAppPage::updateThemeStyle()
 {
     const themeColorSet t = DDataManager::instance()->getThemeColorSet();
     const QFont f = pageFont(12);
-    m_title->setStyleSheet(QStringLiteral("QLabel{ color: rgb(%1); }").arg(t.TextDefaultColor));
+    m_title->setStyleSheet(QStringLiteral("QLabel{ color: %1; }").arg(themeColorSet::css(t.TextDefaultColor)));
     m_title->setFont(f);
     m_select->setStyleSheet(pushButtonSheet(t));
     m_select->setFont(f);

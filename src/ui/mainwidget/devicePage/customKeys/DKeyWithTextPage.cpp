@@ -70,7 +70,7 @@ void DKeyWithTextPage::updateThemeStyle()
     const themeColorSet t = DDataManager::instance()->getThemeColorSet();
     setStyleSheet(editSheet(t, QStringLiteral("QTextEdit")));
     const QFont f = pageFont(12);
-    m_title->setStyleSheet(QStringLiteral("QLabel{ color: rgb(%1); }").arg(t.TextDefaultColor));
+    m_title->setStyleSheet(QStringLiteral("QLabel{ color: %1; }").arg(themeColorSet::css(t.TextDefaultColor)));
     m_title->setFont(f);
     m_ok->setStyleSheet(pushButtonSheet(t));
     m_cancel->setStyleSheet(pushButtonSheet(t));

@@ -80,10 +80,12 @@ void DKeyboardLightCustomEventPage::updateThemeStyle()
 {
     const themeColorSet t = DDataManager::instance()->getThemeColorSet();
     setStyleSheet(radioSheet(t));
-    ui->label_4->setStyleSheet(QStringLiteral("QLabel#label_4{ color: rgb(%1);}").arg(t.TextDefaultColor));
+    ui->label_4->setStyleSheet(
+        QStringLiteral("QLabel#label_4{ color: %1;}").arg(themeColorSet::css(t.TextDefaultColor)));
     ui->label_4->setFont(pageFont(12));
     ui->scrollAreaWidgetContents->setStyleSheet(
-        QStringLiteral("QWidget#scrollAreaWidgetContents{ background-color: rgb(%1); }").arg(t.DeviceRightBgColor));
+        QStringLiteral("QWidget#scrollAreaWidgetContents{ background-color: %1; }")
+            .arg(themeColorSet::css(t.DeviceRightBgColor)));
     m_scrollSheet = scrollSheet(t, true);
     // The scroll area's bars pick the sheet up once the page's own sheet is in force.
     QTimer::singleShot(200, this, &DKeyboardLightCustomEventPage::onScrollSheetSet);

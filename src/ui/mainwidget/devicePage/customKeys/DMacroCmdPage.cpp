@@ -114,21 +114,23 @@ void DMacroCmdPage::updateLanguage()
 void DMacroCmdPage::updateThemeStyle()
 {
     const themeColorSet t = DDataManager::instance()->getThemeColorSet();
-    setStyleSheet(QStringLiteral("QLabel{\tcolor: rgb(%1);\tfont: 75 12pt \"%2\"; }\n").arg(t.TextDefaultColor, t.TextFont)
-                  + radioSheet(t) + QLatin1Char('\n') + editSheet(t, QStringLiteral("QLineEdit")));
+    setStyleSheet(QStringLiteral("QLabel{\tcolor: %1;\tfont: 75 12pt \"%2\"; }\n")
+                      .arg(themeColorSet::css(t.TextDefaultColor), t.TextFont) +
+                  radioSheet(t) + QLatin1Char('\n') + editSheet(t, QStringLiteral("QLineEdit")));
     m_macros->setStyleSheet(
-        QStringLiteral("QComboBox{\tbackground-color: rgb(%1);\tpadding-left: 5px;\tborder: 1px solid rgb(%2);"
-                       "\tfont: 10pt \"%3\";\tcolor: rgb(%4);\tborder-radius: 4px; }\n"
-                       "QComboBox:hover{\tborder: 1px solid rgb(%5); }\n"
+        QStringLiteral("QComboBox{\tbackground-color: %1;\tpadding-left: 5px;\tborder: 1px solid %2;"
+                       "\tfont: 10pt \"%3\";\tcolor: %4;\tborder-radius: 4px; }\n"
+                       "QComboBox:hover{\tborder: 1px solid %5; }\n"
                        "QComboBox QAbstractItemView::item{\theight: 40px;\tpadding-left: 10px; }\n"
                        "QComboBox::down-arrow{\timage: url(:/images/publicIco/comboxDef.png);\twidth: 14px;"
                        "\theight: 14px; }\n"
                        "QComboBox::down-arrow:on{\timage: url(:/images/publicIco/comboxSel.png); }\n"
                        "QComboBox::drop-down{\twidth: 20px;\tbackground: transparent;\tmargin-right: 3px; }\n"
                        "QComboBox QAbstractItemView{\tselection-background-color: rgb(255, 35, 76);\toutline: 0px; }")
-            .arg(t.DeviceRightBgColor, t.DeviceBorderColor, t.TextFont, t.TextDefaultColor, t.TextCheckedColor));
-    m_contents->setStyleSheet(QStringLiteral("QWidget#scrollAreaWidgetContents{ background-color: rgb(%1); }")
-                                  .arg(t.DeviceRightBgColor));
+            .arg(themeColorSet::css(t.DeviceRightBgColor), themeColorSet::css(t.DeviceBorderColor), t.TextFont,
+                 themeColorSet::css(t.TextDefaultColor), themeColorSet::css(t.TextCheckedColor)));
+    m_contents->setStyleSheet(QStringLiteral("QWidget#scrollAreaWidgetContents{ background-color: %1; }")
+                                  .arg(themeColorSet::css(t.DeviceRightBgColor)));
     m_scrollSheet = scrollSheet(t, true);
     QTimer::singleShot(200, this, &DMacroCmdPage::onScrollSheetSet);
 }

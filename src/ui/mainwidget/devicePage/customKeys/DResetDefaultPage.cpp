@@ -78,9 +78,9 @@ void DResetDefaultPage::updateThemeStyle()
 {
     const themeColorSet t = DDataManager::instance()->getThemeColorSet();
     const QFont f = pageFont(12);
-    m_title->setStyleSheet(QStringLiteral(" QLabel{ color: rgb(%1); }\t").arg(t.TextDefaultColor));
-    m_keyChar->setStyleSheet(QStringLiteral("QLabel{ color: rgb(%1); border: 3px solid rgb(%2); border-radius: 8px; }")
-                                 .arg(t.TextCheckedColor, t.DeviceBorderColor));
+    m_title->setStyleSheet(QStringLiteral(" QLabel{ color: %1; }\t").arg(themeColorSet::css(t.TextDefaultColor)));
+    m_keyChar->setStyleSheet(QStringLiteral("QLabel{ color: %1; border: 3px solid %2; border-radius: 8px; }")
+                                 .arg(themeColorSet::css(t.TextCheckedColor), themeColorSet::css(t.DeviceBorderColor)));
     m_ok->setStyleSheet(pushButtonSheet(t));
     m_title->setFont(f);
     m_keyChar->setFont(f);

@@ -34,13 +34,13 @@ void DSeniorKeysBindingPage::updateLanguage()
 void DSeniorKeysBindingPage::updateThemeStyle()
 {
     const themeColorSet t = DDataManager::instance()->getThemeColorSet();
-    ui->label_2->setStyleSheet(
-        QStringLiteral("QLabel{\tcolor: rgb(%1);\tfont: 75 12pt \"%2\"; }").arg(t.TextDefaultColor, t.TextFont));
+    ui->label_2->setStyleSheet(QStringLiteral("QLabel{\tcolor: %1;\tfont: 75 12pt \"%2\"; }")
+                                   .arg(themeColorSet::css(t.TextDefaultColor), t.TextFont));
     ui->comboBox_SeniorKeys->setStyleSheet(
         QStringLiteral(
-            "QComboBox{\tbackground-color: rgb(%1);\tpadding-left: 5px;\tborder: 1px solid rgb(%2);\tcolor: rgb(%3);"
+            "QComboBox{\tbackground-color: %1;\tpadding-left: 5px;\tborder: 1px solid %2;\tcolor: %3;"
             "\tfont: 75 10pt \"%4\";\tborder-radius: 4px; }\n"
-            "QComboBox:hover{\tborder: 1px solid rgb(%5); }\n"
+            "QComboBox:hover{\tborder: 1px solid %5; }\n"
             "QComboBox QAbstractItemView{\toutline: 0px; }\n"
             "QComboBox QAbstractItemView::item{\theight: 40px;\tpadding-left: 10px; }\n"
             "QComboBox QAbstractItemView::item:selected{\tbackground-color: rgb(255, 35, 76); }\n"
@@ -49,7 +49,8 @@ void DSeniorKeysBindingPage::updateThemeStyle()
             "QComboBox::down-arrow:on{\timage: url(:/images/publicIco/comboxSel.png); }\n"
             "QComboBox::drop-down{\twidth: 20px;\tright: 3px;\tborder: none;\tbackground: transparent;"
             "\tsubcontrol-origin: padding;\tsubcontrol-position: top right; }")
-            .arg(t.DeviceRightBgColor, t.DeviceBorderColor, t.TextDefaultColor, t.TextFont, t.TextCheckedColor));
+            .arg(themeColorSet::css(t.DeviceRightBgColor), themeColorSet::css(t.DeviceBorderColor),
+                 themeColorSet::css(t.TextDefaultColor), t.TextFont, themeColorSet::css(t.TextCheckedColor)));
     ui->pushButton_OK->setStyleSheet(pushButtonSheet(t, 3));
     ui->pushButton_OK->setFont(pageFont(12));
 }

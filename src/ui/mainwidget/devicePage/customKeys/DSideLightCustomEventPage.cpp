@@ -70,6 +70,7 @@ void DSideLightCustomEventPage::updateThemeStyle()
 {
     const themeColorSet t = DDataManager::instance()->getThemeColorSet();
     setStyleSheet(radioSheet(t));
-    ui->label_12->setStyleSheet(QStringLiteral("QLabel#label_12{ color: rgb(%1);}").arg(t.TextDefaultColor));
+    ui->label_12->setStyleSheet(
+        QStringLiteral("QLabel#label_12{ color: %1;}").arg(themeColorSet::css(t.TextDefaultColor)));
     ui->label_12->setFont(pageFont(12));
 }

@@ -63,13 +63,13 @@ void DCustomLightListItem::updateThemeStyle()
     m_selectedTextColor = t.TextCheckedColor;
     m_fontFamily = t.TextFont;
     ui->lineEdit_CustomItemName->setStyleSheet(
-        QStringLiteral("QLineEdit{color:rgb(%1);background-color:rgb(%2);border:1px solid rgb(%3);}"
-                       "QLineEdit:hover{border:1px solid rgb(%4);}"
-                       "QLineEdit:pressed{border:1px solid rgb(%4);}")
-            .arg(t.TextDefaultColor)
-            .arg(t.DeviceRightBgColor)
-            .arg(t.DeviceBorderColor)
-            .arg(t.TextCheckedColor));
+        QStringLiteral("QLineEdit{color:%1;background-color:%2;border:1px solid %3;}"
+                       "QLineEdit:hover{border:1px solid %4;}"
+                       "QLineEdit:pressed{border:1px solid %4;}")
+            .arg(themeColorSet::css(t.TextDefaultColor))
+            .arg(themeColorSet::css(t.DeviceRightBgColor))
+            .arg(themeColorSet::css(t.DeviceBorderColor))
+            .arg(themeColorSet::css(t.TextCheckedColor)));
     setSelectedStatus(m_selected);
 }
 
@@ -77,21 +77,21 @@ void DCustomLightListItem::setSelectedStatus(bool selected)
 {
     m_selected = selected;
     if (selected) {
-        ui->frame_5->setStyleSheet(
-            QStringLiteral("QFrame#frame_5{border:none;border-bottom:0px solid rgb(50,50,50);"
-                           "background-color:rgb(%1);}")
-                .arg(m_selectedBg));
-        ui->label_CustomItemName->setStyleSheet(
-            QStringLiteral("QLabel{color:rgb(%1);font:75 9pt \"%2\";}").arg(m_selectedTextColor).arg(m_fontFamily));
+        ui->frame_5->setStyleSheet(QStringLiteral("QFrame#frame_5{border:none;border-bottom:0px solid rgb(50,50,50);"
+                                                  "background-color:%1;}")
+                                       .arg(themeColorSet::css(m_selectedBg)));
+        ui->label_CustomItemName->setStyleSheet(QStringLiteral("QLabel{color:%1;font:75 9pt \"%2\";}")
+                                                    .arg(themeColorSet::css(m_selectedTextColor))
+                                                    .arg(m_fontFamily));
     } else {
-        ui->frame_5->setStyleSheet(
-            QStringLiteral("QFrame#frame_5{border:none;border-bottom:0px solid rgb(50,50,50);"
-                           "background-color:rgb(%1);}"
-                           "QFrame#frame_5:hover{background-color:rgb(%2);}")
-                .arg(m_normalBg)
-                .arg(m_hoverBg));
-        ui->label_CustomItemName->setStyleSheet(
-            QStringLiteral("QLabel{color:rgb(%1);font:75 9pt \"%2\";}").arg(m_textColor).arg(m_fontFamily));
+        ui->frame_5->setStyleSheet(QStringLiteral("QFrame#frame_5{border:none;border-bottom:0px solid rgb(50,50,50);"
+                                                  "background-color:%1;}"
+                                                  "QFrame#frame_5:hover{background-color:%2;}")
+                                       .arg(themeColorSet::css(m_normalBg))
+                                       .arg(themeColorSet::css(m_hoverBg)));
+        ui->label_CustomItemName->setStyleSheet(QStringLiteral("QLabel{color:%1;font:75 9pt \"%2\";}")
+                                                    .arg(themeColorSet::css(m_textColor))
+                                                    .arg(m_fontFamily));
     }
 }
 

@@ -734,16 +734,16 @@ void DLightsConfigPage::on_toolButton_LightSelectTypeChanged_clicked()
 
 QString DLightsConfigPage::colourButtonSheet(int r, int g, int b) const
 {
-    return QStringLiteral("QPushButton{background-color:rgb(%1,%2,%3);border:2px solid rgb(%4);border-radius:7px;}"
-                          "QPushButton:hover{border:2px solid rgb(%5);border-radius:7px;}"
-                          "QPushButton:pressed{border:2px solid rgb(%5);border-radius:7px;}"
-                          "QPushButton::unchecked{border:2px solid rgb(%4);border-radius:7px;}"
-                          "QPushButton::checked{border:2px solid rgb(%5);border-radius:7px;}")
+    return QStringLiteral("QPushButton{background-color:rgb(%1,%2,%3);border:2px solid %4;border-radius:7px;}"
+                          "QPushButton:hover{border:2px solid %5;border-radius:7px;}"
+                          "QPushButton:pressed{border:2px solid %5;border-radius:7px;}"
+                          "QPushButton::unchecked{border:2px solid %4;border-radius:7px;}"
+                          "QPushButton::checked{border:2px solid %5;border-radius:7px;}")
         .arg(r)
         .arg(g)
         .arg(b)
-        .arg(m_borderColour)
-        .arg(m_highlightColour);
+        .arg(themeColorSet::css(m_borderColour))
+        .arg(themeColorSet::css(m_highlightColour));
 }
 
 void DLightsConfigPage::initColorPalette()
@@ -757,10 +757,10 @@ void DLightsConfigPage::initColorPalette()
         ui->label_Color11, ui->label_Color12, ui->label_Color13, ui->label_Color14, ui->label_Color15,
         ui->label_Color16, ui->label_Color17, ui->label_Color18, ui->label_Color19, ui->label_Color20};
     for (int i = 0; i < 20; ++i)
-        swatches[i]->setStyleSheet(QStringLiteral("QLabel{background-color:rgb(%1);border-radius:7px;}"
-                                                  "QLabel:hover{border:2px solid rgb(%2);border-radius:7px;}")
-                                       .arg(m_palette.at(i))
-                                       .arg(m_highlightColour));
+        swatches[i]->setStyleSheet(QStringLiteral("QLabel{background-color:%1;border-radius:7px;}"
+                                                  "QLabel:hover{border:2px solid %2;border-radius:7px;}")
+                                       .arg(themeColorSet::css(m_palette.at(i)))
+                                       .arg(themeColorSet::css(m_highlightColour)));
 }
 
 void DLightsConfigPage::selectPaletteColor(const QString &colour)
@@ -1212,9 +1212,9 @@ void DLightsConfigPage::updateThemeStyle()
     m_borderColour = t.DeviceBorderColor;
     m_highlightColour = t.TextCheckedColor;
 
-    ui->frame_3->setStyleSheet(
-        QStringLiteral("QFrame#frame_3{border:0px solid rgb(%1);border-radius:8px;}").arg(t.DeviceBorderColor));
-    const QString labelSheet = QStringLiteral("QLabel{color:rgb(%1);}").arg(t.TextDefaultColor);
+    ui->frame_3->setStyleSheet(QStringLiteral("QFrame#frame_3{border:0px solid %1;border-radius:8px;}")
+                                   .arg(themeColorSet::css(t.DeviceBorderColor)));
+    const QString labelSheet = QStringLiteral("QLabel{color:%1;}").arg(themeColorSet::css(t.TextDefaultColor));
     font.setPointSize(12);
     for (QLabel *l : {ui->label, ui->label_24, ui->label_25, ui->label_26, ui->label_23}) {
         l->setStyleSheet(labelSheet);
@@ -1226,40 +1226,40 @@ void DLightsConfigPage::updateThemeStyle()
         l->setFont(font);
     }
     ui->label_LightMode->setStyleSheet(
-        QStringLiteral("QLabel#label_LightMode{color:rgb(%1);border:3px solid rgb(%2);border-radius:8px;}")
-            .arg(t.TextCheckedColor)
-            .arg(t.DeviceBorderColor));
+        QStringLiteral("QLabel#label_LightMode{color:%1;border:3px solid %2;border-radius:8px;}")
+            .arg(themeColorSet::css(t.TextCheckedColor))
+            .arg(themeColorSet::css(t.DeviceBorderColor)));
     font.setPointSize(12);
     ui->label_LightMode->setFont(font);
     initColorPalette();
 
-    const QString editSheet =
-        QStringLiteral("QLineEdit{color:rgb(%1);font:75 8pt \"%2\";background-color:rgb(%3);"
-                       "border:1px solid rgb(%4);border-radius:4px;}"
-                       "QLineEdit:hover{border:1px solid rgb(%5);}"
-                       "QLineEdit:pressed{border:1px solid rgb(%5);}")
-            .arg(t.TextDefaultColor)
-            .arg(t.TextFont)
-            .arg(t.DeviceRightBgColor)
-            .arg(t.DeviceBorderColor)
-            .arg(t.TextCheckedColor);
+    const QString editSheet = QStringLiteral("QLineEdit{color:%1;font:75 8pt \"%2\";background-color:%3;"
+                                             "border:1px solid %4;border-radius:4px;}"
+                                             "QLineEdit:hover{border:1px solid %5;}"
+                                             "QLineEdit:pressed{border:1px solid %5;}")
+                                  .arg(themeColorSet::css(t.TextDefaultColor))
+                                  .arg(t.TextFont)
+                                  .arg(themeColorSet::css(t.DeviceRightBgColor))
+                                  .arg(themeColorSet::css(t.DeviceBorderColor))
+                                  .arg(themeColorSet::css(t.TextCheckedColor));
     for (QLineEdit *e : {ui->lineEdit_R, ui->lineEdit_G, ui->lineEdit_B})
         e->setStyleSheet(editSheet);
     for (DCustomLightListItem *row : m_customRows)
         row->updateThemeStyle();
     ui->scrollAreaWidgetContents_3->setStyleSheet(
-        QStringLiteral("QWidget#scrollAreaWidgetContents_3{background-color:rgb(%1);}").arg(t.DeviceRightBottomBgColor));
+        QStringLiteral("QWidget#scrollAreaWidgetContents_3{background-color:%1;}")
+            .arg(themeColorSet::css(t.DeviceRightBottomBgColor)));
 
     m_scrollSheet =
         QStringLiteral("QScrollBar:vertical{background:transparent;width:4px;margin:3px 0px 3px 0px;}"
-                       "QScrollBar::handle:vertical{background:rgba(%1);min-height:20px;border-radius:2px;}"
-                       "QScrollBar::handle:vertical:hover{background:rgba(%2);}"
+                       "QScrollBar::handle:vertical{background:%1;min-height:20px;border-radius:2px;}"
+                       "QScrollBar::handle:vertical:hover{background:%2;}"
                        "QScrollBar::add-line:vertical{height:0px;subcontrol-position:bottom;subcontrol-origin:margin;}"
                        "QScrollBar::sub-line:vertical{height:0px;subcontrol-position:top;subcontrol-origin:margin;}"
-                       "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background:rgb(%3);border-radius:3px;}")
-            .arg(t.AllScrollBarColorDef)
-            .arg(t.AllScrollBarColorHover)
-            .arg(t.AllScrollBgColor);
+                       "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background:%3;border-radius:3px;}")
+            .arg(themeColorSet::css(t.AllScrollBarColorDef))
+            .arg(themeColorSet::css(t.AllScrollBarColorHover))
+            .arg(themeColorSet::css(t.AllScrollBgColor));
     QTimer::singleShot(200, this, &DLightsConfigPage::onScrollSheetSet);
 
     const QColor knob = themeColorSet::colour(t.DeviceSliderEllipseColor);

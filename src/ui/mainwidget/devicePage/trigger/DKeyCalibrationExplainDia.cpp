@@ -62,7 +62,8 @@ DKeyCalibrationExplainDia::DKeyCalibrationExplainDia(int explainType, QWidget *p
         break;
     }
     DDataManager *dm = DDataManager::instance();
-    setStyleSheet(QStringLiteral("QLabel{color: rgb(%1);}").arg(dm->getThemeColorSet().TextDefaultColor));
+    setStyleSheet(
+        QStringLiteral("QLabel{color: %1;}").arg(themeColorSet::css(dm->getThemeColorSet().TextDefaultColor)));
     QFont f = dm->getFont(1);
     f.setPointSize(10);
     for (QLabel *l : {ui->label_6, ui->label_7, ui->label_8, ui->label_9})

@@ -146,24 +146,24 @@ void DPerformancePage::updateThemeStyle()
     const themeColorSet t = dm->getThemeColorSet();
     QFont f = dm->getFont(1);
 
-    ui->frame_Bg03->setStyleSheet(
-        QStringLiteral("QFrame#frame_Bg03{ background-color: rgb(%1); border-radius:0px; }").arg(t.DeviceRightBottomBgColor));
-    ui->frame_Right->setStyleSheet(
-        QStringLiteral("QFrame#frame_Right{ background-color: rgb(%1); border-radius:0px; }").arg(t.DeviceRightBottomBgColor));
+    ui->frame_Bg03->setStyleSheet(QStringLiteral("QFrame#frame_Bg03{ background-color: %1; border-radius:0px; }")
+                                      .arg(themeColorSet::css(t.DeviceRightBottomBgColor)));
+    ui->frame_Right->setStyleSheet(QStringLiteral("QFrame#frame_Right{ background-color: %1; border-radius:0px; }")
+                                       .arg(themeColorSet::css(t.DeviceRightBottomBgColor)));
     const QString frames =
-        QStringLiteral("QFrame#frame_Left,QFrame#frame_Center,QFrame#frame_GamePad{background-color: rgb(%2);"
-                       "border:3px solid rgb(%1);border-radius:8px;}")
-            .arg(t.DeviceBorderColor, t.DeviceRightBgColor);
+        QStringLiteral("QFrame#frame_Left,QFrame#frame_Center,QFrame#frame_GamePad{background-color: %2;"
+                       "border:3px solid %1;border-radius:8px;}")
+            .arg(themeColorSet::css(t.DeviceBorderColor), themeColorSet::css(t.DeviceRightBgColor));
     ui->frame_Left->setStyleSheet(frames);
     ui->frame_Center->setStyleSheet(frames);
     ui->frame_4->setStyleSheet(
-        QStringLiteral("QCheckBox,QCheckBox:unchecked{color: rgb(%1);font: 75 10pt \"%3\";}"
-                       "QCheckBox:checked{color: rgb(%2);font: 75 10pt \"%3\";}"
+        QStringLiteral("QCheckBox,QCheckBox:unchecked{color: %1;font: 75 10pt \"%3\";}"
+                       "QCheckBox:checked{color: %2;font: 75 10pt \"%3\";}"
                        "QCheckBox::indicator{width:13px;height:13px;}"
                        "QCheckBox::indicator:unchecked{image:url(:/images/publicIco/checkBoxDef.png);}"
                        "QCheckBox::indicator:checked{image:url(:/images/publicIco/checkBoxSel.png);}")
-            .arg(t.TextDefaultColor, t.TextCheckedColor, t.TextFont));
-    const QString label = QStringLiteral("QLabel{color: rgb(%1);}").arg(t.TextDefaultColor);
+            .arg(themeColorSet::css(t.TextDefaultColor), themeColorSet::css(t.TextCheckedColor), t.TextFont));
+    const QString label = QStringLiteral("QLabel{color: %1;}").arg(themeColorSet::css(t.TextDefaultColor));
     f.setPointSize(11);
     for (QLabel *l : {ui->label, ui->label_2, ui->label_5, ui->label_6}) {
         l->setStyleSheet(label);
@@ -174,32 +174,34 @@ void DPerformancePage::updateThemeStyle()
         l->setStyleSheet(label);
         l->setFont(f);
     }
-    const QString edit = QStringLiteral("QLineEdit{color: rgb(%2);font: 75 8pt \"%4\";background-color: rgb(%1);"
-                                        "border:1px solid rgb(%5);border-radius:4px;}"
-                                        "QLineEdit:hover{border:1px solid rgb(%3);}"
-                                        "QLineEdit:pressed{border:1px solid rgb(%3);}")
-                             .arg(t.DeviceRightBgColor, t.TextDefaultColor, t.TextCheckedColor, t.TextFont,
-                                  t.DeviceBorderColor);
+    const QString edit =
+        QStringLiteral("QLineEdit{color: %2;font: 75 8pt \"%4\";background-color: %1;"
+                       "border:1px solid %5;border-radius:4px;}"
+                       "QLineEdit:hover{border:1px solid %3;}"
+                       "QLineEdit:pressed{border:1px solid %3;}")
+            .arg(themeColorSet::css(t.DeviceRightBgColor), themeColorSet::css(t.TextDefaultColor),
+                 themeColorSet::css(t.TextCheckedColor), t.TextFont, themeColorSet::css(t.DeviceBorderColor));
     ui->lineEdit_LightSleep->setStyleSheet(edit);
     ui->lineEdit_KeyboardSleep->setStyleSheet(edit);
     const QString button =
-        QStringLiteral("QPushButton{border-radius:8px;border:2px solid rgb(%1);background-color: rgb(%2);color: rgb(%3);}"
-                       "QPushButton:hover{background-color: rgb(%4);border:2px solid rgb(%6);border-radius:8px;}"
-                       "QPushButton:pressed{color: rgb(%6);background-color: rgb(%5);border:2px solid rgb(%6);"
+        QStringLiteral("QPushButton{border-radius:8px;border:2px solid %1;background-color: %2;color: %3;}"
+                       "QPushButton:hover{background-color: %4;border:2px solid %6;border-radius:8px;}"
+                       "QPushButton:pressed{color: %6;background-color: %5;border:2px solid %6;"
                        "border-radius:8px;}")
-            .arg(t.DeviceBorderColor, t.DeviceRightBgColor, t.TextDefaultColor, t.DeviceRightBgColor,
-                 t.DeviceRightBgColor, t.TextCheckedColor);
+            .arg(themeColorSet::css(t.DeviceBorderColor), themeColorSet::css(t.DeviceRightBgColor),
+                 themeColorSet::css(t.TextDefaultColor), themeColorSet::css(t.DeviceRightBgColor),
+                 themeColorSet::css(t.DeviceRightBgColor), themeColorSet::css(t.TextCheckedColor));
     f.setPointSize(11);
     for (QPushButton *b : {ui->pushButton_SubmitSleepTime, ui->pushButton_Restore, ui->pushButton_keyboardProperties}) {
         b->setStyleSheet(button);
         b->setFont(f);
     }
     ui->frame_GamePad->setStyleSheet(
-        frames
-        + QStringLiteral("QRadioButton,QRadioButton:unchecked{color: rgb(%1);font: 75 10pt \"%3\";}"
-                         "QRadioButton:checked{color: rgb(%2);font: 75 10pt \"%3\";}"
-                         "QRadioButton::indicator:checked{background: rgb(%2);border-radius:6px;border:2px solid white;}")
-              .arg(t.TextDefaultColor, t.TextCheckedColor, t.TextFont));
+        frames +
+        QStringLiteral("QRadioButton,QRadioButton:unchecked{color: %1;font: 75 10pt \"%3\";}"
+                       "QRadioButton:checked{color: %2;font: 75 10pt \"%3\";}"
+                       "QRadioButton::indicator:checked{background: %2;border-radius:6px;border:2px solid white;}")
+            .arg(themeColorSet::css(t.TextDefaultColor), themeColorSet::css(t.TextCheckedColor), t.TextFont));
 }
 
 // --- Win lock ---------------------------------------------------------------------------------------------

@@ -42,13 +42,17 @@ void DSensitivityShowWidget::setStrengthScale(int count, int unit, int decimals)
         return; // no line to stand on: an empty bar
     const int h = qMax(0, showHeight);
     segmentHeight = h / count - segmentGap;
-    if (segmentHeight >= 1) {
+    // The deepest line must lie on a pixel row of the bar, where a click reaches it.
+    const int lastRow = h - 1;
+    if (segmentHeight >= 1 && kTop + (segmentHeight + segmentGap) * (count - 1) <= lastRow) {
         linePitch = segmentHeight + segmentGap;
         segmentDrawHeight = segmentHeight;
     } else {
         // More steps than the bar has room for at 1 px plus gap: spread the
-        // lines evenly so that every level keeps a position of its own.
-        linePitch = double(h) / count;
+        // lines evenly from the top to the bar's last row, so that every level
+        // keeps a position of its own inside the bar and each row below the
+        // first line gives a level of its own.
+        linePitch = qMax(0.0, double(lastRow - kTop)) / (count - 1);
         segmentDrawHeight = 1;
         segmentHeight = 1;
     }

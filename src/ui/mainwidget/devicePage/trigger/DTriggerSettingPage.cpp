@@ -199,9 +199,9 @@ void DTriggerSettingPage::updateThemeStyle()
     QFont f = dm->getFont(1);
 
     ui->frame_004->setStyleSheet(
-        QStringLiteral("QFrame#frame_AAA{background-color: rgb(%1);border:3px solid rgb(%2);border-radius:8px;}")
-            .arg(t.DeviceRightBgColor, t.DeviceBorderColor));
-    const QString labelSheet = QStringLiteral("QLabel{color: rgb(%1);}").arg(t.TextDefaultColor);
+        QStringLiteral("QFrame#frame_AAA{background-color: %1;border:3px solid %2;border-radius:8px;}")
+            .arg(themeColorSet::css(t.DeviceRightBgColor), themeColorSet::css(t.DeviceBorderColor)));
+    const QString labelSheet = QStringLiteral("QLabel{color: %1;}").arg(themeColorSet::css(t.TextDefaultColor));
     f.setPointSize(10);
     for (QLabel *l : {ui->label, ui->label_2, ui->label_3, ui->label_4, ui->label_5, ui->label_QuickExplain,
                       ui->label_SecondExplain, ui->label_6, ui->label_7, ui->label_AntiShake, ui->label_Rate,
@@ -210,21 +210,22 @@ void DTriggerSettingPage::updateThemeStyle()
         l->setFont(f);
     }
     const QString checkSheet =
-        QStringLiteral("QCheckBox,QCheckBox:unchecked{color: rgb(%1);font: 75 10pt \"%3\";}"
-                       "QCheckBox:checked{color: rgb(%2);font: 75 10pt \"%3\";}"
+        QStringLiteral("QCheckBox,QCheckBox:unchecked{color: %1;font: 75 10pt \"%3\";}"
+                       "QCheckBox:checked{color: %2;font: 75 10pt \"%3\";}"
                        "QCheckBox::indicator{width:13px;height:13px;}"
                        "QCheckBox::indicator:unchecked{image:url(:/images/publicIco/checkBoxDef.png);}"
                        "QCheckBox::indicator:checked{image:url(:/images/publicIco/checkBoxSel.png);}")
-            .arg(t.TextDefaultColor, t.TextCheckedColor, t.TextFont);
+            .arg(themeColorSet::css(t.TextDefaultColor), themeColorSet::css(t.TextCheckedColor), t.TextFont);
     for (QWidget *w : {static_cast<QWidget *>(ui->frame_Bottom), static_cast<QWidget *>(ui->frame_4),
                        static_cast<QWidget *>(ui->checkBox_IntensityTracking)})
         w->setStyleSheet(checkSheet);
     const QString buttonSheet =
-        QStringLiteral("QPushButton{border-radius:8px;border:2px solid rgb(%1);background-color: rgb(%2);color: rgb(%3);}"
-                       "QPushButton:hover{background-color: rgb(%2);border:2px solid rgb(%4);border-radius:8px;}"
-                       "QPushButton:pressed{color: rgb(%4);background-color: rgb(%2);border:2px solid rgb(%4);"
+        QStringLiteral("QPushButton{border-radius:8px;border:2px solid %1;background-color: %2;color: %3;}"
+                       "QPushButton:hover{background-color: %2;border:2px solid %4;border-radius:8px;}"
+                       "QPushButton:pressed{color: %4;background-color: %2;border:2px solid %4;"
                        "border-radius:8px;}")
-            .arg(t.DeviceBorderColor, t.DeviceRightBgColor, t.TextDefaultColor, t.TextCheckedColor);
+            .arg(themeColorSet::css(t.DeviceBorderColor), themeColorSet::css(t.DeviceRightBgColor),
+                 themeColorSet::css(t.TextDefaultColor), themeColorSet::css(t.TextCheckedColor));
     f.setPointSize(11);
     for (QPushButton *b : {ui->pushButton_TriggerApply, ui->pushButton_ResetSensitivity, ui->pushButton_KeyCalibration,
                            ui->pushButton_KeyCalibration_AllKeys, ui->pushButton_KeyCalibration_AnyKeys}) {
@@ -233,27 +234,31 @@ void DTriggerSettingPage::updateThemeStyle()
     }
     const QString sliderSheet =
         QStringLiteral("QSlider::groove:horizontal{height:6px;left:0px;right:0px;border:0px;border-radius:3px;"
-                       "background:rgba(%1);}"
+                       "background:%1;}"
                        "QSlider::handle:horizontal{width:16px;height:16px;margin-top:-5px;margin-left:0px;"
                        "margin-bottom:-5px;margin-right:0px;border-image:url(:/images/DKS/slider.png);}"
-                       "QSlider::sub-page:horizontal{border-radius:3px;background:rgba(%2);}");
+                       "QSlider::sub-page:horizontal{border-radius:3px;background:%2;}");
+    const QString groove = themeColorSet::css(t.DeviceBorderColor);
     ui->horizontalSlider_PressReleaseJourney->setStyleSheet(
-        sliderSheet.arg(t.DeviceBorderColor, t.QuickTriggerPressAndReleaseColor));
-    ui->horizontalSlider_PressJourney->setStyleSheet(sliderSheet.arg(t.DeviceBorderColor, t.QuickTriggerPressColor));
-    ui->horizontalSlider_ReleaseJourney->setStyleSheet(sliderSheet.arg(t.DeviceBorderColor, t.QuickTriggerReleaseColor));
+        sliderSheet.arg(groove, themeColorSet::css(t.QuickTriggerPressAndReleaseColor)));
+    ui->horizontalSlider_PressJourney->setStyleSheet(
+        sliderSheet.arg(groove, themeColorSet::css(t.QuickTriggerPressColor)));
+    ui->horizontalSlider_ReleaseJourney->setStyleSheet(
+        sliderSheet.arg(groove, themeColorSet::css(t.QuickTriggerReleaseColor)));
     ui->scrollArea->setStyleSheet(QStringLiteral("QScrollArea#scrollArea{background-color: transparent;}"));
     ui->scrollAreaWidgetContents->setStyleSheet(
         QStringLiteral("QWidget#scrollAreaWidgetContents{background-color: transparent;}"));
 
     scrollBarStyleSheet =
         QStringLiteral("QScrollBar:vertical{background:transparent;width:4px;margin:3px 0px 3px 0px;}"
-                       "QScrollBar::handle:vertical{background:rgba(%1);min-height:20px;border-radius:2px;}"
-                       "QScrollBar::handle:vertical:hover{background:rgba(%2);}"
+                       "QScrollBar::handle:vertical{background:%1;min-height:20px;border-radius:2px;}"
+                       "QScrollBar::handle:vertical:hover{background:%2;}"
                        "QScrollBar::add-line:vertical{height:0px;subcontrol-position:bottom;subcontrol-origin:margin;}"
                        "QScrollBar::sub-line:vertical{height:0px;subcontrol-position:top;subcontrol-origin:margin;}"
-                       "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background:rgb(%3);"
+                       "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background:%3;"
                        "border-radius:3px;}")
-            .arg(t.AllScrollBarColorDef, t.AllScrollBarColorHover, t.AllScrollBgColor);
+            .arg(themeColorSet::css(t.AllScrollBarColorDef), themeColorSet::css(t.AllScrollBarColorHover),
+                 themeColorSet::css(t.AllScrollBgColor));
     QTimer::singleShot(200, this, SLOT(onScrollSheetSet()));
 }
 

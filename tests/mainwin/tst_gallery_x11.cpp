@@ -1,0 +1,236 @@
+// The gallery: the main window under a window manager on the simulated
+// VK75HE, VK87RGB and VK68W, in English, German, Japanese and Arabic, at its
+// minimum size and maximised: every tab, function page, editor, dialog and
+// explanation bubble (at the minimum size: they stand by their buttons
+// whatever the window's size) is shown and, when VELKAN_SCREENSHOT_DIR is set, saved
+// as <language>/<view>.png. In every view no label's text is wider than the
+// room its widget gives it.
+#include <QtTest>
+#include <QtWidgets>
+
+#include "DAppllication.h"
+#include "DDataManager.h"
+#include "DDevicePage.h"
+#include "DMainWidget.h"
+#include "KbSimFixture.h"
+#include "LabelFit.h"
+#include "QtLinguist.h"
+#include "Screenshot.h"
+#include "WindowTour.h"
+#include "X11Desk.h"
+#include "macro/DMacroPage.h"
+#include "seniorKeys/DSeniorKeysPage.h"
+#include "seniorKeys/DSnapTapPage.h"
+
+#include <memory>
+
+namespace {
+
+const char *const kModels[] = {"VK75HE", "VK87RGB", "VK68W"};
+
+// A view's name as a file name.
+QString fileName(const QString &view)
+{
+    static const QRegularExpression other(QStringLiteral("[^A-Za-z0-9]+"));
+    QString name = view;
+    name.replace(QStringLiteral("toolButton_"), QString()).replace(QStringLiteral("pushButton_"), QString());
+    return name.replace(other, QStringLiteral("_")).remove(QRegularExpression(QStringLiteral("^_|_$")));
+}
+
+} // namespace
+
+class tst_GalleryX11 : public QObject
+{
+    Q_OBJECT
+
+private:
+    X11Desk m_desk;
+    std::unique_ptr<KbSimFixture> m_sim;
+    std::unique_ptr<DMainWidget> m_window;
+    QString m_language;
+    int m_views = 0;
+    // "<label>: ..." -> the first view it was cut in, per language.
+    QMap<QString, QString> m_cut;
+    WindowTour m_tour{[this](const QString &view) { look(view); }, [this](const QString &view) { look(view); }};
+
+    DDevicePage *page() const { return m_window->getDevicePage(); }
+
+    // One view: its picture saved, its labels measured.
+    void look(const QString &view)
+    {
+        QRect area;
+        QList<QWidget *> shown;
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible() || w->windowType() == Qt::Desktop)
+                continue;
+            shown << w;
+            area |= w->frameGeometry();
+        }
+        QCoreApplication::processEvents();
+        ++m_views;
+        saveScreenshot(QStringLiteral("%1/%2.png").arg(m_language, fileName(view)), area);
+        for (QWidget *w : qAsConst(shown))
+            for (const QString &cut : labelsCutShort(w)) {
+                const QString label = QStringLiteral("%1 %2").arg(QString::fromLatin1(w->metaObject()->className()),
+                                                                   cut.section(QLatin1Char(':'), 0, 0));
+                if (!m_cut.contains(label))
+                    m_cut.insert(label, QStringLiteral("%1 in %2 [%3]").arg(cut, QString::fromLatin1(w->metaObject()->className()), view));
+            }
+    }
+
+    bool openWindow()
+    {
+        m_sim = std::make_unique<KbSimFixture>();
+        if (!m_sim->start())
+            return false;
+        for (const char *model : kModels)
+            if (m_sim->plug(QLatin1String(model)).isEmpty())
+                return false;
+        DMainWidget::setTrayAvailableOverride([] { return false; });
+        m_window = std::make_unique<DMainWidget>();
+        m_window->endProcess = [](int) {};
+        m_tour.setWindow(m_window.get());
+        m_window->show();
+        if (!QTest::qWaitForWindowExposed(m_window.get()) || !m_desk.activate(m_window->winId()))
+            return false;
+        return QTest::qWaitForWindowActive(m_window.get());
+    }
+
+    // The window at its minimum size, or maximised (as its own button does).
+    bool setSize(bool maximised)
+    {
+        if (maximised) {
+            m_window->showMaximized();
+        } else {
+            m_window->showNormal();
+            m_window->resize(m_window->minimumSize());
+        }
+        const QSize wanted = maximised ? m_window->screen()->availableGeometry().size() : m_window->minimumSize();
+        QDeadlineTimer deadline(10000);
+        while (!deadline.hasExpired()
+               && (maximised ? m_window->frameGeometry().width() < wanted.width() - 2 : m_window->size() != wanted))
+            QTest::qWait(20);
+        QTest::qWait(100);
+        return m_window->isMaximized() == maximised;
+    }
+
+    void editorsAndDialogs(const QString &size)
+    {
+        m_tour.visitEditor<DMacroPage>(size + QStringLiteral(" macro editor"), &DMainWidget::onShowMacroPage,
+                                       &DMainWidget::getMacroPage);
+        m_tour.visitEditor<DSeniorKeysPage>(size + QStringLiteral(" advanced-key editor"),
+                                            &DMainWidget::onShowSeniorKeysPage, &DMainWidget::getSeniorKeysPage);
+        m_tour.visitEditor<DSnapTapPage>(size + QStringLiteral(" SnapTap editor"), &DMainWidget::onShowSnapTapPage,
+                                         &DMainWidget::getSnapTapPage);
+        m_tour.visitSettings(size + QStringLiteral(" settings"));
+        m_tour.visitUpgradeDialog(size + QStringLiteral(" upgrade dialog"));
+        m_tour.visitResetQuestion(size + QStringLiteral(" reset question"));
+        m_tour.visitFirmwareDialog(size + QStringLiteral(" firmware dialog"));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("needs an X server");
+        QVERIFY2(m_desk.start(), qPrintable(m_desk.lastError()));
+        if (QWidget *placeholder = DAppllication::instance()->mainWidget())
+            placeholder->hide();
+        DDataManager::instance();
+    }
+
+    void cleanup()
+    {
+        m_window.reset();
+        m_sim.reset();
+        DAppllication::instance()->loadLanguage(QtLinguist::English);
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+    }
+
+    // The check itself: a label too narrow for its text is found, one that
+    // wraps or elides is not.
+    void labelCheckFindsCutText()
+    {
+        QWidget box;
+        auto *cut = new QLabel(QStringLiteral("A rather long caption"), &box);
+        cut->setObjectName(QStringLiteral("label_Cut"));
+        cut->setGeometry(0, 0, 40, 20);
+        auto *wrapped = new QLabel(QStringLiteral("A rather long caption"), &box);
+        wrapped->setWordWrap(true);
+        wrapped->setGeometry(0, 20, 40, 60);
+        auto *elided = new QLabel(&box);
+        elided->setGeometry(0, 80, 40, 20);
+        elided->setText(elided->fontMetrics().elidedText(QStringLiteral("A rather long caption"), Qt::ElideRight, 40));
+        auto *rich = new QLabel(QStringLiteral("<b>A rather long caption</b>"), &box);
+        rich->setObjectName(QStringLiteral("label_Rich"));
+        rich->setGeometry(0, 100, 40, 20);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        const QStringList found = labelsCutShort(&box);
+        QCOMPARE(found.size(), 2);
+        QVERIFY(found.at(0).startsWith(QLatin1String("label_Cut:")));
+        QVERIFY(found.at(1).startsWith(QLatin1String("label_Rich:")));
+        cut->resize(cut->sizeHint().width(), 20);
+        rich->resize(rich->sizeHint().width(), 20);
+        QVERIFY2(labelsCutShort(&box).isEmpty(), qPrintable(labelsCutShort(&box).join('\n')));
+    }
+
+    void gallery_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("English") << int(QtLinguist::English);
+        QTest::newRow("German") << int(QtLinguist::German);
+        QTest::newRow("Japanese") << int(QtLinguist::Japanese);
+        QTest::newRow("Arabic") << int(QtLinguist::Arabic);
+    }
+
+    void gallery()
+    {
+        QFETCH(int, language);
+        m_language = QString::fromLatin1(QTest::currentDataTag());
+        m_cut.clear();
+        m_views = 0;
+        // As the settings dialog leaves it: the stored choice, then the translator.
+        QSettings(DDataManager::instance()->getUserConfigPath() + QStringLiteral("/VelkanConfig.ini"),
+                  QSettings::IniFormat)
+            .setValue(QStringLiteral("Language/selectLanguageIndex"), language);
+        QVERIFY(DAppllication::instance()->loadLanguage(language));
+        QVERIFY(openWindow());
+        QCOMPARE(m_window->layoutDirection(), language == QtLinguist::Arabic ? Qt::RightToLeft : Qt::LeftToRight);
+
+        for (bool maximised : {false, true}) {
+            const QString size = maximised ? QStringLiteral("max") : QStringLiteral("min");
+            QVERIFY2(setSize(maximised), qPrintable(size));
+            for (const char *model : kModels) {
+                QVERIFY2(m_tour.openKeyboard(QLatin1String(model), 3), model);
+                QTest::qWait(200); // the picture and pages are filled after the open
+                // The bubbles stand by their buttons whatever the window's size: looked at once.
+                m_tour.setBubbles(!maximised);
+                m_tour.visitTabs(QStringLiteral("%1 %2").arg(QLatin1String(model), size), true);
+                if (QTest::currentTestFailed())
+                    return;
+            }
+            QVERIFY(m_tour.openKeyboard(QStringLiteral("VK75HE"), 3));
+            editorsAndDialogs(size);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        qInfo().noquote() << m_language << m_views << "views";
+        QStringList cut = m_cut.values();
+        QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("%1: %2 labels cut:\n  ").arg(m_language).arg(cut.size())
+                                            + cut.join(QStringLiteral("\n  "))));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    // The application object as the program has it (fonts, event filter); the
+    // test builds its own main window, so the application's is a bare stand-in.
+    DAppllication::setMainWindowHooks({[] { return new QWidget; }, {}, {}});
+    DAppllication app(QStringLiteral("tst_gallery_x11_id"), argc, argv, false);
+    tst_GalleryX11 tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
+
+#include "tst_gallery_x11.moc"

@@ -1,0 +1,371 @@
+// The main window's looks as a user meets them under a window manager
+// (openbox when none runs), input through the X server with xdotool:
+// maximised, the panels grow with the window and the tab column keeps its
+// buttons together; after a switch to another keyboard, by a click or by an
+// unplug, the right tab and no stale function are highlighted; reopening the
+// advanced-key editor raises no X error; in Arabic the profile box keeps its
+// distance from the gamepad label. Screenshots are written when
+// VELKAN_SCREENSHOT_DIR is set.
+#include <QtTest>
+#include <QtWidgets>
+
+#include "CustomButton.h"
+#include "DAppllication.h"
+#include "DDataManager.h"
+#include "DDeviceListItem.h"
+#include "DDevicePage.h"
+#include "DMainWidget.h"
+#include "KbSimFixture.h"
+#include "QtLinguist.h"
+#include "Screenshot.h"
+#include "X11Desk.h"
+#include "customKeys/DCustomKeysPage.h"
+#include "hidDeviceJoinFrame.h"
+#include "keySelectFrame.h"
+#include "keyboardButCustom.h"
+#include "seniorKeys/DSeniorKeysPage.h"
+
+#include <QX11Info>
+#include <xcb/xcb.h>
+
+#include <memory>
+
+namespace {
+
+QPoint centreOf(const QWidget *w) { return w->mapToGlobal(w->rect().center()); }
+
+QStringList g_xErrors;
+QtMessageHandler g_previous = nullptr;
+quint32 g_idBase = 0, g_idMask = 0;
+
+// X errors about this program's own resources (its windows, pixmaps...):
+// another client's window that goes away while Qt looks at it (a window
+// manager's frame) is not this program's fault.
+void collectXErrors(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    static const QRegularExpression resource(QStringLiteral("XCB error: .*resource id: ([0-9]+)"));
+    const QRegularExpressionMatch m = resource.match(message);
+    if (m.hasMatch() && (m.captured(1).toUInt() & ~g_idMask) == g_idBase)
+        g_xErrors << message;
+    if (g_previous)
+        g_previous(type, context, message);
+}
+
+} // namespace
+
+class tst_WindowLooksX11 : public QObject
+{
+    Q_OBJECT
+
+private:
+    X11Desk m_desk;
+    std::unique_ptr<KbSimFixture> m_sim;
+    std::unique_ptr<DMainWidget> m_window;
+    QMap<QString, QString> m_nodes; // model -> simulator node
+
+    DDevicePage *page() const { return m_window->getDevicePage(); }
+    template <typename T = QWidget>
+    T *pageChild(const char *name) const
+    {
+        return page()->findChild<T *>(QLatin1String(name));
+    }
+
+    bool openWindow(const QStringList &models)
+    {
+        m_sim = std::make_unique<KbSimFixture>();
+        if (!m_sim->start())
+            return false;
+        m_nodes.clear();
+        for (const QString &m : models)
+            m_nodes[m] = m_sim->plug(m);
+        DMainWidget::setTrayAvailableOverride([] { return false; });
+        m_window = std::make_unique<DMainWidget>();
+        m_window->endProcess = [](int) {};
+        QSignalSpy opened(page(), &DDevicePage::sigDeviceOpened);
+        m_window->show();
+        if (!QTest::qWaitForWindowExposed(m_window.get()))
+            return false;
+        if (!models.isEmpty() && opened.count() == 0 && !opened.wait(60000))
+            return false;
+        if (!m_desk.activate(m_window->winId()))
+            return false;
+        return QTest::qWaitForWindowActive(m_window.get()) && settled(models.size());
+    }
+
+    // The keyboard open and no hot-plug or opening under way.
+    bool settled(int cards)
+    {
+        QDeadlineTimer deadline(60000);
+        while (!deadline.hasExpired()) {
+            if (page()->deviceCards().size() >= cards && page()->currentKeyboardLink() && !page()->isDeviceOpening()
+                && !page()->isHotPlugBusy())
+                return true;
+            QTest::qWait(50);
+        }
+        return false;
+    }
+
+    QString openLike() const
+    {
+        DDeviceListItem *current = page()->currentDeviceListItem();
+        return current ? QString::fromLatin1(current->getHidStructInfo().likeName) : QString();
+    }
+
+    DDeviceListItem *cardOf(const QString &like) const
+    {
+        for (DDeviceListItem *c : page()->deviceCards())
+            if (QString::fromLatin1(c->getHidStructInfo().likeName) == like && c->getOnlineStatus() == 1)
+                return c;
+        return nullptr;
+    }
+
+    bool openByCard(const QString &like)
+    {
+        if (openLike() == like)
+            return true;
+        DDeviceListItem *card = cardOf(like);
+        if (!card)
+            return false;
+        QSignalSpy opened(page(), &DDevicePage::sigDeviceOpened);
+        m_desk.click(centreOf(card));
+        return opened.wait(60000) && settled(1) && openLike() == like;
+    }
+
+    keyboardButCustom *keyA() const
+    {
+        keySelectFrame *keys = page()->picture() ? page()->picture()->getKeySelectFrame() : nullptr;
+        if (!keys)
+            return nullptr;
+        keyboardButCustom *a = keys->getKeyDecButtonMap().value(4); // the A key
+        return a && a->isVisible() ? a : nullptr;
+    }
+
+    QStringList selectedTabs() const
+    {
+        QStringList out;
+        for (CustomButton *b : pageChild<QWidget>("frame_11")->findChildren<CustomButton *>())
+            if (b->isSelected())
+                out << b->objectName();
+        return out;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (QGuiApplication::platformName() != "xcb")
+            QSKIP("needs an X server");
+        QVERIFY2(m_desk.start(), qPrintable(m_desk.lastError()));
+        if (QWidget *placeholder = DAppllication::instance()->mainWidget())
+            placeholder->hide();
+        DDataManager::instance();
+    }
+
+    void cleanup()
+    {
+        m_window.reset();
+        m_sim.reset();
+        QTest::qWait(50);
+    }
+
+    // Maximised under the window manager, for each keyboard's set of tabs:
+    // the device page's panels that have no fixed size take the window's
+    // room (list column and tab area full height, picture and tab pages full
+    // width), and the tab buttons stand one under the other at one pitch from
+    // the top of their column, whichever of them are hidden.
+    void maximisedPanelsAndTabColumn()
+    {
+        QVERIFY(openWindow({"VK75HE", "VK87RGB", "VK68W"}));
+        QList<int> pitches;
+        for (const QString &like : {QStringLiteral("VK75HE"), QStringLiteral("VK87RGB"), QStringLiteral("VK68W")}) {
+            QVERIFY(openByCard(like));
+            if (!m_window->isMaximized()) {
+                m_desk.click(centreOf(m_window->findChild<QWidget *>(QStringLiteral("pushButton_Max"))));
+                QTRY_VERIFY(m_window->isMaximized());
+            }
+            const QRect screen = m_window->screen()->availableGeometry();
+            QTRY_VERIFY(m_window->frameGeometry().width() >= screen.width() - 2);
+            QTest::qWait(300);
+            saveScreenshot(QStringLiteral("maximised_%1.png").arg(like));
+
+            // Panels without a fixed size fill the room the window gives them.
+            QWidget *left = pageChild("frame_left");
+            QWidget *right = pageChild("frame_Right");
+            QCOMPARE(left->width() + right->width(), page()->width());
+            QCOMPARE(right->height(), page()->height());
+            QCOMPARE(pageChild("widget_RightBottom")->width(), right->width());
+            QCOMPARE(pageChild("hidDeviceShowFrame")->width(), right->width());
+            auto *stack = pageChild<QStackedWidget>("stackedWidget");
+            QWidget *tabPage = stack->currentWidget()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly).value(0);
+            QVERIFY(tabPage);
+            QVERIFY2(tabPage->width() >= stack->width() - 2, qPrintable(QStringLiteral("%1 of %2").arg(tabPage->width()).arg(stack->width())));
+
+            // The tab column: no gap above the first button, one pitch between
+            // the visible ones, the hidden ones leaving none.
+            QWidget *column = pageChild("frame_11");
+            QList<CustomButton *> shown;
+            for (CustomButton *b : column->findChildren<CustomButton *>())
+                if (b->isVisible())
+                    shown << b;
+            std::sort(shown.begin(), shown.end(), [](CustomButton *a, CustomButton *b) { return a->y() < b->y(); });
+            QVERIFY2(shown.size() >= 3, qPrintable(like));
+            QVERIFY2(shown.first()->y() <= 12, qPrintable(QStringLiteral("%1: first tab at y %2").arg(like).arg(shown.first()->y())));
+            const int pitch = shown.at(1)->y() - shown.at(0)->y();
+            for (int i = 1; i < shown.size(); ++i)
+                QVERIFY2(shown.at(i)->y() - shown.at(i - 1)->y() == pitch,
+                         qPrintable(QStringLiteral("%1: %2 at %3, %4 at %5").arg(like, shown.at(i - 1)->objectName())
+                                        .arg(shown.at(i - 1)->y()).arg(shown.at(i)->objectName()).arg(shown.at(i)->y())));
+            pitches << pitch;
+        }
+        // Every keyboard's tabs stand at the same pitch.
+        QVERIFY2(std::all_of(pitches.begin(), pitches.end(), [&](int p) { return p == pitches.first(); }),
+                 qPrintable(QStringLiteral("pitches %1, %2, %3").arg(pitches.value(0)).arg(pitches.value(1)).arg(pitches.value(2))));
+        m_desk.click(centreOf(m_window->findChild<QWidget *>(QStringLiteral("pushButton_Max"))));
+        QTRY_VERIFY(!m_window->isMaximized());
+    }
+
+    // A function chosen on one keyboard is not shown as chosen on the next:
+    // the next opens as a keyboard opens, on Default with no function marked.
+    void noFunctionHighlightAfterASwitch()
+    {
+        QVERIFY(openWindow({"VK75HE", "VK68W"}));
+        QVERIFY(openByCard("VK75HE"));
+        DCustomKeysPage *custom = page()->customKeysPage();
+        keyboardButCustom *cap = keyA();
+        QVERIFY(cap);
+        m_desk.click(centreOf(cap));
+        QTRY_COMPARE(DDataManager::instance()->getKeyButtonClickedCode(), 4);
+        auto *macro = custom->findChild<CustomButton *>(QStringLiteral("toolButton_Macro"));
+        QVERIFY(macro && macro->isVisible());
+        m_desk.click(centreOf(macro));
+        QTRY_VERIFY(macro->isSelected());
+        QVERIFY(openByCard("VK68W"));
+        QTest::qWait(200);
+        saveScreenshot("switch_function_highlight.png");
+        QStringList marked;
+        for (CustomButton *b : custom->findChildren<CustomButton *>())
+            if (b->isSelected() && b->objectName() != QLatin1String("toolButton_Default"))
+                marked << b->objectName();
+        QVERIFY2(marked.isEmpty(), qPrintable(marked.join(", ")));
+        QCOMPARE(custom->findChild<QStackedWidget *>(QStringLiteral("stackedWidget_Customize"))->currentWidget()->objectName(),
+                 QString("page_Default"));
+        QCOMPARE(custom->currentButtonId(), -1);
+    }
+
+    // Unplugging the open keyboard opens the next one on the customisation
+    // tab, and its tab button is the one highlighted.
+    void keyCustomHighlightedAfterAnUnplug()
+    {
+        QVERIFY(openWindow({"VK75HE", "VK68W"}));
+        QVERIFY(openByCard("VK75HE"));
+        auto *trigger = pageChild<CustomButton>("toolButton_TriggerSetting");
+        QVERIFY(trigger && trigger->isVisible());
+        m_desk.click(centreOf(trigger));
+        QTRY_COMPARE(selectedTabs(), QStringList{"toolButton_TriggerSetting"});
+        QVERIFY(m_sim->unplug(m_nodes.value("VK75HE")));
+        QTRY_COMPARE_WITH_TIMEOUT(openLike(), QString("VK68W"), 30000);
+        QVERIFY(settled(1));
+        QTest::qWait(200);
+        saveScreenshot("unplug_tab_highlight.png");
+        QCOMPARE(selectedTabs(), QStringList{"toolButton_CustomKey"});
+        QCOMPARE(pageChild<QStackedWidget>("stackedWidget")->currentWidget()->objectName(), QString("page_CustomKeys"));
+    }
+
+    // Opening the advanced-key editor a second time (and a third) raises no
+    // error from the X server.
+    void reopeningTheAdvancedKeyEditor()
+    {
+        QVERIFY(openWindow({"VK75HE"}));
+        g_xErrors.clear();
+        const xcb_setup_t *setup = xcb_get_setup(QX11Info::connection());
+        QVERIFY(setup);
+        g_idBase = setup->resource_id_base;
+        g_idMask = setup->resource_id_mask;
+        g_previous = qInstallMessageHandler(collectXErrors);
+        {
+            // The check itself: a request on one of our windows that is gone is caught.
+            auto gone = std::make_unique<QWidget>();
+            gone->show();
+            const xcb_window_t id = xcb_window_t(gone->winId());
+            gone.reset();
+            xcb_map_window(QX11Info::connection(), id);
+            xcb_flush(QX11Info::connection());
+            QTRY_VERIFY(!g_xErrors.isEmpty());
+            g_xErrors.clear();
+        }
+        auto *button = pageChild<QWidget>("toolButton_SeniorKey");
+        QVERIFY(button && button->isVisible());
+        for (int round = 0; round < 8; ++round) {
+            QTRY_VERIFY(!m_window->getSeniorKeysPage());
+            m_desk.click(centreOf(button));
+            QPointer<DSeniorKeysPage> editor;
+            QTRY_VERIFY((editor = m_window->getSeniorKeysPage()) != nullptr);
+            QVERIFY(QTest::qWaitForWindowExposed(editor));
+            QTest::qWait(400); // its list and picker load on a timer
+            if (round == 1)
+                saveScreenshot("advanced_keys_reopened.png");
+            m_desk.click(centreOf(editor->findChild<QWidget *>(QStringLiteral("pushButton_Close"))));
+            if (round % 2)
+                continue; // reopened at once, while the closed one is still being taken down
+            QTRY_VERIFY(editor.isNull());
+            QTest::qWait(200);
+            QTRY_VERIFY(!m_window->getDimmingWidget() || !m_window->getDimmingWidget()->isVisible());
+        }
+        QTest::qWait(300);
+        qInstallMessageHandler(g_previous);
+        QVERIFY2(g_xErrors.isEmpty(), qPrintable(g_xErrors.join('\n')));
+    }
+
+    // The gamepad mode beside the profile box keeps a gap to it in Arabic,
+    // laid out right to left, as it does left to right.
+    void gamepadLabelApartFromTheProfileBox_data()
+    {
+        QTest::addColumn<bool>("arabic");
+        QTest::newRow("English") << false;
+        QTest::newRow("Arabic") << true;
+    }
+    void gamepadLabelApartFromTheProfileBox()
+    {
+        QFETCH(bool, arabic);
+        QtLinguist linguist;
+        if (arabic)
+            QVERIFY(linguist.loadLanguage(QtLinguist::Arabic));
+        m_sim = std::make_unique<KbSimFixture>();
+        QVERIFY2(m_sim->start(), qPrintable(m_sim->lastError()));
+        QVERIFY(!m_sim->plug(QStringLiteral("VK75HE"), QJsonObject{{"mode", 1}}).isEmpty()); // Xbox 360 mode
+        DMainWidget::setTrayAvailableOverride([] { return false; });
+        m_window = std::make_unique<DMainWidget>();
+        m_window->endProcess = [](int) {};
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QVERIFY(settled(1));
+        auto *mode = pageChild<QLabel>("label_GamePadMode");
+        auto *profiles = pageChild<QWidget>("comboBox_profileList");
+        QTRY_VERIFY(mode->isVisible() && !mode->text().isEmpty());
+        QTest::qWait(300);
+        saveScreenshot(QStringLiteral("gamepad_profile_%1.png").arg(arabic ? "arabic" : "english"));
+        QCOMPARE(page()->layoutDirection(), arabic ? Qt::RightToLeft : Qt::LeftToRight);
+        const QRect label(mode->mapTo(page(), QPoint(0, 0)), mode->size());
+        const QRect box(profiles->mapTo(page(), QPoint(0, 0)), profiles->size());
+        const int gap = arabic ? label.left() - (box.right() + 1) : box.left() - (label.right() + 1);
+        QVERIFY2(gap >= 4, qPrintable(QStringLiteral("label %1..%2, profile box %3..%4")
+                                          .arg(label.left()).arg(label.right()).arg(box.left()).arg(box.right())));
+        m_window.reset();
+        m_sim.reset();
+        if (arabic)
+            QVERIFY(linguist.loadLanguage(QtLinguist::English));
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+    }
+};
+
+int main(int argc, char **argv)
+{
+    // The application object as the program has it (fonts, event filter); the
+    // test builds its own main windows, so the application's is a bare stand-in.
+    DAppllication::setMainWindowHooks({[] { return new QWidget; }, {}, {}});
+    DAppllication app(QStringLiteral("tst_windowlooks_x11_id"), argc, argv, false);
+    tst_WindowLooksX11 tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
+
+#include "tst_windowlooks_x11.moc"
