@@ -2,6 +2,7 @@
 // Common frame of the customisation tab's key-function pages: the signals the
 // tab listens to, the operations it calls, and one save path that reports a
 // refused write instead of claiming success.
+#include <QVector>
 #include <QWidget>
 
 #include "DKeyFunctionStore.h"
@@ -46,6 +47,37 @@ protected:
     bool storeEntry(int type, int count, int mode, const QByteArray &value);
     // Takes the key, light-press file and profile from the data manager.
     void takeLightPressTarget() { m_target = DKeyFunctionStore::lightPressTarget(); }
+    // Reads the loaded key's entry; false when there is none or it is of another type.
+    bool readEntryOfType(int type, keyOperateInfo *info) const;
+
+    // Pages that offer their functions as radio choices in the form: the
+    // buttons are found by object name (call after setupUi), their texts are
+    // source texts of the context "QObject", and a click calls onChoiceClicked.
+    void bindChoices(const QVector<const char *> &objects, const QVector<const char *> &texts);
+    // The same from a table whose rows have `object` and `text`.
+    template <class Table>
+    void bindChoiceTable(const Table &table)
+    {
+        QVector<const char *> objects, texts;
+        for (const auto &row : table) {
+            objects.append(row.object);
+            texts.append(row.text);
+        }
+        bindChoices(objects, texts);
+    }
+    void retranslateChoices();
+    int choiceIndex(const char *object) const;
+    QRadioButton *choiceAt(int index) const { return index < 0 ? nullptr : m_choiceButtons[index]; }
+    const QVector<QRadioButton *> &choiceButtons() const { return m_choiceButtons; }
+    // The load frame of a choice page: the light-press target, nothing checked,
+    // and the key's entry read; false when it has none.
+    bool loadChoiceEntry(keyOperateInfo *info);
+    virtual void onChoiceClicked(int index) { Q_UNUSED(index) }
 
     DKeyFunctionTarget m_target;
+
+private:
+    QVector<const char *> m_choiceObjects;
+    QVector<const char *> m_choiceTexts;
+    QVector<QRadioButton *> m_choiceButtons;
 };
