@@ -2,11 +2,16 @@
 // "Disable": the selected key does nothing (type 5, value "-1").
 #include "DKeyFunctionPage.h"
 
+namespace Ui {
+class DKeyDisablePage;
+}
+
 class DKeyDisablePage : public DKeyFunctionPage
 {
     Q_OBJECT
 public:
     explicit DKeyDisablePage(QWidget *parent = nullptr);
+    ~DKeyDisablePage() override;
 
     void updateLanguage() override;
     void updateThemeStyle() override;
@@ -17,8 +22,5 @@ private slots:
     void on_pushButton_Cancel_clicked();
 
 private:
-    QLabel *m_title = nullptr;
-    QLabel *m_keyChar = nullptr;
-    QPushButton *m_ok = nullptr;
-    QPushButton *m_cancel = nullptr;
+    Ui::DKeyDisablePage *ui;
 };
