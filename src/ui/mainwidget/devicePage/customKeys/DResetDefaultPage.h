@@ -5,11 +5,16 @@
 
 class DPressSelector;
 
+namespace Ui {
+class DResetDefaultPage;
+}
+
 class DResetDefaultPage : public DKeyFunctionPage
 {
     Q_OBJECT
 public:
     explicit DResetDefaultPage(QWidget *parent = nullptr);
+    ~DResetDefaultPage() override;
 
     void updateLanguage() override;
     void updateThemeStyle() override;
@@ -17,7 +22,7 @@ public:
     void clearCurrentKey();
     void setPressSelectVisible(bool visible);
 
-    DPressSelector *pressSelector() const { return m_press; }
+    DPressSelector *pressSelector() const;
 
 private slots:
     void onCurIndexChanged_ModeSel(int selIndex);
@@ -25,10 +30,6 @@ private slots:
     void on_pushButton_Cancel_clicked();
 
 private:
-    DPressSelector *m_press = nullptr;
-    QLabel *m_title = nullptr;
-    QLabel *m_keyChar = nullptr;
-    QPushButton *m_ok = nullptr;
-    QPushButton *m_cancel = nullptr;
+    Ui::DResetDefaultPage *ui;
     bool m_selectorAllowed = true;
 };
