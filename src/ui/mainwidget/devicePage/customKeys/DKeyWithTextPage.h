@@ -3,7 +3,9 @@
 // 5000 characters and never more than the entry's value field holds in UTF-8.
 #include "DKeyFunctionPage.h"
 
-class QTextEdit;
+namespace Ui {
+class DKeyWithTextPage;
+}
 
 class DKeyWithTextPage : public DKeyFunctionPage
 {
@@ -13,6 +15,7 @@ public:
     static constexpr int kMaxBytes = DKeyFunctionStore::kValueBytes - 1; // 5119
 
     explicit DKeyWithTextPage(QWidget *parent = nullptr);
+    ~DKeyWithTextPage() override;
 
     void updateLanguage() override;
     void updateThemeStyle() override;
@@ -27,12 +30,9 @@ private slots:
     void onScrollSheetSet();
 
 private:
+    Ui::DKeyWithTextPage *ui;
     void saveKeyFunction();
 
-    QLabel *m_title = nullptr;
-    QTextEdit *m_edit = nullptr;
-    QPushButton *m_ok = nullptr;
-    QPushButton *m_cancel = nullptr;
     QString m_text;
     QString m_scrollSheet;
     bool m_trimming = false;
