@@ -4,7 +4,9 @@
 
 #include "DKeyFunctionPage.h"
 
-class QTextEdit;
+namespace Ui {
+class DKeyWithAppPage;
+}
 
 class DKeyWithAppPage : public DKeyFunctionPage
 {
@@ -18,6 +20,7 @@ public:
     static QString defaultStartFolder();
 
     explicit DKeyWithAppPage(QWidget *parent = nullptr);
+    ~DKeyWithAppPage() override;
 
     void updateLanguage() override;
     void updateThemeStyle() override;
@@ -29,10 +32,8 @@ private slots:
     void on_pushButton_selectAppPath_clicked();
 
 private:
+    Ui::DKeyWithAppPage *ui;
     void saveKeyFunction();
 
-    QLabel *m_title = nullptr;
-    QTextEdit *m_path = nullptr;
-    QPushButton *m_select = nullptr;
     QString m_programPath;
 };
