@@ -6,11 +6,16 @@
 
 class QComboBox;
 
+namespace Ui {
+class DChangProfilePage;
+}
+
 class DChangProfilePage : public DKeyFunctionPage
 {
     Q_OBJECT
 public:
     explicit DChangProfilePage(QWidget *parent = nullptr);
+    ~DChangProfilePage() override;
 
     void updateLanguage() override;
     void updateThemeStyle() override;
@@ -20,9 +25,8 @@ private slots:
     void on_comboBox_Profile_currentIndexChanged(int index);
 
 private:
+    Ui::DChangProfilePage *ui;
     void saveKeyFunction();
 
-    QLabel *m_title = nullptr;
-    QComboBox *m_list = nullptr;
     QMap<int, QString> m_profileNames;
 };
