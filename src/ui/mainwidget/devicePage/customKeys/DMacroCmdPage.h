@@ -6,15 +6,18 @@
 
 #include "DKeyFunctionPage.h"
 
-class QComboBox;
-class QLineEdit;
 class QRadioButton;
+
+namespace Ui {
+class DMacroCmdPage;
+}
 
 class DMacroCmdPage : public DKeyFunctionPage
 {
     Q_OBJECT
 public:
     explicit DMacroCmdPage(QWidget *parent = nullptr);
+    ~DMacroCmdPage() override;
 
     void updateLanguage() override;
     void updateThemeStyle() override;
@@ -37,14 +40,8 @@ private:
     void applyPlayChoice();
     void saveKeyFunction(int count, int mode, int macroIndex);
 
-    QWidget *m_scrollHost = nullptr;
-    QLabel *m_playTypeLabel = nullptr;
-    QLabel *m_playNumberLabel = nullptr;
-    QLabel *m_assignLabel = nullptr;
+    Ui::DMacroCmdPage *ui;
     QRadioButton *m_modes[4] = {};
-    QLineEdit *m_count = nullptr;
-    QComboBox *m_macros = nullptr;
-    QWidget *m_contents = nullptr;
     QByteArray m_macroStorePath;
     int m_macroIndex = 0;
     int m_playCount = 1;
