@@ -8,16 +8,10 @@
 
 DChangProfilePage::DChangProfilePage(QWidget *parent)
     : DKeyFunctionPage(parent)
-    , ui(new Ui::DChangProfilePage)
 {
     // Setting up the form connects the profile list to its slot by name.
-    ui->setupUi(this);
+    ui = setUpForm<Ui::DChangProfilePage>();
     updateLanguage();
-}
-
-DChangProfilePage::~DChangProfilePage()
-{
-    delete ui;
 }
 
 void DChangProfilePage::updateLanguage()

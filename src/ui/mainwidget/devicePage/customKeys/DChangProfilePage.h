@@ -15,7 +15,6 @@ class DChangProfilePage : public DKeyFunctionPage
     Q_OBJECT
 public:
     explicit DChangProfilePage(QWidget *parent = nullptr);
-    ~DChangProfilePage() override;
 
     void updateLanguage() override;
     void updateThemeStyle() override;
@@ -25,7 +24,7 @@ private slots:
     void on_comboBox_Profile_currentIndexChanged(int index);
 
 private:
-    Ui::DChangProfilePage *ui;
+    Ui::DChangProfilePage *ui = nullptr;
     void saveKeyFunction();
 
     QMap<int, QString> m_profileNames;

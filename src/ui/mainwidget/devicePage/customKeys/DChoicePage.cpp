@@ -21,11 +21,9 @@ DChoicePage::DChoicePage(int type, const char *title, const char *titleText, con
 }
 
 template <class Form>
-void DChoicePage::setUpForm()
+void DChoicePage::setUpChoiceForm()
 {
-    auto form = std::make_shared<Form>();
-    form->setupUi(this);
-    m_form = form;
+    setUpForm<Form>();
     m_title = findChild<QLabel *>(QLatin1String(m_titleObject));
     Q_ASSERT(m_title);
     bindChoiceTable(m_items);
@@ -105,7 +103,7 @@ DHotKeyPage::DHotKeyPage(QWidget *parent)
                   },
                   parent)
 {
-    setUpForm<Ui::DHotKeyPage>();
+    setUpChoiceForm<Ui::DHotKeyPage>();
 }
 
 DMultimediaPage::DMultimediaPage(QWidget *parent)
@@ -130,7 +128,7 @@ DMultimediaPage::DMultimediaPage(QWidget *parent)
                   },
                   parent)
 {
-    setUpForm<Ui::DMultimediaPage>();
+    setUpChoiceForm<Ui::DMultimediaPage>();
 }
 
 DMouseKeyPage::DMouseKeyPage(QWidget *parent)
@@ -148,7 +146,7 @@ DMouseKeyPage::DMouseKeyPage(QWidget *parent)
                   },
                   parent)
 {
-    setUpForm<Ui::DMouseKeyPage>();
+    setUpChoiceForm<Ui::DMouseKeyPage>();
     // The sniper choice has no function behind it yet: never offered.
     choiceButton(7)->hide();
 }

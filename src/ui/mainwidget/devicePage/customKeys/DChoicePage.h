@@ -4,8 +4,6 @@
 // and mouse pages are this page with their own table and form.
 #include <QVector>
 
-#include <memory>
-
 #include "DKeyFunctionPage.h"
 
 class QRadioButton;
@@ -39,7 +37,7 @@ protected:
 
     // Builds the form of the page and binds its choices.
     template <class Form>
-    void setUpForm();
+    void setUpChoiceForm();
 
 private:
     void onChoiceClicked(int index) override;
@@ -50,7 +48,6 @@ private:
     const char *m_titleText;
     QVector<DChoiceItem> m_items;
     QLabel *m_title = nullptr;
-    std::shared_ptr<void> m_form;
 };
 
 class DHotKeyPage : public DChoicePage

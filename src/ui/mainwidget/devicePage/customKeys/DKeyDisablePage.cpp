@@ -6,15 +6,9 @@
 
 DKeyDisablePage::DKeyDisablePage(QWidget *parent)
     : DKeyFunctionPage(parent)
-    , ui(new Ui::DKeyDisablePage)
 {
-    ui->setupUi(this);
+    ui = setUpForm<Ui::DKeyDisablePage>();
     updateLanguage();
-}
-
-DKeyDisablePage::~DKeyDisablePage()
-{
-    delete ui;
 }
 
 void DKeyDisablePage::updateLanguage()

@@ -11,7 +11,6 @@ class DKeyDisablePage : public DKeyFunctionPage
     Q_OBJECT
 public:
     explicit DKeyDisablePage(QWidget *parent = nullptr);
-    ~DKeyDisablePage() override;
 
     void updateLanguage() override;
     void updateThemeStyle() override;
@@ -22,5 +21,5 @@ private slots:
     void on_pushButton_Cancel_clicked();
 
 private:
-    Ui::DKeyDisablePage *ui;
+    Ui::DKeyDisablePage *ui = nullptr;
 };

@@ -5,6 +5,8 @@
 #include <QVector>
 #include <QWidget>
 
+#include <memory>
+
 #include "DKeyFunctionStore.h"
 
 class QFrame;
@@ -42,6 +44,16 @@ signals:
     void sigMesgStartOrStopHook(bool isStartHook);
 
 protected:
+    // Builds the page's Designer form on it; the form lives as long as the page.
+    template <class Form>
+    Form *setUpForm()
+    {
+        auto form = std::make_shared<Form>();
+        form->setupUi(this);
+        m_form = form;
+        return form.get();
+    }
+
     // Writes the entry for the loaded key: on success the update and success
     // signals, on a refused write the failure signal (type, 1).
     bool storeEntry(int type, int count, int mode, const QByteArray &value);
@@ -77,6 +89,7 @@ protected:
     DKeyFunctionTarget m_target;
 
 private:
+    std::shared_ptr<void> m_form;
     QVector<const char *> m_choiceObjects;
     QVector<const char *> m_choiceTexts;
     QVector<QRadioButton *> m_choiceButtons;

@@ -43,15 +43,9 @@ QString DKeyWithAppPage::defaultStartFolder()
 
 DKeyWithAppPage::DKeyWithAppPage(QWidget *parent)
     : DKeyFunctionPage(parent)
-    , ui(new Ui::DKeyWithAppPage)
 {
-    ui->setupUi(this);
+    ui = setUpForm<Ui::DKeyWithAppPage>();
     updateLanguage();
-}
-
-DKeyWithAppPage::~DKeyWithAppPage()
-{
-    delete ui;
 }
 
 void DKeyWithAppPage::updateLanguage()

@@ -20,7 +20,6 @@ public:
     static QString defaultStartFolder();
 
     explicit DKeyWithAppPage(QWidget *parent = nullptr);
-    ~DKeyWithAppPage() override;
 
     void updateLanguage() override;
     void updateThemeStyle() override;
@@ -32,7 +31,7 @@ private slots:
     void on_pushButton_selectAppPath_clicked();
 
 private:
-    Ui::DKeyWithAppPage *ui;
+    Ui::DKeyWithAppPage *ui = nullptr;
     void saveKeyFunction();
 
     QString m_programPath;

@@ -10,15 +10,9 @@
 
 DKeyWithTextPage::DKeyWithTextPage(QWidget *parent)
     : DKeyFunctionPage(parent)
-    , ui(new Ui::DKeyWithTextPage)
 {
-    ui->setupUi(this);
+    ui = setUpForm<Ui::DKeyWithTextPage>();
     updateLanguage();
-}
-
-DKeyWithTextPage::~DKeyWithTextPage()
-{
-    delete ui;
 }
 
 void DKeyWithTextPage::updateLanguage()

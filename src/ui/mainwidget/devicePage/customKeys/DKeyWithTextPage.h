@@ -15,7 +15,6 @@ public:
     static constexpr int kMaxBytes = DKeyFunctionStore::kValueBytes - 1; // 5119
 
     explicit DKeyWithTextPage(QWidget *parent = nullptr);
-    ~DKeyWithTextPage() override;
 
     void updateLanguage() override;
     void updateThemeStyle() override;
@@ -30,7 +29,7 @@ private slots:
     void onScrollSheetSet();
 
 private:
-    Ui::DKeyWithTextPage *ui;
+    Ui::DKeyWithTextPage *ui = nullptr;
     void saveKeyFunction();
 
     QString m_text;

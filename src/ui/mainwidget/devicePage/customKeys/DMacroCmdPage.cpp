@@ -10,9 +10,8 @@
 
 DMacroCmdPage::DMacroCmdPage(QWidget *parent)
     : DKeyFunctionPage(parent)
-    , ui(new Ui::DMacroCmdPage)
 {
-    ui->setupUi(this);
+    ui = setUpForm<Ui::DMacroCmdPage>();
     m_modes[0] = ui->radioButton_playOne;
     m_modes[1] = ui->radioButton_playMany;
     m_modes[2] = ui->radioButton_playKeyPressRelStop;
@@ -20,11 +19,6 @@ DMacroCmdPage::DMacroCmdPage(QWidget *parent)
     ui->lineEdit_playMany->setValidator(new QIntValidator(1, 255, ui->lineEdit_playMany));
     connect(ui->comboBox_Macro, QOverload<int>::of(&QComboBox::activated), this, &DMacroCmdPage::onComboxActivated);
     updateLanguage();
-}
-
-DMacroCmdPage::~DMacroCmdPage()
-{
-    delete ui;
 }
 
 void DMacroCmdPage::updateLanguage()

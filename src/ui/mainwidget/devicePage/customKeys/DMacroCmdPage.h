@@ -17,7 +17,6 @@ class DMacroCmdPage : public DKeyFunctionPage
     Q_OBJECT
 public:
     explicit DMacroCmdPage(QWidget *parent = nullptr);
-    ~DMacroCmdPage() override;
 
     void updateLanguage() override;
     void updateThemeStyle() override;
@@ -40,7 +39,7 @@ private:
     void applyPlayChoice();
     void saveKeyFunction(int count, int mode, int macroIndex);
 
-    Ui::DMacroCmdPage *ui;
+    Ui::DMacroCmdPage *ui = nullptr;
     QRadioButton *m_modes[4] = {};
     QByteArray m_macroStorePath;
     int m_macroIndex = 0;

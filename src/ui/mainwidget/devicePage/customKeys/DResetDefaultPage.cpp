@@ -7,17 +7,11 @@
 
 DResetDefaultPage::DResetDefaultPage(QWidget *parent)
     : DKeyFunctionPage(parent)
-    , ui(new Ui::DResetDefaultPage)
 {
-    ui->setupUi(this);
+    ui = setUpForm<Ui::DResetDefaultPage>();
     updateLanguage();
     ui->pushButton_Cancel->hide();
     connect(ui->frame_Top2, &DPressSelector::sigModeClicked, this, &DResetDefaultPage::onCurIndexChanged_ModeSel);
-}
-
-DResetDefaultPage::~DResetDefaultPage()
-{
-    delete ui;
 }
 
 DPressSelector *DResetDefaultPage::pressSelector() const

@@ -14,7 +14,6 @@ class DResetDefaultPage : public DKeyFunctionPage
     Q_OBJECT
 public:
     explicit DResetDefaultPage(QWidget *parent = nullptr);
-    ~DResetDefaultPage() override;
 
     void updateLanguage() override;
     void updateThemeStyle() override;
@@ -30,6 +29,6 @@ private slots:
     void on_pushButton_Cancel_clicked();
 
 private:
-    Ui::DResetDefaultPage *ui;
+    Ui::DResetDefaultPage *ui = nullptr;
     bool m_selectorAllowed = true;
 };
