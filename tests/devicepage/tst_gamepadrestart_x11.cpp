@@ -130,7 +130,8 @@ private slots:
                 return;
             if (question.isEmpty()) {
                 // Placed by the window manager and drawn before it is looked at.
-                QTest::qWaitForWindowActive(box, 5000);
+                if (!QTest::qWaitForWindowActive(box, 5000))
+                    qWarning("the question box was not activated; looked at as it is");
                 QTest::qWait(300);
                 question = box->text();
                 xboxCheckedDuringQuestion = xbox->isChecked();
