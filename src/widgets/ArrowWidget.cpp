@@ -1,9 +1,13 @@
 #include "ArrowWidget.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScreen>
+#include <QWindow>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -54,6 +58,11 @@ void ArrowWidget::setBubbleSize(int width, int height)
 void ArrowWidget::setArrowStartX(int x)
 {
     m_arrowStartX = x;
+    // Opaque, the mask is the outline: it moves with the arrow.
+    if (!m_translucent && x != m_maskedArrowStartX && !size().isEmpty()) {
+        PopupSurface::applyShape(this, shape());
+        m_maskedArrowStartX = x;
+    }
     update();
 }
 
@@ -123,8 +132,10 @@ void ArrowWidget::paintEvent(QPaintEvent *)
 void ArrowWidget::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
-    if (!m_translucent)
+    if (!m_translucent) {
         PopupSurface::applyShape(this, shape());
+        m_maskedArrowStartX = m_arrowStartX;
+    }
 }
 
 void ArrowWidget::setPopupMenu(QWidget *opener)
@@ -153,14 +164,114 @@ void ArrowWidget::mousePressEvent(QMouseEvent *event)
 void ArrowWidget::hideEvent(QHideEvent *event)
 {
     QDialog::hideEvent(event);
+    watchOwner(false);
     // A popup menu closes without being deactivated first; tell the owner all the same.
     if (m_popupMenu)
         emit sigArrowWidgetHide();
 }
 
+void ArrowWidget::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (m_owner)
+        watchOwner(true);
+}
+
+void ArrowWidget::keyPressEvent(QKeyEvent *event)
+{
+    // Escape may be the very key the user is capturing in an owned bubble.
+    if (m_owner && event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void ArrowWidget::setClosesWithOwner(QWidget *owner, QWidget *anchor)
+{
+    m_owner = owner;
+    m_anchor = anchor;
+    watchOwner(owner && isVisible());
+}
+
+void ArrowWidget::watchOwner(bool on)
+{
+    if (on == m_watching)
+        return;
+    m_watching = on;
+    if (on) {
+        qApp->installEventFilter(this);
+        m_focusConnection = connect(qApp, &QGuiApplication::focusWindowChanged, this,
+                                    &ArrowWidget::onFocusWindowChanged);
+    } else {
+        qApp->removeEventFilter(this);
+        disconnect(m_focusConnection);
+    }
+}
+
+void ArrowWidget::closeForOwner()
+{
+    watchOwner(false);
+    if (isHidden())
+        return;
+    hide();
+    emit sigArrowWidgetHide();
+}
+
+void ArrowWidget::onFocusWindowChanged(QWindow *window)
+{
+    if (!m_owner || (window && window == windowHandle()))
+        return;
+    QWidget *top = m_owner->window();
+    if (!window || !top || window != top->windowHandle())
+        closeForOwner();
+}
+
+void ArrowWidget::pointArrowAt(const QPoint &tip, int preferredArrowStartX)
+{
+    QScreen *screen = QGuiApplication::screenAt(tip);
+    if (!screen && m_owner && m_owner->window()->windowHandle())
+        screen = m_owner->window()->windowHandle()->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const QRect avail = screen ? screen->availableGeometry() : QRect(tip, QSize(width(), height()));
+    const int tipX = kArrowWidth / 2; // the tip's offset from the arrow's left corner
+    int x = tip.x() - preferredArrowStartX - tipX;
+    int y = m_arrowDirection == ArrowUp ? tip.y() - kFrame : tip.y() - height();
+    // Right and bottom first, so that a bubble wider than the screen keeps its left and top edges on it.
+    x = qMax(avail.left(), qMin(x, avail.right() + 1 - width()));
+    y = qMax(avail.top(), qMin(y, avail.bottom() + 1 - height()));
+    // The arrow keeps clear of the rounded corners.
+    const int arrow = qBound(kFrame + 6, tip.x() - x - tipX, width() - kFrame - 6 - kArrowWidth);
+    setArrowStartX(arrow);
+    move(x, y);
+}
+
 bool ArrowWidget::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == this && event->type() == QEvent::WindowDeactivate && !m_popupMenu) {
+    if (m_watching && watched != this) {
+        // Application-wide while an owned bubble is shown.
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: {
+            const QPoint at = static_cast<QMouseEvent *>(event)->globalPos();
+            const bool onAnchor =
+                m_anchor && m_anchor->isVisible() && m_anchor->rect().contains(m_anchor->mapFromGlobal(at));
+            if (!frameGeometry().contains(at) && !onAnchor)
+                closeForOwner();
+            break;
+        }
+        case QEvent::Hide:
+            if (watched == m_owner)
+                closeForOwner();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+    // An owned bubble is closed by its owner's rules, not by its own activation.
+    if (watched == this && event->type() == QEvent::WindowDeactivate && !m_popupMenu && !m_owner) {
         hide();
         emit sigArrowWidgetHide();
     }
@@ -179,8 +290,3 @@ void ArrowWidget::leaveEvent(QEvent *event)
     QDialog::leaveEvent(event);
 }
 
-void ArrowWidget::setTakesFocus(bool on)
-{
-    setWindowFlag(Qt::WindowDoesNotAcceptFocus, !on);
-    setAttribute(Qt::WA_ShowWithoutActivating, !on);
-}

@@ -11,6 +11,12 @@
 // It carries one content widget and hides itself when its window is deactivated.
 // A bubble never takes the keyboard focus. Without a compositing manager it is
 // drawn opaque, cut to its rounded shape by a mask.
+//
+// A tool-tip window is never activated under X11 (it bypasses the window
+// manager), so a bubble the user works in cannot rely on its deactivation:
+// such a bubble is tied to its owner with setClosesWithOwner().
+class QWindow;
+
 class ArrowWidget : public QDialog
 {
     Q_OBJECT
@@ -28,9 +34,18 @@ public:
     // pointer and keys while open, a click outside or Escape closes it, and a
     // click on the opener only closes it (the opener's next click opens anew).
     void setPopupMenu(QWidget *opener);
-    // A bubble the user works in (a soft keyboard, say) takes the focus when
-    // activated and hides when it loses it; tip bubbles never take it.
-    void setTakesFocus(bool on);
+    // A bubble the user works in (a soft keyboard, say) while the focus stays
+    // in `owner`'s window. While shown it closes (hides and emits
+    // sigArrowWidgetHide) on a press anywhere in the application outside the
+    // bubble and outside `anchor` (the control that opened it), when `owner`
+    // is hidden (its page or tab changed, its window hidden or minimised) and
+    // when the focus leaves the owner's window. Keys never close it.
+    void setClosesWithOwner(QWidget *owner, QWidget *anchor = nullptr);
+    // Moves the bubble so that the tip of its arrow is at `tip` (global), the
+    // arrow `preferredArrowStartX` from the left edge where the screen allows;
+    // the bubble stays inside the available area of the screen under `tip`,
+    // and the arrow moves along its edge to keep pointing at `tip`.
+    void pointArrowAt(const QPoint &tip, int preferredArrowStartX);
     bool isPopupMenu() const { return m_popupMenu; }
     // Whether the bubble draws itself translucent (a compositor runs) or opaque with a mask.
     bool isTranslucent() const { return m_translucent; }
@@ -66,13 +81,24 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void closeForOwner();
+    void watchOwner(bool on);
+    void onFocusWindowChanged(QWindow *window);
+
     int m_arrowStartX = 50;
+    int m_maskedArrowStartX = -1; // the arrow position the mask was cut for
     int m_arrowDirection = 0;
     QColor m_backgroundColor;
     bool m_showStatus = false;
     bool m_translucent = true;
     bool m_popupMenu = false;
     QPointer<QWidget> m_opener;
+    QPointer<QWidget> m_owner;
+    QPointer<QWidget> m_anchor;
+    bool m_watching = false;
+    QMetaObject::Connection m_focusConnection;
 };

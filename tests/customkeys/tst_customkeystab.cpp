@@ -420,7 +420,8 @@ private slots:
         tab.updateLanguage();
         QVERIFY(tab.findChild<CustomButton *>(QStringLiteral("toolButton_KBLightAbout"))->isSelected());
         QVERIFY(!tab.findChild<CustomButton *>(QStringLiteral("toolButton_Default"))->isSelected());
-        QCOMPARE(keyChar(tab)->text(), QStringLiteral("Space"));
+        // The selected key stays on show; the form's placeholder does not come back.
+        QCOMPARE(keyChar(tab)->text(), QStringLiteral("Esc"));
     }
 };
 

@@ -211,7 +211,10 @@ private slots:
         auto *page = static_cast<DChangeKeyPage *>(tab.pageForButton(2));
         page->entryField()->setFocus();
         QTRY_VERIFY(page->bubble()->isVisible());
-        QTRY_VERIFY(page->bubble()->isActiveWindow());
+        // The bubble never takes the focus: the keys are captured for the tab's window.
+        QTest::qWait(200);
+        QVERIFY(tab.isActiveWindow());
+        QVERIFY(!page->bubble()->isActiveWindow());
         QCOMPARE(tab.hookMode(), 2);
         QVERIFY(WindowsHookInterface::keyboardHookInstalled());
         QVERIFY(xdotool({"key", "b"}));

@@ -103,7 +103,8 @@ private slots:
         QVERIFY(!capture->hasEnded());
         capture->stop();
         QCOMPARE(packets, 0);
-        QCOMPARE(linesWith(QStringLiteral("[audio] capture could not start")).size(), 2);
+        // Retried every second while it fails: said once, not at every try.
+        QCOMPARE(linesWith(QStringLiteral("[audio] capture could not start")).size(), 1);
         // The watch sees no output, so it never restarts anything.
         std::unique_ptr<AudioOutputWatch> watch = makePulseOutputWatch();
         QCOMPARE(watch->defaultOutputName(), QString());

@@ -105,7 +105,7 @@ void TstFirmwareDialogX11::rowsOfThreeKeyboards()
     QTemporaryDir dir;
     QVERIFY(fwtest::writeFile(dir.filePath("VK61EMB-RGB.bin"), fwtest::binImage(0x80000, "VKE32,03,KB,VELKAN,VK61EMB-RGB,V1.0.1")));
     QVERIFY(fwtest::writeFile(dir.filePath("VK87RGB.ufw"), fwtest::ufwImage("VK87RGB", "V2.2")));
-    QVERIFY(fwtest::writeFile(dir.filePath("VK68W_Dongle.ufw"), fwtest::ufwImage("VK68W-RGB", "V1.5")));
+    QVERIFY(fwtest::writeFile(dir.filePath("VK68W-RGB_Dongle.ufw"), fwtest::ufwImage("VK68W-RGB", "V1.5")));
     DFirmwareUpgrader::setEmbeddedImageRoot(dir.path() + "/");
     const QString emb = sim.plug("VK61EMB-RGB", {{"firmwareVersion", "V1.0.0"}});
     QVERIFY(!sim.plug("VK87RGB", {{"firmwareVersion", "V2.1.0"}}).isEmpty());

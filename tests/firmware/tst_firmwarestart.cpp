@@ -88,10 +88,10 @@ void TstFirmwareStart::initTestCase()
     SignedDigestList::setPublicKeyPathOverride(pub);
     const QByteArray image = fwtest::binImage(0x40000, "VKS32,04,KB,VELKAN,VK61SRV-RGB,V1.2.0");
     const QByteArray list =
-        QCryptographicHash::hash(image, QCryptographicHash::Sha256).toHex() + "  VK61SRV_Dongle.bin\n";
-    QVERIFY(m_ftp.putFile("FirmwareKB/VK61SRV_Dongle.bin", image));
-    QVERIFY(m_ftp.putFile("FirmwareKB/VK61SRV_Dongle.bin.sha256", list));
-    QVERIFY(m_ftp.putFile("FirmwareKB/VK61SRV_Dongle.bin.sha256.sig", SignedDigestList::sign(list, key, &error)));
+        QCryptographicHash::hash(image, QCryptographicHash::Sha256).toHex() + "  VK61SRV-RGB_Dongle.bin\n";
+    QVERIFY(m_ftp.putFile("FirmwareKB/VK61SRV-RGB_Dongle.bin", image));
+    QVERIFY(m_ftp.putFile("FirmwareKB/VK61SRV-RGB_Dongle.bin.sha256", list));
+    QVERIFY(m_ftp.putFile("FirmwareKB/VK61SRV-RGB_Dongle.bin.sha256.sig", SignedDigestList::sign(list, key, &error)));
     QVERIFY(fwtest::writeFile(m_dir.filePath("embedded/VK61EMB-RGB.bin"),
                               fwtest::binImage(0x80000, "VKE32,03,KB,VELKAN,VK61EMB-RGB,V1.0.1")));
     DFirmwareUpgrader::setEmbeddedImageRoot(m_dir.filePath("embedded") + "/");

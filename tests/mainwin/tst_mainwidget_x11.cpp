@@ -30,6 +30,26 @@ private:
         return w;
     }
 
+    // A tray host (trayer) on the display, a strip at the top right.
+    static bool startTrayHost(QProcess &tray)
+    {
+        tray.setProgram(QStringLiteral("trayer"));
+        tray.setArguments({QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
+                           QStringLiteral("right"), QStringLiteral("--widthtype"), QStringLiteral("request"),
+                           QStringLiteral("--height"), QStringLiteral("24")});
+        tray.setProcessChannelMode(QProcess::ForwardedChannels);
+        tray.start();
+        return tray.waitForStarted();
+    }
+    static void stopTrayHost(QProcess &tray)
+    {
+        tray.terminate();
+        if (!tray.waitForFinished(10000)) {
+            tray.kill();
+            QVERIFY(tray.waitForFinished(10000));
+        }
+    }
+
     // Mouse events as the window receives them (positions in window coordinates).
     static void send(QWidget *w, QEvent::Type type, const QPoint &local, Qt::MouseButton button,
                      Qt::MouseButtons buttons)
@@ -72,13 +92,7 @@ private slots:
     void trayIconInARealTray()
     {
         QProcess tray;
-        tray.setProgram(QStringLiteral("trayer"));
-        tray.setArguments({QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
-                           QStringLiteral("right"), QStringLiteral("--widthtype"), QStringLiteral("request"),
-                           QStringLiteral("--height"), QStringLiteral("24")});
-        tray.setProcessChannelMode(QProcess::ForwardedChannels);
-        tray.start();
-        QVERIFY2(tray.waitForStarted(), "trayer is needed (scripts/setup-deps.sh installs it)");
+        QVERIFY2(startTrayHost(tray), "trayer is needed (scripts/setup-deps.sh installs it)");
         QTRY_VERIFY_WITH_TIMEOUT(QSystemTrayIcon::isSystemTrayAvailable(), 20000);
 
         DMainWidget::setTrayAvailableOverride({}); // ask the display
@@ -95,9 +109,49 @@ private slots:
         w->close();
         QVERIFY(!icon->isVisible());
         w.reset();
-        tray.terminate();
-        QVERIFY(tray.waitForFinished(10000) || (tray.kill(), tray.waitForFinished(10000)));
+        stopTrayHost(tray);
         QTRY_VERIFY_WITH_TIMEOUT(!QSystemTrayIcon::isSystemTrayAvailable(), 10000);
+    }
+
+    // No tray host when the window starts: the close button minimises (the
+    // window must stay reachable). A tray host that starts later gets the icon,
+    // and from then on the close button hides the window to it; once the tray
+    // host has gone, the close button minimises again.
+    void trayHostStartingLater()
+    {
+        QVERIFY2(!QSystemTrayIcon::isSystemTrayAvailable(), "a tray host runs already");
+        QSettings(DDataManager::instance()->getUserConfigDirPath() + "/VelkanConfig.ini", QSettings::IniFormat)
+            .setValue("CloseToTray/isCloseToTray", true);
+        DMainWidget::setTrayAvailableOverride({}); // ask the display
+        auto w = std::make_unique<DMainWidget>();
+        w->endProcess = [](int) {};
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QVERIFY(!w->getTrayIcon());
+        w->form()->pushButton_Close->click();
+        QVERIFY2(!w->isHidden(), "closed to a tray that does not exist");
+        QVERIFY(w->isMinimized());
+        w->showNormal();
+
+        QProcess tray;
+        QVERIFY2(startTrayHost(tray), "trayer is needed (scripts/setup-deps.sh installs it)");
+        QTRY_VERIFY_WITH_TIMEOUT(w->getTrayIcon() != nullptr, 20000);
+        QSystemTrayIcon *icon = w->getTrayIcon();
+        QVERIFY(icon->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(icon->geometry().isValid() && !icon->geometry().isEmpty(), 20000);
+        QCOMPARE(icon->contextMenu(), w->getTrayMenu());
+        QCOMPARE(icon->toolTip(), w->getCompanyName());
+        w->form()->pushButton_Close->click();
+        QVERIFY(w->isHidden());
+        w->iconActivated(QSystemTrayIcon::DoubleClick);
+        QVERIFY(w->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+
+        stopTrayHost(tray);
+        QTRY_VERIFY_WITH_TIMEOUT(!QSystemTrayIcon::isSystemTrayAvailable(), 10000);
+        w->form()->pushButton_Close->click();
+        QVERIFY2(!w->isHidden(), "closed to a tray that has gone");
+        w.reset();
     }
 
     void centredOnTheScreen()

@@ -2,7 +2,9 @@
 // (openbox when none runs) and no compositor: typing blanks and Enter into
 // text fields while buttons ignore them, the profile menu as a popup menu,
 // focus after the menu and in opened editors, bubbles that never take the
-// focus, popups drawn opaque, and the picture after re-plugging. Input goes
+// focus, popups drawn opaque, the picture after re-plugging, and the
+// key-capture bubbles of the remap and combination pages (every way out of
+// them, keys captured while open, placement at the screen's edge). Input goes
 // through the X server with xdotool. Screenshots are written when
 // VELKAN_SCREENSHOT_DIR is set.
 #include <QtTest>
@@ -10,6 +12,7 @@
 
 #include "ArrowWidget.h"
 #include "CbNotice.h"
+#include "CustomButton.h"
 #include "DAppllication.h"
 #include "DDataManager.h"
 #include "DDeviceListItem.h"
@@ -20,11 +23,14 @@
 #include "DSettingsDia.h"
 #include "KbSimFixture.h"
 #include "X11Desk.h"
+#include "customKeys/DCaptureBubblePage.h"
+#include "customKeys/DCustomKeysPage.h"
 #include "hidDeviceJoinFrame.h"
 #include "keySelectFrame.h"
 #include "keyboardImageFrameItem.h"
 #include "keyboardButCustom.h"
 #include "macro/DMacroPage.h"
+#include "macro/WindowsHookInterface.h"
 #include "seniorKeys/DSeniorKeysPage.h"
 #include "seniorKeys/DSnapTapPage.h"
 #include "ui_DDevicePage.h"
@@ -56,6 +62,7 @@ private:
     std::unique_ptr<KbSimFixture> m_sim;
     std::unique_ptr<DMainWidget> m_window;
     QMap<QString, QString> m_nodes; // model -> simulator node
+    bool m_keepWindow = false;
 
     void saveScreen(const QString &name)
     {
@@ -69,6 +76,7 @@ private:
     // The main window with one simulated keyboard open, active under the window manager.
     bool openWindow(const QStringList &models)
     {
+        m_window.reset();
         m_sim = std::make_unique<KbSimFixture>();
         if (!m_sim->start())
             return false;
@@ -118,6 +126,73 @@ private:
     }
     bool menuShown() const { return shownMenu() != nullptr; }
 
+    DCustomKeysPage *keysTab() const { return page()->customKeysPage(); }
+
+    // The window of the previous row when it has the same keyboards, back to
+    // normal and active on the customisation tab; else a new one.
+    bool reuseWindow(const QStringList &models)
+    {
+        m_keepWindow = true;
+        QStringList wanted = models;
+        wanted.sort();
+        if (!m_window || m_nodes.keys() != wanted)
+            return openWindow(models);
+        m_window->showNormal();
+        if (!activateMain())
+            return false;
+        if (!keysTab()->isVisible())
+            m_desk.click(centreOf(pageUi()->toolButton_CustomKey));
+        QDeadlineTimer deadline(5000);
+        while (!keysTab()->isVisible() && !deadline.hasExpired())
+            QTest::qWait(20);
+        return keysTab()->isVisible();
+    }
+
+    static int captureButtonId(const QString &kind) { return kind == "remap" ? 2 : 7; }
+
+    // As a user does: A on the picture, the function button, then the entry field.
+    DCaptureBubblePage *openCapture(const QString &kind)
+    {
+        keyboardButCustom *cap = DDataManager::instance()->getKeyDecButtonMap().value(4);
+        if (!cap)
+            return nullptr;
+        m_desk.click(centreOf(cap));
+        QDeadlineTimer deadline(10000);
+        auto *button = keysTab()->findChild<CustomButton *>(kind == "remap" ? "toolButton_RemapKey"
+                                                                               : "toolButton_CombinationKey");
+        // The key opens the customisation tab, which a new window shows a moment later.
+        while (!(DDataManager::instance()->getKeyButtonClickedCode() == 4 && button && button->isVisible())
+               && !deadline.hasExpired())
+            QTest::qWait(20);
+        if (!button || !button->isVisible())
+            return nullptr;
+        m_desk.click(centreOf(button));
+        auto *capture = static_cast<DCaptureBubblePage *>(keysTab()->pageForButton(captureButtonId(kind)));
+        while (!capture->isVisible() && !deadline.hasExpired())
+            QTest::qWait(20);
+        if (!capture->isVisible())
+            return nullptr;
+        m_desk.click(centreOf(capture->entryField()));
+        while (!(capture->hasBubble() && capture->bubble()->isVisible() && WindowsHookInterface::keyboardHookInstalled())
+               && !deadline.hasExpired())
+            QTest::qWait(20);
+        return capture->hasBubble() && capture->bubble()->isVisible() ? capture : nullptr;
+    }
+
+    // A point of the main window that the bubble does not cover.
+    QPoint outsideBubble(ArrowWidget *bubble, QWidget *w) const
+    {
+        const QPoint p = centreOf(w);
+        return bubble->frameGeometry().contains(p) ? QPoint() : p;
+    }
+
+    QString openLike() const
+    {
+        return page()->currentDeviceListItem()
+                   ? QString::fromLatin1(page()->currentDeviceListItem()->getHidStructInfo().likeName)
+                   : QString();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -129,8 +204,20 @@ private slots:
         DDataManager::instance();
     }
 
+    void init() { m_keepWindow = false; }
+
+    void cleanupTestCase()
+    {
+        m_window.reset();
+        m_sim.reset();
+    }
+
     void cleanup()
     {
+        // The rows of a capture test share their window while they pass.
+        if (m_keepWindow && !QTest::currentTestFailed())
+            return;
+        m_keepWindow = false;
         m_window.reset();
         m_sim.reset();
         QTest::qWait(50);
@@ -389,11 +476,6 @@ private slots:
                     return c;
             return nullptr;
         };
-        auto openLike = [this] {
-            return page()->currentDeviceListItem()
-                       ? QString::fromLatin1(page()->currentDeviceListItem()->getHidStructInfo().likeName)
-                       : QString();
-        };
         if (openLike() != "VK75HE-RGB") {
             QSignalSpy opened(page(), &DDevicePage::sigDeviceOpened);
             m_desk.click(centreOf(cardOf("VK75HE-RGB")));
@@ -503,6 +585,171 @@ private slots:
             }
         }
         QVERIFY2(panels.isEmpty(), qPrintable(panels.join(", ")));
+    }
+
+    // The key-capture bubble closes on every way the user leaves it; the
+    // capture ends with it, and it stays closed afterwards.
+    void captureBubbleWaysOut_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("way");
+        for (const char *kind : {"remap", "combination"})
+            for (const char *way : {"click outside", "function type", "tab", "keyboard", "other window", "minimise"})
+                QTest::newRow(qPrintable(QString("%1, %2").arg(kind, way))) << QString(kind) << QString(way);
+    }
+
+    void captureBubbleWaysOut()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, way);
+        if (way == "keyboard")
+            QVERIFY(openWindow({"VK75HE-RGB", "VK68W-RGB"})); // a keyboard goes away: not shared
+        else
+            QVERIFY(reuseWindow({"VK75HE-RGB"}));
+        DCaptureBubblePage *capture = openCapture(kind);
+        QVERIFY2(capture, "the bubble did not open");
+        ArrowWidget *bubble = capture->bubble();
+        QWidget other; // another window, for the focus to go to
+        other.setWindowTitle("other");
+        other.resize(200, 100);
+        if (way == "click outside") {
+            const QPoint p = m_window->mapToGlobal(QPoint(m_window->width() / 2, 20));
+            QVERIFY(!bubble->frameGeometry().contains(p));
+            m_desk.click(p);
+        } else if (way == "function type") {
+            const QPoint p = outsideBubble(bubble, keysTab()->findChild<CustomButton *>("toolButton_Macro"));
+            QVERIFY2(!p.isNull(), "the bubble covers the Macro button");
+            m_desk.click(p);
+            QTRY_VERIFY(keysTab()->pageForButton(1)->isVisible());
+        } else if (way == "tab") {
+            const QPoint p = outsideBubble(bubble, pageUi()->toolButton_TriggerSetting);
+            QVERIFY2(!p.isNull(), "the bubble covers the tab button");
+            m_desk.click(p);
+            QTRY_VERIFY(!keysTab()->isVisible());
+        } else if (way == "keyboard") {
+            // The open keyboard goes away; the page switches to the other by itself.
+            const QString gone = openLike();
+            const QString stays = gone == "VK75HE-RGB" ? "VK68W-RGB" : "VK75HE-RGB";
+            QVERIFY(m_sim->unplug(m_nodes.value(gone)));
+            QTRY_COMPARE_WITH_TIMEOUT(openLike(), stays, 30000);
+        } else if (way == "other window") {
+            other.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&other));
+            QVERIFY(m_desk.activate(other.winId()));
+        } else if (way == "minimise") {
+            QVERIFY(m_desk.xdotool({"windowminimize", QString::number(m_window->winId())}));
+        }
+        QTRY_VERIFY2(!bubble->isVisible(), qPrintable(way));
+        QVERIFY(!bubble->getShowStatus());
+        QTRY_VERIFY(!WindowsHookInterface::keyboardHookInstalled());
+        // Back in the window (restored, focused, after the keyboard switch): it stays closed.
+        if (way == "minimise" || way == "other window") {
+            other.hide();
+            m_window->showNormal();
+            QVERIFY(activateMain());
+        }
+        if (way == "keyboard")
+            QTRY_VERIFY_WITH_TIMEOUT(page()->currentKeyboardLink() && !page()->isDeviceOpening(), 30000);
+        QTest::qWait(300);
+        QVERIFY(!bubble->isVisible());
+        // And it opens again from its field.
+        if (way != "keyboard" && way != "tab") {
+            if (!capture->isVisible()) {
+                // Away from the buttons first: a button's hover tip may cover its neighbour.
+                m_desk.moveTo(m_window->mapToGlobal(QPoint(m_window->width() / 2, 20)));
+                QTRY_VERIFY(!keysTab()->tipBubble() || !keysTab()->tipBubble()->isVisible());
+                m_desk.click(centreOf(keysTab()->findChild<CustomButton *>(
+                    kind == "remap" ? "toolButton_RemapKey" : "toolButton_CombinationKey")));
+            }
+            QTRY_VERIFY(capture->isVisible());
+            m_desk.click(centreOf(capture->entryField()));
+            QTRY_VERIFY(bubble->isVisible());
+            QTRY_VERIFY(WindowsHookInterface::keyboardHookInstalled());
+        }
+    }
+
+    // While the bubble is open every key is captured and shown at once,
+    // Escape included; clicks in the bubble and on its field keep it open.
+    void captureBubbleKeepsKeys_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("remap, Escape") << "remap" << QStringList{"Escape"} << "Esc";
+        QTest::newRow("remap, B") << "remap" << QStringList{"b"} << "B";
+        QTest::newRow("combination, Shift and Escape") << "combination" << QStringList{"shift+Escape"} << "L_SHIFT+Esc";
+    }
+
+    void captureBubbleKeepsKeys()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QStringList, keys);
+        QFETCH(QString, shown);
+        QVERIFY(reuseWindow({"VK75HE-RGB"}));
+        DCaptureBubblePage *capture = openCapture(kind);
+        QVERIFY2(capture, "the bubble did not open");
+        ArrowWidget *bubble = capture->bubble();
+        for (const QString &k : keys)
+            QVERIFY(m_desk.key(k));
+        QTRY_COMPARE(capture->entryField()->text(), shown);
+        QTest::qWait(300);
+        QVERIFY(bubble->isVisible());
+        QVERIFY(WindowsHookInterface::keyboardHookInstalled());
+        // A click on its field and one on its own background leave it open.
+        m_desk.click(centreOf(capture->entryField()));
+        m_desk.click(bubble->mapToGlobal(QPoint(bubble->width() - 40, 40)));
+        QTest::qWait(300);
+        QVERIFY(bubble->isVisible());
+        QCOMPARE(capture->entryField()->text(), shown);
+        QVERIFY(!capture->entryField()->hasFocus()); // no text cursor in a field that takes no typing
+        // Shown without taking the focus: the main window keeps it.
+        QVERIFY(bubble->testAttribute(Qt::WA_ShowWithoutActivating));
+        QCOMPARE(m_desk.focusedWindow(), (unsigned long)m_window->winId());
+        saveScreen(QString("capture_%1_open.png").arg(kind));
+    }
+
+    // Near the screen's right edge the bubble stays on the screen and its arrow
+    // still points at the middle of the field.
+    void captureBubbleInsideTheScreen_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("remap") << "remap";
+        QTest::newRow("combination") << "combination";
+    }
+
+    void captureBubbleInsideTheScreen()
+    {
+        QFETCH(QString, kind);
+        QVERIFY(openWindow({"VK75HE-RGB"}));
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        // Open once to find the field, then move the window so that the field's
+        // middle is 120 px from the screen's right edge.
+        DCaptureBubblePage *capture = openCapture(kind);
+        QVERIFY2(capture, "the bubble did not open");
+        m_desk.click(m_window->mapToGlobal(QPoint(m_window->width() / 2, 20)));
+        QTRY_VERIFY(!capture->bubble()->isVisible());
+        const QPoint fieldMiddle = centreOf(capture->entryField());
+        const QPoint to = m_window->pos() + QPoint(screen.right() - 120 - fieldMiddle.x(), 0);
+        QVERIFY(m_desk.xdotool({"windowmove", QString::number(m_window->winId()), QString::number(to.x()),
+                                QString::number(to.y())}));
+        QTRY_VERIFY(qAbs(centreOf(capture->entryField()).x() - (screen.right() - 120)) <= 2);
+        m_desk.click(centreOf(capture->entryField()));
+        ArrowWidget *bubble = capture->bubble();
+        QTRY_VERIFY(bubble->isVisible());
+        QTest::qWait(300);
+        saveScreen(QString("capture_%1_edge.png").arg(kind));
+        const QRect g = bubble->frameGeometry();
+        QVERIFY2(screen.contains(g), qPrintable(QString("bubble %1,%2 %3x%4 on screen %5x%6")
+                                                    .arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height())
+                                                    .arg(screen.width()).arg(screen.height())));
+        // The arrow's tip (7 px right of its left corner) is over the field's middle.
+        const QWidget *field = capture->entryField();
+        const int tipX = bubble->x() + bubble->arrowStartX() + 7;
+        QVERIFY2(qAbs(tipX - centreOf(field).x()) <= 1, qPrintable(QString("tip %1, field %2").arg(tipX).arg(centreOf(field).x())));
+        QVERIFY(bubble->y() + bubble->height() <= field->mapToGlobal(QPoint(0, 0)).y() + 1);
+        // Drawn opaque, the outline moved with the arrow.
+        if (!bubble->isTranslucent())
+            QVERIFY(bubble->mask().contains(QPoint(bubble->arrowStartX() + 7, bubble->height() - 4)));
     }
 
     // Screenshots of the main window and the Trigger tab (looked at by hand).

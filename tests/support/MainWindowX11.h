@@ -82,7 +82,8 @@ public:
     // Moves the pointer onto the widget and clicks once it stays where it is
     // (a page just built is still being laid out) and nothing (a tab's hover
     // bubble, say) lies over it any more.
-    bool clickOn(QWidget *w)
+    bool clickOn(QWidget *w) { return clickOn(desk, w); }
+    static bool clickOn(X11Desk &desk, QWidget *w)
     {
         if (!w)
             return false;

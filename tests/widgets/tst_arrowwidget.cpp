@@ -1,4 +1,5 @@
 #include <QtTest>
+#include <QScreen>
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -96,6 +97,8 @@ private slots:
     void contentMargins_data();
     void contentMargins();
     void deactivationHidesAndSignals();
+    void pointArrowAtStaysOnScreen_data();
+    void pointArrowAtStaysOnScreen();
     void enterLeaveSignals();
     void colourFromTheme_data();
     void colourFromTheme();
@@ -236,6 +239,49 @@ void TstArrowWidget::deactivationHidesAndSignals()
     // Hidden, not deleted: it can be shown again.
     bubble.show();
     QVERIFY(bubble.isVisible());
+}
+
+void TstArrowWidget::pointArrowAtStaysOnScreen_data()
+{
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<QPoint>("fromCentre"); // the tip, relative to the screen's centre
+    QTest::addColumn<bool>("clamped");      // whether the arrow leaves its preferred place
+    QTest::newRow("middle, down") << 1 << QPoint(0, 0) << false;
+    QTest::newRow("middle, up") << 0 << QPoint(0, 0) << false;
+    QTest::newRow("right edge") << 1 << QPoint(10000, 0) << true;
+    QTest::newRow("near the right edge") << 1 << QPoint(-1, 0) << true; // set per screen below
+    QTest::newRow("left edge") << 1 << QPoint(-10000, 0) << true;
+    QTest::newRow("top edge, down") << 1 << QPoint(0, -10000) << false;
+    QTest::newRow("bottom edge, up") << 0 << QPoint(0, 10000) << false;
+}
+
+void TstArrowWidget::pointArrowAtStaysOnScreen()
+{
+    QFETCH(int, direction);
+    QFETCH(QPoint, fromCentre);
+    QFETCH(bool, clamped);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    ArrowWidget bubble(direction);
+    bubble.setBubbleSize(300, 100);
+    const int preferred = 140;
+    QPoint tip = screen.center() + fromCentre;
+    if (fromCentre == QPoint(-1, 0))
+        tip = QPoint(screen.right() - 60, screen.center().y());
+    tip.setX(qBound(screen.left(), tip.x(), screen.right()));
+    tip.setY(qBound(screen.top(), tip.y(), screen.bottom()));
+    bubble.pointArrowAt(tip, preferred);
+    const QRect g(bubble.pos(), bubble.size());
+    QVERIFY2(screen.contains(g), qPrintable(QStringLiteral("%1,%2").arg(g.x()).arg(g.y())));
+    QCOMPARE(bubble.arrowStartX() != preferred, clamped);
+    // The arrow keeps clear of the rounded corners; within them it points at the tip.
+    QVERIFY(bubble.arrowStartX() >= 21 && bubble.arrowStartX() <= 300 - 21 - 15);
+    const int tipX = g.x() + bubble.arrowStartX() + 7;
+    if (tip.x() - g.x() >= 21 + 7 && tip.x() - g.x() <= 300 - 21 - 15 + 7)
+        QCOMPARE(tipX, tip.x());
+    // Unclamped, the tip of the arrow is exactly at the point.
+    if (!clamped && screen.adjusted(0, 100, 0, -100).contains(tip)) {
+        QCOMPARE(bubble.arrowPolygon().at(1) + g.topLeft(), tip);
+    }
 }
 
 void TstArrowWidget::enterLeaveSignals()

@@ -30,7 +30,7 @@ DMacroListItem::DMacroListItem(QWidget *parent)
                                               "QFrame#frame_5:hover{ background-color: rgb(%2); }")
                                    .arg(m_borderColor, m_hoverColor));
     ui->lineEdit_MacroName->setStyleSheet(
-        QStringLiteral("QLineEdit{color: rgb(%1); font: 75 12pt \"%5\"; background-color: rgb(%2, 0);"
+        QStringLiteral("QLineEdit{color: rgb(%1); font: 75 12pt \"%5\"; background-color: rgba(%2, 0);"
                        " border: 0px solid rgb(%3);}"
                        "QLineEdit:hover{border: 0px solid rgb(%4);}"
                        "QLineEdit:pressed{border: 0px solid rgb(%4);}")

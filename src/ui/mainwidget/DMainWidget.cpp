@@ -822,12 +822,35 @@ void DMainWidget::createTrayMenu()
     trayMenu->addAction(actionQuit);
 }
 
+bool DMainWidget::trayAvailable()
+{
+    return g_trayAvailable ? g_trayAvailable() : QSystemTrayIcon::isSystemTrayAvailable();
+}
+
 void DMainWidget::createTrayIcon()
 {
     createTrayMenu();
-    const bool available = g_trayAvailable ? g_trayAvailable() : QSystemTrayIcon::isSystemTrayAvailable();
-    if (!available)
+    if (trayAvailable()) {
+        installTrayIcon();
         return;
+    }
+    // A tray host started after the window (a session still coming up) gets
+    // the icon when it appears. The X11 platform announces it with a signal
+    // of its native interface, a plain QObject whose class is not public.
+    auto *native = reinterpret_cast<QObject *>(QGuiApplication::platformNativeInterface());
+    if (native && native->metaObject()->indexOfSignal("systemTrayWindowChanged(QScreen*)") >= 0)
+        connect(native, SIGNAL(systemTrayWindowChanged(QScreen*)), this, SLOT(onSystemTrayChanged()));
+}
+
+void DMainWidget::onSystemTrayChanged()
+{
+    // Once there, the icon follows a tray that goes and comes back by itself.
+    if (!trayIcon && trayAvailable())
+        installTrayIcon();
+}
+
+void DMainWidget::installTrayIcon()
+{
     trayIcon = new QSystemTrayIcon(this);
     trayIcon->setIcon(QIcon(QStringLiteral(":/images/trayLogo.ico")));
     trayIcon->setToolTip(companyName);
@@ -846,8 +869,9 @@ void DMainWidget::on_pushButton_Close_clicked()
 {
     QSettings settings(userIniPath, QSettings::IniFormat);
     if (settings.value(QStringLiteral("CloseToTray/isCloseToTray"), false).toBool()) {
-        // Without a tray icon a hidden window could not be brought back: minimise instead.
-        if (trayIcon)
+        // Without a tray icon a hidden window could not be brought back: minimise
+        // instead, also when the tray host has gone away since.
+        if (trayIcon && trayAvailable())
             hide();
         else
             showMinimized();

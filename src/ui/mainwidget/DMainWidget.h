@@ -195,6 +195,10 @@ public slots:
     void on_pushButton_Min_clicked();
     void on_pushButton_Setting_clicked();
 
+private slots:
+    // A tray host appeared or went away on the display.
+    void onSystemTrayChanged();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -209,6 +213,8 @@ private:
     void createDevicePage();
     void createTrayMenu();
     void createTrayIcon();
+    void installTrayIcon();
+    static bool trayAvailable();
     void registerDeviceNotifications();
     void loadChipVendorLibrary();
     void showDimmingWidget();

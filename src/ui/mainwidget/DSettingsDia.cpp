@@ -302,8 +302,8 @@ void DSettingsDia::updateThemeStyle()
     const QString buttonSheet =
         QStringLiteral("QPushButton{border-radius:8px; border:2px solid rgb(%1); background-color: rgb(%2);"
                        " color: rgb(%4); font: 75 10pt \"%6\";}"
-                       "QPushButton:hover{background-color: rgb(%3, 0); border:2px solid rgb(%5);}"
-                       "QPushButton:pressed{color: rgb(%5); background-color: rgb(%3, 0); border:2px solid rgb(%5);}")
+                       "QPushButton:hover{background-color: rgba(%3, 0); border:2px solid rgb(%5);}"
+                       "QPushButton:pressed{color: rgb(%5); background-color: rgba(%3, 0); border:2px solid rgb(%5);}")
             .arg(c.SettingsControlBorderColor, c.SettingsControlDefaultColor, c.SettingsControlHoverBgColor,
                  c.TextDefaultColor, c.TextCheckedColor, c.TextFont);
     for (QPushButton *b : {ui->pushButton_CheckAppUpdate, ui->pushButton_UpgradeCheck, ui->pushButton_SoftwareUpgrade,

@@ -191,8 +191,8 @@ void DSnapTapPage::updateThemeStyle()
 
     ui->pushButton_SaveToDevice->setStyleSheet(
         QStringLiteral("QPushButton{border-radius:8px; border:2px solid %1; background-color:%2; color:%3; font:75 10pt \"%6\";}"
-                       "QPushButton:hover{background-color:rgb(%4, 0); border:2px solid %5;}"
-                       "QPushButton:pressed{background-color:rgb(%4, 0); border:2px solid %5; color:%5;}")
+                       "QPushButton:hover{background-color:rgba(%4, 0); border:2px solid %5;}"
+                       "QPushButton:pressed{background-color:rgba(%4, 0); border:2px solid %5; color:%5;}")
             .arg(rgb(c.SettingsControlBorderColor), rgb(c.SettingsControlDefaultColor), rgb(c.TextDefaultColor),
                  c.SettingsControlHoverBgColor, rgb(c.TextCheckedColor), font));
 

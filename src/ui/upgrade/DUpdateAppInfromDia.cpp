@@ -103,8 +103,8 @@ void DUpdateAppInfromDia::applyTheme()
     ui->pushButton_UpdateNow->setStyleSheet(
         QStringLiteral("QPushButton{border-radius: 8px; border: 2px solid rgb(%1); background-color: rgb(%2);"
                        " color: rgb(%3); font-weight: 75; font-size: 10pt; font-family: \"%4\";}"
-                       "QPushButton:hover{background-color: rgb(%5, 0); border: 2px solid rgb(%6);}"
-                       "QPushButton:pressed{color: rgb(%6); background-color: rgb(%5, 0); border: 2px solid rgb(%6);}")
+                       "QPushButton:hover{background-color: rgba(%5, 0); border: 2px solid rgb(%6);}"
+                       "QPushButton:pressed{color: rgb(%6); background-color: rgba(%5, 0); border: 2px solid rgb(%6);}")
             .arg(colors.SettingsControlBorderColor, colors.SettingsControlDefaultColor, colors.TextDefaultColor,
                  colors.TextFont, colors.SettingsControlHoverBgColor, colors.TextCheckedColor));
     ui->frame_4->setStyleSheet(

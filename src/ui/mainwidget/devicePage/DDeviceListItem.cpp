@@ -74,7 +74,7 @@ void DDeviceListItem::setSelected(bool selected)
     const QString sheet = selected
         ? QStringLiteral("QFrame#frame_DeviceImageBg{ border: 1px solid rgb(%1, 255); } "
                          "QFrame#frame_DeviceImageBg:hover{ border: 1px solid rgb(%1); }")
-        : QStringLiteral("QFrame#frame_DeviceImageBg{ border: 1px solid rgb(%1, 0); } "
+        : QStringLiteral("QFrame#frame_DeviceImageBg{ border: 1px solid rgba(%1, 0); } "
                          "QFrame#frame_DeviceImageBg:hover{ border: 1px solid rgb(%1); }");
     ui->frame_DeviceImageBg->setStyleSheet(sheet.arg(m_borderColor));
 }
@@ -96,7 +96,7 @@ void DDeviceListItem::setOnlineStatus(int online)
     m_cover->raise();
     m_cover->show();
     ui->frame_DeviceImageBg->setStyleSheet(
-        QStringLiteral("QFrame#frame_DeviceImageBg{ border: 1px solid rgb(%1, 0); } "
+        QStringLiteral("QFrame#frame_DeviceImageBg{ border: 1px solid rgba(%1, 0); } "
                        "QFrame#frame_DeviceImageBg:hover{ border: 1px solid rgb(%1); }")
             .arg(m_borderColor));
     if (autoHide)

@@ -13,6 +13,10 @@
 #include "DPressSelector.h"
 #include "DVirtualKeyboardTool.h"
 
+namespace {
+constexpr int kBubbleArrowX = 460;
+} // namespace
+
 DCaptureBubblePage::DCaptureBubblePage(int virtualKeyboardType, QWidget *parent)
     : DKeyFunctionPage(parent)
     , m_keyboardType(virtualKeyboardType)
@@ -51,10 +55,12 @@ void DCaptureBubblePage::ensureBubble()
     // window, afterwards would polish every key again.
     m_bubble = new ArrowWidget(ArrowWidget::ArrowDown, this);
     connect(m_bubble, &ArrowWidget::sigArrowWidgetHide, this, &DCaptureBubblePage::onArrowWidgetHide);
-    m_bubble->setTakesFocus(true);
+    // The focus stays in the main window while keys are captured; the bubble
+    // closes when the user leaves the page, its window or the bubble.
+    m_bubble->setClosesWithOwner(this, m_field);
     m_bubble->setWindowOpacity(1);
     m_bubble->setBubbleSize(1050, 345);
-    m_bubble->setArrowStartX(460);
+    m_bubble->setArrowStartX(kBubbleArrowX);
     m_virtualKeyboard = new DVirtualKeyboardTool(m_keyboardType, m_bubble);
     connect(m_virtualKeyboard, &DVirtualKeyboardTool::sigSoftKeyboardClicked_VirtualKB, this,
             &DCaptureBubblePage::onSoftKeyboardClicked_VirtualKB);
@@ -104,16 +110,22 @@ void DCaptureBubblePage::onCurIndexChanged_ModeSel(int selIndex)
 
 bool DCaptureBubblePage::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_field && event->type() == QEvent::FocusIn && !bubble()->getShowStatus()) {
-        m_bubble->setShowStatus(true);
-        beforeBubbleOpens();
+    if (watched == m_field && event->type() == QEvent::FocusIn) {
+        // The field never keeps the focus, so that the next click on it opens
+        // the bubble again; moved on already, it does not see this focus at
+        // all (it would show a text cursor that takes nothing).
+        const bool open = bubble()->getShowStatus();
         focusNextChild();
-        const QPoint at = m_field->mapToGlobal(QPoint(m_field->width() / 2, m_field->height()))
-                          - QPoint(467, 375);
-        m_bubble->move(at);
-        m_bubble->show();
-        m_bubble->activateWindow();
-        emit sigMesgStartOrStopHook(true);
+        if (!open) {
+            m_bubble->setShowStatus(true);
+            beforeBubbleOpens();
+            // The arrow points down at the middle of the field's top edge.
+            m_bubble->pointArrowAt(m_field->mapToGlobal(QPoint(m_field->width() / 2, 0)), kBubbleArrowX);
+            m_bubble->show();
+            emit sigMesgStartOrStopHook(true);
+        }
+        if (!m_field->hasFocus())
+            return true;
     }
     return DKeyFunctionPage::eventFilter(watched, event);
 }
