@@ -425,7 +425,9 @@ void DMainWidget::onHidDeviceConnectChanging_Remove(QString hidPath)
         devicePage->hidDeviceConnectChanging(HidConnectChange::Remove, hidPath);
 }
 
-// --- firmware and application update (the upgrade's own; stand-ins) -------------------------------
+// --- firmware and application update -------------------------------------------------------------
+// DFirmwareUpgrader checks and flashes the keyboards' firmware, DAppUpdateCheck reads the server's
+// application version; this window opens the update dialogs and passes on what they report.
 
 bool DMainWidget::checkUpgradeFirmware(int dealType)
 {

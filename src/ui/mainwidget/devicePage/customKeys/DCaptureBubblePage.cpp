@@ -1,17 +1,16 @@
 #include "DCaptureBubblePage.h"
 
 #include <QEvent>
-#include <QFrame>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QVBoxLayout>
 
 #include "ArrowWidget.h"
 #include "DDataManager.h"
 #include "DKeyFunctionType.h"
 #include "DPressSelector.h"
 #include "DVirtualKeyboardTool.h"
+#include "ui_DChangeKeyPage.h"
+#include "ui_DKeyCombinationPage.h"
 
 namespace {
 constexpr int kBubbleArrowX = 460;
@@ -23,14 +22,16 @@ DCaptureBubblePage::DCaptureBubblePage(int virtualKeyboardType, QWidget *parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
-    m_press = new DPressSelector(this);
-    m_field = new QLineEdit(this);
-    m_field->setMinimumSize(250, 30);
-    m_field->setAlignment(Qt::AlignCenter);
-    m_field->installEventFilter(this);
     // The key names the field shows come from the keyboard's layout, which is
     // read now though the keyboard itself is built on first use.
     DVirtualKeyboardTool::publishKeyMaps();
+}
+
+void DCaptureBubblePage::bindCaptureForm(DPressSelector *press, QLineEdit *field)
+{
+    m_press = press;
+    m_field = field;
+    m_field->installEventFilter(this);
     connect(m_press, &DPressSelector::sigModeClicked, this, &DCaptureBubblePage::onCurIndexChanged_ModeSel);
 }
 
@@ -164,69 +165,28 @@ void DCaptureBubblePage::retranslateBubble()
         m_virtualKeyboard->updateLanguage();
 }
 
-namespace {
-
-// The page's layout: selector, title frame, field frame.
-QLabel *buildForm(DCaptureBubblePage *page, QWidget *press, QLineEdit *field, const char *titleName,
-                  const char *fieldFrameName)
-{
-    auto *outer = new QVBoxLayout(page);
-    outer->setObjectName(QStringLiteral("verticalLayout"));
-    outer->setSpacing(9);
-    outer->setContentsMargins(3, 3, 3, 3);
-    outer->addWidget(press);
-    outer->addStretch(1);
-    auto *f = new QFrame(page);
-    f->setObjectName(QStringLiteral("frame"));
-    auto *lf = new QHBoxLayout(f);
-    lf->setSpacing(0);
-    lf->setContentsMargins(0, 0, 0, 0);
-    auto *title = new QLabel(f);
-    title->setObjectName(QString::fromLatin1(titleName));
-    title->setMinimumHeight(30);
-    title->setAlignment(Qt::AlignCenter);
-    lf->addWidget(title);
-    outer->addWidget(f);
-    auto *f6 = new QFrame(page);
-    f6->setObjectName(QString::fromLatin1(fieldFrameName));
-    auto *l6 = new QHBoxLayout(f6);
-    l6->setSpacing(9);
-    l6->setContentsMargins(0, 0, 0, 0);
-    l6->addStretch(1);
-    field->setParent(f6);
-    l6->addWidget(field);
-    l6->addStretch(1);
-    outer->addWidget(f6);
-    outer->addStretch(1);
-    return title;
-}
-
-} // namespace
 
 // ---------------------------------------------------------------------------
 
 DChangeKeyPage::DChangeKeyPage(QWidget *parent)
     : DCaptureBubblePage(0, parent)
 {
-    setObjectName(QStringLiteral("DChangeKeyPage"));
-    setWindowTitle(QStringLiteral("Form"));
-    resize(683, 362);
-    m_field->setObjectName(QStringLiteral("lineEdit_changForKey"));
-    m_title = buildForm(this, m_press, m_field, "label_44", "frame_6");
+    ui = setUpForm<Ui::DChangeKeyPage>();
+    bindCaptureForm(ui->frame_Top2, ui->lineEdit_changForKey);
     updateLanguage();
 }
 
 void DChangeKeyPage::updateLanguage()
 {
     retranslateBubble();
-    m_title->setText(QObject::tr("Remap Key"));
+    ui->label_44->setText(QObject::tr("Remap Key"));
     m_field->setPlaceholderText(QObject::tr("Remap with key?"));
     m_press->updateLanguage();
 }
 
 void DChangeKeyPage::updateThemeStyle()
 {
-    themeCommon(m_title, QStringLiteral("QLabel#label_44"));
+    themeCommon(ui->label_44, QStringLiteral("QLabel#label_44"));
 }
 
 bool DChangeKeyPage::showStoredEntry()
@@ -270,25 +230,22 @@ void DChangeKeyPage::saveKeyFunction()
 DKeyCombinationPage::DKeyCombinationPage(QWidget *parent)
     : DCaptureBubblePage(1, parent)
 {
-    setObjectName(QStringLiteral("DKeyCombinationPage"));
-    setWindowTitle(QStringLiteral("Form"));
-    resize(715, 363);
-    m_field->setObjectName(QStringLiteral("lineEdit_keyCombination"));
-    m_title = buildForm(this, m_press, m_field, "label_5", "frame_7");
+    ui = setUpForm<Ui::DKeyCombinationPage>();
+    bindCaptureForm(ui->frame_Top2, ui->lineEdit_keyCombination);
     updateLanguage();
 }
 
 void DKeyCombinationPage::updateLanguage()
 {
     retranslateBubble();
-    m_title->setText(QObject::tr("Key Combination"));
+    ui->label_5->setText(QObject::tr("Key Combination"));
     m_field->setPlaceholderText(QObject::tr("Enter key?"));
     m_press->updateLanguage();
 }
 
 void DKeyCombinationPage::updateThemeStyle()
 {
-    themeCommon(m_title, QStringLiteral("QLabel#label_5"));
+    themeCommon(ui->label_5, QStringLiteral("QLabel#label_5"));
 }
 
 int DKeyCombinationPage::modifierBit(int keyDec)

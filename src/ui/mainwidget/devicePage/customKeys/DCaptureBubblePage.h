@@ -13,6 +13,11 @@ class DPressSelector;
 class DVirtualKeyboardTool;
 class QLineEdit;
 
+namespace Ui {
+class DChangeKeyPage;
+class DKeyCombinationPage;
+}
+
 class DCaptureBubblePage : public DKeyFunctionPage
 {
     Q_OBJECT
@@ -36,6 +41,8 @@ protected:
     virtual bool showStoredEntry() = 0;
     virtual void beforeBubbleOpens() {}
     virtual void afterBubbleCloses() {}
+    // Takes the form's press selector and entry field; call after setupUi.
+    void bindCaptureForm(DPressSelector *press, QLineEdit *field);
     void themeCommon(QLabel *title, const QString &titleSelector);
     // The keyboard's texts, when it exists.
     void retranslateBubble();
@@ -83,7 +90,7 @@ protected slots:
 private:
     void saveKeyFunction();
 
-    QLabel *m_title = nullptr;
+    Ui::DChangeKeyPage *ui = nullptr;
     int m_pendingTarget = -1;
 };
 
@@ -116,7 +123,7 @@ private:
     void saveKeyFunction();
     void resetEntry();
 
-    QLabel *m_title = nullptr;
+    Ui::DKeyCombinationPage *ui = nullptr;
     bool m_inProgress = false;
     QStringList m_names;
     int m_nameCount = 0;

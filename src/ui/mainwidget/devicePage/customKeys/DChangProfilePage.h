@@ -6,6 +6,10 @@
 
 class QComboBox;
 
+namespace Ui {
+class DChangProfilePage;
+}
+
 class DChangProfilePage : public DKeyFunctionPage
 {
     Q_OBJECT
@@ -20,9 +24,8 @@ private slots:
     void on_comboBox_Profile_currentIndexChanged(int index);
 
 private:
+    Ui::DChangProfilePage *ui = nullptr;
     void saveKeyFunction();
 
-    QLabel *m_title = nullptr;
-    QComboBox *m_list = nullptr;
     QMap<int, QString> m_profileNames;
 };

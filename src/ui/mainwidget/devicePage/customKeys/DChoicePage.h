@@ -1,23 +1,18 @@
 #pragma once
 // A key-function page that offers a fixed list of choices as radio buttons in a
 // two-column grid; a click stores the choice at once. The shortcut, multimedia
-// and mouse pages are this page with their own table.
+// and mouse pages are this page with their own table and form.
 #include <QVector>
 
 #include "DKeyFunctionPage.h"
 
-class QGridLayout;
-class QLabel;
-class QFrame;
 class QRadioButton;
 
 struct DChoiceItem
 {
     int value;
-    const char *objectName;
-    const char *text; // source text, translated in the context "QObject"
-    int row;
-    int column;
+    const char *object; // radio button object name in the form
+    const char *text;   // source text, translated in the context "QObject"
 };
 
 class DChoicePage : public DKeyFunctionPage
@@ -25,17 +20,6 @@ class DChoicePage : public DKeyFunctionPage
     Q_OBJECT
 
 public:
-    struct Names
-    {
-        const char *page;
-        const char *frame;
-        const char *title;
-        const char *titleText;
-        QSize size;
-    };
-
-    DChoicePage(int type, const Names &names, const QVector<DChoiceItem> &items, QWidget *parent);
-
     void updateLanguage() override;
     void updateThemeStyle() override;
     void loadCurrentKeyFunction() override;
@@ -45,17 +29,24 @@ public:
     // The value of the checked choice, -1 when none is.
     int checkedValue() const;
 
-private slots:
-    void saveCheckedChoice();
+protected:
+    // `title` is the object name of the form's title label, `titleText` its
+    // source text (context "QObject").
+    DChoicePage(int type, const char *title, const char *titleText, const QVector<DChoiceItem> &items,
+                QWidget *parent);
+
+    // Builds the form of the page and binds its choices.
+    template <class Form>
+    void setUpChoiceForm();
 
 private:
-    void clearChoices();
+    void onChoiceClicked(int index) override;
     void saveKeyFunction(int value);
 
     int m_type;
-    Names m_names;
+    const char *m_titleObject;
+    const char *m_titleText;
     QVector<DChoiceItem> m_items;
-    QVector<QRadioButton *> m_buttons;
     QLabel *m_title = nullptr;
 };
 

@@ -1,9 +1,6 @@
 #include "DKeyConfigFunctionPage.h"
 
-#include <QCoreApplication>
 #include <QRadioButton>
-
-#include <cstring>
 
 #include "DDataManager.h"
 #include "ui_DKeyConfigFunctionPage.h"
@@ -38,17 +35,12 @@ DKeyConfigFunctionPage::DKeyConfigFunctionPage(QWidget *parent)
     , ui(new Ui::DKeyConfigFunctionPage)
 {
     ui->setupUi(this);
-    for (int i = 0; i < kChoiceCount; ++i) {
-        auto *b = findChild<QRadioButton *>(QLatin1String(kChoices[i].object));
-        Q_ASSERT(b);
-        m_buttons.append(b);
-        connect(b, &QRadioButton::clicked, this, [this, i] { onChoiceClicked(i); });
-    }
+    bindChoiceTable(kChoices);
     // Layers and the one-way Win locks are not offered; stored ones still load.
     for (QRadioButton *b : {ui->radioButton_DefaultLayer, ui->radioButton_FNLayer, ui->radioButton_FN1Layer,
                             ui->radioButton_LockWin, ui->radioButton_UnlockWin})
         b->hide();
-    retranslateChoices();
+    retranslateTexts();
 }
 
 DKeyConfigFunctionPage::~DKeyConfigFunctionPage()
@@ -56,31 +48,16 @@ DKeyConfigFunctionPage::~DKeyConfigFunctionPage()
     delete ui;
 }
 
-int DKeyConfigFunctionPage::indexOf(const char *object) const
-{
-    for (int i = 0; i < kChoiceCount; ++i)
-        if (std::strcmp(kChoices[i].object, object) == 0)
-            return i;
-    return -1;
-}
-
-QRadioButton *DKeyConfigFunctionPage::choiceButton(const char *object) const
-{
-    const int i = indexOf(object);
-    return i < 0 ? nullptr : m_buttons[i];
-}
-
-void DKeyConfigFunctionPage::retranslateChoices()
+void DKeyConfigFunctionPage::retranslateTexts()
 {
     ui->label->setText(QObject::tr("Key Config"));
-    for (int i = 0; i < kChoiceCount; ++i)
-        m_buttons[i]->setText(QCoreApplication::translate("QObject", kChoices[i].text));
+    retranslateChoices();
 }
 
 void DKeyConfigFunctionPage::updateLanguage()
 {
     ui->retranslateUi(this);
-    retranslateChoices();
+    retranslateTexts();
 }
 
 void DKeyConfigFunctionPage::updateThemeStyle()
@@ -124,21 +101,15 @@ void DKeyConfigFunctionPage::loadCurrentKeyFunction()
     for (const char *name : kWirelessChoices)
         choiceButton(name)->setVisible(wireless);
 
-    takeLightPressTarget();
-    for (QRadioButton *b : qAsConst(m_buttons)) {
-        b->setAutoExclusive(false);
-        b->setChecked(false);
-        b->setAutoExclusive(true);
-    }
     keyOperateInfo info;
-    if (!DKeyFunctionStore::read(m_target, &info) || DKeyFunctionStore::entryType(info) != KeyFunctionType::KeyConfig)
+    if (!loadChoiceEntry(&info) || DKeyFunctionStore::entryType(info) != KeyFunctionType::KeyConfig)
         return;
     int subCode = -1;
     if (!DKeyFunctionStore::parseInt(info.mode, &subCode))
         return;
     const int i = choiceForEntry(subCode, QByteArray(info.value));
     if (i >= 0)
-        m_buttons[i]->setChecked(true);
+        choiceAt(i)->setChecked(true);
 }
 
 void DKeyConfigFunctionPage::onChoiceClicked(int index)

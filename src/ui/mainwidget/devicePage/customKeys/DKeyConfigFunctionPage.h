@@ -2,8 +2,6 @@
 // Keyboard-control functions of a key (type 19): lock the keyboard or the Win
 // key, a layer, a connection (USB, 2.4G, Bluetooth 1-3) or the power query.
 // The sub-function travels in the mode field, its argument in the value.
-#include <QVector>
-
 #include "DKeyFunctionPage.h"
 #include "DKeyFunctionType.h"
 
@@ -26,7 +24,7 @@ public:
     void updateThemeStyle() override;
     void loadCurrentKeyFunction() override;
 
-    QRadioButton *choiceButton(const char *object) const;
+    QRadioButton *choiceButton(const char *object) const { return choiceAt(choiceIndex(object)); }
 
 private:
     struct Choice
@@ -40,14 +38,12 @@ private:
     static const Choice kChoices[];
     static const int kChoiceCount;
 
-    void onChoiceClicked(int index);
+    void onChoiceClicked(int index) override;
     void saveCurrentKeyFunction();
-    void retranslateChoices();
-    int indexOf(const char *object) const;
+    void retranslateTexts();
     int choiceForEntry(int subCode, const QByteArray &value) const;
 
     Ui::DKeyConfigFunctionPage *ui;
-    QVector<QRadioButton *> m_buttons;
     int m_subCode = -1;
     int m_value = -1;
     int m_channel = -1;

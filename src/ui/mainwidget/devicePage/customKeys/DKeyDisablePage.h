@@ -2,6 +2,10 @@
 // "Disable": the selected key does nothing (type 5, value "-1").
 #include "DKeyFunctionPage.h"
 
+namespace Ui {
+class DKeyDisablePage;
+}
+
 class DKeyDisablePage : public DKeyFunctionPage
 {
     Q_OBJECT
@@ -17,8 +21,5 @@ private slots:
     void on_pushButton_Cancel_clicked();
 
 private:
-    QLabel *m_title = nullptr;
-    QLabel *m_keyChar = nullptr;
-    QPushButton *m_ok = nullptr;
-    QPushButton *m_cancel = nullptr;
+    Ui::DKeyDisablePage *ui = nullptr;
 };

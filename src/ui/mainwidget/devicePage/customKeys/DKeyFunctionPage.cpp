@@ -1,6 +1,10 @@
 #include "DKeyFunctionPage.h"
 
+#include <QCoreApplication>
 #include <QFont>
+#include <QRadioButton>
+
+#include <cstring>
 
 #include "DDataManager.h"
 
@@ -18,6 +22,51 @@ bool DKeyFunctionPage::storeEntry(int type, int count, int mode, const QByteArra
     emit sigShoudUpdateKeyboard(m_target.keyCode);
     emit sigCustomKeyInfoSaveSuccessful();
     return true;
+}
+
+bool DKeyFunctionPage::readEntryOfType(int type, keyOperateInfo *info) const
+{
+    return DKeyFunctionStore::read(m_target, info) && DKeyFunctionStore::entryType(*info) == type;
+}
+
+void DKeyFunctionPage::bindChoices(const QVector<const char *> &objects, const QVector<const char *> &texts)
+{
+    Q_ASSERT(objects.size() == texts.size());
+    m_choiceObjects = objects;
+    m_choiceTexts = texts;
+    m_choiceButtons.clear();
+    for (int i = 0; i < objects.size(); ++i) {
+        auto *b = findChild<QRadioButton *>(QLatin1String(objects[i]));
+        Q_ASSERT(b);
+        m_choiceButtons.append(b);
+        connect(b, &QRadioButton::clicked, this, [this, i] { onChoiceClicked(i); });
+    }
+}
+
+void DKeyFunctionPage::retranslateChoices()
+{
+    for (int i = 0; i < m_choiceButtons.size(); ++i)
+        m_choiceButtons[i]->setText(QCoreApplication::translate("QObject", m_choiceTexts[i]));
+}
+
+int DKeyFunctionPage::choiceIndex(const char *object) const
+{
+    for (int i = 0; i < m_choiceObjects.size(); ++i)
+        if (std::strcmp(m_choiceObjects[i], object) == 0)
+            return i;
+    return -1;
+}
+
+bool DKeyFunctionPage::loadChoiceEntry(keyOperateInfo *info)
+{
+    takeLightPressTarget();
+    // Exclusion off while unchecking, or the last checked button stays checked.
+    for (QRadioButton *b : qAsConst(m_choiceButtons)) {
+        b->setAutoExclusive(false);
+        b->setChecked(false);
+        b->setAutoExclusive(true);
+    }
+    return DKeyFunctionStore::read(m_target, info);
 }
 
 QString DKeyFunctionPage::radioSheet(const themeColorSet &t, const QString &scope)

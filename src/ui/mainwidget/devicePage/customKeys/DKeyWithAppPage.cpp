@@ -3,16 +3,12 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFrame>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
 #include <QStandardPaths>
 #include <QTextEdit>
-#include <QVBoxLayout>
 
 #include "DDataManager.h"
 #include "DKeyFunctionType.h"
+#include "ui_DKeyWithAppPage.h"
 
 namespace {
 
@@ -48,73 +44,41 @@ QString DKeyWithAppPage::defaultStartFolder()
 DKeyWithAppPage::DKeyWithAppPage(QWidget *parent)
     : DKeyFunctionPage(parent)
 {
-    setObjectName(QStringLiteral("DKeyWithAppPage"));
-    setWindowTitle(QStringLiteral("Form"));
-    resize(656, 175);
-    auto *outer = new QVBoxLayout(this);
-    outer->setSpacing(9);
-    outer->setContentsMargins(3, 3, 3, 3);
-    outer->addStretch(1);
-    auto *f12 = new QFrame(this);
-    f12->setObjectName(QStringLiteral("frame_12"));
-    auto *l = new QVBoxLayout(f12);
-    l->setSpacing(6);
-    l->setContentsMargins(0, 0, 0, 0);
-    m_title = new QLabel(f12);
-    m_title->setObjectName(QStringLiteral("label_10"));
-    m_path = new QTextEdit(f12);
-    m_path->setObjectName(QStringLiteral("textEdit_appPath"));
-    m_path->setReadOnly(true);
-    l->addWidget(m_title);
-    l->addWidget(m_path);
-    auto *f = new QFrame(f12);
-    f->setObjectName(QStringLiteral("frame"));
-    auto *lf = new QHBoxLayout(f);
-    lf->setContentsMargins(-1, 3, -1, 0);
-    lf->addStretch(1);
-    m_select = new QPushButton(f);
-    m_select->setObjectName(QStringLiteral("pushButton_selectAppPath"));
-    m_select->setMinimumSize(250, 30);
-    lf->addWidget(m_select);
-    lf->addStretch(1);
-    l->addWidget(f);
-    outer->addWidget(f12);
-    outer->addStretch(1);
+    ui = setUpForm<Ui::DKeyWithAppPage>();
     updateLanguage();
-    QMetaObject::connectSlotsByName(this);
 }
 
 void DKeyWithAppPage::updateLanguage()
 {
-    m_title->setText(QObject::tr("Select App"));
-    m_path->setPlaceholderText(QObject::tr("Please select the path where your app is located"));
-    m_select->setText(QObject::tr("Select application"));
+    ui->label_10->setText(QObject::tr("Select App"));
+    ui->textEdit_appPath->setPlaceholderText(QObject::tr("Please select the path where your app is located"));
+    ui->pushButton_selectAppPath->setText(QObject::tr("Select application"));
 }
 
 void DKeyWithAppPage::updateThemeStyle()
 {
     const themeColorSet t = DDataManager::instance()->getThemeColorSet();
     const QFont f = pageFont(12);
-    m_title->setStyleSheet(QStringLiteral("QLabel{ color: %1; }").arg(themeColorSet::css(t.TextDefaultColor)));
-    m_title->setFont(f);
-    m_select->setStyleSheet(pushButtonSheet(t));
-    m_select->setFont(f);
-    m_path->setStyleSheet(editSheet(t, QStringLiteral("QTextEdit")));
+    ui->label_10->setStyleSheet(QStringLiteral("QLabel{ color: %1; }").arg(themeColorSet::css(t.TextDefaultColor)));
+    ui->label_10->setFont(f);
+    ui->pushButton_selectAppPath->setStyleSheet(pushButtonSheet(t));
+    ui->pushButton_selectAppPath->setFont(f);
+    ui->textEdit_appPath->setStyleSheet(editSheet(t, QStringLiteral("QTextEdit")));
 }
 
 QString DKeyWithAppPage::shownPath() const
 {
-    return m_path->toPlainText();
+    return ui->textEdit_appPath->toPlainText();
 }
 
 void DKeyWithAppPage::loadCurrentKeyFunction()
 {
     takeLightPressTarget();
-    m_path->clear();
+    ui->textEdit_appPath->clear();
     keyOperateInfo info;
     if (DKeyFunctionStore::read(m_target, &info)
         && DKeyFunctionStore::entryType(info) == KeyFunctionType::LaunchApplication)
-        m_path->setPlainText(QString::fromUtf8(info.value));
+        ui->textEdit_appPath->setPlainText(QString::fromUtf8(info.value));
 }
 
 void DKeyWithAppPage::on_pushButton_selectAppPath_clicked()
@@ -128,7 +92,7 @@ void DKeyWithAppPage::on_pushButton_selectAppPath_clicked()
         return;
     }
     m_programPath = name;
-    m_path->setPlainText(name);
+    ui->textEdit_appPath->setPlainText(name);
     saveKeyFunction();
 }
 

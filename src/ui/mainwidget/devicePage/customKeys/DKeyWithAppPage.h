@@ -4,7 +4,9 @@
 
 #include "DKeyFunctionPage.h"
 
-class QTextEdit;
+namespace Ui {
+class DKeyWithAppPage;
+}
 
 class DKeyWithAppPage : public DKeyFunctionPage
 {
@@ -29,10 +31,8 @@ private slots:
     void on_pushButton_selectAppPath_clicked();
 
 private:
+    Ui::DKeyWithAppPage *ui = nullptr;
     void saveKeyFunction();
 
-    QLabel *m_title = nullptr;
-    QTextEdit *m_path = nullptr;
-    QPushButton *m_select = nullptr;
     QString m_programPath;
 };

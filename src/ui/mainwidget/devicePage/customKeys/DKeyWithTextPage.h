@@ -3,7 +3,9 @@
 // 5000 characters and never more than the entry's value field holds in UTF-8.
 #include "DKeyFunctionPage.h"
 
-class QTextEdit;
+namespace Ui {
+class DKeyWithTextPage;
+}
 
 class DKeyWithTextPage : public DKeyFunctionPage
 {
@@ -27,12 +29,9 @@ private slots:
     void onScrollSheetSet();
 
 private:
+    Ui::DKeyWithTextPage *ui = nullptr;
     void saveKeyFunction();
 
-    QLabel *m_title = nullptr;
-    QTextEdit *m_edit = nullptr;
-    QPushButton *m_ok = nullptr;
-    QPushButton *m_cancel = nullptr;
     QString m_text;
     QString m_scrollSheet;
     bool m_trimming = false;

@@ -53,14 +53,14 @@ DKeyboardLightCustomEventPage::~DKeyboardLightCustomEventPage()
 int DKeyboardLightCustomEventPage::choiceForEntry(int type, int value, int mode) const
 {
     if (type == 27)
-        return indexOf("radioButton_LightRecording");
+        return choiceIndex("radioButton_LightRecording");
     if (type == 26) {
         if (mode == 1)
-            return indexOf("radioButton_StopBackLight");
+            return choiceIndex("radioButton_StopBackLight");
         if (mode == 0 && value == 0)
-            return indexOf("radioButton_CloseAll");
+            return choiceIndex("radioButton_CloseAll");
         if (mode == 0 && value == 1)
-            return indexOf("radioButton_CloseBackLight");
+            return choiceIndex("radioButton_CloseBackLight");
         return -1;
     }
     for (int i = 0; i < choices().size(); ++i)

@@ -28,7 +28,7 @@ public:
     int functionValue() const { return m_functionValue; }
     int extraFlag() const { return m_extraFlag; }
 
-    QRadioButton *choiceButton(const char *object) const;
+    QRadioButton *choiceButton(const char *object) const { return choiceAt(choiceIndex(object)); }
     const QVector<DLightChoice> &choices() const { return m_choices; }
 
 protected:
@@ -36,19 +36,16 @@ protected:
 
     // Finds the form's buttons and connects their clicks; call after setupUi.
     void bindChoices();
-    void retranslateChoices();
     // The choice a stored entry shows, -1 for none. `mode` is -1 unless the
     // type is the page's close type.
     virtual int choiceForEntry(int type, int value, int mode) const = 0;
-    int indexOf(const char *object) const;
 
 private:
-    void onChoiceClicked(int index);
+    void onChoiceClicked(int index) override;
     void saveCurrentKeyFunction();
 
     int m_closeType;
     QVector<DLightChoice> m_choices;
-    QVector<QRadioButton *> m_buttons;
     int m_functionType = -1;
     int m_functionValue = -1;
     int m_extraFlag = -1;

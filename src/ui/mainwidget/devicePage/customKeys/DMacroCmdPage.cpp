@@ -1,123 +1,44 @@
 #include "DMacroCmdPage.h"
 
 #include <QComboBox>
-#include <QFrame>
-#include <QGridLayout>
 #include <QIntValidator>
-#include <QLabel>
-#include <QLineEdit>
-#include <QRadioButton>
-#include <QScrollArea>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include "DDataManager.h"
 #include "DKeyFunctionType.h"
+#include "ui_DMacroCmdPage.h"
 
 DMacroCmdPage::DMacroCmdPage(QWidget *parent)
     : DKeyFunctionPage(parent)
 {
-    setObjectName(QStringLiteral("DMacroCmdPage"));
-    setWindowTitle(QStringLiteral("Form"));
-    resize(765, 293);
-    auto *outer = new QVBoxLayout(this);
-    outer->setSpacing(3);
-    outer->setContentsMargins(3, 3, 3, 3);
-    m_scrollHost = new QWidget(this);
-    m_scrollHost->setObjectName(QStringLiteral("widget_4"));
-    m_scrollHost->setMinimumHeight(250);
-    auto *hostLayout = new QVBoxLayout(m_scrollHost);
-    hostLayout->setSpacing(0);
-    hostLayout->setContentsMargins(0, 0, 0, 0);
-    auto *scroll = new QScrollArea(m_scrollHost);
-    scroll->setObjectName(QStringLiteral("scrollArea"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    m_contents = new QWidget;
-    m_contents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
-    auto *cl = new QVBoxLayout(m_contents);
-    cl->setSpacing(2);
-    cl->setContentsMargins(0, 0, 0, 0);
-
-    auto *f3 = new QFrame(m_contents);
-    f3->setObjectName(QStringLiteral("frame_3"));
-    f3->setMinimumHeight(66);
-    auto *l3 = new QVBoxLayout(f3);
-    l3->setSpacing(9);
-    l3->setContentsMargins(0, 0, 0, 0);
-    m_playTypeLabel = new QLabel(f3);
-    m_playTypeLabel->setObjectName(QStringLiteral("label"));
-    l3->addWidget(m_playTypeLabel);
-    auto *grid = new QGridLayout;
-    grid->setVerticalSpacing(8);
-    const char *names[4] = {"radioButton_playOne", "radioButton_playMany", "radioButton_playKeyPressRelStop",
-                            "radioButton_playWhellKeyPress"};
-    for (int i = 0; i < 4; ++i) {
-        m_modes[i] = new QRadioButton(f3);
-        m_modes[i]->setObjectName(QString::fromLatin1(names[i]));
-        grid->addWidget(m_modes[i], i, 0);
-    }
-    l3->addLayout(grid);
-    cl->addWidget(f3);
-
-    auto *f5 = new QFrame(m_contents);
-    f5->setObjectName(QStringLiteral("frame_5"));
-    auto *l5 = new QVBoxLayout(f5);
-    l5->setSpacing(1);
-    l5->setContentsMargins(0, 0, 0, 0);
-    m_playNumberLabel = new QLabel(f5);
-    m_playNumberLabel->setObjectName(QStringLiteral("label_3"));
-    m_count = new QLineEdit(f5);
-    m_count->setObjectName(QStringLiteral("lineEdit_playMany"));
-    m_count->setMinimumHeight(24);
-    m_count->setValidator(new QIntValidator(1, 255, m_count));
-    l5->addWidget(m_playNumberLabel);
-    l5->addWidget(m_count);
-    cl->addWidget(f5);
-
-    auto *f44 = new QFrame(m_contents);
-    f44->setObjectName(QStringLiteral("frame_44"));
-    auto *l44 = new QVBoxLayout(f44);
-    l44->setSpacing(1);
-    l44->setContentsMargins(0, 0, 0, 0);
-    m_assignLabel = new QLabel(f44);
-    m_assignLabel->setObjectName(QStringLiteral("label_2"));
-    m_macros = new QComboBox(f44);
-    m_macros->setObjectName(QStringLiteral("comboBox_Macro"));
-    m_macros->setMinimumHeight(24);
-    l44->addWidget(m_assignLabel);
-    l44->addWidget(m_macros);
-    cl->addWidget(f44);
-
-    scroll->setWidget(m_contents);
-    hostLayout->addWidget(scroll);
-    outer->addWidget(m_scrollHost);
-    outer->addStretch(1);
-
-    connect(m_macros, QOverload<int>::of(&QComboBox::activated), this, &DMacroCmdPage::onComboxActivated);
+    ui = setUpForm<Ui::DMacroCmdPage>();
+    m_modes[0] = ui->radioButton_playOne;
+    m_modes[1] = ui->radioButton_playMany;
+    m_modes[2] = ui->radioButton_playKeyPressRelStop;
+    m_modes[3] = ui->radioButton_playWhellKeyPress;
+    ui->lineEdit_playMany->setValidator(new QIntValidator(1, 255, ui->lineEdit_playMany));
+    connect(ui->comboBox_Macro, QOverload<int>::of(&QComboBox::activated), this, &DMacroCmdPage::onComboxActivated);
     updateLanguage();
-    QMetaObject::connectSlotsByName(this);
 }
 
 void DMacroCmdPage::updateLanguage()
 {
-    m_playTypeLabel->setText(QObject::tr("Play Type"));
+    ui->label->setText(QObject::tr("Play Type"));
     m_modes[0]->setText(QObject::tr("Play once"));
     m_modes[1]->setText(QObject::tr("Play multiple times"));
     m_modes[2]->setText(QObject::tr("Continous playback on/off"));
     m_modes[3]->setText(QObject::tr("Play while assigned key is pressed"));
-    m_playNumberLabel->setText(QObject::tr("Play Number"));
-    m_count->setPlaceholderText(QObject::tr("Play Number 1,2,3..."));
-    m_assignLabel->setText(QObject::tr("Assign Macro"));
+    ui->label_3->setText(QObject::tr("Play Number"));
+    ui->lineEdit_playMany->setPlaceholderText(QObject::tr("Play Number 1,2,3..."));
+    ui->label_2->setText(QObject::tr("Assign Macro"));
 }
 
 void DMacroCmdPage::updateThemeStyle()
 {
     const themeColorSet t = DDataManager::instance()->getThemeColorSet();
-    setStyleSheet(QStringLiteral("QLabel{\tcolor: %1;\tfont: 75 12pt \"%2\"; }\n")
-                      .arg(themeColorSet::css(t.TextDefaultColor), t.TextFont) +
-                  radioSheet(t) + QLatin1Char('\n') + editSheet(t, QStringLiteral("QLineEdit")));
-    m_macros->setStyleSheet(
+    setStyleSheet(QStringLiteral("QLabel{\tcolor: %1;\tfont: 75 12pt \"%2\"; }\n").arg(themeColorSet::css(t.TextDefaultColor), t.TextFont)
+                  + radioSheet(t) + QLatin1Char('\n') + editSheet(t, QStringLiteral("QLineEdit")));
+    ui->comboBox_Macro->setStyleSheet(
         QStringLiteral("QComboBox{\tbackground-color: %1;\tpadding-left: 5px;\tborder: 1px solid %2;"
                        "\tfont: 10pt \"%3\";\tcolor: %4;\tborder-radius: 4px; }\n"
                        "QComboBox:hover{\tborder: 1px solid %5; }\n"
@@ -127,9 +48,8 @@ void DMacroCmdPage::updateThemeStyle()
                        "QComboBox::down-arrow:on{\timage: url(:/images/publicIco/comboxSel.png); }\n"
                        "QComboBox::drop-down{\twidth: 20px;\tbackground: transparent;\tmargin-right: 3px; }\n"
                        "QComboBox QAbstractItemView{\tselection-background-color: rgb(255, 35, 76);\toutline: 0px; }")
-            .arg(themeColorSet::css(t.DeviceRightBgColor), themeColorSet::css(t.DeviceBorderColor), t.TextFont,
-                 themeColorSet::css(t.TextDefaultColor), themeColorSet::css(t.TextCheckedColor)));
-    m_contents->setStyleSheet(QStringLiteral("QWidget#scrollAreaWidgetContents{ background-color: %1; }")
+            .arg(themeColorSet::css(t.DeviceRightBgColor), themeColorSet::css(t.DeviceBorderColor), t.TextFont, themeColorSet::css(t.TextDefaultColor), themeColorSet::css(t.TextCheckedColor)));
+    ui->scrollAreaWidgetContents->setStyleSheet(QStringLiteral("QWidget#scrollAreaWidgetContents{ background-color: %1; }")
                                   .arg(themeColorSet::css(t.DeviceRightBgColor)));
     m_scrollSheet = scrollSheet(t, true);
     QTimer::singleShot(200, this, &DMacroCmdPage::onScrollSheetSet);
@@ -137,7 +57,7 @@ void DMacroCmdPage::updateThemeStyle()
 
 void DMacroCmdPage::onScrollSheetSet()
 {
-    m_scrollHost->setStyleSheet(m_scrollSheet);
+    ui->widget_4->setStyleSheet(m_scrollSheet);
 }
 
 void DMacroCmdPage::loadCurrentKeyFunction()
@@ -149,12 +69,12 @@ void DMacroCmdPage::loadCurrentKeyFunction()
     m_macroIndex = 0;
     m_playCount = 1;
     m_playMode = 1;
-    const QSignalBlocker b1(m_macros);
-    const QSignalBlocker b2(m_count);
+    const QSignalBlocker b1(ui->comboBox_Macro);
+    const QSignalBlocker b2(ui->lineEdit_playMany);
     m_modes[0]->setChecked(true);
-    m_count->setText(QStringLiteral("1"));
-    m_count->setEnabled(false);
-    m_macros->clear();
+    ui->lineEdit_playMany->setText(QStringLiteral("1"));
+    ui->lineEdit_playMany->setEnabled(false);
+    ui->comboBox_Macro->clear();
     m_macroNames.clear();
     VelkanXmlNodeList nodes;
     CVelkanXML_SelectMacroAllNodes(m_macroStorePath.constData(), &nodes);
@@ -163,10 +83,10 @@ void DMacroCmdPage::loadCurrentKeyFunction()
         if (!DKeyFunctionStore::parseInt(QByteArray::fromStdString(n.first), &index))
             continue;
         const QString name = QString::fromUtf8(n.second.c_str());
-        m_macros->addItem(name, QString::number(index));
+        ui->comboBox_Macro->addItem(name, QString::number(index));
         m_macroNames.insert(index, name);
     }
-    m_macros->setCurrentIndex(m_macros->count() > 0 ? 0 : -1);
+    ui->comboBox_Macro->setCurrentIndex(ui->comboBox_Macro->count() > 0 ? 0 : -1);
 
     keyOperateInfo info;
     if (!DKeyFunctionStore::read(m_target, &info) || DKeyFunctionStore::entryType(info) != KeyFunctionType::Macro)
@@ -181,13 +101,13 @@ void DMacroCmdPage::loadCurrentKeyFunction()
         index = 0;
     m_modes[mode - 1]->setChecked(true);
     if (mode == 2) {
-        m_count->setText(QString::number(count));
-        m_count->setEnabled(true);
+        ui->lineEdit_playMany->setText(QString::number(count));
+        ui->lineEdit_playMany->setEnabled(true);
     }
     if (m_macroNames.contains(index)) {
-        const int i = m_macros->findText(m_macroNames.value(index), Qt::MatchExactly);
+        const int i = ui->comboBox_Macro->findText(m_macroNames.value(index), Qt::MatchExactly);
         if (i >= 0)
-            m_macros->setCurrentIndex(i);
+            ui->comboBox_Macro->setCurrentIndex(i);
     }
     m_macroIndex = index;
     m_playCount = count;
@@ -196,28 +116,28 @@ void DMacroCmdPage::loadCurrentKeyFunction()
 
 void DMacroCmdPage::on_radioButton_playOne_clicked()
 {
-    m_count->setEnabled(false);
+    ui->lineEdit_playMany->setEnabled(false);
     m_playMode = 1;
     applyPlayChoice();
 }
 
 void DMacroCmdPage::on_radioButton_playMany_clicked()
 {
-    m_count->setEnabled(true);
+    ui->lineEdit_playMany->setEnabled(true);
     m_playMode = 2;
     applyPlayChoice();
 }
 
 void DMacroCmdPage::on_radioButton_playKeyPressRelStop_clicked()
 {
-    m_count->setEnabled(false);
+    ui->lineEdit_playMany->setEnabled(false);
     m_playMode = 3;
     applyPlayChoice();
 }
 
 void DMacroCmdPage::on_radioButton_playWhellKeyPress_clicked()
 {
-    m_count->setEnabled(false);
+    ui->lineEdit_playMany->setEnabled(false);
     m_playMode = 4;
     applyPlayChoice();
 }
@@ -233,7 +153,7 @@ void DMacroCmdPage::on_lineEdit_playMany_textChanged(const QString &text)
 void DMacroCmdPage::onComboxActivated(int index)
 {
     bool ok = false;
-    const int v = m_macros->itemData(index).toString().toInt(&ok);
+    const int v = ui->comboBox_Macro->itemData(index).toString().toInt(&ok);
     if (!ok)
         return;
     m_macroIndex = v;
@@ -248,7 +168,7 @@ void DMacroCmdPage::applyPlayChoice()
         m_playMode = i + 1;
         if (m_playMode == 2) {
             bool ok = false;
-            const int v = m_count->text().toInt(&ok);
+            const int v = ui->lineEdit_playMany->text().toInt(&ok);
             m_playCount = ok ? v : 0;
         }
         saveKeyFunction(m_playMode == 2 ? m_playCount : 1, m_playMode, m_macroIndex);

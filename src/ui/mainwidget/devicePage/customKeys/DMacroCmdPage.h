@@ -6,9 +6,11 @@
 
 #include "DKeyFunctionPage.h"
 
-class QComboBox;
-class QLineEdit;
 class QRadioButton;
+
+namespace Ui {
+class DMacroCmdPage;
+}
 
 class DMacroCmdPage : public DKeyFunctionPage
 {
@@ -37,14 +39,8 @@ private:
     void applyPlayChoice();
     void saveKeyFunction(int count, int mode, int macroIndex);
 
-    QWidget *m_scrollHost = nullptr;
-    QLabel *m_playTypeLabel = nullptr;
-    QLabel *m_playNumberLabel = nullptr;
-    QLabel *m_assignLabel = nullptr;
+    Ui::DMacroCmdPage *ui = nullptr;
     QRadioButton *m_modes[4] = {};
-    QLineEdit *m_count = nullptr;
-    QComboBox *m_macros = nullptr;
-    QWidget *m_contents = nullptr;
     QByteArray m_macroStorePath;
     int m_macroIndex = 0;
     int m_playCount = 1;

@@ -1,40 +1,44 @@
 #include "DPressSelector.h"
 
 #include <QButtonGroup>
-#include <QHBoxLayout>
-#include <QRadioButton>
 
 #include "DKeyFunctionPage.h"
 #include "DKeyFunctionStore.h"
 #include "themeColorSet.h"
+#include "ui_DPressSelector.h"
 
 DPressSelector::DPressSelector(QWidget *parent)
     : QFrame(parent)
+    , ui(new Ui::DPressSelector)
 {
-    setObjectName(QStringLiteral("frame_Top2"));
-    setFrameShape(QFrame::StyledPanel);
-    setFrameShadow(QFrame::Raised);
-    auto *l = new QHBoxLayout(this);
-    l->setContentsMargins(9, 0, 9, 0);
-    l->addStretch(1);
-    m_light = new QRadioButton(this);
-    m_light->setObjectName(QStringLiteral("radioButton_LightPress"));
-    m_heavy = new QRadioButton(this);
-    m_heavy->setObjectName(QStringLiteral("radioButton_HeavyPress"));
-    l->addWidget(m_light);
-    l->addWidget(m_heavy);
+    ui->setupUi(this);
     m_group = new QButtonGroup(this);
-    m_group->addButton(m_light, Light);
-    m_group->addButton(m_heavy, Heavy);
-    m_light->setChecked(true);
+    m_group->addButton(ui->radioButton_LightPress, Light);
+    m_group->addButton(ui->radioButton_HeavyPress, Heavy);
+    ui->radioButton_LightPress->setChecked(true);
     connect(m_group, &QButtonGroup::idClicked, this, &DPressSelector::sigModeClicked);
     updateLanguage();
 }
 
+DPressSelector::~DPressSelector()
+{
+    delete ui;
+}
+
+QRadioButton *DPressSelector::lightButton() const
+{
+    return ui->radioButton_LightPress;
+}
+
+QRadioButton *DPressSelector::heavyButton() const
+{
+    return ui->radioButton_HeavyPress;
+}
+
 void DPressSelector::updateLanguage()
 {
-    m_light->setText(QObject::tr("Light Press"));
-    m_heavy->setText(QObject::tr("Heavy Press"));
+    ui->radioButton_LightPress->setText(QObject::tr("Light Press"));
+    ui->radioButton_HeavyPress->setText(QObject::tr("Heavy Press"));
 }
 
 void DPressSelector::updateThemeStyle(const themeColorSet &theme)
@@ -44,12 +48,12 @@ void DPressSelector::updateThemeStyle(const themeColorSet &theme)
 
 void DPressSelector::select(int mode)
 {
-    (mode == Heavy ? m_heavy : m_light)->setChecked(true);
+    (mode == Heavy ? ui->radioButton_HeavyPress : ui->radioButton_LightPress)->setChecked(true);
 }
 
 int DPressSelector::selected() const
 {
-    return m_heavy->isChecked() ? Heavy : Light;
+    return ui->radioButton_HeavyPress->isChecked() ? Heavy : Light;
 }
 
 DKeyFunctionTarget DPressSelector::targetFor(int mode)

@@ -8,6 +8,10 @@ class QRadioButton;
 struct DKeyFunctionTarget;
 struct themeColorSet;
 
+namespace Ui {
+class DPressSelector;
+}
+
 class DPressSelector : public QFrame
 {
     Q_OBJECT
@@ -15,6 +19,7 @@ public:
     enum PressMode { Light = 0, Heavy = 1 };
 
     explicit DPressSelector(QWidget *parent);
+    ~DPressSelector() override;
 
     void updateLanguage();
     void updateThemeStyle(const themeColorSet &theme);
@@ -23,14 +28,13 @@ public:
     // The selected key with the file and profile of the given press.
     static DKeyFunctionTarget targetFor(int mode);
 
-    QRadioButton *lightButton() const { return m_light; }
-    QRadioButton *heavyButton() const { return m_heavy; }
+    QRadioButton *lightButton() const;
+    QRadioButton *heavyButton() const;
 
 signals:
     void sigModeClicked(int mode);
 
 private:
-    QRadioButton *m_light = nullptr;
-    QRadioButton *m_heavy = nullptr;
+    Ui::DPressSelector *ui;
     QButtonGroup *m_group = nullptr;
 };

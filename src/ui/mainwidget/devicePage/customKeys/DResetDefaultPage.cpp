@@ -1,91 +1,44 @@
 #include "DResetDefaultPage.h"
 
-#include <QFrame>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
-
 #include "DDataManager.h"
 #include "DKeyFunctionType.h"
 #include "DPressSelector.h"
+#include "ui_DResetDefaultPage.h"
 
 DResetDefaultPage::DResetDefaultPage(QWidget *parent)
     : DKeyFunctionPage(parent)
 {
-    setObjectName(QStringLiteral("DResetDefaultPage"));
-    setWindowTitle(QStringLiteral("Form"));
-    resize(465, 179);
-    auto *outer = new QVBoxLayout(this);
-    outer->setSpacing(6);
-    outer->setContentsMargins(3, 3, 3, 3);
-    m_press = new DPressSelector(this);
-    outer->addWidget(m_press);
-    outer->addStretch(1);
-    auto *f5 = new QFrame(this);
-    f5->setObjectName(QStringLiteral("frame_5"));
-    auto *l5 = new QVBoxLayout(f5);
-    l5->setContentsMargins(0, 0, 0, 0);
-    m_title = new QLabel(f5);
-    m_title->setObjectName(QStringLiteral("label_3"));
-    m_title->setMinimumHeight(30);
-    m_title->setAlignment(Qt::AlignCenter);
-    l5->addWidget(m_title);
-    outer->addWidget(f5);
-    auto *f12 = new QFrame(this);
-    f12->setObjectName(QStringLiteral("frame_12"));
-    auto *l12 = new QHBoxLayout(f12);
-    l12->setContentsMargins(0, 0, 0, 0);
-    m_keyChar = new QLabel(QStringLiteral("A"), f12);
-    m_keyChar->setObjectName(QStringLiteral("label_KeyChar"));
-    m_keyChar->setMinimumHeight(30);
-    m_keyChar->setMaximumSize(180, 30);
-    m_keyChar->setAlignment(Qt::AlignCenter);
-    l12->addWidget(m_keyChar);
-    outer->addWidget(f12);
-    auto *f = new QFrame(this);
-    f->setObjectName(QStringLiteral("frame"));
-    auto *lf = new QHBoxLayout(f);
-    lf->setSpacing(15);
-    lf->setContentsMargins(0, 9, 0, 0);
-    lf->addStretch(1);
-    m_ok = new QPushButton(f);
-    m_ok->setObjectName(QStringLiteral("pushButton_OK"));
-    m_ok->setFixedSize(180, 30);
-    m_cancel = new QPushButton(f);
-    m_cancel->setObjectName(QStringLiteral("pushButton_Cancel"));
-    m_cancel->setFixedSize(75, 30);
-    lf->addWidget(m_ok);
-    lf->addWidget(m_cancel);
-    lf->addStretch(1);
-    outer->addWidget(f);
-    outer->addStretch(1);
+    ui = setUpForm<Ui::DResetDefaultPage>();
     updateLanguage();
-    m_cancel->hide();
-    connect(m_press, &DPressSelector::sigModeClicked, this, &DResetDefaultPage::onCurIndexChanged_ModeSel);
-    QMetaObject::connectSlotsByName(this);
+    ui->pushButton_Cancel->hide();
+    connect(ui->frame_Top2, &DPressSelector::sigModeClicked, this, &DResetDefaultPage::onCurIndexChanged_ModeSel);
+}
+
+DPressSelector *DResetDefaultPage::pressSelector() const
+{
+    return ui->frame_Top2;
 }
 
 void DResetDefaultPage::updateLanguage()
 {
-    m_title->setText(QObject::tr("Default"));
-    m_ok->setText(QObject::tr("OK"));
-    m_cancel->setText(QObject::tr("Cancel"));
-    m_press->updateLanguage();
+    ui->label_3->setText(QObject::tr("Default"));
+    ui->pushButton_OK->setText(QObject::tr("OK"));
+    ui->pushButton_Cancel->setText(QObject::tr("Cancel"));
+    ui->frame_Top2->updateLanguage();
 }
 
 void DResetDefaultPage::updateThemeStyle()
 {
     const themeColorSet t = DDataManager::instance()->getThemeColorSet();
     const QFont f = pageFont(12);
-    m_title->setStyleSheet(QStringLiteral(" QLabel{ color: %1; }\t").arg(themeColorSet::css(t.TextDefaultColor)));
-    m_keyChar->setStyleSheet(QStringLiteral("QLabel{ color: %1; border: 3px solid %2; border-radius: 8px; }")
+    ui->label_3->setStyleSheet(QStringLiteral(" QLabel{ color: %1; }\t").arg(themeColorSet::css(t.TextDefaultColor)));
+    ui->label_KeyChar->setStyleSheet(QStringLiteral("QLabel{ color: %1; border: 3px solid %2; border-radius: 8px; }")
                                  .arg(themeColorSet::css(t.TextCheckedColor), themeColorSet::css(t.DeviceBorderColor)));
-    m_ok->setStyleSheet(pushButtonSheet(t));
-    m_title->setFont(f);
-    m_keyChar->setFont(f);
-    m_ok->setFont(f);
-    m_press->updateThemeStyle(t);
+    ui->pushButton_OK->setStyleSheet(pushButtonSheet(t));
+    ui->label_3->setFont(f);
+    ui->label_KeyChar->setFont(f);
+    ui->pushButton_OK->setFont(f);
+    ui->frame_Top2->updateThemeStyle(t);
 }
 
 void DResetDefaultPage::loadCurrentKeyFunction()
@@ -93,9 +46,9 @@ void DResetDefaultPage::loadCurrentKeyFunction()
     takeLightPressTarget();
     if (m_target.keyCode == -1)
         m_target.keyName = QStringLiteral("NULL");
-    m_keyChar->setText(m_target.keyName);
-    m_press->setVisible(DDataManager::instance()->isMagneticKeyboard() && m_selectorAllowed);
-    m_press->select(DPressSelector::Light);
+    ui->label_KeyChar->setText(m_target.keyName);
+    ui->frame_Top2->setVisible(DDataManager::instance()->isMagneticKeyboard() && m_selectorAllowed);
+    ui->frame_Top2->select(DPressSelector::Light);
     onCurIndexChanged_ModeSel(DPressSelector::Light);
 }
 
@@ -103,12 +56,12 @@ void DResetDefaultPage::clearCurrentKey()
 {
     m_target.keyCode = -1;
     m_target.keyName = QStringLiteral("NULL");
-    m_keyChar->setText(m_target.keyName);
+    ui->label_KeyChar->setText(m_target.keyName);
 }
 
 void DResetDefaultPage::setPressSelectVisible(bool)
 {
-    m_press->hide();
+    ui->frame_Top2->hide();
     m_selectorAllowed = false;
 }
 

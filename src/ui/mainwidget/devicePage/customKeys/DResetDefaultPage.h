@@ -5,6 +5,10 @@
 
 class DPressSelector;
 
+namespace Ui {
+class DResetDefaultPage;
+}
+
 class DResetDefaultPage : public DKeyFunctionPage
 {
     Q_OBJECT
@@ -17,7 +21,7 @@ public:
     void clearCurrentKey();
     void setPressSelectVisible(bool visible);
 
-    DPressSelector *pressSelector() const { return m_press; }
+    DPressSelector *pressSelector() const;
 
 private slots:
     void onCurIndexChanged_ModeSel(int selIndex);
@@ -25,10 +29,6 @@ private slots:
     void on_pushButton_Cancel_clicked();
 
 private:
-    DPressSelector *m_press = nullptr;
-    QLabel *m_title = nullptr;
-    QLabel *m_keyChar = nullptr;
-    QPushButton *m_ok = nullptr;
-    QPushButton *m_cancel = nullptr;
+    Ui::DResetDefaultPage *ui = nullptr;
     bool m_selectorAllowed = true;
 };

@@ -48,9 +48,9 @@ int DSideLightCustomEventPage::choiceForEntry(int type, int value, int mode) con
 {
     if (type == 34) {
         if (mode == 0)
-            return indexOf("radioButton_CloseSideLight");
+            return choiceIndex("radioButton_CloseSideLight");
         if (mode == 1)
-            return indexOf("radioButton_StopSideLight");
+            return choiceIndex("radioButton_StopSideLight");
         return -1;
     }
     for (int i = 0; i < choices().size(); ++i)
