@@ -72,8 +72,10 @@ private slots:
         // Straight onto the next control: the bubble names it.
         auto *b = view.findChild<QToolButton *>(QStringLiteral("toolButton_Xbox360_12"));
         QVERIFY(moveTo(b->mapToGlobal(b->rect().center())));
-        QTRY_VERIFY(view.tipBubble() && view.tipBubble() != bubble && view.tipBubble()->isVisible());
-        QCOMPARE(view.tipBubble()->findChild<DToolTipExplain *>()->text(), QStringLiteral("Button B"));
+        // The first bubble may be gone and a new one stand at its address:
+        // what tells them apart is the control it names.
+        QTRY_VERIFY(view.tipBubble() && view.tipBubble()->isVisible()
+                    && view.tipBubble()->findChild<DToolTipExplain *>()->text() == QStringLiteral("Button B"));
 
         // Away from the controls: hidden.
         QVERIFY(moveTo(view.mapToGlobal(QPoint(view.width() - 5, view.height() - 5))));
