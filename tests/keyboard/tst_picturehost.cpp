@@ -124,9 +124,9 @@ void TestPictureHost::zoom_data()
 {
     QTest::addColumn<QString>("model");
     QTest::addColumn<float>("ratio");
-    for (const char *m : {"VK87RGB", "VK61JL-RGB"})
+    for (const QString &m : {QStringLiteral("VK87RGB"), QStringLiteral("VK61JL-RGB")})
         for (float r : {1.0f, 1.1f, 1.5f, 1.7f, 2.0f})
-            QTest::addRow("%s x%.1f", m, double(r)) << QString::fromLatin1(m) << r;
+            QTest::addRow("%s x%.1f", qPrintable(m), double(r)) << m << r;
 }
 
 void TestPictureHost::zoom()
