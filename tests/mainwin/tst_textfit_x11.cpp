@@ -8,6 +8,7 @@
 #include <QtWidgets>
 
 #include "ArrowWidget.h"
+#include "VisibleBubble.h"
 #include "CbNotice.h"
 #include "Contrast.h"
 #include "DAppllication.h"
@@ -57,15 +58,6 @@ QString fitProblem(const QWidget *w, const QString &shown, const QString &full)
     if (!whole && w->toolTip() != full)
         return QStringLiteral("'%1' shows part of '%2' without the whole in its tool tip").arg(plain, full);
     return QString();
-}
-
-ArrowWidget *visibleBubble()
-{
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *b = qobject_cast<ArrowWidget *>(w))
-            if (b->isVisible())
-                return b;
-    return nullptr;
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <QtWidgets>
 
 #include "ArrowWidget.h"
+#include "VisibleBubble.h"
 #include "CbNotice.h"
 #include "CustomButton.h"
 #include "DAppllication.h"
@@ -41,15 +42,6 @@
 namespace {
 
 QPoint centreOf(const QWidget *w) { return w->mapToGlobal(w->rect().center()); }
-
-ArrowWidget *visibleBubble()
-{
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *b = qobject_cast<ArrowWidget *>(w))
-            if (b->isVisible())
-                return b;
-    return nullptr;
-}
 
 } // namespace
 
