@@ -607,8 +607,10 @@ void DMainWidget::openUpdateDialog(const QString &version, bool withMask)
         showDimmingWidget();
     auto *dia = new DUpdateAppInfromDia(version, this);
     m_updateDialog = dia;
-    if (withMask)
+    if (withMask) {
         connect(dia, &DUpdateAppInfromDia::sigUpdateAppInfromDiaClose, this, &DMainWidget::onSettingsWindowClose);
+        dimWhileAlive(dia);
+    }
     placeCentred(dia);
 }
 
@@ -664,6 +666,18 @@ void DMainWidget::showDimmingWidget()
     dimmingWidget->show();
 }
 
+// However the dialog goes (its own button, Escape, the window manager's
+// close), the layer goes with the last dialog it stands behind.
+void DMainWidget::dimWhileAlive(QWidget *dialog)
+{
+    m_dimmedDialogs << dialog;
+    connect(dialog, &QObject::destroyed, this, [this](QObject *gone) {
+        m_dimmedDialogs.removeAll(gone);
+        if (m_dimmedDialogs.isEmpty())
+            removeDimmingWidget();
+    });
+}
+
 void DMainWidget::removeDimmingWidget()
 {
     if (!dimmingWidget)
@@ -696,6 +710,7 @@ void DMainWidget::onShowMacroPage()
         connect(macroPage, &DMacroPage::sigMacroListHaveChanged, devicePage,
                 &DDevicePage::sigMacroListHaveChangedSendToDevice);
     macroPage->setXmlMacroPath(macroXmlPath);
+    dimWhileAlive(macroPage);
     placeCentred(macroPage);
 }
 
@@ -707,6 +722,7 @@ void DMainWidget::onShowSeniorKeysPage()
     showDimmingWidget();
     seniorKeysPage = new DSeniorKeysPage(this);
     connect(seniorKeysPage, &DSeniorKeysPage::sigSeniorKeysPageClose, this, &DMainWidget::onSeniorKeysPageClose);
+    dimWhileAlive(seniorKeysPage);
     placeCentred(seniorKeysPage);
 }
 
@@ -724,6 +740,7 @@ void DMainWidget::onShowSnapTapPage()
     snapTapPage = new DSnapTapPage(this);
     connect(snapTapPage, &DSnapTapPage::sigSnapTapPageClose, this, &DMainWidget::onSnapTapPageClose);
     connect(snapTapPage, &DSnapTapPage::sigQmrxDataSaveToDevice, this, &DMainWidget::onQmrxDataSaveToDevice);
+    dimWhileAlive(snapTapPage);
     placeCentred(snapTapPage);
 }
 
@@ -916,6 +933,7 @@ void DMainWidget::on_pushButton_Setting_clicked()
     connect(dia, &DSettingsDia::sigUpdateApp, this, &DMainWidget::onUpdateApp);
     connect(dia, &DSettingsDia::sigChangAppTheme, this, &DMainWidget::onChangAppTheme);
     connect(dia, &DSettingsDia::sigFirmwareUpgradeCheck, this, &DMainWidget::onFirmwareUpgradeCheck);
+    dimWhileAlive(dia);
     placeCentred(dia);
 }
 
@@ -1136,6 +1154,10 @@ void DMainWidget::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     layoutFloatingWidgets();
+    // The dimming layers cover the whole window whatever its size.
+    for (QWidget *layer : {dimmingWidget.data(), firmwareOverlay.data()})
+        if (layer)
+            layer->setGeometry(rect());
 }
 
 void DMainWidget::layoutFloatingWidgets()
