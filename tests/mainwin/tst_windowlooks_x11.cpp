@@ -9,6 +9,7 @@
 #include <QtTest>
 #include <QtWidgets>
 
+#include "ArrowWidget.h"
 #include "CustomButton.h"
 #include "DAppllication.h"
 #include "DDataManager.h"
@@ -322,7 +323,7 @@ private slots:
     // dialog is closed by the window manager (not by its own button).
     void dimmingLayerFollowsTheWindowAndTheDialog()
     {
-        QVERIFY(openWindow({"VK75HE"}));
+        QVERIFY(openWindow({"VK75HE-RGB"}));
         QVERIFY(m_desk.click(centreOf(m_window->findChild<QWidget *>(QStringLiteral("pushButton_Setting")))));
         QPointer<DSettingsDia> settings;
         QTRY_VERIFY((settings = m_window->findChild<DSettingsDia *>()) != nullptr && settings->isVisible());
@@ -350,7 +351,7 @@ private slots:
         QTest::addColumn<QString>("tab");
         QTest::addColumn<QString>("tabPage");
         QTest::addColumn<QString>("panels"); // the page's row of panels
-        QTest::newRow("trigger") << "VK75HE" << "toolButton_TriggerSetting" << "page_TriggerSetting" << "frame_004";
+        QTest::newRow("trigger") << "VK75HE-RGB" << "toolButton_TriggerSetting" << "page_TriggerSetting" << "frame_004";
         QTest::newRow("lighting") << "VK87RGB" << "toolButton_LightConfig" << "page_LightsConfig" << "frame_Bottom";
     }
     void maximisedTriggerAndLightingPanelsFill()
@@ -408,6 +409,47 @@ private slots:
         m_window.reset();
         m_sim.reset();
         QVERIFY(linguist.loadLanguage(QtLinguist::English));
+    }
+
+    // An explanation bubble stands while the pointer is on its question
+    // button and goes when the pointer leaves it: on the trigger page and in
+    // the advanced-key editor, each question button in turn.
+    void explanationBubblesGoWhenThePointerLeaves()
+    {
+        QVERIFY(openWindow({"VK75HE-RGB"}));
+        const auto bubbleShown = [] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (qobject_cast<ArrowWidget *>(w) && w->isVisible())
+                    return true;
+            return false;
+        };
+        const auto hoverAndLeave = [&](QWidget *button, const QPoint &away) {
+            QVERIFY(button && button->isVisible());
+            QVERIFY(m_desk.moveTo(centreOf(button)));
+            QTRY_VERIFY2(bubbleShown(), qPrintable(button->objectName()));
+            QVERIFY(m_desk.moveTo(away));
+            QTRY_VERIFY2(!bubbleShown(), qPrintable(button->objectName() + QStringLiteral(": bubble stays")));
+        };
+        const QPoint title = centreOf(m_window->findChild<QWidget *>(QStringLiteral("frame_Title")));
+        pageChild<QAbstractButton>("toolButton_TriggerSetting")->click();
+        QTest::qWait(300);
+        for (const char *name : {"toolButton_Explain", "toolButton_Explain_2", "toolButton_MagneticKeyExplain"}) {
+            hoverAndLeave(pageChild(name), title);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        m_desk.click(centreOf(pageChild("toolButton_SeniorKey")));
+        QPointer<DSeniorKeysPage> editor;
+        QTRY_VERIFY((editor = m_window->getSeniorKeysPage()) != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(editor));
+        QTest::qWait(400);
+        const QPoint editorTitle = editor->mapToGlobal(QPoint(editor->width() / 2, 15));
+        for (const char *name : {"toolButton_ExplainInfo", "toolButton_ExplainInfo02"}) {
+            hoverAndLeave(editor->findChild<QWidget *>(QLatin1String(name)), editorTitle);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        editor->close();
     }
 
     // The gamepad mode beside the profile box keeps a gap to it in Arabic,
