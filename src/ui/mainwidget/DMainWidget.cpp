@@ -218,6 +218,10 @@ DMainWidget::DMainWidget(QWidget *parent)
 
 DMainWidget::~DMainWidget()
 {
+    // Dialogs still open go with the window's children, after its members.
+    for (QObject *dialog : qAsConst(m_dimmedDialogs))
+        disconnect(dialog, &QObject::destroyed, this, nullptr);
+    m_dimmedDialogs.clear();
     // A running version check stops and joins before the client it uses goes.
     delete m_appUpdateCheck;
     m_appUpdateCheck = nullptr;
