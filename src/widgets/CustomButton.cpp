@@ -1,5 +1,7 @@
 #include "CustomButton.h"
 
+#include "TextFit.h"
+
 #include <QGraphicsDropShadowEffect>
 #include <QPainter>
 #include <QPixmap>
@@ -26,7 +28,35 @@ void CustomButton::setIconAndText(QString iconPath, QString text)
 {
     m_iconPath = iconPath;
     m_caption = text;
+    refitCaption();
     update();
+}
+
+QRect CustomButton::captionRect() const
+{
+    return QRect(30, 8, qMax(0, width() - 30 - 4), qMax(0, height() - 8));
+}
+
+void CustomButton::refitCaption()
+{
+    // A long translation goes down a point or two, else it is elided and
+    // shown whole in the tool tip.
+    QFont f(m_fontFamily, 9);
+    f.setBold(true);
+    const TextFit::Fitted fitted = TextFit::fit(m_caption, f, captionRect().size(), 7);
+    m_shownCaption = fitted.text;
+    m_captionFont = fitted.font;
+    if (fitted.elided)
+        setToolTip(m_caption);
+    else if (m_captionElided)
+        setToolTip(QString());
+    m_captionElided = fitted.elided;
+}
+
+void CustomButton::resizeEvent(QResizeEvent *event)
+{
+    QToolButton::resizeEvent(event);
+    refitCaption();
 }
 
 void CustomButton::setSelected(bool selected)
@@ -46,6 +76,7 @@ void CustomButton::setButtonColors(customButtonColorInfo colors)
     m_shadowColor = colors.shadowColor;
     m_borderColor = colors.borderColor;
     m_fontFamily = colors.fontFamily;
+    refitCaption();
     if (m_shadow)
         m_shadow->setColor(m_shadowColor);
     update();
@@ -124,8 +155,6 @@ void CustomButton::paintEvent(QPaintEvent *)
     painter.drawRect(QRect(0, 0, width(), height()));
 
     painter.setPen(QPen(m_selected ? m_selectedTextColor : m_textColor, 1));
-    QFont f(m_fontFamily, 9);
-    f.setBold(true);
-    painter.setFont(f);
-    painter.drawText(QRect(30, 8, 170, 50), Qt::AlignLeft | Qt::AlignTop, m_caption);
+    painter.setFont(m_captionFont);
+    painter.drawText(captionRect(), Qt::AlignLeft | Qt::AlignTop, m_shownCaption);
 }

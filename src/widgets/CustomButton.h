@@ -1,5 +1,6 @@
 #pragma once
 #include <QColor>
+#include <QFont>
 #include <QString>
 #include <QToolButton>
 
@@ -26,6 +27,10 @@ public:
     bool isHovered() const { return m_hovered; }
     QString iconPath() const { return m_iconPath; }
     QString caption() const { return m_caption; }
+    // The caption as painted: fitted to the button, in the font it is drawn in.
+    QString shownCaption() const { return m_shownCaption; }
+    QFont captionFont() const { return m_captionFont; }
+    QRect captionRect() const;
     customButtonColorInfo buttonColors() const;
 
     // The icon the next paint draws, and the fill behind it.
@@ -39,10 +44,16 @@ protected:
     void enterEvent(QEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void refitCaption();
+
     QString m_iconPath = QStringLiteral(":/images/device/defaultDef.png");
     QString m_caption;
+    QString m_shownCaption;
+    QFont m_captionFont;
+    bool m_captionElided = false;
     bool m_selected = false;
     bool m_hovered = false;
     QColor m_selectedFill{52, 52, 86};

@@ -151,6 +151,8 @@ public:
         QVERIFY(QTest::qWaitForWindowExposed(settings));
         if (auto *pages = settings->findChild<QFrame *>(QStringLiteral("frame_4")))
             for (QPushButton *b : pages->findChildren<QPushButton *>()) {
+                if (!b->isVisible()) // a page this build does not offer (the help page)
+                    continue;
                 b->click();
                 settle(settings);
                 if (m_bubble) // each settings page a view of its own where it is looked at

@@ -9,15 +9,18 @@
 #include <QtTest>
 #include <QtWidgets>
 
+#include "ArrowWidget.h"
 #include "CustomButton.h"
 #include "DAppllication.h"
 #include "DDataManager.h"
 #include "DDeviceListItem.h"
 #include "DDevicePage.h"
 #include "DMainWidget.h"
+#include "DSettingsDia.h"
 #include "KbSimFixture.h"
 #include "QtLinguist.h"
 #include "Screenshot.h"
+#include "TextFit.h"
 #include "X11Desk.h"
 #include "customKeys/DCustomKeysPage.h"
 #include "hidDeviceJoinFrame.h"
@@ -313,6 +316,140 @@ private slots:
         QTest::qWait(300);
         qInstallMessageHandler(g_previous);
         QVERIFY2(g_xErrors.isEmpty(), qPrintable(g_xErrors.join('\n')));
+    }
+
+    // The grey layer behind the settings dialog covers the whole window while
+    // the dialog is up, also after the window was maximised, and goes when the
+    // dialog is closed by the window manager (not by its own button).
+    void dimmingLayerFollowsTheWindowAndTheDialog()
+    {
+        QVERIFY(openWindow({"VK75HE-RGB"}));
+        QVERIFY(m_desk.click(centreOf(m_window->findChild<QWidget *>(QStringLiteral("pushButton_Setting")))));
+        QPointer<DSettingsDia> settings;
+        QTRY_VERIFY((settings = m_window->findChild<DSettingsDia *>()) != nullptr && settings->isVisible());
+        QWidget *layer = m_window->getDimmingWidget();
+        QVERIFY(layer && layer->isVisible());
+        QCOMPARE(layer->geometry(), m_window->rect());
+        m_window->showMaximized();
+        const QRect screen = m_window->screen()->availableGeometry();
+        QTRY_VERIFY(m_window->frameGeometry().width() >= screen.width() - 2);
+        QTRY_COMPARE(layer->geometry(), m_window->rect());
+        saveScreenshot(QStringLiteral("dimming_maximised.png"));
+        // What the window manager's close button or Alt+F4 brings: a close event.
+        settings->close();
+        QTRY_VERIFY(!settings);
+        QTRY_VERIFY2(!m_window->getDimmingWidget() || !m_window->getDimmingWidget()->isVisible(),
+                     "the dimming layer outlives the settings dialog");
+        m_window->showNormal();
+    }
+
+    // Maximised, the trigger and lighting pages spread their panels over the
+    // room: no blank band is left beside the last panel.
+    void maximisedTriggerAndLightingPanelsFill_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QString>("tabPage");
+        QTest::addColumn<QString>("panels"); // the page's row of panels
+        QTest::newRow("trigger") << "VK75HE-RGB" << "toolButton_TriggerSetting" << "page_TriggerSetting" << "frame_004";
+        QTest::newRow("lighting") << "VK87RGB" << "toolButton_LightConfig" << "page_LightsConfig" << "frame_Bottom";
+    }
+    void maximisedTriggerAndLightingPanelsFill()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, tab);
+        QFETCH(QString, tabPage);
+        QFETCH(QString, panels);
+        QVERIFY(openWindow({model}));
+        m_desk.click(centreOf(m_window->findChild<QWidget *>(QStringLiteral("pushButton_Max"))));
+        QTRY_VERIFY(m_window->isMaximized());
+        QTRY_VERIFY(m_window->frameGeometry().width() >= m_window->screen()->availableGeometry().width() - 2);
+        auto *button = page()->findChild<QAbstractButton *>(tab);
+        QVERIFY(button && button->isVisible());
+        button->click();
+        QWidget *shown = page()->findChild<QWidget *>(tabPage);
+        QVERIFY(shown);
+        QWidget *row = shown->findChild<QWidget *>(panels);
+        QVERIFY(row);
+        QTRY_VERIFY(row->isVisible());
+        QTest::qWait(300);
+        saveScreenshot(QStringLiteral("maximised_%1.png").arg(QLatin1String(QTest::currentDataTag())));
+        int used = 0;
+        for (QWidget *panel : row->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            if (panel->isVisible())
+                used = qMax(used, panel->geometry().right() + 1);
+        const int margin = row->layout() ? row->layout()->contentsMargins().right() : 0;
+        QVERIFY2(row->width() - used - margin <= 20,
+                 qPrintable(QStringLiteral("panels end at %1 of %2").arg(used).arg(row->width())));
+        m_desk.click(centreOf(m_window->findChild<QWidget *>(QStringLiteral("pushButton_Max"))));
+        QTRY_VERIFY(!m_window->isMaximized());
+    }
+
+    // In German the tab buttons' captions are drawn within the button: a
+    // long one in a smaller type or elided, then whole in the tool tip.
+    void germanTabCaptionsFit()
+    {
+        QtLinguist linguist;
+        QVERIFY(linguist.loadLanguage(QtLinguist::German));
+        QVERIFY(openWindow({"VK87RGB"}));
+        QTest::qWait(300);
+        saveScreenshot(QStringLiteral("tabs_german.png"));
+        int seen = 0;
+        for (CustomButton *b : pageChild<QWidget>("frame_11")->findChildren<CustomButton *>()) {
+            if (!b->isVisible())
+                continue;
+            ++seen;
+            const QString why = QStringLiteral("%1 \"%2\" as \"%3\" in %4 px").arg(b->objectName(), b->caption(),
+                                      b->shownCaption()).arg(b->captionRect().width());
+            QVERIFY2(TextFit::widestLine(b->shownCaption(), b->captionFont()) <= b->captionRect().width(),
+                     qPrintable(why));
+            QVERIFY2(b->shownCaption() == b->caption() || b->toolTip() == b->caption(), qPrintable(why));
+        }
+        QVERIFY(seen >= 3);
+        m_window.reset();
+        m_sim.reset();
+        QVERIFY(linguist.loadLanguage(QtLinguist::English));
+    }
+
+    // An explanation bubble stands while the pointer is on its question
+    // button and goes when the pointer leaves it: on the trigger page and in
+    // the advanced-key editor, each question button in turn.
+    void explanationBubblesGoWhenThePointerLeaves()
+    {
+        QVERIFY(openWindow({"VK75HE-RGB"}));
+        const auto bubbleShown = [] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (qobject_cast<ArrowWidget *>(w) && w->isVisible())
+                    return true;
+            return false;
+        };
+        const auto hoverAndLeave = [&](QWidget *button, const QPoint &away) {
+            QVERIFY(button && button->isVisible());
+            QVERIFY(m_desk.moveTo(centreOf(button)));
+            QTRY_VERIFY2(bubbleShown(), qPrintable(button->objectName()));
+            QVERIFY(m_desk.moveTo(away));
+            QTRY_VERIFY2(!bubbleShown(), qPrintable(button->objectName() + QStringLiteral(": bubble stays")));
+        };
+        const QPoint title = centreOf(m_window->findChild<QWidget *>(QStringLiteral("frame_Title")));
+        pageChild<QAbstractButton>("toolButton_TriggerSetting")->click();
+        QTest::qWait(300);
+        for (const char *name : {"toolButton_Explain", "toolButton_Explain_2", "toolButton_MagneticKeyExplain"}) {
+            hoverAndLeave(pageChild(name), title);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        m_desk.click(centreOf(pageChild("toolButton_SeniorKey")));
+        QPointer<DSeniorKeysPage> editor;
+        QTRY_VERIFY((editor = m_window->getSeniorKeysPage()) != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(editor));
+        QTest::qWait(400);
+        const QPoint editorTitle = editor->mapToGlobal(QPoint(editor->width() / 2, 15));
+        for (const char *name : {"toolButton_ExplainInfo", "toolButton_ExplainInfo02"}) {
+            hoverAndLeave(editor->findChild<QWidget *>(QLatin1String(name)), editorTitle);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        editor->close();
     }
 
     // The gamepad mode beside the profile box keeps a gap to it in Arabic,

@@ -218,6 +218,10 @@ DMainWidget::DMainWidget(QWidget *parent)
 
 DMainWidget::~DMainWidget()
 {
+    // Dialogs still open go with the window's children, after its members.
+    for (QObject *dialog : qAsConst(m_dimmedDialogs))
+        disconnect(dialog, &QObject::destroyed, this, nullptr);
+    m_dimmedDialogs.clear();
     // A running version check stops and joins before the client it uses goes.
     delete m_appUpdateCheck;
     m_appUpdateCheck = nullptr;
@@ -607,8 +611,10 @@ void DMainWidget::openUpdateDialog(const QString &version, bool withMask)
         showDimmingWidget();
     auto *dia = new DUpdateAppInfromDia(version, this);
     m_updateDialog = dia;
-    if (withMask)
+    if (withMask) {
         connect(dia, &DUpdateAppInfromDia::sigUpdateAppInfromDiaClose, this, &DMainWidget::onSettingsWindowClose);
+        dimWhileAlive(dia);
+    }
     placeCentred(dia);
 }
 
@@ -664,6 +670,18 @@ void DMainWidget::showDimmingWidget()
     dimmingWidget->show();
 }
 
+// However the dialog goes (its own button, Escape, the window manager's
+// close), the layer goes with the last dialog it stands behind.
+void DMainWidget::dimWhileAlive(QWidget *dialog)
+{
+    m_dimmedDialogs << dialog;
+    connect(dialog, &QObject::destroyed, this, [this](QObject *gone) {
+        m_dimmedDialogs.removeAll(gone);
+        if (m_dimmedDialogs.isEmpty())
+            removeDimmingWidget();
+    });
+}
+
 void DMainWidget::removeDimmingWidget()
 {
     if (!dimmingWidget)
@@ -696,6 +714,7 @@ void DMainWidget::onShowMacroPage()
         connect(macroPage, &DMacroPage::sigMacroListHaveChanged, devicePage,
                 &DDevicePage::sigMacroListHaveChangedSendToDevice);
     macroPage->setXmlMacroPath(macroXmlPath);
+    dimWhileAlive(macroPage);
     placeCentred(macroPage);
 }
 
@@ -707,6 +726,7 @@ void DMainWidget::onShowSeniorKeysPage()
     showDimmingWidget();
     seniorKeysPage = new DSeniorKeysPage(this);
     connect(seniorKeysPage, &DSeniorKeysPage::sigSeniorKeysPageClose, this, &DMainWidget::onSeniorKeysPageClose);
+    dimWhileAlive(seniorKeysPage);
     placeCentred(seniorKeysPage);
 }
 
@@ -724,6 +744,7 @@ void DMainWidget::onShowSnapTapPage()
     snapTapPage = new DSnapTapPage(this);
     connect(snapTapPage, &DSnapTapPage::sigSnapTapPageClose, this, &DMainWidget::onSnapTapPageClose);
     connect(snapTapPage, &DSnapTapPage::sigQmrxDataSaveToDevice, this, &DMainWidget::onQmrxDataSaveToDevice);
+    dimWhileAlive(snapTapPage);
     placeCentred(snapTapPage);
 }
 
@@ -916,6 +937,7 @@ void DMainWidget::on_pushButton_Setting_clicked()
     connect(dia, &DSettingsDia::sigUpdateApp, this, &DMainWidget::onUpdateApp);
     connect(dia, &DSettingsDia::sigChangAppTheme, this, &DMainWidget::onChangAppTheme);
     connect(dia, &DSettingsDia::sigFirmwareUpgradeCheck, this, &DMainWidget::onFirmwareUpgradeCheck);
+    dimWhileAlive(dia);
     placeCentred(dia);
 }
 
@@ -1136,6 +1158,10 @@ void DMainWidget::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     layoutFloatingWidgets();
+    // The dimming layers cover the whole window whatever its size.
+    for (QWidget *layer : {dimmingWidget.data(), firmwareOverlay.data()})
+        if (layer)
+            layer->setGeometry(rect());
 }
 
 void DMainWidget::layoutFloatingWidgets()

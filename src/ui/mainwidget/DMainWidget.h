@@ -219,6 +219,7 @@ private:
     void loadChipVendorLibrary();
     void showDimmingWidget();
     void removeDimmingWidget();
+    void dimWhileAlive(QWidget *dialog);
     void placeCentred(QWidget *dialog);
     void setMaxButtonLook(bool maximised);
     void onAppCheckFinished(bool reached, const QString &serverVersion);
@@ -248,6 +249,7 @@ private:
     DDevicePage *devicePage = nullptr;
     QPointer<DMacroPage> macroPage;
     QPointer<QWidget> dimmingWidget;
+    QList<QObject *> m_dimmedDialogs; // the dialogs the dimming layer stands behind
     QString companyName = QStringLiteral("CompanyName");
     bool deviceEditorOpen = false;
     QPointer<DSeniorKeysPage> seniorKeysPage;

@@ -367,6 +367,22 @@ void DDevicePage::syncPerformancePage()
 void DDevicePage::showNotice(const QString &text)
 {
     m_notice->showNotice(text, getNoticePoint());
+    // A long translation would run under the zoom buttons beside it: it
+    // stands before them instead (after them in a right-to-left layout).
+    QRect zoom;
+    for (QWidget *w : {static_cast<QWidget *>(ui->pushButton_MoreSmall), static_cast<QWidget *>(ui->pushButton_MoreBig),
+                       static_cast<QWidget *>(ui->label_Multiple)})
+        if (w->isVisible())
+            zoom |= QRect(w->mapTo(this, QPoint(0, 0)), w->size());
+    QRect at = m_notice->geometry();
+    if (zoom.isEmpty() || !at.intersects(zoom))
+        return;
+    constexpr int kGap = 8;
+    if (layoutDirection() == Qt::RightToLeft)
+        at.moveLeft(qMin(zoom.right() + 1 + kGap, width() - at.width()));
+    else
+        at.moveRight(qMax(zoom.left() - 1 - kGap, at.width() - 1));
+    m_notice->move(at.topLeft());
 }
 
 QString DDevicePage::noticeText() const
