@@ -45,7 +45,6 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QEvent>
-#include <QEventLoop>
 #include <QScopedValueRollback>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -73,6 +72,22 @@ const char *const kBuiltinCompanyLink = "https://www.velkan.example";
 DDevicePage::DDevicePage(QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::DDevicePage)
+    , m_wait(this)
+    , m_readback(DMagneticReadback::Host{
+          [this] { return m_currentKeyboardLink.data(); },
+          [this] { return currentDeviceGone(); },
+          [this](const std::function<bool()> &done, int ms) { return waitFor(done, ms); },
+          [this] { wakeWait(); },
+      })
+    , m_restart(DRestartWait::Host{
+          [this] { return m_hotPlugBusy || m_deviceOpening || m_linking > 0; },
+          [this] {
+              if (!m_currentDeviceListItem || !m_currentKeyboardLink) {
+                  openFirstUsable();
+                  reorderDeviceList();
+              }
+          },
+      })
 {
     qRegisterMetaType<hidStructInfoAll>("hidStructInfoAll");
     qRegisterMetaType<colorInfoData>("colorInfoData");
@@ -199,8 +214,7 @@ DDevicePage::DDevicePage(QWidget *parent)
 DDevicePage::~DDevicePage()
 {
     m_downloader->cancel();
-    if (m_waitLoop)
-        m_waitLoop->quit();
+    m_wait.quit();
     const QList<DDeviceKeyboardLink *> links = KeyboardLinkListMap.values();
     KeyboardLinkListMap.clear();
     for (DDeviceKeyboardLink *link : links)
@@ -368,37 +382,12 @@ QPoint DDevicePage::getNoticePoint() const
 
 bool DDevicePage::waitFor(const std::function<bool()> &done, int ms)
 {
-    if (done())
-        return true;
-    QEventLoop loop;
-    QEventLoop *outer = m_waitLoop;
-    m_waitLoop = &loop;
-    QTimer poll;
-    poll.setInterval(5);
-    connect(&poll, &QTimer::timeout, &loop, [&loop, &done] {
-        if (done())
-            loop.quit();
-    });
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    deadline.setTimerType(Qt::PreciseTimer);
-    connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
-    // A slot that sets a flag wakes the loop at once through wakeWait().
-    connect(this, &DDevicePage::destroyed, &loop, &QEventLoop::quit);
-    const std::function<bool()> *outerDone = m_waitDone;
-    m_waitDone = &done;
-    poll.start();
-    deadline.start(ms);
-    loop.exec();
-    m_waitLoop = outer;
-    m_waitDone = outerDone;
-    return done();
+    return m_wait.waitFor(done, ms);
 }
 
 void DDevicePage::wakeWait()
 {
-    if (m_waitLoop && m_waitDone && (*m_waitDone)())
-        m_waitLoop->quit();
+    m_wait.wake();
 }
 
 DDevicePage::DeviceTarget DDevicePage::currentTarget() const

@@ -122,7 +122,7 @@ DDeviceListItem *DDevicePage::createCard(const hidStructInfoAll &record)
             return;
         }
         // The user chose a keyboard: a restarting one is no longer waited for.
-        cancelRestartWait();
+        m_restart.cancel();
         onHidItemMouseClicked(info);
     });
     ui->verticalLayout_17->insertWidget(ui->verticalLayout_17->count() - 1, card);
@@ -282,7 +282,7 @@ void DDevicePage::leaveCurrentDevice()
 
 void DDevicePage::openFirstUsable()
 {
-    if (!m_restartWait.serial.isEmpty()) {
+    if (!!m_restart.isWaiting()) {
         // The keyboard restarting is opened again when it comes back.
         showNoDevice();
         return;
@@ -382,12 +382,12 @@ void DDevicePage::handleArrival(const QString &newPath, const hidStructInfoAll &
         qDebug() << "-------------------- *** [Insert --- Need open hid (Just create connect)] *** --------------------";
     createDeviceLink(rec);
     if (rec.isDongle == 0 && isRestartingKeyboard(newPath)) {
-        qDebug() << "The restarted keyboard is back:" << m_restartWait.serial;
-        cancelRestartWait();
+        qDebug() << "The restarted keyboard is back:" << m_restart.serial();
+        m_restart.cancel();
         if (!m_deviceOpening)
             onHidItemMouseClicked(rec);
     } else if (rec.isDongle == 0 && (!m_currentDeviceListItem || !m_currentKeyboardLink) && !m_deviceOpening
-               && m_restartWait.serial.isEmpty()) {
+               && !m_restart.isWaiting()) {
         onHidItemMouseClicked(rec);
     }
     if (!m_currentDeviceListItem || !m_currentKeyboardLink)
@@ -568,7 +568,7 @@ void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QStr
         if (card)
             card->setHidStructInfo(reachable);
         if ((!m_currentDeviceListItem || !m_currentKeyboardLink) && !m_deviceOpening
-            && m_dongleStatusMap.value(strCurrentHidPath, 0) == 0 && m_restartWait.serial.isEmpty()) {
+            && m_dongleStatusMap.value(strCurrentHidPath, 0) == 0 && !m_restart.isWaiting()) {
             DDeviceKeyboardLink *link = KeyboardLinkListMap.value(strCurrentHidPath);
             if (!link || link->getSN().isEmpty()) {
                 // The keyboard was out of reach when its link asked for the

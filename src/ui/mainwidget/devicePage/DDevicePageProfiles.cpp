@@ -71,128 +71,16 @@ constexpr int kProfileNameShownWidth = 150;
 
 } // namespace
 
-// --- magnetic read-back ---------------------------------------------------------------------------------------
-
-void DDevicePage::sendMagneticQuery(Readback &rb, int key)
-{
-    const ReadbackKey &k = rb.keys.at(key);
-    rb.link->setMagneticAxisQueryKey(k.keyDec, k.row, k.column);
-    rb.pending.append(PendingQuery{key, rb.clock.elapsed()});
-    m_readbackAsked = ++rb.asked;
-    m_oneKeyDataArrived = false;
-    // To the read-back's own keyboard, whichever is open by now.
-    MainHidInterFace *hid = rb.link->getMainHidInterFace();
-    QByteArray r = DMagneticReports::queryKeySensitivity(k.row, k.column).left(64);
-    r.append(QByteArray(64 - r.size(), '\0'));
-    if (!hid || hid->pushCmdData(reinterpret_cast<const unsigned char *>(r.constData())) < 0)
-        qDebug() << "USB serial port [Write Sensitivity-data] Failed ... 5";
-}
+// --- magnetic read-back (DMagneticReadback does the work) -----------------------------------------------------
 
 bool DDevicePage::readBackMagneticData(QVector<ReadbackKey> *result)
 {
-    result->clear();
-    if (!m_currentKeyboardLink)
-        return false;
-    // One read-back per keyboard at a time; another keyboard's may run inside this one's waits.
-    for (const Readback *running : qAsConst(m_readbacks))
-        if (running->link == m_currentKeyboardLink)
-            return false;
-    Readback rb;
-    rb.link = m_currentKeyboardLink;
-    for (keyboardButCustom *k : DDataManager::instance()->getKeyButtonList()) {
-        if (k->getKeyDec() == 0)
-            continue;
-        ReadbackKey rk;
-        rk.keyDec = k->getKeyDec();
-        rk.row = k->getIndexX();
-        rk.column = k->getIndexY();
-        rb.keys.append(rk);
-    }
-    m_readbacks.append(&rb);
-    m_readbackAsked = m_readbackAnswered = m_readbackStray = 0;
-    rb.clock.start();
-    m_oneKeyDataArrived = true;
-    rb.link->setMagneticAxisCollecting(true);
-    // The read-back's keyboard is no longer the open one (another was opened,
-    // or it went): stop asking.
-    auto left = [this, &rb] { return !rb.link || rb.link != m_currentKeyboardLink; };
-    int silent = 0;
-    bool complete = true;
-    for (int i = 0; i < rb.keys.size(); ++i) {
-        if (left() || currentDeviceGone()) {
-            complete = false;
-            break;
-        }
-        sendMagneticQuery(rb, i);
-        auto answered = [&rb, &left, i] { return left() || rb.keys.at(i).answered; };
-        if (!waitFor(answered, kKeyAnswerWaitMs) && !left()) {
-            // No answer in time: ask once more; a late answer to the first
-            // query counts for this key too (answers come in query order).
-            sendMagneticQuery(rb, i);
-            if (!waitFor(answered, kKeyAnswerWaitMs) && !left()) {
-                // Give up on this key: let answers still on their way land
-                // here, then forget its queries so none is taken by the next key.
-                waitFor(answered, kKeyAnswerWaitMs);
-                rb.pending.clear();
-            }
-        }
-        if (left()) {
-            complete = false;
-            break;
-        }
-        if (rb.keys.at(i).answered) {
-            silent = 0;
-        } else if (++silent >= kSilentKeysLimit) {
-            qDebug() << "Magnetic read-back stopped: the keyboard does not answer";
-            complete = false;
-            break;
-        }
-    }
-    m_readbacks.removeOne(&rb);
-    m_readbackMs = rb.clock.elapsed();
-    if (rb.link)
-        rb.link->setMagneticAxisCollecting(false);
-    m_oneKeyDataArrived = false;
-    *result = rb.keys;
-    return complete;
+    return m_readback.run(result);
 }
 
 void DDevicePage::onQueryMagneticAxisOneKeyDataBack()
 {
-    m_oneKeyDataArrived = true;
-    auto *link = qobject_cast<DDeviceKeyboardLink *>(sender());
-    Readback *rb = nullptr;
-    for (Readback *running : qAsConst(m_readbacks))
-        if (link && running->link == link)
-            rb = running;
-    if (!rb)
-        return;
-    const QList<magneticAxisKeyInfo> list = link->getMagneticAxisDataList();
-    if (list.isEmpty())
-        return;
-    // The answer carries no key: answers come in query order, so it belongs
-    // to the oldest query still open. With none open it is a stray: dropped.
-    if (rb->pending.isEmpty()) {
-        m_readbackStray = ++rb->stray;
-        qDebug() << "Magnetic answer without a query dropped";
-        return;
-    }
-    const PendingQuery q = rb->pending.takeFirst();
-    ReadbackKey &k = rb->keys[q.key];
-    if (k.answered)
-        return;
-    const magneticAxisKeyInfo &m = list.last();
-    k.answered = true;
-    m_readbackAnswered = ++rb->answered;
-    k.data.keyCode = k.keyDec;
-    k.data.row = k.row;
-    k.data.column = k.column;
-    k.data.mode = m.mode;
-    k.data.press = m.press;
-    k.data.release = m.release;
-    k.data.quickPress = m.quickPressCopy;
-    k.data.quickRelease = m.quickRelease;
-    wakeWait();
+    m_readback.takeAnswer(qobject_cast<DDeviceKeyboardLink *>(sender()));
 }
 
 void DDevicePage::applyReadback(const QVector<ReadbackKey> &keys, bool store, int profile)

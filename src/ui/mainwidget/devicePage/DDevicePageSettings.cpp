@@ -267,46 +267,12 @@ void DDevicePage::onSetCurrentGamePadModeIndex(int gamePadIndex)
 // again; meanwhile no other keyboard is opened in its place.
 void DDevicePage::awaitRestart(const DeviceTarget &t)
 {
-    m_restartWait.serial = t.serial;
-    m_restartWait.likeName = t.link ? t.link->getLikeName() : QString();
-    if (!m_restartTimer) {
-        m_restartTimer = new QTimer(this);
-        m_restartTimer->setSingleShot(true);
-        connect(m_restartTimer, &QTimer::timeout, this, &DDevicePage::onRestartWaitOver);
-    }
-    m_restartTimer->start(kDeviceRestartWaitMs);
-}
-
-void DDevicePage::cancelRestartWait()
-{
-    m_restartWait = RestartWait();
-    if (m_restartTimer)
-        m_restartTimer->stop();
-}
-
-void DDevicePage::onRestartWaitOver()
-{
-    if (m_restartWait.serial.isEmpty())
-        return;
-    if (m_hotPlugBusy || m_deviceOpening || m_linking > 0) {
-        // The keyboard may be arriving right now: look again once the page is free.
-        m_restartTimer->start(100);
-        return;
-    }
-    qDebug() << "The restarted keyboard did not come back in time:" << m_restartWait.serial;
-    cancelRestartWait();
-    if (!m_currentDeviceListItem || !m_currentKeyboardLink) {
-        openFirstUsable();
-        reorderDeviceList();
-    }
+    m_restart.start(t.serial, t.link ? t.link->getLikeName() : QString());
 }
 
 bool DDevicePage::isRestartingKeyboard(const QString &path) const
 {
-    if (m_restartWait.serial.isEmpty())
-        return false;
-    const DDeviceKeyboardLink *link = KeyboardLinkListMap.value(path);
-    return link && link->getSN() == m_restartWait.serial && link->getLikeName() == m_restartWait.likeName;
+    return m_restart.isAwaited(KeyboardLinkListMap.value(path));
 }
 
 void DDevicePage::onLockWinKeyAbout(int feature1, int feature2, int feature3, int feature4)
