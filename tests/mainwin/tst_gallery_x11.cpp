@@ -1,5 +1,5 @@
 // The gallery: the main window under a window manager on the simulated
-// VK75HE, VK87RGB and VK68W, in English, German, Japanese and Arabic, at its
+// VK75HE-RGB, VK87RGB and VK68W-RGB, in English, German, Japanese and Arabic, at its
 // minimum size and maximised: every tab, function page, editor, dialog and
 // explanation bubble (at the minimum size: they stand by their buttons
 // whatever the window's size) is shown and, when VELKAN_SCREENSHOT_DIR is set, saved
@@ -26,7 +26,7 @@
 
 namespace {
 
-const char *const kModels[] = {"VK75HE", "VK87RGB", "VK68W"};
+const char *const kModels[] = {"VK75HE-RGB", "VK87RGB", "VK68W-RGB"};
 
 // A view's name as a file name.
 QString fileName(const QString &view)
@@ -210,7 +210,7 @@ private slots:
                 if (QTest::currentTestFailed())
                     return;
             }
-            QVERIFY(m_tour.openKeyboard(QStringLiteral("VK75HE"), 3));
+            QVERIFY(m_tour.openKeyboard(QStringLiteral("VK75HE-RGB"), 3));
             editorsAndDialogs(size);
             if (QTest::currentTestFailed())
                 return;

@@ -1,5 +1,5 @@
 // Every tab, function page, editor and dialog of the main window, opened on
-// the simulated VK75HE, VK87RGB and VK68W in every theme the settings can
+// the simulated VK75HE-RGB, VK87RGB and VK68W-RGB in every theme the settings can
 // hold (the five theme indexes, each with the background picture off and on):
 // Qt prints no style-sheet or colour warning, and every colour written in a
 // style sheet or a rich text is one Qt reads (rgb() with three numbers,
@@ -145,7 +145,7 @@ private:
         m_sim = std::make_unique<KbSimFixture>();
         if (!m_sim->start())
             return false;
-        for (const char *model : {"VK75HE", "VK87RGB", "VK68W"})
+        for (const char *model : {"VK75HE-RGB", "VK87RGB", "VK68W-RGB"})
             if (m_sim->plug(QLatin1String(model)).isEmpty())
                 return false;
         DMainWidget::setTrayAvailableOverride([] { return false; });
@@ -206,9 +206,9 @@ private slots:
     void pagesOfEachKeyboard_data()
     {
         QTest::addColumn<QString>("keyboard");
-        QTest::newRow("VK75HE") << "VK75HE";
+        QTest::newRow("VK75HE-RGB") << "VK75HE-RGB";
         QTest::newRow("VK87RGB") << "VK87RGB";
-        QTest::newRow("VK68W") << "VK68W";
+        QTest::newRow("VK68W-RGB") << "VK68W-RGB";
     }
 
     void pagesOfEachKeyboard()
@@ -227,7 +227,7 @@ private slots:
 
     void macroEditor()
     {
-        QVERIFY(m_tour.openKeyboard(QStringLiteral("VK75HE"), 3));
+        QVERIFY(m_tour.openKeyboard(QStringLiteral("VK75HE-RGB"), 3));
         for (const ThemeState &state : everyTheme()) {
             applyTheme(state);
             m_tour.visitEditor<DMacroPage>(state.name() + QStringLiteral(": macro editor"), &DMainWidget::onShowMacroPage,
@@ -235,16 +235,13 @@ private slots:
             if (QTest::currentTestFailed())
                 return;
         }
-        // The macro editor's own sheets are being mended apart from this
-        // test's; drop this line with that mend (QtTest then calls it XPASS).
-        QEXPECT_FAIL("", "the macro editor's scroll-bar and list colours are not yet written as Qt reads them", Continue);
         QVERIFY2(m_problems.isEmpty(), qPrintable(QStringLiteral("%1 problems:\n  ").arg(m_problems.size())
                                                   + m_problems.mid(0, 60).join(QStringLiteral("\n  "))));
     }
 
     void editorsAndDialogs()
     {
-        QVERIFY(m_tour.openKeyboard(QStringLiteral("VK75HE"), 3));
+        QVERIFY(m_tour.openKeyboard(QStringLiteral("VK75HE-RGB"), 3));
         for (const ThemeState &state : everyTheme()) {
             applyTheme(state);
             const QString name = state.name();

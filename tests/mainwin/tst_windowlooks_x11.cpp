@@ -174,9 +174,9 @@ private slots:
     // the top of their column, whichever of them are hidden.
     void maximisedPanelsAndTabColumn()
     {
-        QVERIFY(openWindow({"VK75HE", "VK87RGB", "VK68W"}));
+        QVERIFY(openWindow({"VK75HE-RGB", "VK87RGB", "VK68W-RGB"}));
         QList<int> pitches;
-        for (const QString &like : {QStringLiteral("VK75HE"), QStringLiteral("VK87RGB"), QStringLiteral("VK68W")}) {
+        for (const QString &like : {QStringLiteral("VK75HE-RGB"), QStringLiteral("VK87RGB"), QStringLiteral("VK68W-RGB")}) {
             QVERIFY(openByCard(like));
             if (!m_window->isMaximized()) {
                 m_desk.click(centreOf(m_window->findChild<QWidget *>(QStringLiteral("pushButton_Max"))));
@@ -227,8 +227,8 @@ private slots:
     // the next opens as a keyboard opens, on Default with no function marked.
     void noFunctionHighlightAfterASwitch()
     {
-        QVERIFY(openWindow({"VK75HE", "VK68W"}));
-        QVERIFY(openByCard("VK75HE"));
+        QVERIFY(openWindow({"VK75HE-RGB", "VK68W-RGB"}));
+        QVERIFY(openByCard("VK75HE-RGB"));
         DCustomKeysPage *custom = page()->customKeysPage();
         keyboardButCustom *cap = keyA();
         QVERIFY(cap);
@@ -238,7 +238,7 @@ private slots:
         QVERIFY(macro && macro->isVisible());
         m_desk.click(centreOf(macro));
         QTRY_VERIFY(macro->isSelected());
-        QVERIFY(openByCard("VK68W"));
+        QVERIFY(openByCard("VK68W-RGB"));
         QTest::qWait(200);
         saveScreenshot("switch_function_highlight.png");
         QStringList marked;
@@ -255,14 +255,14 @@ private slots:
     // tab, and its tab button is the one highlighted.
     void keyCustomHighlightedAfterAnUnplug()
     {
-        QVERIFY(openWindow({"VK75HE", "VK68W"}));
-        QVERIFY(openByCard("VK75HE"));
+        QVERIFY(openWindow({"VK75HE-RGB", "VK68W-RGB"}));
+        QVERIFY(openByCard("VK75HE-RGB"));
         auto *trigger = pageChild<CustomButton>("toolButton_TriggerSetting");
         QVERIFY(trigger && trigger->isVisible());
         m_desk.click(centreOf(trigger));
         QTRY_COMPARE(selectedTabs(), QStringList{"toolButton_TriggerSetting"});
-        QVERIFY(m_sim->unplug(m_nodes.value("VK75HE")));
-        QTRY_COMPARE_WITH_TIMEOUT(openLike(), QString("VK68W"), 30000);
+        QVERIFY(m_sim->unplug(m_nodes.value("VK75HE-RGB")));
+        QTRY_COMPARE_WITH_TIMEOUT(openLike(), QString("VK68W-RGB"), 30000);
         QVERIFY(settled(1));
         QTest::qWait(200);
         saveScreenshot("unplug_tab_highlight.png");
@@ -274,7 +274,7 @@ private slots:
     // error from the X server.
     void reopeningTheAdvancedKeyEditor()
     {
-        QVERIFY(openWindow({"VK75HE"}));
+        QVERIFY(openWindow({"VK75HE-RGB"}));
         g_xErrors.clear();
         const xcb_setup_t *setup = xcb_get_setup(QX11Info::connection());
         QVERIFY(setup);
@@ -331,7 +331,7 @@ private slots:
             QVERIFY(linguist.loadLanguage(QtLinguist::Arabic));
         m_sim = std::make_unique<KbSimFixture>();
         QVERIFY2(m_sim->start(), qPrintable(m_sim->lastError()));
-        QVERIFY(!m_sim->plug(QStringLiteral("VK75HE"), QJsonObject{{"mode", 1}}).isEmpty()); // Xbox 360 mode
+        QVERIFY(!m_sim->plug(QStringLiteral("VK75HE-RGB"), QJsonObject{{"mode", 1}}).isEmpty()); // Xbox 360 mode
         DMainWidget::setTrayAvailableOverride([] { return false; });
         m_window = std::make_unique<DMainWidget>();
         m_window->endProcess = [](int) {};
