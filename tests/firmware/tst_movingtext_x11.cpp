@@ -3,6 +3,7 @@
 // timer; a step repaints the line's own widget only (not the label, not the
 // styled dialog around it); and what the screen shows is what a plain label
 // at the same place shows. Set VELKAN_SHOT_DIR to keep the screenshots.
+#include "CbNotice.h"
 #include "DDevicePage.h"
 #include "DMainWidget.h"
 #include "FirmwareTestImages.h"
@@ -111,6 +112,13 @@ void checkLine(TextMoveWidget *tip, const QString &shot)
     {
         PaintCounter paints(window);
         // What else the window does (a notice fading) settles first.
+        const auto noticeShown = [&] {
+            for (CbNotice *n : window->findChildren<CbNotice *>())
+                if (n->isVisible())
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!noticeShown(), 20000);
         const auto ancestorsPainted = [&] {
             for (QWidget *w = tip->parentWidget(); w; w = w->parentWidget())
                 if (paints.counts.contains(w))

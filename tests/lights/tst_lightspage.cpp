@@ -658,11 +658,11 @@ private slots:
         r->insert(QStringLiteral("-5"));
         QCOMPARE(m_rec.reports.last().mid(9, 3).toHex(), QByteArray("000000"));
         QCOMPARE(stored(0, 2).colorB1, 0);
-        // A language change puts the form's texts back into the edits.
+        // A language change leaves the edits showing what they showed.
+        QLineEdit *b = child<QLineEdit>(*m_page, "lineEdit_B");
+        const QStringList before{r->text(), g->text(), b->text()};
         m_page->retranslatePage();
-        QCOMPARE(r->text(), QStringLiteral("0"));
-        QCOMPARE(g->text(), QStringLiteral("255"));
-        QCOMPARE(child<QLineEdit>(*m_page, "lineEdit_B")->text(), QStringLiteral("0"));
+        QCOMPARE((QStringList{r->text(), g->text(), b->text()}), before);
         QCOMPARE(child<QLabel>(*m_page, "label_LightMode")->text(), QStringLiteral("Wave"));
         QVERIFY(qobject_cast<CustomButton *>(button("toolButton_Wave"))->isSelected());
     }

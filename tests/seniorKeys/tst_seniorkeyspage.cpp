@@ -51,6 +51,7 @@ QString shown(const QAbstractButton *b)
     QString t = b->text();
     t.replace(QLatin1String("&&"), QChar(0x1));
     t.remove(QLatin1Char('&'));
+    t.remove(QLatin1Char('\n')); // a combination fitted to its slot breaks after a '+'
     return t.replace(QChar(0x1), QLatin1Char('&'));
 }
 
