@@ -6,15 +6,17 @@
 #include <velkansdk/VelkanHid.h>
 #include <velkansdk/VelkanXml.h>
 
+#include "DAnswerWait.h"
 #include "DDeviceKeyboardLink.h"
 #include "DDeviceListItem.h"
+#include "DMagneticReadback.h"
 #include "DProfileStore.h"
+#include "DRestartWait.h"
 #include "dragShowArea.h"
 #include "hidDeviceJoinFrame.h"
 #include "lightCapabilityInfo.h"
 #include "trigger/DPerformanceSettings.h"
 
-#include <QElapsedTimer>
 #include <QList>
 #include <QMap>
 #include <QPoint>
@@ -41,7 +43,6 @@ class DPerformancePage;
 class DTriggerSettingPage;
 class MainHidInterFace;
 class QButtonGroup;
-class QEventLoop;
 class QTimer;
 class dragShowArea;
 class hidDeviceJoinFrame;
@@ -59,14 +60,14 @@ public:
     static constexpr int kLinkInfoWaitMs = 1300;
     static constexpr int kDeviceInfoWaitMs = 1500;
     static constexpr int kSelectWaitMs = 250;
-    static constexpr int kKeyAnswerWaitMs = 250;
+    static constexpr int kKeyAnswerWaitMs = DMagneticReadback::kKeyAnswerWaitMs;
     static constexpr int kSleepAckWaitMs = 1400;
     // How long a keyboard told to restart (gamepad mode) may take to come back
     // before the page opens another one.
-    static constexpr int kDeviceRestartWaitMs = 6000;
+    static constexpr int kDeviceRestartWaitMs = DRestartWait::kWaitMs;
     // After this many keys in a row got no magnetic answer (even when asked
     // twice), the read-back stops: the keyboard is not answering.
-    static constexpr int kSilentKeysLimit = 3;
+    static constexpr int kSilentKeysLimit = DMagneticReadback::kSilentKeysLimit;
 
     explicit DDevicePage(QWidget *parent = nullptr);
     ~DDevicePage() override;
@@ -131,13 +132,13 @@ public:
     bool hasTabPage(int pageIndex) const;
     Ui::DDevicePage *form() const { return ui; }
     // Magnetic read-back of the last opening or reset: keys asked, keys answered.
-    int readbackAsked() const { return m_readbackAsked; }
-    int readbackAnswered() const { return m_readbackAnswered; }
-    int readbackStray() const { return m_readbackStray; }
-    qint64 readbackMs() const { return m_readbackMs; }
+    int readbackAsked() const { return m_readback.asked(); }
+    int readbackAnswered() const { return m_readback.answered(); }
+    int readbackStray() const { return m_readback.stray(); }
+    qint64 readbackMs() const { return m_readback.ms(); }
     // Serial number of the keyboard the page waits for after a restart it
     // asked for (empty when none).
-    QString restartAwaitedSerial() const { return m_restartWait.serial; }
+    QString restartAwaitedSerial() const { return m_restart.serial(); }
 
     // Dialog seams (tests replace them; they default to the Qt dialogs).
     std::function<QString(QWidget *, const QString &, const QString &)> chooseDirectory;
@@ -254,32 +255,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    struct ReadbackKey
-    {
-        int keyDec = 0;
-        int row = 0;
-        int column = 0;
-        bool answered = false;
-        axisTriggerDataInfo data{};
-    };
-    struct PendingQuery
-    {
-        int key = -1;
-        qint64 sentAt = 0;
-    };
-    // One magnetic read-back: its keyboard, keys and open queries. A read-back
-    // waits with the event loop running, so another one (a keyboard opened
-    // meanwhile) may run inside it; answers go to the one of their keyboard.
-    struct Readback
-    {
-        QPointer<DDeviceKeyboardLink> link;
-        QVector<ReadbackKey> keys;
-        QList<PendingQuery> pending;
-        QElapsedTimer clock;
-        int asked = 0;
-        int answered = 0;
-        int stray = 0;
-    };
+    using ReadbackKey = DMagneticReadback::Key;
     // What a handler acts on, taken before it waits (a question, a dialog, an
     // acknowledgement) and checked again after the wait: the user may have
     // opened another keyboard, or the keyboard may have gone or come back
@@ -292,12 +268,6 @@ private:
         QByteArray profilePath;
         int profileIndex = -1;
         int layer = -1;
-    };
-    // The keyboard told to restart after a gamepad-mode change.
-    struct RestartWait
-    {
-        QString serial;
-        QString likeName;
     };
 
     void syncLightsConfigPage();
@@ -324,15 +294,12 @@ private:
     int sendReport(const QByteArray &report, const char *failText);
     bool readBackMagneticData(QVector<ReadbackKey> *result);
     void applyReadback(const QVector<ReadbackKey> &keys, bool store, int profile);
-    void sendMagneticQuery(Readback &rb, int key);
     DeviceTarget currentTarget() const;
     // The target's keyboard (same link, path and serial number) is the open one.
     bool sameKeyboard(const DeviceTarget &t) const;
     // ... and its profile (file, number and layer) is the one shown.
     bool isCurrent(const DeviceTarget &t) const;
     void awaitRestart(const DeviceTarget &t);
-    void cancelRestartWait();
-    void onRestartWaitOver();
     bool isRestartingKeyboard(const QString &path) const;
     bool isDownloadAnswer() const;
     bool isOtherKeyboardsCalibration() const;
@@ -355,9 +322,7 @@ private:
     QString m_strDesktopPath;
     QString m_lastExportDir; // where the import dialog starts
     CbNotice *m_notice = nullptr;
-    QElapsedTimer m_waitTimer;
-    QEventLoop *m_waitLoop = nullptr;
-    const std::function<bool()> *m_waitDone = nullptr;
+    DAnswerWait m_wait;
     int m_currentPageIndex = -1;
     int m_lastKeyboardLightType = -1;
     QString m_strCompanyLink;
@@ -378,8 +343,6 @@ private:
     QPointer<DDeviceKeyboardLink> m_downloadLink;  // the keyboard the onboard download writes to
     QPointer<DDeviceKeyboardLink> m_calibrationLink; // the keyboard a calibration was started on
     bool m_calibrationStarted = false;
-    RestartWait m_restartWait;
-    QTimer *m_restartTimer = nullptr;
     DPerformanceSettings m_performanceSettings;
     QString m_scrollSheet;
 
@@ -406,14 +369,9 @@ private:
     QPointer<hidDeviceJoinFrame> m_picture;
     QPointer<dragShowArea> m_dragArea;
     keyboardButCustom *m_keyButtonGrid[kRows][kColumns] = {};
-    bool m_oneKeyDataArrived = false;
 
-    // Magnetic read-back: those running (innermost last) and the figures of the latest.
-    QList<Readback *> m_readbacks;
-    int m_readbackAsked = 0;
-    int m_readbackAnswered = 0;
-    int m_readbackStray = 0;
-    qint64 m_readbackMs = 0;
+    // Magnetic read-back of the opening and of a reset.
+    DMagneticReadback m_readback;
 
     // Profiles.
     QByteArray m_xmlProfilePath;
@@ -432,4 +390,6 @@ private:
     // Magnetic settings and onboard download.
     DMagneticSettings *m_magnetic = nullptr;
     DOnboardDownloader *m_downloader = nullptr;
+    // The keyboard told to restart after a gamepad-mode change.
+    DRestartWait m_restart;
 };
