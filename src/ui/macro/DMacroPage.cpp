@@ -9,9 +9,9 @@
 #include "DMacroEventRows.h"
 #include "DMacroFile.h"
 #include "DMacroListItem.h"
+#include "DMacroPageLooks.h"
+#include "DMacroRecorder.h"
 #include "DProfileStore.h"
-#include "MacroStyle.h"
-#include "hooks/DLowLevelHooks.h"
 
 #include <QButtonGroup>
 #include <QDebug>
@@ -25,35 +25,11 @@
 
 #include <cstring>
 #include <memory>
-#include <ctime>
 
 namespace {
 
 constexpr int kMaxPresses = 20;
 constexpr int kMaxRows = 40;
-
-std::function<quint32()> &tickSourceRef()
-{
-    static std::function<quint32()> source;
-    return source;
-}
-
-quint32 systemTicks()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return quint32(quint64(ts.tv_sec) * 1000u + quint64(ts.tv_nsec) / 1000000u);
-}
-
-QString mouseName(int message)
-{
-    switch (message) {
-    case 513: case 514: return QStringLiteral("Left Click");
-    case 516: case 517: return QStringLiteral("Right Click");
-    case 519: case 520: return QStringLiteral("Center Click");
-    default: return QString();
-    }
-}
 
 // Stored fields are NUL-terminated texts.
 bool sameText(const char *field, const QByteArray &text) { return std::strcmp(field, text.constData()) == 0; }
@@ -62,13 +38,9 @@ bool isDown(const char *explain) { return std::strcmp(explain, "down") == 0; }
 
 } // namespace
 
-void DMacroPage::setTickSource(std::function<quint32()> source) { tickSourceRef() = std::move(source); }
+void DMacroPage::setTickSource(std::function<quint32()> source) { DMacroRecorder::setTickSource(std::move(source)); }
 
-quint32 DMacroPage::tickCount()
-{
-    const auto &source = tickSourceRef();
-    return source ? source() : systemTicks();
-}
+quint32 DMacroPage::tickCount() { return DMacroRecorder::tickCount(); }
 
 DMacroPage::DMacroPage(QWidget *parent)
     : QDialog(parent)
@@ -76,49 +48,8 @@ DMacroPage::DMacroPage(QWidget *parent)
 {
     ui->setupUi(this);
 
-    ui->pushButton_Import->setToolTip(QObject::tr("Import"));
-    ui->pushButton_Add->setToolTip(QObject::tr("Create"));
-    ui->pushButton_ClearMacroLst->setToolTip(QObject::tr("Clear"));
-    ui->pushButton_MoveUp->setToolTip(QObject::tr("Up"));
-    ui->pushButton_MoveDown->setToolTip(QObject::tr("Down"));
-    ui->label_Title->setText(QObject::tr("Macro Record"));
-    ui->label_MacroGroup->setText(QObject::tr("Macro Group"));
-    ui->label_10->setText(QObject::tr("Delay Setting"));
-    ui->radioButton_RecordDelay->setText(QObject::tr("Recording delay"));
-    ui->radioButton_NoDelay->setText(QObject::tr("No delay"));
-    ui->radioButton_DefaultDelay->setText(QObject::tr("Default delay"));
-    ui->label_12->setText(QObject::tr("Event List"));
-    ui->label_14->setText(QObject::tr("Record is empty"));
-    ui->label_InsertMacro->setText(QObject::tr("Insert Event"));
-    ui->label_5->setText(QObject::tr("Position"));
-    ui->radioButton_InsertAfter->setText(QObject::tr("Insert event after"));
-    ui->radioButton_InsertBefore->setText(QObject::tr("Insert event before"));
-    ui->label_6->setText(QObject::tr("Event"));
-    ui->radioButton_Key->setText(QObject::tr("Keyboard Event"));
-    ui->radioButton_Mouse->setText(QObject::tr("Mouse Event"));
-    ui->label_7->setText(QObject::tr("Operate"));
-    ui->pushButton_InsertMacro->setText(QObject::tr("Insert"));
-    ui->label_Property->setText(QObject::tr("Property"));
-    ui->label_2->setText(QObject::tr("Delay"));
-    ui->label_4->setText(QObject::tr("Event"));
-    ui->radioButton_KeyboardEvent->setText(QObject::tr("Keyboard Event"));
-    ui->radioButton_MouseEvent->setText(QObject::tr("Mouse Event"));
-    ui->label_3->setText(QObject::tr("Press Key"));
-    ui->pushButton_ModifyMacro->setText(QObject::tr("Modify"));
-    ui->radioButton_MouseLeft->setText(QObject::tr("Left Click"));
-    ui->radioButton_MouseCenter->setText(QObject::tr("Center Click"));
-    ui->radioButton_MouseRight->setText(QObject::tr("Right Click"));
-    ui->radioButton_1left->setText(QObject::tr("Left Click"));
-    ui->radioButton_2center->setText(QObject::tr("Center Click"));
-    ui->radioButton_3right->setText(QObject::tr("Right Click"));
-    ui->lineEdit_EnterKey->setPlaceholderText(QObject::tr("Please enter a key"));
-    ui->lineEdit_PressKey->setPlaceholderText(QObject::tr("Please enter a key"));
-    ui->label->setText(QObject::tr("Start record"));
-    ui->label_SmallTip->setText(QObject::tr("Tip") + QStringLiteral(": ")
-                                + QObject::tr("After the macro group recording is completed, please move to")
-                                + QStringLiteral(" \"") + QObject::tr("Key Custom") + QStringLiteral("->")
-                                + QObject::tr("Macro") + QStringLiteral("\" ")
-                                + QObject::tr("complete binding operation."));
+    looks = std::make_unique<DMacroPageLooks>(ui);
+    looks->setTexts();
 
     setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -153,9 +84,8 @@ DMacroPage::DMacroPage(QWidget *parent)
     ui->radioButton_Key->setChecked(true);
     ui->radioButton_MouseLeft->setChecked(true);
 
-    recordLabelFont = DDataManager::instance()->getFont(0);
-    recordLabelFont.setPointSize(13);
-    setRecordLook(false);
+    looks->resetRecordFont();
+    looks->setRecordLook(false);
     ui->label->setText(QObject::tr("Start record"));
 
     for (QLineEdit *e : {ui->lineEdit_EnterDelayNum, ui->lineEdit_DelayNum, ui->lineEdit_DefaultDelayNum})
@@ -175,10 +105,13 @@ DMacroPage::DMacroPage(QWidget *parent)
     ui->lineEdit_PressKey->installEventFilter(this);
 
     DDataManager *dm = DDataManager::instance();
+    recorder = std::make_unique<DMacroRecorder>(
+        dm->getKeyCodeNameMap(), dm->getVkToKeyDecMap(),
+        [this](QString mark, int delay, QString type, int keyCode, QString codeName, QString operateExplain) {
+            addRecordedEvent(mark, delay, type, keyCode, codeName, operateExplain);
+        });
     connect(dm, &DDataManager::sigRecviveStreamEX_MacroKeyboard, this, &DMacroPage::onKeyboardRecviveStream);
     connect(dm, &DDataManager::sigRecviveStreamEX_MacroMouse, this, &DMacroPage::onMouseRecviveStream);
-    keyNameMap = dm->getKeyCodeNameMap();
-    hookKeyToDecMap = dm->getVkToKeyDecMap();
     connect(ui->scrollArea_3->verticalScrollBar(), &QScrollBar::valueChanged, this,
             &DMacroPage::onScrollAreaValueChanged);
 
@@ -315,22 +248,6 @@ void DMacroPage::onScrollAreaValueChanged(int) {}
 
 // --- recording ---------------------------------------------------------------------------------
 
-void DMacroPage::setRecordLook(bool recording)
-{
-    const themeColorSet t = DDataManager::instance()->getThemeColorSet();
-    ui->label->setFont(recordLabelFont);
-    ui->label->setStyleSheet(QStringLiteral("QLabel#label{color: %1;}")
-                                 .arg(MacroStyle::colour(recording ? t.TextCheckedColor : t.TextDefaultColor)));
-    ui->frame_Record->setStyleSheet(
-        QStringLiteral("QFrame#frame_Record{border-radius: 8px; border: 2px solid %1;}"
-                       "QFrame#frame_Record:hover{border: 2px solid %2;}")
-            .arg(MacroStyle::colour(recording ? t.TextCheckedColor : t.MacroBorderColor),
-                 MacroStyle::colour(t.TextCheckedColor)));
-    ui->frame_RecordIco->setStyleSheet(recording
-                                           ? QStringLiteral("border-image:url(:/images/macro/recordSel.png);")
-                                           : QStringLiteral("border-image:url(:/images/macro/recordDef.png);"));
-}
-
 void DMacroPage::setColumnsEnabled(bool enabled)
 {
     ui->frame_Right->setEnabled(enabled);
@@ -341,17 +258,16 @@ void DMacroPage::setColumnsEnabled(bool enabled)
 
 void DMacroPage::toggleRecording()
 {
-    recordLabelFont = DDataManager::instance()->getFont(0);
-    recordLabelFont.setPointSize(13);
+    looks->resetRecordFont();
     DDataManager *dm = DDataManager::instance();
     if (isRecording) {
         if (!dm->controlMacroRecordHook(false))
             return;
         isRecording = false;
-        setRecordLook(false);
+        looks->setRecordLook(false);
         ui->label->setText(QObject::tr("Start record"));
         toast(QObject::tr("Stop record macro"));
-        releaseOpenPresses();
+        recorder->releaseOpenPresses([this] { return eventModel->count() < kMaxRows; });
         saveRecordedEvents();
         recordedEvents.clear();
         setColumnsEnabled(true);
@@ -368,72 +284,29 @@ void DMacroPage::toggleRecording()
     keyFieldHooked = false;
     ui->stackedWidget_2->setCurrentWidget(ui->page_catchList);
     isRecording = true;
-    markCounter = nextEventMark();
-    openPressMarks.clear();
-    setRecordLook(true);
+    recorder->begin(nextEventMark());
+    looks->setRecordLook(true);
     ui->label->setText(QObject::tr("Stop record"));
     toast(QObject::tr("Start record macro"));
-    lastEventTick = 0;
-    haveLastEvent = false;
-    lastDelay = 0;
     showTotal();
     setColumnsEnabled(false);
 }
 
-int DMacroPage::renumberHookKey(int keyCode, int scCode, int hookFlag)
-{
-    if (keyCode == 13) {
-        if (hookFlag == 0 || hookFlag == 128)
-            return 999;
-        if (hookFlag == 1 || hookFlag == 129)
-            return 998;
-        return 13;
-    }
-    if (keyCode == 255) {
-        switch (scCode) {
-        case 125: return 981;
-        case 121: return 987;
-        case 112: return 988;
-        default: return 255;
-        }
-    }
-    if (keyCode == 193)
-        return 984;
-    if (keyCode == 235)
-        return 986;
-    // The numeric pad with Num Lock off reports editing keys without the
-    // extended flag; record them as the pad's digits.
-    static const int editing[] = {45, 35, 40, 34, 37, 12, 39, 36, 38, 33, 46};
-    static const int pad[] = {96, 97, 98, 99, 100, 101, 102, 103, 104, 105, 110};
-    if (hookFlag == 0 || hookFlag == 128 || hookFlag == 32 || hookFlag == 160) {
-        for (int i = 0; i < 11; ++i) {
-            if (editing[i] == keyCode)
-                return pad[i];
-        }
-    }
-    return keyCode;
-}
-
 void DMacroPage::onKeyboardRecviveStream(int keyCode, int scCode, int flag, int hookFlag)
 {
-    const int code = renumberHookKey(keyCode, scCode, hookFlag);
+    const int code = DMacroRecorder::renumberHookKey(keyCode, scCode, hookFlag);
     if (pressEventCount >= kMaxPresses && flag == 1) {
         toast(QObject::tr("The record of events has reached the limit"));
         return;
     }
-    const int dec = hookKeyToDecMap.value(code, -1);
-    const QString name = keyNameMap.value(dec);
+    const int dec = recorder->decCode(code);
+    const QString name = recorder->keyName(dec);
     if (isRecording) {
         if (flag == 1) {
             pressEventCount += 1;
-            recordKeyDown(name, dec);
+            recorder->recordKeyDown(name, dec);
         } else {
-            pendingUpKeyCode = dec;
-            pendingUpName = name;
-            if (openPressMarks.contains(dec)) {
-                pendingUpMark = openPressMarks.take(dec);
-                recordKeyUp();
-            }
+            recorder->keyReleased(name, dec);
         }
         return;
     }
@@ -448,68 +321,7 @@ void DMacroPage::onMouseRecviveStream(int, WPARAM wParam, LPARAM)
 {
     if (ignoreMouseEvents || !isRecording)
         return;
-    const int message = int(wParam);
-    switch (message) {
-    case 513: case 516: case 519:
-        recordMouseDown(mouseName(message), message);
-        break;
-    case 514: case 517: case 520:
-        recordMouseUp(mouseName(message), message);
-        break;
-    default:
-        break;
-    }
-}
-
-int DMacroPage::takeDelay()
-{
-    const quint32 handled = tickCount();
-    DWORD stamp = 0;
-    quint32 now = handled;
-    if (DHookBackend::currentEventTime(&stamp))
-        now = quint32(stamp);
-    else if (haveLastEvent)
-        now = lastEventTick + (handled - lastEventHandled); // the previous event's clock, moved on
-    if (haveLastEvent) {
-        const quint32 since = now - lastEventTick;
-        // An event stamped before its predecessor follows it at once.
-        lastDelay = since > 0x80000000u ? 0 : int(qMin<quint32>(since, quint32(DMacroFile::kMaxDelay)));
-    }
-    lastEventTick = now;
-    lastEventHandled = handled;
-    haveLastEvent = true;
-    return lastDelay;
-}
-
-void DMacroPage::recordKeyDown(QString codeName, int keyCode)
-{
-    markCounter += 1;
-    openPressMarks[keyCode] = markCounter;
-    addRecordedEvent(QString::number(markCounter), takeDelay(), QStringLiteral("key"), keyCode, codeName,
-                     QStringLiteral("down"));
-}
-
-void DMacroPage::recordKeyUp()
-{
-    addRecordedEvent(QString::number(pendingUpMark), takeDelay(), QStringLiteral("key"), pendingUpKeyCode,
-                     pendingUpName, QStringLiteral("up"));
-}
-
-void DMacroPage::recordMouseDown(QString codeName, int message)
-{
-    markCounter += 1;
-    openPressMarks[message] = markCounter;
-    addRecordedEvent(QString::number(markCounter), takeDelay(), QStringLiteral("mouse"), message, codeName,
-                     QStringLiteral("down"));
-}
-
-void DMacroPage::recordMouseUp(QString codeName, int message)
-{
-    if (!openPressMarks.contains(message - 1))
-        return;
-    pendingUpMark = openPressMarks.take(message - 1);
-    addRecordedEvent(QString::number(pendingUpMark), takeDelay(), QStringLiteral("mouse"), message, codeName,
-                     QStringLiteral("up"));
+    recorder->mouseMessage(int(wParam));
 }
 
 void DMacroPage::addRecordedEvent(QString mark, int delay, QString type, int keyCode, QString codeName,
@@ -532,33 +344,6 @@ void DMacroPage::addRecordedEvent(QString mark, int delay, QString type, int key
     showTotal();
     eventModel->append(DMacroEvent{mark, delay, type, keyCode, codeName, operateExplain});
     eventRows->scrollToBottom();
-}
-
-void DMacroPage::releaseOpenPresses()
-{
-    // A key or button still held at the stop would stay down on the keyboard
-    // when the macro plays: close each open press with its release. A press
-    // that took the last free row keeps no release (there is no row for it).
-    const QList<int> codes = openPressMarks.keys();
-    QMap<int, int> byMark;
-    for (int code : codes)
-        byMark.insert(openPressMarks.value(code), code);
-    for (auto it = byMark.cbegin(); it != byMark.cend(); ++it) {
-        if (eventModel->count() >= kMaxRows)
-            break;
-        const int code = it.value();
-        const bool mouse = code == 513 || code == 516 || code == 519;
-        pendingUpMark = it.key();
-        takeDelay();
-        if (mouse) {
-            addRecordedEvent(QString::number(pendingUpMark), lastDelay, QStringLiteral("mouse"), code + 1,
-                             mouseName(code), QStringLiteral("up"));
-        } else {
-            addRecordedEvent(QString::number(pendingUpMark), lastDelay, QStringLiteral("key"), code,
-                             keyNameMap.value(code), QStringLiteral("up"));
-        }
-    }
-    openPressMarks.clear();
 }
 
 void DMacroPage::saveRecordedEvents()
@@ -893,7 +678,7 @@ void DMacroPage::on_pushButton_InsertMacro_clicked()
             downCode = 516;
         else
             return;
-        name = mouseName(downCode);
+        name = DMacroRecorder::mouseName(downCode);
     }
     const int upCode = keyKind ? downCode : downCode + 1;
     const QString mark = QString::number(nextEventMark());
@@ -948,7 +733,7 @@ void DMacroPage::on_pushButton_ModifyMacro_clicked()
         else if (ui->radioButton_3right->isChecked())
             buttonDown = 516;
         if (buttonDown) {
-            c = mouseName(buttonDown);
+            c = DMacroRecorder::mouseName(buttonDown);
             k = down ? buttonDown : buttonDown + 1;
         }
     }
@@ -1116,143 +901,7 @@ void DMacroPage::updateThemeStyle()
     // below it that the style has already looked at (the scroll bars, the
     // stacked pages): they would keep the form's dark design colours.
     ensurePolished();
-    const themeColorSet t = DDataManager::instance()->getThemeColorSet();
-    // The theme's colours as style-sheet colours (three numbers rgb, four rgba).
-    themeColorSet c = t;
-    for (int i = 0; i < themeColorSet::EntryCount; ++i) {
-        if (i != themeColorSet::FontEntry)
-            c.entry(i) = MacroStyle::colour(t.entry(i));
-    }
-    m_notice->setBackgroundColor(themeColorSet::colour(t.AllBgColor, 200));
-    m_notice->setTextColor(themeColorSet::colour(t.TextCheckedColor, 255));
-    QFont noticeFont;
-    noticeFont.setFamily(t.TextFont);
-    noticeFont.setPixelSize(24);
-    m_notice->setTextFont(noticeFont);
-
-    const QString f = t.TextFont;
-    const QString radios =
-        QStringLiteral("QRadioButton{color: %1; font: 75 10pt \"%3\"; spacing: 3px;}"
-                       "QRadioButton:unchecked{color: %1; font: 75 10pt \"%3\";}"
-                       "QRadioButton:checked{color: %2; font: 75 10pt \"%3\";}"
-                       "QRadioButton::indicator:checked{background-color: %2; border-radius: 6px;"
-                       " border: 2px solid white;}")
-            .arg(c.TextDefaultColor, c.TextCheckedColor, f);
-    auto edits = [&](const QString &bg) {
-        return QStringLiteral("QLineEdit{color: %1; font: 75 8pt \"%5\"; background-color: %2;"
-                              " border: 1px solid %3; border-radius: 4px;}"
-                              "QLineEdit:hover{border: 1px solid %4;}"
-                              "QLineEdit:pressed{border: 1px solid %4;}")
-            .arg(c.TextDefaultColor, bg, c.MacroBorderColor, c.TextCheckedColor, f);
-    };
-    const QString buttons =
-        QStringLiteral("QPushButton{border-radius: 8px; border: 2px solid %1; background-color: %2;"
-                       " color: %3;}"
-                       "QPushButton:hover{background-color: %2; border: 2px solid %4; border-radius: 8px;}"
-                       "QPushButton:pressed{color: %4; background-color: %2; border: 2px solid %4;"
-                       " border-radius: 8px;}")
-            .arg(c.MacroBorderColor, c.MacroRightBgColor, c.TextDefaultColor, c.TextCheckedColor);
-    const QString scroll =
-        QStringLiteral("QScrollBar:vertical{background: transparent; width: 4px; margin: 3px 0px 3px 0px;}"
-                       "QScrollBar::handle:vertical{background: %1; min-height: 20px; border-radius: 2px;}"
-                       "QScrollBar::handle:vertical:hover{background: %2;}"
-                       "QScrollBar::add-line:vertical{height: 0px; subcontrol-position: bottom;"
-                       " subcontrol-origin: margin;}"
-                       "QScrollBar::sub-line:vertical{height: 0px; subcontrol-position: top;"
-                       " subcontrol-origin: margin;}"
-                       "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical{background: %3;"
-                       " border-radius: 3px;}")
-            .arg(c.AllScrollBarColorDef, c.AllScrollBarColorHover, c.AllScrollBgColor);
-    auto box = [&](const char *name) {
-        return QStringLiteral("QFrame#%1{background-color: %2; border: 2px solid %3; border-radius: 12px;}")
-            .arg(QLatin1String(name), c.MacroLeftBgColor, c.MacroBorderColor);
-    };
-    // Alpha 1: the box's background shows through.
-    const QString clear = QStringLiteral("background-color: %1;").arg(MacroStyle::colour(QStringLiteral("0,0,0,1")));
-
-    ui->frame_Bg->setStyleSheet(
-        QStringLiteral("QFrame#frame_Bg{border: 1px solid %1; background-color: %2; border-radius: 12px;}")
-            .arg(c.TextCheckedColor, c.SettingsTitleColorStart));
-    ui->frame_Title->setStyleSheet(
-        QStringLiteral("QFrame#frame_Title{background-color: %1; border: none; border-bottom: 3px solid %2;"
-                       " border-top-left-radius: 12px; border-top-right-radius: 12px;}"
-                       "QLabel#label_Title{color: %3;}")
-            .arg(c.SettingsTitleColorStart, c.MacroBorderColor, c.TextCheckedColor));
-    ui->frame_TipArea->setStyleSheet(
-        QStringLiteral("QFrame#frame_TipArea{background-color: %1; border: none; border-top: 3px solid %2;"
-                       " border-bottom-left-radius: 12px; border-bottom-right-radius: 12px;}"
-                       "QLabel#label_SmallTip{color: %3;}")
-            .arg(c.SettingsTitleColorStart, c.MacroBorderColor, c.TextCheckedColor));
-    ui->frame_29->setStyleSheet(QStringLiteral("QFrame#frame_29{background-color: %1;}").arg(c.MacroLeftBgColor));
-    ui->scrollArea_2->setStyleSheet(QStringLiteral("QScrollArea#scrollArea_2{") + clear + QLatin1Char('}'));
-    ui->scrollAreaWidgetContents_2->setStyleSheet(QStringLiteral("QWidget#scrollAreaWidgetContents_2{") + clear
-                                                  + QLatin1Char('}'));
-    ui->frame_3->setStyleSheet(
-        QStringLiteral("QFrame#frame_3{border: 2px solid %1; border-radius: 12px;}").arg(c.MacroBorderColor));
-    ui->label_MacroGroup->setStyleSheet(QStringLiteral("QLabel#label_MacroGroup{color: %1;}").arg(c.TextCheckedColor));
-    macroListStyleSheet = scroll;
-    ui->frame_34->setStyleSheet(box("frame_34"));
-    ui->frame_24->setStyleSheet(QStringLiteral("QFrame#frame_24{background-color: %1;}"
-                                               "QLabel#label_10{color: %2;}")
-                                    .arg(c.MacroLeftBgColor, c.TextCheckedColor)
-                                + radios
-                                + QStringLiteral("QLabel#label_11{color: %1; font: 75 11pt \"%2\";}")
-                                      .arg(c.TextDefaultColor, f)
-                                + edits(c.MacroLeftBgColor));
-    ui->label->setStyleSheet(QStringLiteral("QLabel#label{color: %1;}").arg(c.TextDefaultColor));
-    ui->frame_Record->setStyleSheet(QStringLiteral("QFrame#frame_Record{border-radius: 8px; border: 2px solid %1;}"
-                                                   "QFrame#frame_Record:hover{border: 2px solid %2;}")
-                                        .arg(c.MacroBorderColor, c.TextCheckedColor));
-    ui->frame_Center->setStyleSheet(
-        QStringLiteral("QFrame#frame_Center{background-color: %1;}").arg(c.MacroCenterBgColor));
-    ui->scrollArea_3->setStyleSheet(QStringLiteral("QScrollArea#scrollArea_3{") + clear + QLatin1Char('}'));
-    // The list paints the colour of the box it sits in itself (see
-    // DMacroEventRows::setBackground); the form's dark sheet goes.
-    ui->scrollAreaWidgetContents_3->setStyleSheet(QString());
-    eventRows->setBackground(MacroStyle::toColor(t.MacroLeftBgColor));
-    ui->widget_5->setStyleSheet(scroll);
-    ui->label_12->setStyleSheet(QStringLiteral("QLabel#label_12{color: %1;}").arg(c.TextCheckedColor));
-    ui->label_14->setStyleSheet(QStringLiteral("QLabel#label_14{color: %1;}").arg(c.TextCheckedColor));
-    ui->label_TotalTime->setStyleSheet(
-        QStringLiteral("QLabel#label_TotalTime{color: %1; font: 75 11pt \"%2\";}").arg(c.TextDefaultColor, f));
-    ui->frame_5->setStyleSheet(box("frame_5"));
-    ui->frame_Right->setStyleSheet(
-        QStringLiteral("QFrame#frame_Right{background-color: %1;}").arg(c.MacroCenterBgColor));
-    ui->label_InsertMacro->setStyleSheet(
-        QStringLiteral("QLabel#label_InsertMacro{color: %1;}").arg(c.TextCheckedColor));
-    ui->frame_8->setStyleSheet(box("frame_8"));
-    const QString panel = QStringLiteral("QFrame#%1{background-color: %2;}QLabel{color: %3;}");
-    ui->frame_6->setStyleSheet(panel.arg(QStringLiteral("frame_6"), c.MacroRightBgColor, c.TextDefaultColor) + radios
-                               + edits(c.MacroRightBgColor));
-    ui->pushButton_InsertMacro->setStyleSheet(buttons);
-    ui->pushButton_ModifyMacro->setStyleSheet(buttons);
-    ui->label_Property->setStyleSheet(QStringLiteral("QLabel#label_Property{color: %1;}").arg(c.TextCheckedColor));
-    ui->lineEdit_EnterKey->setStyleSheet(edits(c.MacroRightBgColor));
-    ui->lineEdit_PressKey->setStyleSheet(edits(c.MacroRightBgColor));
-    ui->frame_13->setStyleSheet(box("frame_13"));
-    ui->frame_9->setStyleSheet(panel.arg(QStringLiteral("frame_9"), c.MacroRightBgColor, c.TextDefaultColor) + radios
-                               + edits(c.MacroRightBgColor));
-
-    DDataManager *dm = DDataManager::instance();
-    QFont bold = dm->getFont(0);
-    bold.setPointSize(12);
-    for (QWidget *w : {static_cast<QWidget *>(ui->label_Title), static_cast<QWidget *>(ui->label_MacroGroup),
-                       static_cast<QWidget *>(ui->label_10), static_cast<QWidget *>(ui->label_12),
-                       static_cast<QWidget *>(ui->label_InsertMacro), static_cast<QWidget *>(ui->label_Property)})
-        w->setFont(bold);
-    bold.setPointSize(11);
-    ui->pushButton_InsertMacro->setFont(bold);
-    ui->pushButton_ModifyMacro->setFont(bold);
-    bold.setPointSize(13);
-    ui->label->setFont(bold);
-    bold.setPointSize(18);
-    ui->label_14->setFont(bold);
-    QFont normal = dm->getFont(1);
-    normal.setPointSize(10);
-    for (QWidget *w : {ui->label_5, ui->label_6, ui->label_7, ui->label_2, ui->label_4, ui->label_3, ui->label_13,
-                       ui->label_SmallTip})
-        w->setFont(normal);
-
+    macroListStyleSheet = looks->applyTheme(m_notice, eventRows);
     QTimer::singleShot(200, this, &DMacroPage::onScrollSheetSet);
 }
 

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <list>
+#include <memory>
 
 #include <velkansdk/VelkanXml.h>
 
@@ -25,6 +26,8 @@ class DCatchKeyAndMouseItem;
 class DMacroEventModel;
 class DMacroEventRows;
 class DMacroListItem;
+class DMacroPageLooks;
+class DMacroRecorder;
 class QButtonGroup;
 class QThread;
 class QCloseEvent;
@@ -138,16 +141,12 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void recordKeyDown(QString codeName, int keyCode);
-    void recordKeyUp();
-    void recordMouseDown(QString codeName, int message);
-    void recordMouseUp(QString codeName, int message);
+    // Lists one recorded event (the recorder's sink), within the row limit and
+    // with the delay the delay mode gives.
     void addRecordedEvent(QString mark, int delay, QString type, int keyCode, QString codeName,
                           QString operateExplain);
-    void releaseOpenPresses();
     void saveRecordedEvents();
     void importFinished(const DMacroFile::ImportResult &result);
-    void setRecordLook(bool recording);
     void setColumnsEnabled(bool enabled);
     void toast(const QString &text);
     // A store write was refused: say so and show what the store holds.
@@ -160,41 +159,26 @@ private:
     // The other event of the pair (the first event with the mark and another
     // direction, `except` aside); -1 when there is none.
     int partnerOf(const QString &mark, const QString &operateExplain, int except = -1) const;
-    // Times one recorded event: its hook time stamp when it comes from a
-    // hook procedure, else the tick counter; returns the delay since the
-    // previous event (0 for the first), capped to what a delay holds.
-    int takeDelay();
     void moveSelected(bool up);
     void showTotal();
     QByteArray indexBytes() const { return currentMacroIndex.toLatin1(); }
-    static int renumberHookKey(int keyCode, int scCode, int hookFlag);
 
     Ui::DMacroPage *ui;
+    std::unique_ptr<DMacroPageLooks> looks; // texts, theme and the record button's look
     char macroXmlPath[256] = {};
     QVBoxLayout *macroListLayout = nullptr;
     DMacroEventModel *eventModel = nullptr;
     DMacroEventRows *eventRows = nullptr;
     CbNotice *m_notice = nullptr;
     QButtonGroup *delayGroup = nullptr;
-    QMap<int, QString> keyNameMap;
-    QMap<int, int> hookKeyToDecMap;
-    QFont recordLabelFont;
     DMacroListItem *currentMacroItem = nullptr;
     QList<DMacroListItem *> macroItems;
     bool isRecording = false;
-    int lastDelay = 0;
-    quint32 lastEventTick = 0;      // the previous event's time, in its own clock
-    quint32 lastEventHandled = 0;   // the tick counter when it was handled
-    bool haveLastEvent = false;
+    std::unique_ptr<DMacroRecorder> recorder; // marks and times what the hooks relay while recording
     bool ignoreMouseEvents = false;
     bool keyFieldHooked = false;
     int pressEventCount = 0;
     int totalDelay = 0;
-    QString pendingUpName;
-    int pendingUpKeyCode = -1;
-    int pendingUpMark = -1;
-    int markCounter = 0;
-    QMap<int, int> openPressMarks;
     std::list<macroEventInfo> recordedEvents;
     bool selectFirstMacro = false;
     bool macroListLoaded = false;

@@ -10,10 +10,6 @@
 #include "DSettingsDia.h"
 #include "autostart/AutoStart.h"
 #include "devnotify/DeviceChangeNotifier.h"
-#include "ftp/FTPManagerV2.h"
-#include "upgrade/DAppUpdateCheck.h"
-#include "upgrade/DUpdateAppInfromDia.h"
-#include "upgrade/DUpdateFirmwareDia.h"
 #include "macro/DMacroPage.h"
 #include "seniorKeys/DSeniorKeysPage.h"
 #include "seniorKeys/DSnapTapPage.h"
@@ -31,7 +27,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QLibrary>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -49,7 +44,6 @@ namespace {
 
 DMainWidget *g_mainWidget = nullptr;
 std::function<bool()> g_trayAvailable;
-QString g_chipVendorLibrary = QStringLiteral("jl_firmware_upgrade");
 
 const char kDefaultIni[] = ":/images/configDir/VelkanDefaultConfig.ini";
 const char kAppLogo[] = ":/images/mainpage/appLogo.png";
@@ -107,12 +101,12 @@ DSnapTapPage *DMainWidget::getSnapTapPage() const { return snapTapPage.data(); }
 
 void DMainWidget::setTrayAvailableOverride(std::function<bool()> available) { g_trayAvailable = std::move(available); }
 
-void DMainWidget::setChipVendorLibraryName(const QString &name) { g_chipVendorLibrary = name; }
+void DMainWidget::setChipVendorLibraryName(const QString &name) { DMainWidgetUpdates::setChipVendorLibraryName(name); }
 
 DMainWidget::DMainWidget(QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::DMainWidget)
-    , ftpClient(std::make_unique<FTPManagerV2>())
+    , m_updates(std::make_unique<DMainWidgetUpdates>(*this))
 {
     endProcess = [](int code) { QCoreApplication::exit(code); };
 
@@ -223,8 +217,7 @@ DMainWidget::~DMainWidget()
         disconnect(dialog, &QObject::destroyed, this, nullptr);
     m_dimmedDialogs.clear();
     // A running version check stops and joins before the client it uses goes.
-    delete m_appUpdateCheck;
-    m_appUpdateCheck = nullptr;
+    m_updates->stopAppCheck();
     if (g_mainWidget == this)
         g_mainWidget = nullptr;
     if (trayIcon)
@@ -279,52 +272,7 @@ void DMainWidget::initDeviceSdk()
     for (const supportDeviceInfo &info : list)
         supportDeviceList << info;
 
-    loadChipVendorLibrary();
-}
-
-void DMainWidget::loadChipVendorLibrary()
-{
-    if (!m_firmware) {
-        m_firmware = new DFirmwareUpgrader(this);
-        connect(m_firmware, &DFirmwareUpgrader::checkFinished, this, &DMainWidget::onFirmwareCheckFinished);
-        connect(m_firmware, &DFirmwareUpgrader::upgradeProgress, this, &DMainWidget::onHidUpgradeProgress);
-        connect(m_firmware, &DFirmwareUpgrader::upgradeSucceeded, this, &DMainWidget::onUpgradeSucceeded);
-        connect(m_firmware, &DFirmwareUpgrader::upgradeFailed, this, &DMainWidget::onUpgradeFailed);
-    }
-    // Stays loaded for the life of the process (never unloaded).
-    // A bare name is looked for beside the executable first, where the build puts it.
-    QString name = g_chipVendorLibrary;
-    if (!name.contains(QLatin1Char('/'))) {
-        const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/lib") + name + QStringLiteral(".so");
-        if (QFileInfo::exists(beside))
-            name = beside;
-    }
-    auto *library = new QLibrary(name, this);
-    library->setLoadHints(QLibrary::PreventUnloadHint);
-    if (library->load()) {
-        JL_loadUfwData = reinterpret_cast<JL_loadUfwDataFn>(library->resolve("JL_loadUfwData"));
-        JL_getUfwCrc = reinterpret_cast<JL_getUfwCrcFn>(library->resolve("JL_getUfwCrc"));
-        JL_getUfwPidVid = reinterpret_cast<JL_getUfwPidVidFn>(library->resolve("JL_getUfwPidVid"));
-        JL_upgradeDevice = reinterpret_cast<JL_upgradeDeviceFn>(library->resolve("JL_upgradeDevice"));
-        JL_queryDevicePidVid = reinterpret_cast<JL_queryDevicePidVidFn>(library->resolve("JL_queryDevicePidVid"));
-        if (JL_loadUfwData && JL_getUfwCrc && JL_getUfwPidVid && JL_upgradeDevice && JL_queryDevicePidVid) {
-            DFirmwareUpgrader::ChipVendorApi api;
-            api.loadUfwData = JL_loadUfwData;
-            api.getUfwCrc = JL_getUfwCrc;
-            api.getUfwPidVid = JL_getUfwPidVid;
-            api.upgradeDevice = JL_upgradeDevice;
-            api.queryDevicePidVid = JL_queryDevicePidVid;
-            m_firmware->setChipVendorApi(api);
-            return;
-        }
-    }
-    // All five or none: the firmware path treats a partial library as absent.
-    JL_loadUfwData = nullptr;
-    JL_getUfwCrc = nullptr;
-    JL_getUfwPidVid = nullptr;
-    JL_upgradeDevice = nullptr;
-    JL_queryDevicePidVid = nullptr;
-    qDebug().noquote() << "-------------------- *** [ Load JL dll Failed ] *** -----------------------";
+    m_updates->loadChipVendorLibrary();
 }
 
 void DMainWidget::createDevicePage()
@@ -430,226 +378,28 @@ void DMainWidget::onHidDeviceConnectChanging_Remove(QString hidPath)
 }
 
 // --- firmware and application update -------------------------------------------------------------
-// DFirmwareUpgrader checks and flashes the keyboards' firmware, DAppUpdateCheck reads the server's
-// application version; this window opens the update dialogs and passes on what they report.
+// DMainWidgetUpdates runs the checks and opens the update dialogs; these slots hand over to it.
 
-bool DMainWidget::checkUpgradeFirmware(int dealType)
-{
-    qDebug().noquote() << "Upgrade Firmware Check [Start]  dealType:" << dealType;
-    // The list stays as the last check left it until this one ends (on a
-    // worker): a dialog whose opening is due meanwhile lists what was found,
-    // not an empty list.
-    if (!devicePage || !m_firmware)
-        return false;
-    DDataManager *dm = DDataManager::instance();
-    DFirmwareUpgrader::CheckParams params;
-    params.account = dm->getFtpAccountInfo();
-    params.downloadDir = dm->getDownloadDirPath();
-    params.internet = dm->isInternetConnected();
-    m_firmware->setDownloadDir(params.downloadDir);
-    return m_firmware->startCheck(dealType, devicePage->getConnectedHidMap().values(), params);
-}
-
-void DMainWidget::onFirmwareCheckFinished(int dealType, QList<hidStructInfoAll> need)
-{
-    needUpdateHidList = need;
-    // A request from the settings dialog that met a running check is answered by it.
-    if (m_firmwareCheckAsker)
-        dealType = 1;
-    const QPointer<DSettingsDia> asker = m_firmwareCheckAsker;
-    m_firmwareCheckAsker = nullptr;
-    if (need.isEmpty()) {
-        if (asker)
-            asker->showFirmwareCheckResult();
-        return;
-    }
-    m_firmwareDealType = dealType;
-    if (dealType != 0)
-        onUpdateFirmwareWindowOpen();
-    else
-        QTimer::singleShot(kFirmwareDialogDelayMs, this, &DMainWidget::onUpdateFirmwareWindowOpen);
-}
-
-DUpdateFirmwareDia *DMainWidget::getFirmwareDialog() const { return firmwareDialog.data(); }
-
-void DMainWidget::onUpdateFirmwareWindowOpen()
-{
-    // A later check that found nothing leaves nothing to list.
-    if (firmwareDialog || needUpdateHidList.isEmpty())
-        return;
-    if (!firmwareOverlay) {
-        firmwareOverlay = new QWidget(this, Qt::FramelessWindowHint);
-        firmwareOverlay->setObjectName(QStringLiteral("widget"));
-        firmwareOverlay->setStyleSheet(QStringLiteral("#widget {background-color:rgba(10, 10, 10, 100);}"));
-    }
-    firmwareOverlay->setGeometry(rect());
-    if (m_firmwareDealType == 0)
-        firmwareOverlay->show();
-    auto *dia = new DUpdateFirmwareDia(this);
-    firmwareDialog = dia;
-    dia->setUpdateDeviceList(needUpdateHidList, devicePage ? devicePage->getHidLinkMap()
-                                                           : QMap<QString, DDeviceKeyboardLink *>());
-    m_firmware->setListedKeyboards(needUpdateHidList);
-    connect(dia, &DUpdateFirmwareDia::sigUpdateFirmwareWindowClose, this, &DMainWidget::onUpdateFirmwareWindowClose);
-    connect(dia, &DUpdateFirmwareDia::sigStartHidUpgrade, this, &DMainWidget::onStartHidUpgrade);
-    // Raised and active like every other dialog of the window: a window-modal
-    // dialog left under the window (a window manager may put a new window that
-    // does not ask for the focus below the active one) blocks it unseen.
-    placeCentred(dia);
-}
-
-void DMainWidget::onUpdateFirmwareWindowClose()
-{
-    // The dialog deletes itself once its close slot has returned; a running
-    // flashing goes on and its reports are dropped.
-    if (firmwareOverlay)
-        firmwareOverlay->hide();
-    firmwareDialog = nullptr;
-}
+bool DMainWidget::checkUpgradeFirmware(int dealType) { return m_updates->checkUpgradeFirmware(dealType); }
+void DMainWidget::onUpdateFirmwareWindowOpen() { m_updates->onUpdateFirmwareWindowOpen(); }
+void DMainWidget::onUpdateFirmwareWindowClose() { m_updates->onUpdateFirmwareWindowClose(); }
 
 void DMainWidget::onStartHidUpgrade(QString strHidPath, QString strSN, QString strHidName, int hidUsbOrDongle)
 {
-    if (m_firmware)
-        m_firmware->onStartHidUpgrade(strHidPath, strSN, strHidName, hidUsbOrDongle);
+    m_updates->onStartHidUpgrade(strHidPath, strSN, strHidName, hidUsbOrDongle);
 }
 
-void DMainWidget::onHidUpgradeProgress(int total, int done)
-{
-    if (firmwareDialog && total > 0)
-        firmwareDialog->reportUpgradeProgress(total, done);
-}
-
-void DMainWidget::onUpgradeSucceeded()
-{
-    if (firmwareDialog)
-        firmwareDialog->reportUpgradeSuccess();
-}
-
-void DMainWidget::onUpgradeFailed()
-{
-    if (firmwareDialog)
-        firmwareDialog->reportUpgradeFailure();
-}
-
-void DMainWidget::ontheHidIntoFirmwareUpgrade()
-{
-    ++m_firmwareUpgradeEntries;
-    if (m_firmware)
-        m_firmware->onBootloaderArrived();
-}
-
-void DMainWidget::ontheHidIntoFirmwareUpgradeWait()
-{
-    ++m_timedFirmwareChecks;
-    checkUpgradeFirmware(0);
-}
-
-void DMainWidget::onHaveCheckUpgradeFirmwareNUC()
-{
-    // Once per process, and never while one runs: the answer is queued back in order.
-    if (m_appCheckStarted)
-        return;
-    m_appCheckStarted = true;
-    DDataManager *dm = DDataManager::instance();
-    if (!dm->isSupportAppOnLineUpgrade() || !dm->isInternetConnected()) {
-        qDebug().noquote() << "[SupportOnlineUpgrade!=OK Or Interner!=OK]";
-        finishAppCheck(false);
-        return;
-    }
-    qDebug().noquote() << "Connect To Server [SupportOnlineUpgrade==OK And Interner==OK]";
-    m_skipVersionAtCheck = QStringLiteral("V_1.00.00");
-    if (userSettings && userSettings->contains(QStringLiteral("SkipAppVersion/Version")))
-        m_skipVersionAtCheck = userSettings->value(QStringLiteral("SkipAppVersion/Version")).toString();
-    if (!ftpClient)
-        ftpClient = std::make_unique<FTPManagerV2>();
-    if (!m_appUpdateCheck) {
-        m_appUpdateCheck = new DAppUpdateCheck(ftpClient.get());
-        connect(m_appUpdateCheck, &DAppUpdateCheck::finished, this, &DMainWidget::onAppCheckFinished);
-    }
-    DAppUpdateCheck::Params params;
-    params.account = dm->getFtpAccountInfo();
-    params.buildCode = dm->getAppIndexAndId();
-    params.downloadDir = dm->getDownloadDirPath();
-    m_appUpdateCheck->start(params);
-}
-
-void DMainWidget::onAppCheckFinished(bool reached, const QString &serverVersion)
-{
-    if (!reached) {
-        finishAppCheck(false);
-        return;
-    }
-    DDataManager *dm = DDataManager::instance();
-    const QString current = dm->getAppVersion();
-    qDebug().noquote() << "Server AppOnlineVersion:" << serverVersion << " SkipAppVersion:" << m_skipVersionAtCheck
-                       << " strCurrentAppVersion:" << current;
-    serverAppVersion = serverVersion;
-    const bool newer = DAppUpdateCheck::isValidVersionText(serverVersion) &&
-                       DDataManager::compareVersions(serverVersion, m_skipVersionAtCheck) > 0 &&
-                       DDataManager::compareVersions(serverVersion, current) > 0;
-    if (newer)
-        openUpdateDialog(serverVersion, true);
-    finishAppCheck(newer);
-}
-
-void DMainWidget::finishAppCheck(bool dialogShown)
-{
-    qDebug().noquote() << "APP Version Checked [Over]";
-    if (!dialogShown && DDataManager::instance()->isAutoFirmwareCheck())
-        QTimer::singleShot(kFirmwareCheckDelayMs, this, &DMainWidget::ontheHidIntoFirmwareUpgradeWait);
-}
-
-DUpdateAppInfromDia *DMainWidget::getUpdateDialog() const { return m_updateDialog.data(); }
-
-void DMainWidget::openUpdateDialog(const QString &version, bool withMask)
-{
-    if (m_updateDialog) {
-        m_updateDialog->raise();
-        return;
-    }
-    if (withMask)
-        showDimmingWidget();
-    auto *dia = new DUpdateAppInfromDia(version, this);
-    m_updateDialog = dia;
-    if (withMask) {
-        connect(dia, &DUpdateAppInfromDia::sigUpdateAppInfromDiaClose, this, &DMainWidget::onSettingsWindowClose);
-        dimWhileAlive(dia);
-    }
-    placeCentred(dia);
-}
-
-void DMainWidget::onUpdateApp()
-{
-    auto *dia = qobject_cast<DSettingsDia *>(sender());
-    DDataManager *dm = DDataManager::instance();
-    if (!dm->isSupportAppOnLineUpgrade() || !dm->isInternetConnected()) {
-        if (dia)
-            dia->showAppUpdateResult(1);
-        return;
-    }
-    // The version the start-up check found; the server is not asked again. When
-    // no check reached the version file there is no answer to give, only the failure.
-    if (serverAppVersion.isEmpty()) {
-        if (dia)
-            dia->showAppUpdateResult(1);
-        return;
-    }
-    if (!DAppUpdateCheck::isValidVersionText(serverAppVersion) ||
-        DDataManager::compareVersions(serverAppVersion, dm->getAppVersion()) <= 0) {
-        if (dia)
-            dia->showAppUpdateResult(0);
-        return;
-    }
-    openUpdateDialog(serverAppVersion, false);
-}
+void DMainWidget::onHidUpgradeProgress(int total, int done) { m_updates->onHidUpgradeProgress(total, done); }
+void DMainWidget::onUpgradeSucceeded() { m_updates->onUpgradeSucceeded(); }
+void DMainWidget::onUpgradeFailed() { m_updates->onUpgradeFailed(); }
+void DMainWidget::ontheHidIntoFirmwareUpgrade() { m_updates->ontheHidIntoFirmwareUpgrade(); }
+void DMainWidget::ontheHidIntoFirmwareUpgradeWait() { m_updates->ontheHidIntoFirmwareUpgradeWait(); }
+void DMainWidget::onHaveCheckUpgradeFirmwareNUC() { m_updates->onHaveCheckUpgradeFirmwareNUC(); }
+void DMainWidget::onUpdateApp() { m_updates->onUpdateApp(qobject_cast<DSettingsDia *>(sender())); }
 
 void DMainWidget::onFirmwareUpgradeCheck()
 {
-    auto *dia = qobject_cast<DSettingsDia *>(sender());
-    m_firmwareCheckAsker = dia;
-    // The answer comes when the check ends (onFirmwareCheckFinished); a check
-    // that is already running answers for this request too.
-    checkUpgradeFirmware(1);
+    m_updates->onFirmwareUpgradeCheck(qobject_cast<DSettingsDia *>(sender()));
 }
 
 // --- overlay editors -------------------------------------------------------------------------
@@ -1159,7 +909,7 @@ void DMainWidget::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     layoutFloatingWidgets();
     // The dimming layers cover the whole window whatever its size.
-    for (QWidget *layer : {dimmingWidget.data(), firmwareOverlay.data()})
+    for (QWidget *layer : {dimmingWidget.data(), getFirmwareOverlay()})
         if (layer)
             layer->setGeometry(rect());
 }

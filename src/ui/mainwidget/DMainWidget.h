@@ -3,6 +3,7 @@
 // page. It starts the device SDK, follows device arrivals and removals, lays
 // the editors and dialogs over itself behind a dimming layer, lives in the
 // tray, and restyles and re-translates itself on request of the settings dialog.
+#include "DMainWidgetUpdates.h"
 #include "upgrade/DFirmwareUpgrader.h"
 
 #include <velkansdk/VelkanHid.h>
@@ -57,6 +58,7 @@ enum ResizeRegion : int {
 class DMainWidget : public QWidget
 {
     Q_OBJECT
+    friend class DMainWidgetUpdates; // opens its dialogs through the window's dimming and placing
 
 public:
     static constexpr int kMinimumWidth = 1460;
@@ -114,21 +116,21 @@ public:
     // Starts a check of the connected keyboards on a worker (false when one runs);
     // the dialog opens at once (dealType 1) or 1000 ms after it ends (dealType 0).
     bool checkUpgradeFirmware(int dealType);
-    DFirmwareUpgrader *firmwareUpgrader() const { return m_firmware; }
-    DUpdateFirmwareDia *getFirmwareDialog() const;
-    QWidget *getFirmwareOverlay() const { return firmwareOverlay.data(); }
-    QList<hidStructInfoAll> getNeedUpdateHidList() const { return needUpdateHidList; }
-    bool chipVendorLibraryLoaded() const { return JL_loadUfwData != nullptr; }
-    int firmwareUpgradeEntries() const { return m_firmwareUpgradeEntries; }
+    DFirmwareUpgrader *firmwareUpgrader() const { return m_updates->firmwareUpgrader(); }
+    DUpdateFirmwareDia *getFirmwareDialog() const { return m_updates->getFirmwareDialog(); }
+    QWidget *getFirmwareOverlay() const { return m_updates->getFirmwareOverlay(); }
+    QList<hidStructInfoAll> getNeedUpdateHidList() const { return m_updates->getNeedUpdateHidList(); }
+    bool chipVendorLibraryLoaded() const { return m_updates->chipVendorLibraryLoaded(); }
+    int firmwareUpgradeEntries() const { return m_updates->firmwareUpgradeEntries(); }
     // Timed firmware checks run after the application check (ontheHidIntoFirmwareUpgradeWait).
-    int timedFirmwareChecks() const { return m_timedFirmwareChecks; }
+    int timedFirmwareChecks() const { return m_updates->timedFirmwareChecks(); }
 
     // --- application update -----------------------------------------------------------
     static constexpr int kFirmwareCheckDelayMs = 2000;
-    FTPManagerV2 *getFtpClient() const { return ftpClient.get(); }
-    DAppUpdateCheck *appUpdateCheck() const { return m_appUpdateCheck; }
-    DUpdateAppInfromDia *getUpdateDialog() const;
-    QString getServerAppVersion() const { return serverAppVersion; }
+    FTPManagerV2 *getFtpClient() const { return m_updates->getFtpClient(); }
+    DAppUpdateCheck *appUpdateCheck() const { return m_updates->appUpdateCheck(); }
+    DUpdateAppInfromDia *getUpdateDialog() const { return m_updates->getUpdateDialog(); }
+    QString getServerAppVersion() const { return m_updates->getServerAppVersion(); }
 
     // --- state, for the application and for tests ----------------------------------------
     Ui::DMainWidget *form() const { return ui; }
@@ -216,22 +218,11 @@ private:
     void installTrayIcon();
     static bool trayAvailable();
     void registerDeviceNotifications();
-    void loadChipVendorLibrary();
     void showDimmingWidget();
     void removeDimmingWidget();
     void dimWhileAlive(QWidget *dialog);
     void placeCentred(QWidget *dialog);
     void setMaxButtonLook(bool maximised);
-    void onAppCheckFinished(bool reached, const QString &serverVersion);
-    void finishAppCheck(bool dialogShown);
-    void openUpdateDialog(const QString &version, bool withMask);
-    void onFirmwareCheckFinished(int dealType, QList<hidStructInfoAll> need);
-
-    JL_loadUfwDataFn JL_loadUfwData = nullptr;
-    JL_getUfwCrcFn JL_getUfwCrc = nullptr;
-    JL_getUfwPidVidFn JL_getUfwPidVid = nullptr;
-    JL_upgradeDeviceFn JL_upgradeDevice = nullptr;
-    JL_queryDevicePidVidFn JL_queryDevicePidVid = nullptr;
 
     Ui::DMainWidget *ui;
     QLabel *logoLabel = nullptr;
@@ -260,23 +251,9 @@ private:
     QSettings *userSettings = nullptr;
     QString productName = QStringLiteral("HID");
     QString likeName = QStringLiteral("RGB");
-    // Firmware-upgrade state (the drive letter and flashing state live in the upgrader).
-    int m_firmwareDealType = 0;
-    int m_firmwareUpgradeEntries = 0;
-    DFirmwareUpgrader *m_firmware = nullptr;
-    QList<hidStructInfoAll> needUpdateHidList;
-    QPointer<DUpdateFirmwareDia> firmwareDialog;
-    QPointer<QWidget> firmwareOverlay;
-    QPointer<DSettingsDia> m_firmwareCheckAsker;
     bool showCompanyStrip = false;
-    QString serverAppVersion;
-    // The window's FTP client; the start-up check uses it on its worker, nothing else meanwhile.
-    std::unique_ptr<FTPManagerV2> ftpClient;
-    DAppUpdateCheck *m_appUpdateCheck = nullptr;
-    bool m_appCheckStarted = false;
-    QString m_skipVersionAtCheck;
-    int m_timedFirmwareChecks = 0;
-    QPointer<DUpdateAppInfromDia> m_updateDialog;
 
     DeviceChangeNotifier *m_notifier = nullptr;
+    // Firmware and application update checks and their dialogs.
+    std::unique_ptr<DMainWidgetUpdates> m_updates;
 };
