@@ -149,6 +149,7 @@ private slots:
     void faults_data();
     void faults();
     void unplugAtEveryReport();
+    void secondAttemptAfterLostSnapTapAnswer();
 
 private:
     // The download reports of the last download's last attempt. A second
@@ -547,6 +548,29 @@ void TstOnboardSim::unplugAtEveryReport()
     }
     QVERIFY(survived);
     QVERIFY(failed >= downloadReports);
+}
+
+// The first SnapTap acknowledgement lost, as a loaded machine loses it when
+// the answer comes later than the download waits: the first attempt ends after
+// the table's first report, the second writes the whole profile again.
+void TstOnboardSim::secondAttemptAfterLostSnapTapAnswer()
+{
+    QString node;
+    QCOMPARE(download("VK75HE-RGB", true, &node, QJsonObject{{"dropAcksOf", QJsonArray{0x24, 1}}}), 1);
+    const QList<QList<QByteArray>> all = attempts(m_sim->received(node));
+    QCOMPARE(all.size(), 2);
+    QCOMPARE(all.at(0).size(), 111);
+    QCOMPARE(quint8(all.at(0).last()[1]), quint8(0x90));
+    QCOMPARE(all.at(0), all.at(1).mid(0, 111));
+    QList<QByteArray> last;
+    lastAttempt(node, last);
+    QCOMPARE(last.size(), 112);
+    const QJsonObject state = m_sim->state(node);
+    QCOMPARE(state["macros"].toObject().size(), 10);
+    QCOMPARE(state["seniorKeys"].toObject().size(), 40);
+    const QJsonArray pairs = state["snapTapPairs"].toArray();
+    QCOMPARE(pairs.size(), 20);
+    QCOMPARE(pairs[2].toString().toLatin1(), hex("01 01 50 4F").toHex());
 }
 
 QTEST_MAIN(TstOnboardSim)
