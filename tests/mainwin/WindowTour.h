@@ -94,10 +94,6 @@ public:
     // each function page of the selected A key, shown in turn.
     void visitTabs(const QString &step, bool functionPages)
     {
-        if (keySelectFrame *keys = page()->picture() ? page()->picture()->getKeySelectFrame() : nullptr) {
-            if (keyboardButCustom *a = keys->getKeyDecButtonMap().value(4); a && a->isVisible())
-                QTest::mouseClick(a, Qt::LeftButton, Qt::NoModifier, a->rect().center());
-        }
         for (const char *tab : {"toolButton_CustomKey", "toolButton_TriggerSetting", "toolButton_LightConfig",
                                 "toolButton_Performance"}) {
             auto *b = page()->findChild<QAbstractButton *>(QLatin1String(tab));
@@ -105,6 +101,14 @@ public:
                 continue;
             b->click();
             settle(m_window);
+            // The tab's own button clears the key selection: A is picked after it,
+            // so that the function pages show what they do for a key.
+            if (functionPages && QLatin1String(tab) == QLatin1String("toolButton_CustomKey"))
+                if (keySelectFrame *keys = page()->picture() ? page()->picture()->getKeySelectFrame() : nullptr)
+                    if (keyboardButCustom *a = keys->getKeyDecButtonMap().value(4); a && a->isVisible()) {
+                        QTest::mouseClick(a, Qt::LeftButton, Qt::NoModifier, a->rect().center());
+                        settle(m_window);
+                    }
             const QString here = QStringLiteral("%1: tab %2").arg(step, QLatin1String(tab));
             if (m_looking)
                 hover(m_window, b, here);
