@@ -452,6 +452,65 @@ private slots:
         editor->close();
     }
 
+    // With the window maximised, the bubbles of the trigger page's question
+    // buttons (at the window's right edge, at its left in Arabic) and of the
+    // tab buttons (at the right edge in Arabic) stand whole on the screen.
+    void bubblesStayOnTheScreenWhenMaximised_data()
+    {
+        QTest::addColumn<bool>("arabic");
+        QTest::newRow("English") << false;
+        QTest::newRow("Arabic") << true;
+    }
+    void bubblesStayOnTheScreenWhenMaximised()
+    {
+        QFETCH(bool, arabic);
+        QtLinguist linguist;
+        if (arabic)
+            QVERIFY(linguist.loadLanguage(QtLinguist::Arabic));
+        QVERIFY(openWindow({"VK75HE-RGB"}));
+        m_desk.click(centreOf(m_window->findChild<QWidget *>(QStringLiteral("pushButton_Max"))));
+        QTRY_VERIFY(m_window->isMaximized());
+        const QRect screen = m_window->screen()->availableGeometry();
+        QTRY_VERIFY(m_window->frameGeometry().width() >= screen.width() - 2);
+        const auto shownBubble = []() -> QWidget * {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (qobject_cast<ArrowWidget *>(w) && w->isVisible())
+                    return w;
+            return nullptr;
+        };
+        const QPoint title = centreOf(m_window->findChild<QWidget *>(QStringLiteral("frame_Title")));
+        m_desk.click(centreOf(pageChild("toolButton_TriggerSetting")));
+        QTest::qWait(300);
+        QVERIFY(m_desk.moveTo(title)); // the tab button's own bubble gone first
+        QTRY_VERIFY(!shownBubble());
+        int checked = 0;
+        for (const char *name : {"toolButton_Explain", "toolButton_Explain_2", "toolButton_Explain_3",
+                                 "toolButton_MagneticKeyExplain", "toolButton_CustomKey", "toolButton_TriggerSetting",
+                                 "toolButton_LightConfig", "toolButton_Performance"}) {
+            QWidget *button = pageChild(name);
+            if (!button || !button->isVisible())
+                continue;
+            QVERIFY(m_desk.moveTo(centreOf(button)));
+            QWidget *bubble = nullptr;
+            QTRY_VERIFY2((bubble = shownBubble()) != nullptr, name);
+            QTest::qWait(50);
+            const QRect at = bubble->frameGeometry();
+            QVERIFY2(screen.contains(at),
+                     qPrintable(QStringLiteral("%1: bubble at %2,%3 %4x%5 on a screen of %6x%7")
+                                    .arg(QLatin1String(name)).arg(at.x()).arg(at.y()).arg(at.width())
+                                    .arg(at.height()).arg(screen.width()).arg(screen.height())));
+            QVERIFY(m_desk.moveTo(title));
+            QTRY_VERIFY(!shownBubble());
+            ++checked;
+        }
+        QVERIFY2(checked >= 5, qPrintable(QString::number(checked)));
+        m_window.reset();
+        m_sim.reset();
+        if (arabic)
+            QVERIFY(linguist.loadLanguage(QtLinguist::English));
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+    }
+
     // The gamepad mode beside the profile box keeps a gap to it in Arabic,
     // laid out right to left, as it does left to right.
     void gamepadLabelApartFromTheProfileBox_data()

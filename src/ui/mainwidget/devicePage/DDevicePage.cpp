@@ -917,8 +917,8 @@ void DDevicePage::showTabButtonTip(int index)
     bubble->setContentWidget(content);
     m_popup = bubble;
     CustomButton *b = buttons.at(index);
-    const QPoint p = b->mapToGlobal(QPoint(b->width() / 2, b->height())) - QPoint(38, b->height() + 74);
-    bubble->move(p);
+    // Above the tab's button and on the screen: in Arabic the tabs stand at the window's right edge.
+    bubble->pointArrowAt(b->mapToGlobal(QPoint(b->width() / 2, -4)), 31);
     content->setText(QObject::tr(texts[index]));
     bubble->show();
 }
