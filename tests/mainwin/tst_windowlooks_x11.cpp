@@ -452,6 +452,42 @@ private slots:
         editor->close();
     }
 
+    // The photo does not mirror in Arabic, nor do its caps: on the trigger
+    // tab each cap's value stands at the right of its face, clear of the
+    // second legend row at the left ("1" under "!").
+    void travelValuesAtTheRightInArabic()
+    {
+        QtLinguist linguist;
+        QVERIFY(linguist.loadLanguage(QtLinguist::Arabic));
+        QVERIFY(openWindow({"VK75HE-RGB"}));
+        QCOMPARE(page()->layoutDirection(), Qt::RightToLeft);
+        m_desk.click(centreOf(pageChild("toolButton_TriggerSetting")));
+        keyboardButCustom *one = nullptr;
+        QTRY_VERIFY((one = DDataManager::instance()->getKeyDecButtonMap().value(30)) != nullptr && one->isVisible());
+        QTest::qWait(300);
+        saveScreenshot(QStringLiteral("travel_values_arabic.png"));
+        const QImage cap = one->grab().toImage();
+        const QRect value = one->travelValueRect();
+        // The value is drawn in the theme's accent, a red far from the grey legends.
+        qint64 sum = 0, count = 0;
+        for (int y = value.top(); y <= value.bottom(); ++y)
+            for (int x = value.left(); x <= value.right(); ++x) {
+                const QColor c = cap.pixelColor(x, y);
+                if (c.red() > c.green() + 60 && c.red() > c.blue() + 30) {
+                    sum += x;
+                    ++count;
+                }
+            }
+        QVERIFY2(count > 5, "no value drawn on the cap");
+        QVERIFY2(sum / count > value.center().x(),
+                 qPrintable(QStringLiteral("value centred at x %1 in a strip %2..%3")
+                                .arg(sum / count).arg(value.left()).arg(value.right())));
+        m_window.reset();
+        m_sim.reset();
+        QVERIFY(linguist.loadLanguage(QtLinguist::English));
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+    }
+
     // With the window maximised, the bubbles of the trigger page's question
     // buttons (at the window's right edge, at its left in Arabic) and of the
     // tab buttons (at the right edge in Arabic) stand whole on the screen.
