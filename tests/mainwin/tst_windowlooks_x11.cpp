@@ -488,58 +488,65 @@ private slots:
         QApplication::setLayoutDirection(Qt::LeftToRight);
     }
 
-    // With the window maximised, the bubbles of the trigger page's question
-    // buttons (at the window's right edge, at its left in Arabic) and of the
-    // tab buttons (at the right edge in Arabic) stand whole on the screen.
-    void bubblesStayOnTheScreenWhenMaximised_data()
+    // The bubbles of the trigger page's question buttons (at the window's
+    // right edge, at its left in Arabic) and of the tab buttons (at the right
+    // edge in Arabic) stand inside the window: at its minimum size and
+    // maximised, where the window is the screen.
+    void bubblesStayInsideTheWindow_data()
     {
         QTest::addColumn<bool>("arabic");
         QTest::newRow("English") << false;
         QTest::newRow("Arabic") << true;
     }
-    void bubblesStayOnTheScreenWhenMaximised()
+    void bubblesStayInsideTheWindow()
     {
         QFETCH(bool, arabic);
         QtLinguist linguist;
         if (arabic)
             QVERIFY(linguist.loadLanguage(QtLinguist::Arabic));
         QVERIFY(openWindow({"VK75HE-RGB"}));
-        m_desk.click(centreOf(m_window->findChild<QWidget *>(QStringLiteral("pushButton_Max"))));
-        QTRY_VERIFY(m_window->isMaximized());
-        const QRect screen = m_window->screen()->availableGeometry();
-        QTRY_VERIFY(m_window->frameGeometry().width() >= screen.width() - 2);
         const auto shownBubble = []() -> QWidget * {
             for (QWidget *w : QApplication::topLevelWidgets())
                 if (qobject_cast<ArrowWidget *>(w) && w->isVisible())
                     return w;
             return nullptr;
         };
-        const QPoint title = centreOf(m_window->findChild<QWidget *>(QStringLiteral("frame_Title")));
         m_desk.click(centreOf(pageChild("toolButton_TriggerSetting")));
         QTest::qWait(300);
-        QVERIFY(m_desk.moveTo(title)); // the tab button's own bubble gone first
-        QTRY_VERIFY(!shownBubble());
-        int checked = 0;
-        for (const char *name : {"toolButton_Explain", "toolButton_Explain_2", "toolButton_Explain_3",
-                                 "toolButton_MagneticKeyExplain", "toolButton_CustomKey", "toolButton_TriggerSetting",
-                                 "toolButton_LightConfig", "toolButton_Performance"}) {
-            QWidget *button = pageChild(name);
-            if (!button || !button->isVisible())
-                continue;
-            QVERIFY(m_desk.moveTo(centreOf(button)));
-            QWidget *bubble = nullptr;
-            QTRY_VERIFY2((bubble = shownBubble()) != nullptr, name);
-            QTest::qWait(50);
-            const QRect at = bubble->frameGeometry();
-            QVERIFY2(screen.contains(at),
-                     qPrintable(QStringLiteral("%1: bubble at %2,%3 %4x%5 on a screen of %6x%7")
-                                    .arg(QLatin1String(name)).arg(at.x()).arg(at.y()).arg(at.width())
-                                    .arg(at.height()).arg(screen.width()).arg(screen.height())));
-            QVERIFY(m_desk.moveTo(title));
+        for (bool maximised : {false, true}) {
+            if (maximised) {
+                m_desk.click(centreOf(m_window->findChild<QWidget *>(QStringLiteral("pushButton_Max"))));
+                QTRY_VERIFY(m_window->isMaximized());
+                QTRY_VERIFY(m_window->frameGeometry().width() >= m_window->screen()->availableGeometry().width() - 2);
+                QTest::qWait(300);
+            }
+            const QPoint away = centreOf(m_window->findChild<QWidget *>(QStringLiteral("frame_Title")));
+            QVERIFY(m_desk.moveTo(away)); // the tab button's own bubble gone first
             QTRY_VERIFY(!shownBubble());
-            ++checked;
+            const QRect window = m_window->frameGeometry();
+            int checked = 0;
+            for (const char *name : {"toolButton_Explain", "toolButton_Explain_2", "toolButton_Explain_3",
+                                     "toolButton_MagneticKeyExplain", "toolButton_CustomKey",
+                                     "toolButton_TriggerSetting", "toolButton_LightConfig", "toolButton_Performance"}) {
+                QWidget *button = pageChild(name);
+                if (!button || !button->isVisible())
+                    continue;
+                QVERIFY(m_desk.moveTo(centreOf(button)));
+                QWidget *bubble = nullptr;
+                QTRY_VERIFY2((bubble = shownBubble()) != nullptr, name);
+                QTest::qWait(50);
+                const QRect at = bubble->frameGeometry();
+                QVERIFY2(window.contains(at),
+                         qPrintable(QStringLiteral("%1 %2: bubble at %3,%4 %5x%6 in a window at %7,%8 %9x%10")
+                                        .arg(maximised ? "maximised" : "smallest", QLatin1String(name))
+                                        .arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height())
+                                        .arg(window.x()).arg(window.y()).arg(window.width()).arg(window.height())));
+                QVERIFY(m_desk.moveTo(away));
+                QTRY_VERIFY(!shownBubble());
+                ++checked;
+            }
+            QVERIFY2(checked >= 5, qPrintable(QString::number(checked)));
         }
-        QVERIFY2(checked >= 5, qPrintable(QString::number(checked)));
         m_window.reset();
         m_sim.reset();
         if (arabic)
