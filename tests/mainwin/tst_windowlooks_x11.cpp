@@ -491,7 +491,8 @@ private slots:
     // The bubbles of the trigger page's question buttons (at the window's
     // right edge, at its left in Arabic) and of the tab buttons (at the right
     // edge in Arabic) stand inside the window: at its minimum size and
-    // maximised, where the window is the screen.
+    // maximised, where the window is the screen. Those of the advanced-key
+    // editor stand inside the editor.
     void bubblesStayInsideTheWindow_data()
     {
         QTest::addColumn<bool>("arabic");
@@ -547,6 +548,31 @@ private slots:
             }
             QVERIFY2(checked >= 5, qPrintable(QString::number(checked)));
         }
+        // The advanced-key editor's question buttons, one at each side of it.
+        m_desk.click(centreOf(pageChild("toolButton_SeniorKey")));
+        QPointer<DSeniorKeysPage> editor;
+        QTRY_VERIFY((editor = m_window->getSeniorKeysPage()) != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(editor));
+        QTest::qWait(400);
+        const QPoint editorTitle = editor->mapToGlobal(QPoint(editor->width() / 2, 15));
+        const QRect editorWindow = editor->frameGeometry();
+        for (const char *name : {"toolButton_ExplainInfo", "toolButton_ExplainInfo02"}) {
+            QWidget *button = editor->findChild<QWidget *>(QLatin1String(name));
+            QVERIFY2(button && button->isVisible(), name);
+            QVERIFY(m_desk.moveTo(centreOf(button)));
+            QWidget *bubble = nullptr;
+            QTRY_VERIFY2((bubble = shownBubble()) != nullptr, name);
+            QTest::qWait(50);
+            const QRect at = bubble->frameGeometry();
+            QVERIFY2(editorWindow.contains(at),
+                     qPrintable(QStringLiteral("%1: bubble at %2,%3 %4x%5 in an editor at %6,%7 %8x%9")
+                                    .arg(QLatin1String(name)).arg(at.x()).arg(at.y()).arg(at.width())
+                                    .arg(at.height()).arg(editorWindow.x()).arg(editorWindow.y())
+                                    .arg(editorWindow.width()).arg(editorWindow.height())));
+            QVERIFY(m_desk.moveTo(editorTitle));
+            QTRY_VERIFY(!shownBubble());
+        }
+        editor->close();
         m_window.reset();
         m_sim.reset();
         if (arabic)
