@@ -80,6 +80,9 @@ public:
             m_bubble(QStringLiteral("%1: bubble %2").arg(step, button->objectName()));
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(button, &leave);
+        // Where the bubble stood is painted anew before the next picture.
+        QTest::qWait(30);
+        settle(window);
     }
 
     // Every visible question button of a window hovered in turn.
@@ -175,6 +178,7 @@ public:
                 return;
             poll.stop();
             opened = QString::fromLatin1(modal->metaObject()->className());
+            QTest::qWait(300); // the list is read from the keyboards a moment after it opens
             settle(modal);
             m_step(step + QStringLiteral(", firmware list"));
             if (auto *dialog = qobject_cast<QDialog *>(modal))
@@ -207,6 +211,7 @@ public:
         skip->click();
         QPointer<QMessageBox> box;
         QTRY_VERIFY((box = dialog->findChild<QMessageBox *>()) != nullptr && box->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(box)); // painted, not only framed by the window manager
         settle(box);
         m_step(step + QStringLiteral(", skip question"));
         for (QAbstractButton *b : box->buttons())
@@ -230,6 +235,8 @@ public:
                     continue;
                 poll.stop();
                 seen = true;
+                if (!QTest::qWaitForWindowExposed(box))
+                    qWarning("the question was not exposed");
                 settle(box);
                 m_step(step);
                 box->reject();
