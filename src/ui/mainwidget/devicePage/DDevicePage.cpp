@@ -917,8 +917,10 @@ void DDevicePage::showTabButtonTip(int index)
     bubble->setContentWidget(content);
     m_popup = bubble;
     CustomButton *b = buttons.at(index);
-    const QPoint p = b->mapToGlobal(QPoint(b->width() / 2, b->height())) - QPoint(38, b->height() + 74);
-    bubble->move(p);
+    // Above the tab's button and inside the window: in Arabic the tabs stand at
+    // the window's right edge, and the bubble opens to the left, mirrored.
+    const int arrowX = b->isRightToLeft() ? bubble->mirroredArrowStartX(31) : 31;
+    bubble->pointArrowAt(b->mapToGlobal(QPoint(b->width() / 2, -4)), arrowX, window()->frameGeometry());
     content->setText(QObject::tr(texts[index]));
     bubble->show();
 }
