@@ -158,17 +158,24 @@ private slots:
         QVERIFY(!page->loadingIndicator()->isVisible());
 
         // One save, one download. The download writes the table once per
-        // attempt; it makes a second attempt only when the first failed (on a
-        // loaded machine an acknowledgement can come later than it waits).
+        // attempt and makes a second attempt only when the first failed (on a
+        // loaded machine an acknowledgement can come later than it waits);
+        // the first may have stopped after the table's first report.
         const QString log = LogLines::text();
         QCOMPARE(log.count("[Download start]"), 1);
+        const bool firstFailed = log.contains("not acknowledged") || log.contains("macro acknowledgement");
         const QList<QByteArray> table = m_sim.receivedWithCommand(m_node, 0x90, 0);
-        QVERIFY2(table.size() == 2 || (table.size() == 4 && log.contains("not acknowledged")),
+        QVERIFY2(table.size() == 2 || (table.size() > 2 && table.size() <= 4 && firstFailed),
                  qPrintable(QString("%1 table reports; log:\n%2").arg(table.size()).arg(log)));
-        for (int at = 0; at < table.size(); at += 2) {
-            QCOMPARE(table.at(at).mid(6, 8), QByteArray::fromHex("0103040701001A16"));
-            QCOMPARE(table.at(at).mid(14, 32), QByteArray(32, '\0'));
-            QCOMPARE(table.at(at + 1).mid(6, 40), QByteArray(40, '\0'));
+        QCOMPARE(quint8(table.at(table.size() - 2)[4]), quint8(0));
+        QCOMPARE(quint8(table.last()[4]), quint8(1));
+        for (const QByteArray &r : table) {
+            if (r[4] == 0) {
+                QCOMPARE(r.mid(6, 8), QByteArray::fromHex("0103040701001A16"));
+                QCOMPARE(r.mid(14, 32), QByteArray(32, '\0'));
+            } else {
+                QCOMPARE(r.mid(6, 40), QByteArray(40, '\0'));
+            }
         }
         const QJsonArray pairs = m_sim.state(m_node)["snapTapPairs"].toArray();
         QCOMPARE(pairs.size(), 20);
