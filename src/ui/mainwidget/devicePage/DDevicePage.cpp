@@ -74,24 +74,19 @@ DDevicePage::DDevicePage(QWidget *parent)
     , ui(new Ui::DDevicePage)
     , m_wait(this)
     , m_readback(DMagneticReadback::Host{
-          [this] { return m_currentKeyboardLink.data(); },
+          [this] { return m_devices->currentLink(); },
           [this] { return currentDeviceGone(); },
           [this](const std::function<bool()> &done, int ms) { return waitFor(done, ms); },
           [this] { wakeWait(); },
-      })
-    , m_restart(DRestartWait::Host{
-          [this] { return m_hotPlugBusy || m_deviceOpening || m_linking > 0; },
-          [this] {
-              if (!m_currentDeviceListItem || !m_currentKeyboardLink) {
-                  openFirstUsable();
-                  reorderDeviceList();
-              }
-          },
       })
 {
     qRegisterMetaType<hidStructInfoAll>("hidStructInfoAll");
     qRegisterMetaType<colorInfoData>("colorInfoData");
     ui->setupUi(this);
+    m_devices = new DDeviceList(ui->verticalLayout_17, ui->scrollAreaWidgetContents_2, deviceListHost(), this);
+    connect(m_devices, &DDeviceList::sigListed, this, &DDevicePage::sigHaveCheckUpgradeFirmwareNUC);
+    connect(m_devices, &DDeviceList::sigHotPlugDone, this, &DDevicePage::sigIntoOrRemoveHidOver);
+    connect(m_devices, &DDeviceList::sigCurrentRemoved, this, &DDevicePage::sigRemoveCurrentOpenHid);
 
     chooseDirectory = [](QWidget *w, const QString &title, const QString &dir) {
         return QFileDialog::getExistingDirectory(w, title, dir,
@@ -215,10 +210,7 @@ DDevicePage::~DDevicePage()
 {
     m_downloader->cancel();
     m_wait.quit();
-    const QList<DDeviceKeyboardLink *> links = KeyboardLinkListMap.values();
-    KeyboardLinkListMap.clear();
-    for (DDeviceKeyboardLink *link : links)
-        delete link;
+    m_devices->deleteLinks();
     delete m_lightDeal;
     if (m_popup)
         delete m_popup.data();
@@ -348,10 +340,10 @@ void DDevicePage::syncLightsConfigPage()
     m_lightsConfigPage->setProfileIndex(m_currentProfileIndex);
     m_lightsConfigPage->setProfilePath(m_xmlProfilePath.constData());
     m_lightsConfigPage->setMainHidInterFace(m_currentHidInterFace);
-    if (m_currentKeyboardLink)
+    if (m_devices->currentLink())
         m_lightsConfigPage->setLightCapabilityInfo(lightCapabilityInfo::fromHalves(
-            m_currentKeyboardLink->getKeyboardLightCapabilityInfo(),
-            m_currentKeyboardLink->getSideLightCapabilityInfo()));
+            m_devices->currentLink()->getKeyboardLightCapabilityInfo(),
+            m_devices->currentLink()->getSideLightCapabilityInfo()));
 }
 
 void DDevicePage::syncPerformancePage()
@@ -410,11 +402,11 @@ DDevicePage::DeviceTarget DDevicePage::currentTarget() const
 {
     DeviceTarget t;
     // While a keyboard is being opened, nothing is settled enough to act on.
-    if (m_deviceOpening || !m_currentKeyboardLink)
+    if (m_devices->isOpening() || !m_devices->currentLink())
         return t;
-    t.link = m_currentKeyboardLink;
-    t.hidPath = QString::fromLatin1(m_currentKeyboardLink->getHidStructInfo().hidPath);
-    t.serial = m_currentKeyboardLink->getSN();
+    t.link = m_devices->currentLink();
+    t.hidPath = QString::fromLatin1(m_devices->currentLink()->getHidStructInfo().hidPath);
+    t.serial = m_devices->currentLink()->getSN();
     t.profilePath = m_xmlProfilePath;
     t.profileIndex = m_currentProfileIndex;
     t.layer = m_currentLayer;
@@ -424,8 +416,8 @@ DDevicePage::DeviceTarget DDevicePage::currentTarget() const
 bool DDevicePage::sameKeyboard(const DeviceTarget &t) const
 {
     // A link taken out of the map has gone with its keyboard, even before it is deleted.
-    return t.link && t.link == m_currentKeyboardLink && !m_deviceOpening
-        && KeyboardLinkListMap.value(t.hidPath) == t.link.data() && t.link->getSN() == t.serial;
+    return t.link && t.link == m_devices->currentLink() && !m_devices->isOpening()
+        && m_devices->link(t.hidPath) == t.link.data() && t.link->getSN() == t.serial;
 }
 
 bool DDevicePage::isCurrent(const DeviceTarget &t) const
@@ -532,7 +524,7 @@ void DDevicePage::retranslatePage()
     ui->pushButton_Reset->setText(QObject::tr("Reset"));
     ui->widget_MoveTip->setMaximumWidth(750);
     ui->widget_MoveTip->setText(moveTipText());
-    if (m_currentKeyboardLink) {
+    if (m_devices->currentLink()) {
         if (m_customKeysPage)
             m_customKeysPage->updateLanguage();
         if (m_lightsConfigPage)
@@ -617,8 +609,7 @@ void DDevicePage::updateThemeStyle()
                        "border-radius: 3px; }")
             .arg(themeColorSet::css(t.AllScrollBgColor), themeColorSet::css(t.AllScrollBarColorDef),
                  themeColorSet::css(t.AllScrollBarColorHover));
-    for (DDeviceListItem *card : m_deviceListItemMap)
-        card->updateThemeStyle();
+    m_devices->updateThemeStyle();
 
     ui->frame_Right->setStyleSheet(
         QStringLiteral("QFrame#frame_Right{ background-color: %1; }").arg(themeColorSet::css(t.DeviceRightBgColor)));
@@ -732,7 +723,7 @@ bool DDevicePage::isCalibrationGuarded()
 
 void DDevicePage::onCurIndexChangedMainPage(int selIndex)
 {
-    if (!m_currentKeyboardLink) {
+    if (!m_devices->currentLink()) {
         showNotice(QObject::tr("Device not connected"));
         // The button group toggles the check state; the selection mark is ours.
         if (QAbstractButton *b = m_tabGroup->button(selIndex))
@@ -873,7 +864,7 @@ void DDevicePage::on_toolButton_MacroDialog_clicked()
 
 void DDevicePage::on_toolButton_SeniorKey_clicked()
 {
-    if (!m_currentKeyboardLink) {
+    if (!m_devices->currentLink()) {
         showNotice(QObject::tr("Device not connected"));
         return;
     }
@@ -885,7 +876,7 @@ void DDevicePage::on_toolButton_SeniorKey_clicked()
 
 void DDevicePage::on_toolButton_SnapTap_clicked()
 {
-    if (!m_currentKeyboardLink) {
+    if (!m_devices->currentLink()) {
         showNotice(QObject::tr("Device not connected"));
         return;
     }

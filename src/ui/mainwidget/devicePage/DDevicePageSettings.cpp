@@ -267,23 +267,18 @@ void DDevicePage::onSetCurrentGamePadModeIndex(int gamePadIndex)
 // again; meanwhile no other keyboard is opened in its place.
 void DDevicePage::awaitRestart(const DeviceTarget &t)
 {
-    m_restart.start(t.serial, t.link ? t.link->getLikeName() : QString());
-}
-
-bool DDevicePage::isRestartingKeyboard(const QString &path) const
-{
-    return m_restart.isAwaited(KeyboardLinkListMap.value(path));
+    m_devices->restart().start(t.serial, t.link ? t.link->getLikeName() : QString());
 }
 
 void DDevicePage::onLockWinKeyAbout(int feature1, int feature2, int feature3, int feature4)
 {
-    if (m_currentKeyboardLink)
-        m_currentKeyboardLink->setLockWin(feature1, feature2, feature3, feature4);
+    if (m_devices->currentLink())
+        m_devices->currentLink()->setLockWin(feature1, feature2, feature3, feature4);
 }
 
 void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
 {
-    if (!m_currentKeyboardLink || m_xmlProfilePath.isEmpty())
+    if (!m_devices->currentLink() || m_xmlProfilePath.isEmpty())
         return;
     // A switch key may name a profile that was deleted since: then nothing changes.
     if (!DProfileStore::exists(m_xmlProfilePath, changeProfileIndex)) {
@@ -419,8 +414,8 @@ void DDevicePage::markCalibratedKeys(bool selected)
     // Marking takes the keys from the link's calibration map; unmarking those
     // marked last (a failed run's report carries no map).
     if (selected)
-        m_magnetic->setCalibratingKeys(m_currentKeyboardLink ? DMagneticSettings::calibratedKeys(
-                                                                   m_currentKeyboardLink->getCalibrationKeyMap())
+        m_magnetic->setCalibratingKeys(m_devices->currentLink() ? DMagneticSettings::calibratedKeys(
+                                                                   m_devices->currentLink()->getCalibrationKeyMap())
                                                              : QList<QPoint>());
     for (const QPoint &p : m_magnetic->calibratingKeys()) {
         if (p.x() < kRows && p.y() < kColumns && m_keyButtonGrid[p.x()][p.y()])
@@ -432,7 +427,7 @@ void DDevicePage::markCalibratedKeys(bool selected)
 
 void DDevicePage::onKeyCalibrationStartRuning()
 {
-    m_calibrationLink = m_currentKeyboardLink;
+    m_calibrationLink = m_devices->currentLink();
     m_calibrationStarted = true;
     const DMagneticSettings::Outcome o = m_magnetic->startKeyCalibration();
     if (o != DMagneticSettings::Outcome::None && o != DMagneticSettings::Outcome::Successful)
@@ -447,7 +442,7 @@ void DDevicePage::onAllKeysCalibrationMode(int type, int selMode)
         keys->setAllKeysCalibrationMode(start);
     showCalibrationView(start, false, false);
     // Sends, remembers the type for the progress text and forgets the calibration point.
-    m_calibrationLink = m_currentKeyboardLink;
+    m_calibrationLink = m_devices->currentLink();
     m_calibrationStarted = start;
     m_magnetic->allKeysCalibration(type, selMode);
     if (start) {
@@ -488,7 +483,7 @@ bool DDevicePage::isOtherKeyboardsCalibration() const
 {
     // A calibration runs on in the keyboard it was started on after another
     // keyboard is opened; its reports are not about the one shown.
-    return m_calibrationStarted && (!m_calibrationLink || m_calibrationLink != m_currentKeyboardLink);
+    return m_calibrationStarted && (!m_calibrationLink || m_calibrationLink != m_devices->currentLink());
 }
 
 void DDevicePage::onTheMagneticKeyboardCalibrationStatusBack(int keyCalibrationStatus)
@@ -614,7 +609,7 @@ void DDevicePage::startOnboardDownload(int signalFrom)
     } else {
         sink = [](const QByteArray &) { return -1; };
     }
-    m_downloadLink = hid ? m_currentKeyboardLink : nullptr;
+    m_downloadLink = hid ? m_devices->currentLink() : nullptr;
     m_downloader->start(request, source, sink, probe);
 }
 
@@ -668,6 +663,6 @@ bool DDevicePage::isDownloadAnswer() const
 void DDevicePage::onTheKeyboardModeChanged(int mode)
 {
     // Every plugged keyboard reports its mode; only the open one's is pictured.
-    if (m_picture && sender() == m_currentKeyboardLink.data())
+    if (m_picture && sender() == m_devices->currentLink())
         m_picture->setKeyboardMode(mode);
 }
