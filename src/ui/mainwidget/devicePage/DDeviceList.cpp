@@ -118,21 +118,25 @@ void DDeviceList::updateThemeStyle()
         card->updateThemeStyle();
 }
 
-void DDeviceList::reorder()
+QList<DDeviceListItem *> DDeviceList::inDisplayOrder(const std::function<int(DDeviceListItem *)> &rank) const
 {
-    QList<DDeviceListItem *> a, b, c;
+    QList<DDeviceListItem *> groups[3];
     DDeviceListItem *current = m_currentCard.data();
     if (current)
-        a.append(current);
-    for (DDeviceListItem *card : m_cards) {
-        if (card == current)
-            continue;
+        groups[0].append(current);
+    for (DDeviceListItem *card : m_cards)
+        if (card != current)
+            groups[rank(card)].append(card);
+    return groups[0] + groups[1] + groups[2];
+}
+
+void DDeviceList::reorder()
+{
+    // Reachable keyboards, then reachable dongles, then the rest.
+    const QList<DDeviceListItem *> ordered = inDisplayOrder([](DDeviceListItem *card) {
         const hidStructInfoAll r = card->getHidStructInfo();
-        if (r.onlineStatus == 1)
-            (r.isDongle == 0 ? a : b).append(card);
-        else
-            c.append(card);
-    }
+        return r.onlineStatus == 1 ? (r.isDongle == 0 ? 0 : 1) : 2;
+    });
     // Take every card out (the spacer stays) without destroying it.
     for (int i = m_layout->count() - 1; i >= 0; --i) {
         QLayoutItem *item = m_layout->itemAt(i);
@@ -140,30 +144,21 @@ void DDeviceList::reorder()
             delete m_layout->takeAt(i);
     }
     layOut();
-    for (DDeviceListItem *card : a + b + c)
+    for (DDeviceListItem *card : ordered)
         m_layout->insertWidget(m_layout->count() - 1, card);
 }
 
 void DDeviceList::rebuild()
 {
-    QList<DDeviceListItem *> a, b, c;
     DDeviceListItem *current = m_currentCard.data();
     const QString currentPath = current ? QString::fromLatin1(current->getHidStructInfo().hidPath) : QString();
-    if (current)
-        a.append(current);
-    for (DDeviceListItem *card : m_cards) {
-        if (card == current)
-            continue;
-        const hidStructInfoAll r = card->getHidStructInfo();
-        if (r.isDongle != 0)
-            b.append(card);
-        else if (card->getOnlineStatus() == 1)
-            a.append(card);
-        else
-            c.append(card);
-    }
+    // Keyboards online, then every dongle, then the keyboards offline.
     QList<hidStructInfoAll> records;
-    for (DDeviceListItem *card : a + b + c)
+    for (DDeviceListItem *card : inDisplayOrder([](DDeviceListItem *card) {
+             if (card->getHidStructInfo().isDongle != 0)
+                 return 1;
+             return card->getOnlineStatus() == 1 ? 0 : 2;
+         }))
         records.append(card->getHidStructInfo());
     clearCards();
     layOut();

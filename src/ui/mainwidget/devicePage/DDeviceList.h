@@ -113,6 +113,8 @@ private:
     DDeviceListItem *createCard(const hidStructInfoAll &record);
     void selectCard(DDeviceListItem *card);
     void layOut();
+    // The current card first, then the others by rank (0, 1, 2), each group in map order.
+    QList<DDeviceListItem *> inDisplayOrder(const std::function<int(DDeviceListItem *)> &rank) const;
     void syncDevices(int changeType);
     void handleRemoval(const QString &gonePath, hidStructInfoAll record);
     void handleArrival(const QString &newPath, const hidStructInfoAll &record, int presentCount);

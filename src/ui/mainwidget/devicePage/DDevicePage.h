@@ -9,6 +9,7 @@
 #include "DAnswerWait.h"
 #include "DDeviceKeyboardLink.h"
 #include "DDeviceList.h"
+#include "DDeviceTabs.h"
 #include "DDeviceListItem.h"
 #include "DMagneticReadback.h"
 #include "DProfileStore.h"
@@ -271,8 +272,7 @@ private:
         int layer = -1;
     };
 
-    void syncLightsConfigPage();
-    void syncPerformancePage();
+    DDeviceTabs::Host tabsHost();
     void showNotice(const QString &text);
     bool waitFor(const std::function<bool()> &done, int ms);
     void wakeWait();
@@ -317,10 +317,7 @@ private:
     int m_currentPageIndex = -1;
     int m_lastKeyboardLightType = -1;
     QString m_strCompanyLink;
-    DCustomKeysPage *m_customKeysPage = nullptr;
-    DLightsConfigPage *m_lightsConfigPage = nullptr;
-    DPerformancePage *m_performancePage = nullptr;
-    DTriggerSettingPage *m_triggerSettingPage = nullptr;
+    DDeviceTabs *m_tabs = nullptr;
     lightDealMain *m_lightDeal = nullptr;
     QPointer<ArrowWidget> m_popup;
     float m_zoomRatio = 1.0f;

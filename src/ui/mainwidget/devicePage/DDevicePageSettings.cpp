@@ -235,27 +235,27 @@ void DDevicePage::onSetCurrentGamePadModeIndex(int gamePadIndex)
 {
     const DeviceTarget target = currentTarget();
     // The choice shows the mode in force until the user has answered.
-    if (m_performancePage)
-        m_performancePage->updateGamePadModeShow();
+    if (DPerformancePage *performance = m_tabs->builtPerformance())
+        performance->updateGamePadModeShow();
     const bool yes = askYesNo(this, QObject::tr("Tip"), QObject::tr("Note that the device will restart!"));
     if (yes && !sameKeyboard(target)) {
         // The question ran the event loop: the keyboard it was about went or
         // is no longer shown. Nothing is sent to any keyboard.
         qDebug() << "Gamepad mode not sent: the keyboard changed during the question";
-        if (m_performancePage)
-            m_performancePage->updateGamePadModeShow();
+        if (DPerformancePage *performance = m_tabs->builtPerformance())
+            performance->updateGamePadModeShow();
         return;
     }
     if (!yes) {
-        if (m_performancePage)
-            m_performancePage->updateGamePadModeShow();
+        if (DPerformancePage *performance = m_tabs->builtPerformance())
+            performance->updateGamePadModeShow();
         return;
     }
     if (target.link->setGamePadMode(gamePadIndex) < 0) {
         // The keyboard never got the mode: show the one it has.
         qDebug() << "Gamepad mode not sent";
-        if (m_performancePage)
-            m_performancePage->updateGamePadModeShow();
+        if (DPerformancePage *performance = m_tabs->builtPerformance())
+            performance->updateGamePadModeShow();
         showNotice(DMagneticSettings::outcomeText(DMagneticSettings::Outcome::Failed));
         return;
     }
@@ -272,8 +272,8 @@ void DDevicePage::awaitRestart(const DeviceTarget &t)
 
 void DDevicePage::onLockWinKeyAbout(int feature1, int feature2, int feature3, int feature4)
 {
-    if (m_devices->currentLink())
-        m_devices->currentLink()->setLockWin(feature1, feature2, feature3, feature4);
+    if (DDeviceKeyboardLink *link = m_devices->currentLink())
+        link->setLockWin(feature1, feature2, feature3, feature4);
 }
 
 void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
@@ -374,8 +374,8 @@ void DDevicePage::onCalibrationMode(int selMode)
     }
     showCalibrationView(on, true, true);
     m_magnetic->setCalibrationMode(selMode);
-    if (m_triggerSettingPage)
-        m_triggerSettingPage->resetDynamicDisplaySensitivity();
+    if (DTriggerSettingPage *trigger = m_tabs->builtTrigger())
+        trigger->resetDynamicDisplaySensitivity();
 }
 
 void DDevicePage::showCalibrationView(bool calibration, bool lightShow, bool highlight)
@@ -413,10 +413,11 @@ void DDevicePage::markCalibratedKeys(bool selected)
 {
     // Marking takes the keys from the link's calibration map; unmarking those
     // marked last (a failed run's report carries no map).
-    if (selected)
-        m_magnetic->setCalibratingKeys(m_devices->currentLink() ? DMagneticSettings::calibratedKeys(
-                                                                   m_devices->currentLink()->getCalibrationKeyMap())
-                                                             : QList<QPoint>());
+    if (selected) {
+        DDeviceKeyboardLink *link = m_devices->currentLink();
+        m_magnetic->setCalibratingKeys(link ? DMagneticSettings::calibratedKeys(link->getCalibrationKeyMap())
+                                            : QList<QPoint>());
+    }
     for (const QPoint &p : m_magnetic->calibratingKeys()) {
         if (p.x() < kRows && p.y() < kColumns && m_keyButtonGrid[p.x()][p.y()])
             m_keyButtonGrid[p.x()][p.y()]->setSelectedStatus(selected, true, 0);
@@ -462,8 +463,9 @@ void DDevicePage::onIntensityTrackingListenStatus(bool isOpenTracking)
         QList<QPoint> keys;
         for (keyboardButCustom *k : m_picture->getDragSelectedKeys())
             keys.append(QPoint(k->getIndexX(), k->getIndexY()));
-        if (m_magnetic->selectionChanged(m_currentPageIndex == 4, keys) && m_triggerSettingPage)
-            m_triggerSettingPage->resetDynamicDisplaySensitivity();
+        if (m_magnetic->selectionChanged(m_currentPageIndex == 4, keys))
+            if (DTriggerSettingPage *trigger = m_tabs->builtTrigger())
+                trigger->resetDynamicDisplaySensitivity();
     }
 }
 
@@ -475,8 +477,8 @@ void DDevicePage::onQueryDynamicDisplaySensitivityNum(int indexX, int indexY)
 void DDevicePage::onTheMagneticKeyboardCalibrationPoint(int keyPointX, int keyPointY)
 {
     m_magnetic->setCalibrationPoint(keyPointX, keyPointY);
-    if (m_triggerSettingPage)
-        m_triggerSettingPage->resetDynamicDisplaySensitivity();
+    if (DTriggerSettingPage *trigger = m_tabs->builtTrigger())
+        trigger->resetDynamicDisplaySensitivity();
 }
 
 bool DDevicePage::isOtherKeyboardsCalibration() const
@@ -495,8 +497,8 @@ void DDevicePage::onTheMagneticKeyboardCalibrationStatusBack(int keyCalibrationS
     const QString text = DMagneticSettings::calibrationStatusText(keyCalibrationStatus);
     if (!text.isEmpty())
         showNotice(text);
-    if (m_triggerSettingPage)
-        m_triggerSettingPage->resetCalibrationRunningStatus();
+    if (DTriggerSettingPage *trigger = m_tabs->builtTrigger())
+        trigger->resetCalibrationRunningStatus();
 }
 
 void DDevicePage::onMagneticKeyboardAllKeysCalibrationStatusBack(int keyCalibrationStatus)
@@ -510,8 +512,8 @@ void DDevicePage::onMagneticKeyboardAllKeysCalibrationStatusBack(int keyCalibrat
         return;
     m_calibrationStarted = false;
     ui->widget_MoveTip->hide();
-    if (m_triggerSettingPage)
-        m_triggerSettingPage->resetCalibrationRunningStatus();
+    if (DTriggerSettingPage *trigger = m_tabs->builtTrigger())
+        trigger->resetCalibrationRunningStatus();
     if (step.success) {
         for (keyboardButCustom *k : DDataManager::instance()->getKeyButtonList())
             k->setSelectedStatus(false, true, 0);
@@ -551,8 +553,8 @@ void DDevicePage::onTheDragAreaHaveChanged(int operateType, int selectedStatus, 
     for (keyboardButCustom *k : m_picture->getDragSelectedKeys())
         keys.append(QPoint(k->getIndexX(), k->getIndexY()));
     if (m_magnetic->selectionChanged(m_currentPageIndex == 4, keys))
-        if (m_triggerSettingPage)
-            m_triggerSettingPage->resetDynamicDisplaySensitivity();
+        if (DTriggerSettingPage *trigger = m_tabs->builtTrigger())
+            trigger->resetDynamicDisplaySensitivity();
     // A click on one key cap: the trigger page shows what the keyboard holds for it.
     if (operateType == 1)
         DDataManager::instance()->queryDynamicDisplaySensitivityNum(1, indexX, indexY);
