@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include "BenchFigures.h"
 
 namespace {
 
@@ -26,15 +27,6 @@ DDeviceListItem *cardOf(DDevicePage &page, const char *likeName)
         if (QByteArray(c->getHidStructInfo().likeName) == likeName && c->getOnlineStatus() == 1)
             return c;
     return nullptr;
-}
-
-double median(QVector<double> v)
-{
-    if (v.isEmpty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    const int n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 // Press a card and return the milliseconds until the page reports the opening.
@@ -53,11 +45,6 @@ double openByCard(DDevicePage &page, const char *likeName, bool *ok)
     const double ms = t.nsecsElapsed() / 1e6;
     *ok = opened.first().first().toBool();
     return ms;
-}
-
-void row(const char *name, const QString &figure, const QString &baseline, double ratio)
-{
-    std::printf("%-48s %14s %14s %8.2f\n", name, qPrintable(figure), qPrintable(baseline), ratio);
 }
 
 } // namespace
@@ -105,11 +92,11 @@ int main(int argc, char **argv)
     }
     const double floor = DDevicePage::kSelectWaitMs + 2.0 * keys;
     const QString floorText = QStringLiteral("%1 ms").arg(floor, 0, 'f', 0);
-    row("open VK75HE-RGB, first (creates profile files)", QStringLiteral("%1 ms").arg(median(first), 0, 'f', 1),
-        floorText, median(first) / floor);
-    row(qPrintable(QStringLiteral("open VK75HE-RGB, median of %1 (%2 keys)").arg(again.size()).arg(keys)),
-        QStringLiteral("%1 ms").arg(median(again), 0, 'f', 1), floorText, median(again) / floor);
-    row("  of which the key read-back", QStringLiteral("%1 ms").arg(median(readback), 0, 'f', 1),
-        QStringLiteral("%1 ms").arg(2.0 * keys, 0, 'f', 0), median(readback) / (2.0 * keys));
+    bench::row("open VK75HE-RGB, first (creates profile files)", QStringLiteral("%1 ms").arg(bench::median(first), 0, 'f', 1),
+        floorText, bench::median(first) / floor);
+    bench::row(qPrintable(QStringLiteral("open VK75HE-RGB, median of %1 (%2 keys)").arg(again.size()).arg(keys)),
+        QStringLiteral("%1 ms").arg(bench::median(again), 0, 'f', 1), floorText, bench::median(again) / floor);
+    bench::row("  of which the key read-back", QStringLiteral("%1 ms").arg(bench::median(readback), 0, 'f', 1),
+        QStringLiteral("%1 ms").arg(2.0 * keys, 0, 'f', 0), bench::median(readback) / (2.0 * keys));
     return 0;
 }

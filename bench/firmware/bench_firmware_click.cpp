@@ -20,16 +20,7 @@
 #include <QTimer>
 
 #include <cstdio>
-
-namespace {
-
-void row(const char *figure, double ratio)
-{
-    std::printf("%-48s %14s %14s %8s\n", "firmware click to success (one run)", figure, "5484 ms",
-                ratio > 0 ? QByteArray::number(ratio, 'f', 2).constData() : "-");
-}
-
-} // namespace
+#include "BenchFigures.h"
 
 int main(int argc, char **argv)
 {
@@ -97,11 +88,10 @@ int main(int argc, char **argv)
             poll.stop();
             heartbeat.stop();
             if (ok)
-                row(qPrintable(QString("%1 ms").arg(doneAt)), double(doneAt) / 5484.0);
+                bench::row("firmware click to success (one run)", {double(doneAt), 0, "ms"}, {5484.0, 0, "ms"});
             else
-                row("failed", 0);
-            std::printf("%-48s %14s %14s %8.2f\n", "firmware click to success, longest GUI stall",
-                        qPrintable(QString("%1 ms").arg(longestStall)), "50 ms", double(longestStall) / 50.0);
+                bench::failed("firmware click to success (one run)", "failed", "5484 ms");
+            bench::row("firmware click to success, longest GUI stall", {double(longestStall), 0, "ms"}, {50.0, 0, "ms"});
             app.quit();
         }
     });

@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include "BenchFigures.h"
 
 namespace {
 
@@ -52,19 +53,13 @@ double cpuPerSecond(int ms)
     return (cpuNs() - c0) / 1e6 / (wall.nsecsElapsed() / 1e9);
 }
 
-double median(QVector<double> v)
+// CPU per second against the 2 ms/s budget; no samples: an error row.
+void row(const char *label, const QVector<double> &msPerS)
 {
-    std::sort(v.begin(), v.end());
-    return v.isEmpty() ? -1 : v[v.size() / 2];
-}
-
-void row(const char *label, double msPerS)
-{
-    if (msPerS < 0)
-        std::printf("%-48s %14s %14s %8s\n", label, "error", "2 ms/s", "-");
+    if (msPerS.isEmpty())
+        bench::failed(label, "error", "2 ms/s");
     else
-        std::printf("%-48s %14s %14s %8.2f\n", label, qPrintable(QString("%1 ms/s").arg(msPerS, 0, 'f', 2)),
-                    "2 ms/s", msPerS / 2.0);
+        bench::row(label, {bench::median(msPerS), 2, "ms/s"}, {2.0, 0, "ms/s"});
 }
 
 } // namespace
@@ -150,9 +145,9 @@ int main(int argc, char **argv)
         wait(100);
     }
     row(qPrintable(QString("firmware dialog, moving text: CPU (%1)").arg(QString::fromLatin1(platform))),
-        median(moving));
-    row("  same, text standing still (rest of the app)", median(still));
-    row("  same, standing, an empty 20 ms timer (floor)", median(floor));
+        moving);
+    row("  same, text standing still (rest of the app)", still);
+    row("  same, standing, an empty 20 ms timer (floor)", floor);
     delete w;
     sim.stop();
     return 0;

@@ -30,23 +30,9 @@
 #include <atomic>
 #include <cstdio>
 #include <thread>
+#include "BenchFigures.h"
 
 namespace {
-
-double median(QVector<double> v)
-{
-    if (v.isEmpty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    const int n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-void row(const QString &name, double ms, double floor)
-{
-    std::printf("%-48s %14s %14s %8.2f\n", qPrintable(name), qPrintable(QStringLiteral("%1 ms").arg(ms, 0, 'f', 2)),
-                qPrintable(QStringLiteral("%1 ms").arg(floor, 0, 'f', 0)), ms / floor);
-}
 
 int closing(KbSimFixture &sim, const QString &node)
 {
@@ -109,8 +95,8 @@ int main(int argc, char **argv)
         change << ms;
         worst = std::max(worst, ms);
     }
-    row(QStringLiteral("light change, median of %1").arg(runs), median(change), 1.0);
-    row(QStringLiteral("  light change, slowest (frame 16.7 ms)"), worst, 16.7);
+    bench::row(QStringLiteral("light change, median of %1").arg(runs), {bench::median(change), 2, "ms"}, {1.0, 0, "ms"});
+    bench::row(QStringLiteral("  light change, slowest (frame 16.7 ms)"), {worst, 2, "ms"}, {16.7, 0, "ms"});
 
     lights->findChild<QAbstractButton *>(QStringLiteral("toolButton_CustomLed"))->click();
     QTest::qWait(100);
@@ -156,7 +142,7 @@ int main(int argc, char **argv)
         }
         upload << arrived;
     }
-    row(QStringLiteral("custom upload, median of %1").arg(uploads), median(upload), 9.0);
-    row(QStringLiteral("  custom upload, GUI thread busy (frame 16.7 ms)"), median(gui), 16.7);
+    bench::row(QStringLiteral("custom upload, median of %1").arg(uploads), {bench::median(upload), 2, "ms"}, {9.0, 0, "ms"});
+    bench::row(QStringLiteral("  custom upload, GUI thread busy (frame 16.7 ms)"), {bench::median(gui), 2, "ms"}, {16.7, 0, "ms"});
     return 0;
 }

@@ -27,17 +27,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include "BenchFigures.h"
 
 namespace {
-
-double median(QVector<double> v)
-{
-    if (v.isEmpty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    const int n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
 
 double threadCpuMs()
 {
@@ -57,11 +49,6 @@ bool waitFor(Sender *sender, Signal signal, int timeoutMs)
     QObject::connect(sender, signal, &loop, [&] { loop.exit(0); });
     guard.start(timeoutMs);
     return loop.exec() == 0;
-}
-
-void row(const char *name, const QString &figure, const QString &baseline, double ratio)
-{
-    std::printf("%-48s %14s %14s %8.3f\n", name, qPrintable(figure), qPrintable(baseline), ratio);
 }
 
 QString ms(double v) { return QStringLiteral("%1 ms").arg(v, 0, 'f', 1); }
@@ -168,13 +155,13 @@ int main(int argc, char **argv)
     }
 
     const double statusFloor = 200.0 + 2.0;
-    row("SnapTap status: open to switch shown", ms(median(status)), ms(statusFloor), median(status) / statusFloor);
-    row("  of which building the page (in the timer)", ms(median(build)), ms(200.0), median(build) / 200.0);
-    row("  of which query to answer", ms(median(rtt)), ms(2.0), median(rtt) / 2.0);
+    bench::row("SnapTap status: open to switch shown", ms(bench::median(status)), ms(statusFloor), bench::median(status) / statusFloor);
+    bench::row("  of which building the page (in the timer)", ms(bench::median(build)), ms(200.0), bench::median(build) / 200.0);
+    bench::row("  of which query to answer", ms(bench::median(rtt)), ms(2.0), bench::median(rtt) / 2.0);
     const double saveFloor = 200.0 + 2 * 400.0 + reports * 1.0 + acks * 2.0;
-    row("SnapTap save: click to result", ms(median(save)), ms(saveFloor), median(save) / saveFloor);
-    row("SnapTap save: GUI CPU in the 200 ms pause", QStringLiteral("%1 x").arg(median(pauseCpu), 0, 'f', 4),
-        QStringLiteral("0.05 x"), median(pauseCpu) / 0.05);
+    bench::row("SnapTap save: click to result", ms(bench::median(save)), ms(saveFloor), bench::median(save) / saveFloor);
+    bench::row("SnapTap save: GUI CPU in the 200 ms pause", QStringLiteral("%1 x").arg(bench::median(pauseCpu), 0, 'f', 4),
+        QStringLiteral("0.05 x"), bench::median(pauseCpu) / 0.05);
     std::printf("# runs %d, failed saves %d, %d reports and %d acknowledgements per save\n", runs, failures,
                 reports, acks);
     return 0;

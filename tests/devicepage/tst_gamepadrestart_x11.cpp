@@ -13,7 +13,7 @@
 #include "DDeviceListItem.h"
 #include "DDevicePage.h"
 #include "DMainWidget.h"
-#include "KbSimFixture.h"
+#include "DevicePageFixture.h"
 #include "X11Desk.h"
 #include "hidDeviceJoinFrame.h"
 #include "keyboardImageFrameItem.h"
@@ -38,10 +38,9 @@ class tst_GamepadRestartX11 : public QObject
 
 private:
     X11Desk m_desk;
-    std::unique_ptr<KbSimFixture> m_sim;
-    std::unique_ptr<DMainWidget> m_window;
+    DevicePageFixture m_fx;
 
-    DDevicePage *page() const { return m_window->getDevicePage(); }
+    DDevicePage *page() const { return m_fx.page(); }
 
     void saveScreen(const QString &name)
     {
@@ -52,19 +51,9 @@ private:
         QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(dir + "/" + name));
     }
 
-    DDeviceListItem *cardOf(const QString &like) const
-    {
-        for (DDeviceListItem *c : page()->deviceCards())
-            if (QString::fromLatin1(c->getHidStructInfo().likeName) == like && c->getOnlineStatus() == 1)
-                return c;
-        return nullptr;
-    }
 
-    QString openLike() const
-    {
-        DDeviceListItem *c = page()->currentDeviceListItem();
-        return c && page()->currentKeyboardLink() ? QString::fromLatin1(c->getHidStructInfo().likeName) : QString();
-    }
+    DDeviceListItem *cardOf(const QString &like) const { return DevicePageFixture::cardOf(*page(), like); }
+    QString openLike() const { return DevicePageFixture::openLike(*page()); }
 
 private slots:
     void initTestCase()
@@ -79,24 +68,16 @@ private slots:
 
     void cleanup()
     {
-        m_window.reset();
-        m_sim.reset();
+        m_fx.stop();
     }
 
     void xbox360ReopensTheKeyboard()
     {
-        m_sim = std::make_unique<KbSimFixture>();
-        QVERIFY2(m_sim->start(), qPrintable(m_sim->lastError()));
-        const QString node = m_sim->plug("VK75HE-RGB");
-        QVERIFY(!m_sim->plug("VK61EMB-RGB").isEmpty());
-        DMainWidget::setTrayAvailableOverride([] { return false; });
-        m_window = std::make_unique<DMainWidget>();
-        m_window->endProcess = [](int) {};
-        QSignalSpy first(page(), &DDevicePage::sigDeviceOpened);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        QVERIFY(first.count() > 0 || first.wait(60000));
-        QVERIFY(m_desk.activate(m_window->winId()));
+        QVERIFY2(m_fx.start(), qPrintable(m_fx.lastError()));
+        const QString node = m_fx.plug("VK75HE-RGB");
+        QVERIFY(!m_fx.plug("VK61EMB-RGB").isEmpty());
+        QVERIFY2(m_fx.openWindow(), qPrintable(m_fx.lastError()));
+        QVERIFY(m_desk.activate(m_fx.window->winId()));
         // VK61 Embedded comes first in the list; open the Hall-effect keyboard.
         if (openLike() != "VK75HE-RGB") {
             QSignalSpy opened(page(), &DDevicePage::sigDeviceOpened);
@@ -147,7 +128,7 @@ private slots:
         });
         watch.start();
         QSignalSpy reopened(page(), &DDevicePage::sigDeviceOpened);
-        QVERIFY(m_desk.activate(m_window->winId()));
+        QVERIFY(m_desk.activate(m_fx.window->winId()));
         // On a loaded machine a click may reach a window not yet drawn: try again while no question came.
         for (int attempt = 0; attempt < 3 && question.isEmpty(); ++attempt) {
             QVERIFY(m_desk.click(centreOf(xbox)));
@@ -162,7 +143,7 @@ private slots:
         // is gone once the keyboard has restarted).
         auto modeReports = [this, &node] {
             int n = 0;
-            for (const QByteArray &r : m_sim->receivedInLog(node))
+            for (const QByteArray &r : m_fx.sim->receivedInLog(node))
                 n += r.size() > 2 && r.at(1) == 0x13 && r.at(2) == 3;
             return n;
         };
@@ -179,12 +160,12 @@ private slots:
         QCOMPARE(ui->label_GamePadMode->text(), QStringLiteral("GamePad Xbox360"));
         // The photo's badge too, also after the keyboard's status reports.
         QString reopenedNode;
-        for (const QJsonValue &d : m_sim->devices())
+        for (const QJsonValue &d : m_fx.sim->devices())
             if (d.toObject().value("like").toString() == "VK75HE-RGB")
                 reopenedNode = d.toObject().value("node").toString();
         QVERIFY(!reopenedNode.isEmpty() && reopenedNode != node);
         for (int i = 0; i < 3; ++i) {
-            QVERIFY(m_sim->sendStatus(reopenedNode, QJsonObject{{"battery", 80}}));
+            QVERIFY(m_fx.sim->sendStatus(reopenedNode, QJsonObject{{"battery", 80}}));
             QTest::qWait(100);
         }
         QVERIFY2(page()->picture()->getImageFrame()->photoPath().endsWith("/Keyboard_VK75HE-RGB_1.png"),

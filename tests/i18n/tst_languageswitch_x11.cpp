@@ -14,7 +14,7 @@
 #include "DDevicePage.h"
 #include "DMainWidget.h"
 #include "DSettingsDia.h"
-#include "KbSimFixture.h"
+#include "DevicePageFixture.h"
 #include "MainWindowX11.h"
 #include "QtLinguist.h"
 #include "X11Desk.h"
@@ -130,20 +130,19 @@ class tst_LanguageSwitchX11 : public QObject
 private:
     X11Desk m_desk;
     QtLinguist m_linguist;
-    std::unique_ptr<KbSimFixture> m_sim;
-    std::unique_ptr<DMainWidget> m_window;
-    QString m_model; // the keyboard open in m_window
+    DevicePageFixture m_fx;
+    QString m_model; // the keyboard open in m_fx.window
 
-    DDevicePage *page() const { return m_window->getDevicePage(); }
+    DDevicePage *page() const { return m_fx.page(); }
 
     // The language, chosen as a user does: the settings button, the language
     // list, the dialog's close button.
     bool chooseLanguage(const QString &entry)
     {
-        m_desk.click(centreOf(m_window->form()->pushButton_Setting));
+        m_desk.click(centreOf(m_fx.window->form()->pushButton_Setting));
         QPointer<DSettingsDia> dialog;
         QDeadlineTimer deadline(10000);
-        while (!(dialog = m_window->findChild<DSettingsDia *>()) && !deadline.hasExpired())
+        while (!(dialog = m_fx.window->findChild<DSettingsDia *>()) && !deadline.hasExpired())
             QTest::qWait(20);
         if (!dialog || !QTest::qWaitForWindowExposed(dialog))
             return false;
@@ -171,8 +170,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        m_window.reset();
-        m_sim.reset();
+        m_fx.stop();
         DSettingsDia::setLanguageLoader({});
     }
 
@@ -181,8 +179,7 @@ private slots:
         // Rows of one keyboard share the window while they pass.
         if (!QTest::currentTestFailed())
             return;
-        m_window.reset();
-        m_sim.reset();
+        m_fx.stop();
         m_linguist.loadLanguage(QtLinguist::English);
     }
 
@@ -210,22 +207,15 @@ private slots:
         QFETCH(QString, model);
         QFETCH(QString, tab);
         QFETCH(QString, function);
-        if (!m_window || m_model != model) {
-            m_window.reset();
-            m_sim = std::make_unique<KbSimFixture>();
-            QVERIFY2(m_sim->start(), qPrintable(m_sim->lastError()));
-            m_sim->plug(model);
+        if (!m_fx.window || m_model != model) {
+            m_fx.stop();
+            QVERIFY2(m_fx.start(), qPrintable(m_fx.lastError()));
+            m_fx.plug(model);
             m_model = model;
-            DMainWidget::setTrayAvailableOverride([] { return false; });
-            m_window = std::make_unique<DMainWidget>();
-            m_window->endProcess = [](int) {};
-            QSignalSpy opened(page(), &DDevicePage::sigDeviceOpened);
-            m_window->show();
-            QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-            QVERIFY(opened.count() > 0 || opened.wait(60000));
+            QVERIFY2(m_fx.openWindow(), qPrintable(m_fx.lastError()));
         }
-        QVERIFY(m_desk.activate(m_window->winId()));
-        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QVERIFY(m_desk.activate(m_fx.window->winId()));
+        QVERIFY(QTest::qWaitForWindowActive(m_fx.window.get()));
 
         // U selected on the picture (which opens the customisation tab), the
         // tab or function of the row, then the picture zoomed in a step.
@@ -257,7 +247,7 @@ private slots:
         const bool largest = zoomBefore == QLatin1String("2.0");
         m_desk.click(centreOf(page()->findChild<QPushButton *>(largest ? "pushButton_MoreSmall" : "pushButton_MoreBig")));
         QTRY_VERIFY(zoom->text() != zoomBefore);
-        const QMap<const QWidget *, Shown> before = settledSnapshot(m_window.get());
+        const QMap<const QWidget *, Shown> before = settledSnapshot(m_fx.window.get());
         const QString row = QTest::currentDataTag();
         if (row == "Macro")
             QVERIFY(MainWindowX11::saveScreen("language_switch_before.png"));
@@ -270,7 +260,7 @@ private slots:
 
         QVERIFY(chooseLanguage(QString::fromUtf8("Deutsch")));
         QVERIFY2(tabButton->text() != tabText, "the window was not translated");
-        QStringList changed = differences(before, settledSnapshot(m_window.get()), true);
+        QStringList changed = differences(before, settledSnapshot(m_fx.window.get()), true);
         if (row == "Macro")
             QVERIFY(MainWindowX11::saveScreen("language_switch_german.png"));
         QCOMPARE(keyLabel->text(), key);
@@ -280,7 +270,7 @@ private slots:
 
         QVERIFY(chooseLanguage(QStringLiteral("English")));
         QCOMPARE(tabButton->text(), tabText);
-        changed = differences(before, settledSnapshot(m_window.get()), false);
+        changed = differences(before, settledSnapshot(m_fx.window.get()), false);
         QVERIFY2(changed.isEmpty(), qPrintable("not as before the language changes:\n  " + changed.join("\n  ")));
     }
 };

@@ -12,7 +12,7 @@
 #include "DDataManager.h"
 #include "DDevicePage.h"
 #include "DMainWidget.h"
-#include "KbSimFixture.h"
+#include "DevicePageFixture.h"
 #include "LabelFit.h"
 #include "QtLinguist.h"
 #include "Screenshot.h"
@@ -45,15 +45,14 @@ class tst_GalleryX11 : public QObject
 
 private:
     X11Desk m_desk;
-    std::unique_ptr<KbSimFixture> m_sim;
-    std::unique_ptr<DMainWidget> m_window;
+    DevicePageFixture m_fx;
     QString m_language;
     int m_views = 0;
     // "<label>: ..." -> the first view it was cut in, per language.
     QMap<QString, QString> m_cut;
     WindowTour m_tour{[this](const QString &view) { look(view); }, [this](const QString &view) { look(view); }};
 
-    DDevicePage *page() const { return m_window->getDevicePage(); }
+    DDevicePage *page() const { return m_fx.page(); }
 
     // One view: its picture saved, its labels measured.
     void look(const QString &view)
@@ -80,38 +79,34 @@ private:
 
     bool openWindow()
     {
-        m_sim = std::make_unique<KbSimFixture>();
-        if (!m_sim->start())
+        if (!m_fx.start())
             return false;
         for (const char *model : kModels)
-            if (m_sim->plug(QLatin1String(model)).isEmpty())
+            if (m_fx.plug(QLatin1String(model)).isEmpty())
                 return false;
-        DMainWidget::setTrayAvailableOverride([] { return false; });
-        m_window = std::make_unique<DMainWidget>();
-        m_window->endProcess = [](int) {};
-        m_tour.setWindow(m_window.get());
-        m_window->show();
-        if (!QTest::qWaitForWindowExposed(m_window.get()) || !m_desk.activate(m_window->winId()))
+        DevicePageFixture::WindowOptions o = DevicePageFixture::noKeyboard();
+        o.prepare = [this](DMainWidget &w) { m_tour.setWindow(&w); };
+        if (!m_fx.openWindow(o) || !m_desk.activate(m_fx.window->winId()))
             return false;
-        return QTest::qWaitForWindowActive(m_window.get());
+        return QTest::qWaitForWindowActive(m_fx.window.get());
     }
 
     // The window at its minimum size, or maximised (as its own button does).
     bool setSize(bool maximised)
     {
         if (maximised) {
-            m_window->showMaximized();
+            m_fx.window->showMaximized();
         } else {
-            m_window->showNormal();
-            m_window->resize(m_window->minimumSize());
+            m_fx.window->showNormal();
+            m_fx.window->resize(m_fx.window->minimumSize());
         }
-        const QSize wanted = maximised ? m_window->screen()->availableGeometry().size() : m_window->minimumSize();
+        const QSize wanted = maximised ? m_fx.window->screen()->availableGeometry().size() : m_fx.window->minimumSize();
         QDeadlineTimer deadline(10000);
         while (!deadline.hasExpired()
-               && (maximised ? m_window->frameGeometry().width() < wanted.width() - 2 : m_window->size() != wanted))
+               && (maximised ? m_fx.window->frameGeometry().width() < wanted.width() - 2 : m_fx.window->size() != wanted))
             QTest::qWait(20);
         QTest::qWait(100);
-        return m_window->isMaximized() == maximised;
+        return m_fx.window->isMaximized() == maximised;
     }
 
     void editorsAndDialogs(const QString &size)
@@ -141,8 +136,7 @@ private slots:
 
     void cleanup()
     {
-        m_window.reset();
-        m_sim.reset();
+        m_fx.stop();
         DAppllication::instance()->loadLanguage(QtLinguist::English);
         QApplication::setLayoutDirection(Qt::LeftToRight);
     }
@@ -199,7 +193,7 @@ private slots:
             .setValue(QStringLiteral("Language/selectLanguageIndex"), language);
         QVERIFY(DAppllication::instance()->loadLanguage(language));
         QVERIFY(openWindow());
-        QCOMPARE(m_window->layoutDirection(), language == QtLinguist::Arabic ? Qt::RightToLeft : Qt::LeftToRight);
+        QCOMPARE(m_fx.window->layoutDirection(), language == QtLinguist::Arabic ? Qt::RightToLeft : Qt::LeftToRight);
 
         for (bool maximised : {false, true}) {
             const QString size = maximised ? QStringLiteral("max") : QStringLiteral("min");

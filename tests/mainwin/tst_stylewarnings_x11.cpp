@@ -17,7 +17,7 @@
 #include "DDevicePage.h"
 #include "DMainWidget.h"
 #include "DSettingsDia.h"
-#include "KbSimFixture.h"
+#include "DevicePageFixture.h"
 #include "Screenshot.h"
 #include "WindowTour.h"
 #include "X11Desk.h"
@@ -100,8 +100,7 @@ class tst_StyleWarningsX11 : public QObject
 
 private:
     X11Desk m_desk;
-    std::unique_ptr<KbSimFixture> m_sim;
-    std::unique_ptr<DMainWidget> m_window;
+    DevicePageFixture m_fx;
     QStringList m_problems;
     WindowTour m_tour{[this](const QString &step) { check(step); }};
 
@@ -135,25 +134,21 @@ private:
         DDataManager *dm = DDataManager::instance();
         dm->setBgImageUsing(state.backgroundPicture);
         dm->loadThemeColors(state.index);
-        m_window->onChangAppTheme(state.index);
-        WindowTour::settle(m_window.get());
+        m_fx.window->onChangAppTheme(state.index);
+        WindowTour::settle(m_fx.window.get());
         check(state.name() + QStringLiteral(": window restyled"));
     }
 
     bool openWindow()
     {
-        m_sim = std::make_unique<KbSimFixture>();
-        if (!m_sim->start())
+        if (!m_fx.start())
             return false;
         for (const char *model : {"VK75HE-RGB", "VK87RGB", "VK68W-RGB"})
-            if (m_sim->plug(QLatin1String(model)).isEmpty())
+            if (m_fx.plug(QLatin1String(model)).isEmpty())
                 return false;
-        DMainWidget::setTrayAvailableOverride([] { return false; });
-        m_window = std::make_unique<DMainWidget>();
-        m_window->endProcess = [](int) {};
-        m_tour.setWindow(m_window.get());
-        m_window->show();
-        return QTest::qWaitForWindowExposed(m_window.get());
+        DevicePageFixture::WindowOptions o = DevicePageFixture::noKeyboard();
+        o.prepare = [this](DMainWidget &w) { m_tour.setWindow(&w); };
+        return m_fx.openWindow(o);
     }
 
 private slots:
@@ -172,8 +167,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        m_window.reset();
-        m_sim.reset();
+        m_fx.stop();
         qInstallMessageHandler(g_previous);
         DDataManager *dm = DDataManager::instance();
         dm->setBgImageUsing(false);

@@ -22,7 +22,7 @@
 #include "DProfileMenuToolWidget.h"
 #include "DProfileStore.h"
 #include "DSettingsDia.h"
-#include "KbSimFixture.h"
+#include "DevicePageFixture.h"
 #include "X11Desk.h"
 #include "customKeys/DCaptureBubblePage.h"
 #include "customKeys/DCustomKeysPage.h"
@@ -51,8 +51,7 @@ class tst_UsabilityX11 : public QObject
 
 private:
     X11Desk m_desk;
-    std::unique_ptr<KbSimFixture> m_sim;
-    std::unique_ptr<DMainWidget> m_window;
+    DevicePageFixture m_fx;
     QMap<QString, QString> m_nodes; // model -> simulator node
     bool m_keepWindow = false;
 
@@ -68,33 +67,25 @@ private:
     // The main window with one simulated keyboard open, active under the window manager.
     bool openWindow(const QStringList &models)
     {
-        m_window.reset();
-        m_sim = std::make_unique<KbSimFixture>();
-        if (!m_sim->start())
+        m_fx.stop();
+        if (!m_fx.start())
             return false;
         m_nodes.clear();
         for (const QString &m : models)
-            m_nodes[m] = m_sim->plug(m);
-        DMainWidget::setTrayAvailableOverride([] { return false; });
-        m_window = std::make_unique<DMainWidget>();
-        m_window->endProcess = [](int) {};
-        QSignalSpy opened(m_window->getDevicePage(), &DDevicePage::sigDeviceOpened);
-        m_window->show();
-        if (!QTest::qWaitForWindowExposed(m_window.get()))
-            return false;
-        if (!models.isEmpty() && opened.count() == 0 && !opened.wait(60000))
-            return false;
-        return activateMain();
+            m_nodes[m] = m_fx.plug(m);
+        return m_fx.openWindow(models.isEmpty() ? DevicePageFixture::noKeyboard() : DevicePageFixture::WindowOptions())
+               && activateMain();
     }
 
     bool activateMain()
     {
-        if (!m_desk.activate(m_window->winId()))
+        if (!m_desk.activate(m_fx.window->winId()))
             return false;
-        return QTest::qWaitForWindowActive(m_window.get());
+        return QTest::qWaitForWindowActive(m_fx.window.get());
     }
 
-    DDevicePage *page() const { return m_window->getDevicePage(); }
+    DDevicePage *page() const { return m_fx.page(); }
+    QString openLike() const { return DevicePageFixture::currentLike(*page()); }
     Ui::DDevicePage *pageUi() const { return page()->form(); }
 
     DProfileMenuToolWidget *openMenu()
@@ -127,9 +118,9 @@ private:
         m_keepWindow = true;
         QStringList wanted = models;
         wanted.sort();
-        if (!m_window || m_nodes.keys() != wanted)
+        if (!m_fx.window || m_nodes.keys() != wanted)
             return openWindow(models);
-        m_window->showNormal();
+        m_fx.window->showNormal();
         if (!activateMain())
             return false;
         if (!keysTab()->isVisible())
@@ -178,12 +169,6 @@ private:
         return bubble->frameGeometry().contains(p) ? QPoint() : p;
     }
 
-    QString openLike() const
-    {
-        return page()->currentDeviceListItem()
-                   ? QString::fromLatin1(page()->currentDeviceListItem()->getHidStructInfo().likeName)
-                   : QString();
-    }
 
 private slots:
     void initTestCase()
@@ -200,8 +185,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        m_window.reset();
-        m_sim.reset();
+        m_fx.stop();
     }
 
     void cleanup()
@@ -210,8 +194,7 @@ private slots:
         if (m_keepWindow && !QTest::currentTestFailed())
             return;
         m_keepWindow = false;
-        m_window.reset();
-        m_sim.reset();
+        m_fx.stop();
         QTest::qWait(50);
     }
 
@@ -240,7 +223,7 @@ private slots:
                  QString("My Game 1"));
         QTRY_COMPARE(pageUi()->comboBox_profileList->currentText(), QString("My Game 1"));
         // The main window kept the X focus all along.
-        QCOMPARE(m_desk.focusedWindow(), (unsigned long)m_window->winId());
+        QCOMPARE(m_desk.focusedWindow(), (unsigned long)m_fx.window->winId());
     }
 
     // Item 1: buttons, check boxes and combo boxes ignore Space and Enter;
@@ -330,7 +313,7 @@ private slots:
             QVERIFY2(menu, qPrintable(QString("round %1: the menu did not open").arg(round)));
             if (round % 2 == 0) {
                 // A click on the title area of the page, away from the menu.
-                m_desk.click(m_window->mapToGlobal(QPoint(m_window->width() / 2, 20)));
+                m_desk.click(m_fx.window->mapToGlobal(QPoint(m_fx.window->width() / 2, 20)));
             } else {
                 m_desk.click(centreOf(menu->findChild<QLabel *>("label_ModifyNanme")));
                 QTRY_COMPARE(pageUi()->stackedWidget_2->currentWidget(), pageUi()->page_ModifyName);
@@ -364,7 +347,7 @@ private slots:
         QTest::qWait(200);
         saveScreen("tooltip.png");
         QVERIFY(bubble->testAttribute(Qt::WA_ShowWithoutActivating));
-        QCOMPARE(m_desk.focusedWindow(), (unsigned long)m_window->winId());
+        QCOMPARE(m_desk.focusedWindow(), (unsigned long)m_fx.window->winId());
         m_desk.type("a b");
         QTRY_COMPARE(edit->text(), QString("a b"));
     }
@@ -392,13 +375,13 @@ private slots:
 
         // A toast of its own window: opaque and rounded the same way, and it takes no focus.
         CbNotice toast(nullptr);
-        toast.showNotice("Saved", m_window->geometry().center());
+        toast.showNotice("Saved", m_fx.window->geometry().center());
         QVERIFY(QTest::qWaitForWindowExposed(&toast));
         QVERIFY(!toast.testAttribute(Qt::WA_TranslucentBackground));
         QVERIFY(toast.testAttribute(Qt::WA_ShowWithoutActivating));
         QVERIFY(!toast.mask().isEmpty() && !toast.mask().contains(QPoint(0, 0)));
         QTest::qWait(100);
-        QCOMPARE(m_desk.focusedWindow(), (unsigned long)m_window->winId());
+        QCOMPARE(m_desk.focusedWindow(), (unsigned long)m_fx.window->winId());
     }
 
     // Item 7: an opened editor has the keyboard focus: Escape closes it at once.
@@ -419,16 +402,16 @@ private slots:
         // Opened as a user does, by a click on its button.
         if (editor == "macro") {
             m_desk.click(centreOf(pageUi()->toolButton_MacroDialog));
-            QTRY_VERIFY((dialog = m_window->getMacroPage()) != nullptr);
+            QTRY_VERIFY((dialog = m_fx.window->getMacroPage()) != nullptr);
         } else if (editor == "senior") {
             m_desk.click(centreOf(pageUi()->toolButton_SeniorKey));
-            QTRY_VERIFY((dialog = m_window->getSeniorKeysPage()) != nullptr);
+            QTRY_VERIFY((dialog = m_fx.window->getSeniorKeysPage()) != nullptr);
         } else if (editor == "snaptap") {
             m_desk.click(centreOf(pageUi()->toolButton_SnapTap));
-            QTRY_VERIFY((dialog = m_window->getSnapTapPage()) != nullptr);
+            QTRY_VERIFY((dialog = m_fx.window->getSnapTapPage()) != nullptr);
         } else {
-            m_desk.click(centreOf(m_window->form()->pushButton_Setting));
-            QTRY_VERIFY((dialog = m_window->findChild<DSettingsDia *>()) != nullptr);
+            m_desk.click(centreOf(m_fx.window->form()->pushButton_Setting));
+            QTRY_VERIFY((dialog = m_fx.window->findChild<DSettingsDia *>()) != nullptr);
         }
         QVERIFY(dialog);
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
@@ -454,7 +437,7 @@ private slots:
         }
         m_desk.key("Escape");
         QTRY_VERIFY(!dialog || !dialog->isVisible());
-        QTRY_VERIFY(!m_window->getDimmingWidget() || !m_window->getDimmingWidget()->isVisible());
+        QTRY_VERIFY(!m_fx.window->getDimmingWidget() || !m_fx.window->getDimmingWidget()->isVisible());
     }
 
     // Item 3: after unplugging the open keyboard and plugging it back, the
@@ -462,12 +445,7 @@ private slots:
     void pictureAfterReplugging()
     {
         QVERIFY(openWindow({"VK75HE-RGB", "VK68W-RGB"}));
-        auto cardOf = [this](const QString &like) -> DDeviceListItem * {
-            for (DDeviceListItem *c : page()->deviceCards())
-                if (QString::fromLatin1(c->getHidStructInfo().likeName) == like && c->getOnlineStatus() == 1)
-                    return c;
-            return nullptr;
-        };
+        auto cardOf = [this](const QString &like) { return DevicePageFixture::cardOf(*page(), like); };
         if (openLike() != "VK75HE-RGB") {
             QSignalSpy opened(page(), &DDevicePage::sigDeviceOpened);
             m_desk.click(centreOf(cardOf("VK75HE-RGB")));
@@ -500,15 +478,15 @@ private slots:
             QVERIFY2(colours.size() > 20, qPrintable(QString("%1: %2 colours").arg(when).arg(colours.size())));
         };
         pictureDrawn("VK75HE-RGB open");
-        QVERIFY(m_sim->unplug(node75));
+        QVERIFY(m_fx.sim->unplug(node75));
         QTRY_COMPARE_WITH_TIMEOUT(openLike(), QString("VK68W-RGB"), 30000);
         pictureDrawn("VK68W-RGB after the unplug");
-        node75 = m_sim->plug("VK75HE-RGB");
+        node75 = m_fx.sim->plug("VK75HE-RGB");
         QTRY_VERIFY_WITH_TIMEOUT(cardOf("VK75HE-RGB"), 30000);
         QCOMPARE(openLike(), QString("VK68W-RGB"));
         // The keyboard that came back reports its status, with its gamepad mode.
         for (int i = 0; i < 3; ++i) {
-            QVERIFY(m_sim->sendStatus(node75, QJsonObject{{"battery", 80}}));
+            QVERIFY(m_fx.sim->sendStatus(node75, QJsonObject{{"battery", 80}}));
             QTest::qWait(100);
         }
         pictureDrawn("VK68W-RGB after the replug");
@@ -535,8 +513,8 @@ private slots:
             QVERIFY2(w->isVisible() && !w->visibleRegion().isEmpty(), qPrintable(w->objectName()));
         QVERIFY(!pageUi()->pushButton_Test->isVisible());
         QCOMPARE(ratio->text(), QString("1.4"));
-        m_window->showMaximized();
-        QTRY_VERIFY(m_window->isMaximized());
+        m_fx.window->showMaximized();
+        QTRY_VERIFY(m_fx.window->isMaximized());
         QTest::qWait(300);
         const int before = page()->picture()->pictureSpace()->width();
         for (int i = 0; i < 6; ++i) {
@@ -605,7 +583,7 @@ private slots:
         other.setWindowTitle("other");
         other.resize(200, 100);
         if (way == "click outside") {
-            const QPoint p = m_window->mapToGlobal(QPoint(m_window->width() / 2, 20));
+            const QPoint p = m_fx.window->mapToGlobal(QPoint(m_fx.window->width() / 2, 20));
             QVERIFY(!bubble->frameGeometry().contains(p));
             m_desk.click(p);
         } else if (way == "function type") {
@@ -622,14 +600,14 @@ private slots:
             // The open keyboard goes away; the page switches to the other by itself.
             const QString gone = openLike();
             const QString stays = gone == "VK75HE-RGB" ? "VK68W-RGB" : "VK75HE-RGB";
-            QVERIFY(m_sim->unplug(m_nodes.value(gone)));
+            QVERIFY(m_fx.sim->unplug(m_nodes.value(gone)));
             QTRY_COMPARE_WITH_TIMEOUT(openLike(), stays, 30000);
         } else if (way == "other window") {
             other.show();
             QVERIFY(QTest::qWaitForWindowExposed(&other));
             QVERIFY(m_desk.activate(other.winId()));
         } else if (way == "minimise") {
-            QVERIFY(m_desk.xdotool({"windowminimize", QString::number(m_window->winId())}));
+            QVERIFY(m_desk.xdotool({"windowminimize", QString::number(m_fx.window->winId())}));
         }
         QTRY_VERIFY2(!bubble->isVisible(), qPrintable(way));
         QVERIFY(!bubble->getShowStatus());
@@ -637,7 +615,7 @@ private slots:
         // Back in the window (restored, focused, after the keyboard switch): it stays closed.
         if (way == "minimise" || way == "other window") {
             other.hide();
-            m_window->showNormal();
+            m_fx.window->showNormal();
             QVERIFY(activateMain());
         }
         if (way == "keyboard")
@@ -648,7 +626,7 @@ private slots:
         if (way != "keyboard" && way != "tab") {
             if (!capture->isVisible()) {
                 // Away from the buttons first: a button's hover tip may cover its neighbour.
-                m_desk.moveTo(m_window->mapToGlobal(QPoint(m_window->width() / 2, 20)));
+                m_desk.moveTo(m_fx.window->mapToGlobal(QPoint(m_fx.window->width() / 2, 20)));
                 QTRY_VERIFY(!keysTab()->tipBubble() || !keysTab()->tipBubble()->isVisible());
                 m_desk.click(centreOf(keysTab()->findChild<CustomButton *>(
                     kind == "remap" ? "toolButton_RemapKey" : "toolButton_CombinationKey")));
@@ -696,7 +674,7 @@ private slots:
         QVERIFY(!capture->entryField()->hasFocus()); // no text cursor in a field that takes no typing
         // Shown without taking the focus: the main window keeps it.
         QVERIFY(bubble->testAttribute(Qt::WA_ShowWithoutActivating));
-        QCOMPARE(m_desk.focusedWindow(), (unsigned long)m_window->winId());
+        QCOMPARE(m_desk.focusedWindow(), (unsigned long)m_fx.window->winId());
         saveScreen(QString("capture_%1_open.png").arg(kind));
     }
 
@@ -718,11 +696,11 @@ private slots:
         // middle is 120 px from the screen's right edge.
         DCaptureBubblePage *capture = openCapture(kind);
         QVERIFY2(capture, "the bubble did not open");
-        m_desk.click(m_window->mapToGlobal(QPoint(m_window->width() / 2, 20)));
+        m_desk.click(m_fx.window->mapToGlobal(QPoint(m_fx.window->width() / 2, 20)));
         QTRY_VERIFY(!capture->bubble()->isVisible());
         const QPoint fieldMiddle = centreOf(capture->entryField());
-        const QPoint to = m_window->pos() + QPoint(screen.right() - 120 - fieldMiddle.x(), 0);
-        QVERIFY(m_desk.xdotool({"windowmove", QString::number(m_window->winId()), QString::number(to.x()),
+        const QPoint to = m_fx.window->pos() + QPoint(screen.right() - 120 - fieldMiddle.x(), 0);
+        QVERIFY(m_desk.xdotool({"windowmove", QString::number(m_fx.window->winId()), QString::number(to.x()),
                                 QString::number(to.y())}));
         QTRY_VERIFY(qAbs(centreOf(capture->entryField()).x() - (screen.right() - 120)) <= 2);
         m_desk.click(centreOf(capture->entryField()));

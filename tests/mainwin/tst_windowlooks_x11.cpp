@@ -17,7 +17,7 @@
 #include "DDevicePage.h"
 #include "DMainWidget.h"
 #include "DSettingsDia.h"
-#include "KbSimFixture.h"
+#include "DevicePageFixture.h"
 #include "QtLinguist.h"
 #include "Screenshot.h"
 #include "TextFit.h"
@@ -62,11 +62,10 @@ class tst_WindowLooksX11 : public QObject
 
 private:
     X11Desk m_desk;
-    std::unique_ptr<KbSimFixture> m_sim;
-    std::unique_ptr<DMainWidget> m_window;
+    DevicePageFixture m_fx;
     QMap<QString, QString> m_nodes; // model -> simulator node
 
-    DDevicePage *page() const { return m_window->getDevicePage(); }
+    DDevicePage *page() const { return m_fx.page(); }
     template <typename T = QWidget>
     T *pageChild(const char *name) const
     {
@@ -75,24 +74,16 @@ private:
 
     bool openWindow(const QStringList &models)
     {
-        m_sim = std::make_unique<KbSimFixture>();
-        if (!m_sim->start())
+        if (!m_fx.start())
             return false;
         m_nodes.clear();
         for (const QString &m : models)
-            m_nodes[m] = m_sim->plug(m);
-        DMainWidget::setTrayAvailableOverride([] { return false; });
-        m_window = std::make_unique<DMainWidget>();
-        m_window->endProcess = [](int) {};
-        QSignalSpy opened(page(), &DDevicePage::sigDeviceOpened);
-        m_window->show();
-        if (!QTest::qWaitForWindowExposed(m_window.get()))
+            m_nodes[m] = m_fx.plug(m);
+        if (!m_fx.openWindow(models.isEmpty() ? DevicePageFixture::noKeyboard() : DevicePageFixture::WindowOptions()))
             return false;
-        if (!models.isEmpty() && opened.count() == 0 && !opened.wait(60000))
+        if (!m_desk.activate(m_fx.window->winId()))
             return false;
-        if (!m_desk.activate(m_window->winId()))
-            return false;
-        return QTest::qWaitForWindowActive(m_window.get()) && settled(models.size());
+        return QTest::qWaitForWindowActive(m_fx.window.get()) && settled(models.size());
     }
 
     // The keyboard open and no hot-plug or opening under way.
@@ -108,19 +99,9 @@ private:
         return false;
     }
 
-    QString openLike() const
-    {
-        DDeviceListItem *current = page()->currentDeviceListItem();
-        return current ? QString::fromLatin1(current->getHidStructInfo().likeName) : QString();
-    }
+    DDeviceListItem *cardOf(const QString &like) const { return DevicePageFixture::cardOf(*page(), like); }
+    QString openLike() const { return DevicePageFixture::currentLike(*page()); }
 
-    DDeviceListItem *cardOf(const QString &like) const
-    {
-        for (DDeviceListItem *c : page()->deviceCards())
-            if (QString::fromLatin1(c->getHidStructInfo().likeName) == like && c->getOnlineStatus() == 1)
-                return c;
-        return nullptr;
-    }
 
     bool openByCard(const QString &like)
     {
@@ -165,8 +146,7 @@ private slots:
 
     void cleanup()
     {
-        m_window.reset();
-        m_sim.reset();
+        m_fx.stop();
         QTest::qWait(50);
     }
 
@@ -181,12 +161,12 @@ private slots:
         QList<int> pitches;
         for (const QString &like : {QStringLiteral("VK75HE-RGB"), QStringLiteral("VK87RGB"), QStringLiteral("VK68W-RGB")}) {
             QVERIFY(openByCard(like));
-            if (!m_window->isMaximized()) {
-                m_desk.click(centreOf(m_window->findChild<QWidget *>(QStringLiteral("pushButton_Max"))));
-                QTRY_VERIFY(m_window->isMaximized());
+            if (!m_fx.window->isMaximized()) {
+                m_desk.click(centreOf(m_fx.window->findChild<QWidget *>(QStringLiteral("pushButton_Max"))));
+                QTRY_VERIFY(m_fx.window->isMaximized());
             }
-            const QRect screen = m_window->screen()->availableGeometry();
-            QTRY_VERIFY(m_window->frameGeometry().width() >= screen.width() - 2);
+            const QRect screen = m_fx.window->screen()->availableGeometry();
+            QTRY_VERIFY(m_fx.window->frameGeometry().width() >= screen.width() - 2);
             QTest::qWait(300);
             saveScreenshot(QStringLiteral("maximised_%1.png").arg(like));
 
@@ -222,8 +202,8 @@ private slots:
         // Every keyboard's tabs stand at the same pitch.
         QVERIFY2(std::all_of(pitches.begin(), pitches.end(), [&](int p) { return p == pitches.first(); }),
                  qPrintable(QStringLiteral("pitches %1, %2, %3").arg(pitches.value(0)).arg(pitches.value(1)).arg(pitches.value(2))));
-        m_desk.click(centreOf(m_window->findChild<QWidget *>(QStringLiteral("pushButton_Max"))));
-        QTRY_VERIFY(!m_window->isMaximized());
+        m_desk.click(centreOf(m_fx.window->findChild<QWidget *>(QStringLiteral("pushButton_Max"))));
+        QTRY_VERIFY(!m_fx.window->isMaximized());
     }
 
     // A function chosen on one keyboard is not shown as chosen on the next:
@@ -264,7 +244,7 @@ private slots:
         QVERIFY(trigger && trigger->isVisible());
         m_desk.click(centreOf(trigger));
         QTRY_COMPARE(selectedTabs(), QStringList{"toolButton_TriggerSetting"});
-        QVERIFY(m_sim->unplug(m_nodes.value("VK75HE-RGB")));
+        QVERIFY(m_fx.sim->unplug(m_nodes.value("VK75HE-RGB")));
         QTRY_COMPARE_WITH_TIMEOUT(openLike(), QString("VK68W-RGB"), 30000);
         QVERIFY(settled(1));
         QTest::qWait(200);
@@ -298,10 +278,10 @@ private slots:
         auto *button = pageChild<QWidget>("toolButton_SeniorKey");
         QVERIFY(button && button->isVisible());
         for (int round = 0; round < 8; ++round) {
-            QTRY_VERIFY(!m_window->getSeniorKeysPage());
+            QTRY_VERIFY(!m_fx.window->getSeniorKeysPage());
             m_desk.click(centreOf(button));
             QPointer<DSeniorKeysPage> editor;
-            QTRY_VERIFY((editor = m_window->getSeniorKeysPage()) != nullptr);
+            QTRY_VERIFY((editor = m_fx.window->getSeniorKeysPage()) != nullptr);
             QVERIFY(QTest::qWaitForWindowExposed(editor));
             QTest::qWait(400); // its list and picker load on a timer
             if (round == 1)
@@ -311,7 +291,7 @@ private slots:
                 continue; // reopened at once, while the closed one is still being taken down
             QTRY_VERIFY(editor.isNull());
             QTest::qWait(200);
-            QTRY_VERIFY(!m_window->getDimmingWidget() || !m_window->getDimmingWidget()->isVisible());
+            QTRY_VERIFY(!m_fx.window->getDimmingWidget() || !m_fx.window->getDimmingWidget()->isVisible());
         }
         QTest::qWait(300);
         qInstallMessageHandler(g_previous);
@@ -324,23 +304,23 @@ private slots:
     void dimmingLayerFollowsTheWindowAndTheDialog()
     {
         QVERIFY(openWindow({"VK75HE-RGB"}));
-        QVERIFY(m_desk.click(centreOf(m_window->findChild<QWidget *>(QStringLiteral("pushButton_Setting")))));
+        QVERIFY(m_desk.click(centreOf(m_fx.window->findChild<QWidget *>(QStringLiteral("pushButton_Setting")))));
         QPointer<DSettingsDia> settings;
-        QTRY_VERIFY((settings = m_window->findChild<DSettingsDia *>()) != nullptr && settings->isVisible());
-        QWidget *layer = m_window->getDimmingWidget();
+        QTRY_VERIFY((settings = m_fx.window->findChild<DSettingsDia *>()) != nullptr && settings->isVisible());
+        QWidget *layer = m_fx.window->getDimmingWidget();
         QVERIFY(layer && layer->isVisible());
-        QCOMPARE(layer->geometry(), m_window->rect());
-        m_window->showMaximized();
-        const QRect screen = m_window->screen()->availableGeometry();
-        QTRY_VERIFY(m_window->frameGeometry().width() >= screen.width() - 2);
-        QTRY_COMPARE(layer->geometry(), m_window->rect());
+        QCOMPARE(layer->geometry(), m_fx.window->rect());
+        m_fx.window->showMaximized();
+        const QRect screen = m_fx.window->screen()->availableGeometry();
+        QTRY_VERIFY(m_fx.window->frameGeometry().width() >= screen.width() - 2);
+        QTRY_COMPARE(layer->geometry(), m_fx.window->rect());
         saveScreenshot(QStringLiteral("dimming_maximised.png"));
         // What the window manager's close button or Alt+F4 brings: a close event.
         settings->close();
         QTRY_VERIFY(!settings);
-        QTRY_VERIFY2(!m_window->getDimmingWidget() || !m_window->getDimmingWidget()->isVisible(),
+        QTRY_VERIFY2(!m_fx.window->getDimmingWidget() || !m_fx.window->getDimmingWidget()->isVisible(),
                      "the dimming layer outlives the settings dialog");
-        m_window->showNormal();
+        m_fx.window->showNormal();
     }
 
     // Maximised, the trigger and lighting pages spread their panels over the
@@ -361,9 +341,9 @@ private slots:
         QFETCH(QString, tabPage);
         QFETCH(QString, panels);
         QVERIFY(openWindow({model}));
-        m_desk.click(centreOf(m_window->findChild<QWidget *>(QStringLiteral("pushButton_Max"))));
-        QTRY_VERIFY(m_window->isMaximized());
-        QTRY_VERIFY(m_window->frameGeometry().width() >= m_window->screen()->availableGeometry().width() - 2);
+        m_desk.click(centreOf(m_fx.window->findChild<QWidget *>(QStringLiteral("pushButton_Max"))));
+        QTRY_VERIFY(m_fx.window->isMaximized());
+        QTRY_VERIFY(m_fx.window->frameGeometry().width() >= m_fx.window->screen()->availableGeometry().width() - 2);
         auto *button = page()->findChild<QAbstractButton *>(tab);
         QVERIFY(button && button->isVisible());
         button->click();
@@ -381,8 +361,8 @@ private slots:
         const int margin = row->layout() ? row->layout()->contentsMargins().right() : 0;
         QVERIFY2(row->width() - used - margin <= 20,
                  qPrintable(QStringLiteral("panels end at %1 of %2").arg(used).arg(row->width())));
-        m_desk.click(centreOf(m_window->findChild<QWidget *>(QStringLiteral("pushButton_Max"))));
-        QTRY_VERIFY(!m_window->isMaximized());
+        m_desk.click(centreOf(m_fx.window->findChild<QWidget *>(QStringLiteral("pushButton_Max"))));
+        QTRY_VERIFY(!m_fx.window->isMaximized());
     }
 
     // In German the tab buttons' captions are drawn within the button: a
@@ -406,8 +386,7 @@ private slots:
             QVERIFY2(b->shownCaption() == b->caption() || b->toolTip() == b->caption(), qPrintable(why));
         }
         QVERIFY(seen >= 3);
-        m_window.reset();
-        m_sim.reset();
+        m_fx.stop();
         QVERIFY(linguist.loadLanguage(QtLinguist::English));
     }
 
@@ -430,7 +409,7 @@ private slots:
             QVERIFY(m_desk.moveTo(away));
             QTRY_VERIFY2(!bubbleShown(), qPrintable(button->objectName() + QStringLiteral(": bubble stays")));
         };
-        const QPoint title = centreOf(m_window->findChild<QWidget *>(QStringLiteral("frame_Title")));
+        const QPoint title = centreOf(m_fx.window->findChild<QWidget *>(QStringLiteral("frame_Title")));
         pageChild<QAbstractButton>("toolButton_TriggerSetting")->click();
         QTest::qWait(300);
         for (const char *name : {"toolButton_Explain", "toolButton_Explain_2", "toolButton_MagneticKeyExplain"}) {
@@ -440,7 +419,7 @@ private slots:
         }
         m_desk.click(centreOf(pageChild("toolButton_SeniorKey")));
         QPointer<DSeniorKeysPage> editor;
-        QTRY_VERIFY((editor = m_window->getSeniorKeysPage()) != nullptr);
+        QTRY_VERIFY((editor = m_fx.window->getSeniorKeysPage()) != nullptr);
         QVERIFY(QTest::qWaitForWindowExposed(editor));
         QTest::qWait(400);
         const QPoint editorTitle = editor->mapToGlobal(QPoint(editor->width() / 2, 15));
@@ -466,14 +445,9 @@ private slots:
         QtLinguist linguist;
         if (arabic)
             QVERIFY(linguist.loadLanguage(QtLinguist::Arabic));
-        m_sim = std::make_unique<KbSimFixture>();
-        QVERIFY2(m_sim->start(), qPrintable(m_sim->lastError()));
-        QVERIFY(!m_sim->plug(QStringLiteral("VK75HE-RGB"), QJsonObject{{"mode", 1}}).isEmpty()); // Xbox 360 mode
-        DMainWidget::setTrayAvailableOverride([] { return false; });
-        m_window = std::make_unique<DMainWidget>();
-        m_window->endProcess = [](int) {};
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QVERIFY2(m_fx.start(), qPrintable(m_fx.lastError()));
+        QVERIFY(!m_fx.plug(QStringLiteral("VK75HE-RGB"), QJsonObject{{"mode", 1}}).isEmpty()); // Xbox 360 mode
+        QVERIFY2(m_fx.openWindow(DevicePageFixture::noKeyboard()), qPrintable(m_fx.lastError()));
         QVERIFY(settled(1));
         auto *mode = pageChild<QLabel>("label_GamePadMode");
         auto *profiles = pageChild<QWidget>("comboBox_profileList");
@@ -486,8 +460,7 @@ private slots:
         const int gap = arabic ? label.left() - (box.right() + 1) : box.left() - (label.right() + 1);
         QVERIFY2(gap >= 4, qPrintable(QStringLiteral("label %1..%2, profile box %3..%4")
                                           .arg(label.left()).arg(label.right()).arg(box.left()).arg(box.right())));
-        m_window.reset();
-        m_sim.reset();
+        m_fx.stop();
         if (arabic)
             QVERIFY(linguist.loadLanguage(QtLinguist::English));
         QApplication::setLayoutDirection(Qt::LeftToRight);

@@ -6,7 +6,7 @@
 
 #include "DDeviceHidCmdSend.h"
 #include "DDeviceKeyboardLink.h"
-#include "KbSimFixture.h"
+#include "SimKeyboards.h"
 #include "MainHidInterFace.h"
 
 #include <velkansdk/VelkanHid.h>
@@ -32,16 +32,6 @@ QVector<int> layout132()
         codes.append(i % 22 < 16 ? 4 + i : 0);
     codes[100] = -10;
     return codes;
-}
-
-hidStructInfoAll record(const QString &likeName, const QString &path)
-{
-    hidStructInfoAll d;
-    std::memset(&d, 0, sizeof d);
-    qstrncpy(d.likeName, likeName.toLatin1().constData(), sizeof d.likeName);
-    qstrncpy(d.hidPath, path.toLatin1().constData(), sizeof d.hidPath);
-    d.onlineStatus = 1;
-    return d;
 }
 
 macroEventInfo macroEvent(int code, const char *dir, int delay, int mark)
@@ -130,7 +120,7 @@ private:
     // simulator's log: a handshake marked in its last bytes goes behind them.
     bool flushToSimulator(const QString &node);
 
-    std::unique_ptr<KbSimFixture> m_sim;
+    SimKeyboards m_kb;
     // Lives until cleanup(): closing the keyboard drops reports still queued.
     std::unique_ptr<DDeviceKeyboardLink> m_link;
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -144,8 +134,7 @@ void TstOnboardSim::initTestCase()
 
 void TstOnboardSim::init()
 {
-    m_sim = std::make_unique<KbSimFixture>();
-    QVERIFY2(m_sim->start(), qPrintable(m_sim->lastError()));
+    QVERIFY2(m_kb.start(), qPrintable(m_kb.lastError()));
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
 }
@@ -153,7 +142,7 @@ void TstOnboardSim::init()
 void TstOnboardSim::cleanup()
 {
     m_link.reset();
-    m_sim.reset();
+    m_kb.stop();
     m_dir.reset();
 }
 
@@ -224,7 +213,7 @@ QString TstOnboardSim::writeProfile(bool withFunctions)
 int TstOnboardSim::download(const QString &likeName, bool withFunctions, QString *nodeOut,
                             const QJsonObject &faults, bool flushAfter)
 {
-    const QString node = m_sim->plug(likeName);
+    const QString node = m_kb.sim->plug(likeName);
     if (node.isEmpty())
         return -2;
     if (nodeOut)
@@ -234,7 +223,7 @@ int TstOnboardSim::download(const QString &likeName, bool withFunctions, QString
 
     m_link = std::make_unique<DDeviceKeyboardLink>();
     DDeviceKeyboardLink &link = *m_link;
-    link.init(0, record(likeName, m_sim->pathOf(node)));
+    link.init(0, SimKeyboards::record(likeName, m_kb.sim->pathOf(node)));
     MainHidInterFace *worker = link.getMainHidInterFace();
     if (!worker || !worker->isHidOpen())
         return -3;
@@ -245,9 +234,9 @@ int TstOnboardSim::download(const QString &likeName, bool withFunctions, QString
         return -5;
     if (!flushToSimulator(node))
         return -6;
-    m_sim->clearLog(node);
+    m_kb.sim->clearLog(node);
     if (!faults.isEmpty())
-        m_sim->fault(node, faults);
+        m_kb.sim->fault(node, faults);
 
     DOnboardDownloader dl;
     connect(&link, &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, &dl, [&dl] { dl.onMacroAck(); });
@@ -287,12 +276,12 @@ bool TstOnboardSim::flushToSimulator(const QString &node)
     const QByteArray bytes(reinterpret_cast<const char *>(marker.data()), 64);
     if (worker->pushCmdData(marker.data()) < 0)
         return false;
-    const bool seen = QTest::qWaitFor([&] { return !worker->isHidOpen() || m_sim->received(node).contains(bytes); },
+    const bool seen = QTest::qWaitFor([&] { return !worker->isHidOpen() || m_kb.sim->received(node).contains(bytes); },
                                       30000);
-    if (!seen || !m_sim->isRunning())
+    if (!seen || !m_kb.sim->isRunning())
         qWarning("the marker report did not reach the simulator; simulator output:\n%s",
-                 m_sim->simulatorOutput().constData());
-    return seen && worker->isHidOpen() && m_sim->isRunning();
+                 m_kb.sim->simulatorOutput().constData());
+    return seen && worker->isHidOpen() && m_kb.sim->isRunning();
 }
 
 void TstOnboardSim::rgbKeyboard()
@@ -300,7 +289,7 @@ void TstOnboardSim::rgbKeyboard()
     QString node;
     QCOMPARE(download("VK87RGB", false, &node), 1);
     QList<QByteArray> got;
-    for (const QByteArray &r : withoutResends(m_sim->received(node))) {
+    for (const QByteArray &r : withoutResends(m_kb.sim->received(node))) {
         const int c = quint8(r[1]);
         if (c == 0x17 || c == 0x18 || c == 0x2A || (c == 0x90 && r[2] == 0))
             got.append(r);
@@ -318,7 +307,7 @@ void TstOnboardSim::rgbKeyboard()
         QCOMPARE(quint8(got[i][4]), quint8((i - 20) % 5));
     }
 
-    const QJsonObject state = m_sim->state(node);
+    const QJsonObject state = m_kb.sim->state(node);
     const QVector<int> codes = layout132();
     for (const char *layer : {"0", "2"}) {
         const QJsonArray table = state["keyTables"].toObject()[layer].toArray();
@@ -335,7 +324,7 @@ void TstOnboardSim::magneticKeyboard()
     QString node;
     QCOMPARE(download("VK75HE-RGB", true, &node), 1);
     QList<QByteArray> got;
-    for (const QByteArray &r : withoutResends(m_sim->received(node))) {
+    for (const QByteArray &r : withoutResends(m_kb.sim->received(node))) {
         const int c = quint8(r[1]);
         if (c == 0x17 || c == 0x18 || c == 0x2A || (c == 0x90 && r[2] == 0))
             got.append(r);
@@ -344,7 +333,7 @@ void TstOnboardSim::magneticKeyboard()
     QCOMPARE(quint8(got[110][1]), quint8(0x90));
     QCOMPARE(quint8(got[111][1]), quint8(0x90));
 
-    const QJsonObject state = m_sim->state(node);
+    const QJsonObject state = m_kb.sim->state(node);
     const QVector<int> codes = layout132();
     QMap<int, QByteArray> special0{{0, hex("00 29 00 00")}, {1, hex("13 E0 E2 04")},
                                    {2, hex("10 06 00 00")}, {3, hex("10 07 01 00")},
@@ -414,10 +403,10 @@ void TstOnboardSim::faults()
     QString node;
     QCOMPARE(download("VK87RGB", false, &node, knobs), result);
     if (keyTables >= 0)
-        QCOMPARE(m_sim->receivedWithCommand(node, 0x17).size(), keyTables);
+        QCOMPARE(m_kb.sim->receivedWithCommand(node, 0x17).size(), keyTables);
     // The download only reads the profile: a failed one leaves every file as it was.
     QCOMPARE(folderDigest(m_dir->path()), m_digestBefore);
-    const QList<QByteArray> macros = m_sim->receivedWithCommand(node, 0x18);
+    const QList<QByteArray> macros = m_kb.sim->receivedWithCommand(node, 0x18);
     if (macroReports > 0)
         QCOMPARE(macros.size(), macroReports);
     else if (macroReports < -1)
@@ -454,11 +443,11 @@ void TstOnboardSim::unplugAtEveryReport()
 {
     QString node;
     QCOMPARE(download("VK75HE-RGB", true, &node, QJsonObject(), false), 1);
-    const QJsonObject clean = onboardState(m_sim->state(node));
+    const QJsonObject clean = onboardState(m_kb.sim->state(node));
     // Reports a download sends at the least; a cut at any of them loses a
     // report of the download.
     int downloadReports = 0;
-    for (const QByteArray &r : withoutResends(m_sim->received(node))) {
+    for (const QByteArray &r : withoutResends(m_kb.sim->received(node))) {
         const int c = quint8(r[1]);
         downloadReports += c == 0x17 || c == 0x18 || c == 0x2A || (c == 0x90 && r[2] == 0);
     }
@@ -472,11 +461,11 @@ void TstOnboardSim::unplugAtEveryReport()
         const int result = download("VK75HE-RGB", true, &node, QJsonObject{{"disconnectAfter", n}}, false);
         const QByteArray where = "unplugged at report " + QByteArray::number(n);
         QVERIFY2(result == 0 || result == 1, where + ": " + QByteArray::number(result));
-        survived = listed(*m_sim, node);
+        survived = listed(*m_kb.sim, node);
         if (survived) {
             // The cut never came during the download: it must have succeeded.
             QVERIFY2(result == 1, where.constData());
-            QVERIFY2(onboardState(m_sim->state(node)) == clean, where.constData());
+            QVERIFY2(onboardState(m_kb.sim->state(node)) == clean, where.constData());
         } else if (result == 1) {
             // Gone afterwards: only possible once every report of the download went in.
             QVERIFY2(n > downloadReports, where.constData());
