@@ -190,7 +190,7 @@ void hookRelay(int runs)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(5, atoi(argv[1])) : 51;
+    const int runs = bench::runsArg(argc, argv, 51, 5);
     keyFunctionSave(runs);
     if (qEnvironmentVariableIsSet("DISPLAY") && QGuiApplication::platformName() == QLatin1String("xcb"))
         hookRelay(runs);

@@ -13,7 +13,7 @@
 #include "DDataManager.h"
 #include "DDeviceListItem.h"
 #include "DDevicePage.h"
-#include "KbSimFixture.h"
+#include "DevicePageFixture.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -21,18 +21,10 @@
 
 namespace {
 
-DDeviceListItem *cardOf(DDevicePage &page, const char *likeName)
-{
-    for (DDeviceListItem *c : page.deviceCards())
-        if (QByteArray(c->getHidStructInfo().likeName) == likeName && c->getOnlineStatus() == 1)
-            return c;
-    return nullptr;
-}
-
 // Press a card and return the milliseconds until the page reports the opening.
 double openByCard(DDevicePage &page, const char *likeName, bool *ok)
 {
-    DDeviceListItem *card = cardOf(page, likeName);
+    DDeviceListItem *card = DevicePageFixture::cardOf(page, likeName);
     *ok = false;
     if (!card)
         return 0;
@@ -53,32 +45,31 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int runs = argc > 1 ? qMax(1, atoi(argv[1])) : 5;
+    const int runs = bench::runsArg(argc, argv, 5);
 
-    KbSimFixture sim;
-    if (!sim.start()) {
-        std::printf("open keyboard: simulator did not start (%s)\n", qPrintable(sim.lastError()));
+    DevicePageFixture fx;
+    if (!fx.start()) {
+        std::printf("open keyboard: simulator did not start (%s)\n", qPrintable(fx.lastError()));
         return 0;
     }
-    CVelkanHid_Init();
-    CVelkanXML_Init();
-    DDataManager::instance();
-    sim.plug(QStringLiteral("VK87RGB"));
-    sim.plug(QStringLiteral("VK75HE-RGB"));
+    DevicePageFixture::initStore();
+    fx.plug(QStringLiteral("VK87RGB"));
+    fx.plug(QStringLiteral("VK75HE-RGB"));
 
-    DDevicePage page;
-    page.resize(1658, 869);
-    QSignalSpy listed(&page, &DDevicePage::sigHaveCheckUpgradeFirmwareNUC);
-    if (!listed.wait(30000)) {
+    DevicePageFixture::PageOptions listing;
+    listing.listTimeoutMs = 30000;
+    const std::unique_ptr<DDevicePage> built = fx.makePage(listing);
+    if (!built) {
         std::printf("open keyboard: device list not loaded\n");
         return 0;
     }
+    DDevicePage &page = *built;
 
     QVector<double> first, again, readback;
     int keys = 0;
     for (int i = 0; i < runs + 1; ++i) {
         bool ok = false;
-        if (cardOf(page, "VK75HE-RGB") == page.currentDeviceListItem())
+        if (DevicePageFixture::cardOf(page, "VK75HE-RGB") == page.currentDeviceListItem())
             openByCard(page, "VK87RGB", &ok);
         const double ms = openByCard(page, "VK75HE-RGB", &ok);
         if (!ok) {

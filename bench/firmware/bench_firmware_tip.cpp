@@ -66,7 +66,7 @@ void row(const char *label, const QVector<double> &msPerS)
 
 int main(int argc, char **argv)
 {
-    const int windows = argc > 1 ? std::max(3, atoi(argv[1])) : 5;
+    const int windows = bench::runsArg(argc, argv, 5, 3);
     const int windowMs = 2000;
     BenchSim sim;
     // A keyboard with a newer image at hand, so that the dialog opens.

@@ -35,7 +35,7 @@ void wait(int ms)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    const int switches = argc > 1 ? std::max(2, atoi(argv[1])) : 20;
+    const int switches = bench::runsArg(argc, argv, 20, 2);
     KbSimFixture sim;
     if (!sim.start()) {
         std::printf("language switch: %s\n", qPrintable(sim.lastError()));

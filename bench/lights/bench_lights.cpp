@@ -22,7 +22,7 @@
 
 #include "DDataManager.h"
 #include "DDevicePage.h"
-#include "KbSimFixture.h"
+#include "DevicePageFixture.h"
 #include "lights/DCustomLightListItem.h"
 #include "lights/DLightsConfigPage.h"
 
@@ -56,24 +56,24 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int runs = argc > 1 ? qMax(1, atoi(argv[1])) : 50;
+    const int runs = bench::runsArg(argc, argv, 50);
 
-    KbSimFixture sim;
-    if (!sim.start()) {
-        std::printf("lights: simulator did not start (%s)\n", qPrintable(sim.lastError()));
+    DevicePageFixture fx;
+    if (!fx.start()) {
+        std::printf("lights: simulator did not start (%s)\n", qPrintable(fx.lastError()));
         return 0;
     }
-    CVelkanHid_Init();
-    CVelkanXML_Init();
-    DDataManager::instance();
-    const QString node = sim.plug(QStringLiteral("VK87RGB"));
-    DDevicePage page;
-    page.resize(1658, 869);
-    QSignalSpy listed(&page, &DDevicePage::sigHaveCheckUpgradeFirmwareNUC);
-    if (!listed.wait(30000) || !page.currentKeyboardLink()) {
+    DevicePageFixture::initStore();
+    KbSimFixture &sim = *fx.sim;
+    const QString node = fx.plug(QStringLiteral("VK87RGB"));
+    DevicePageFixture::PageOptions listing;
+    listing.listTimeoutMs = 30000;
+    const std::unique_ptr<DDevicePage> built = fx.makePage(listing);
+    if (!built || !built->currentKeyboardLink()) {
         std::printf("lights: keyboard not opened\n");
         return 0;
     }
+    DDevicePage &page = *built;
     page.findChild<QAbstractButton *>(QStringLiteral("toolButton_LightConfig"))->click();
     QTest::qWait(700);  // the swatches' event filter comes after 500 ms
     DLightsConfigPage *lights = page.lightsConfigPage();

@@ -88,7 +88,7 @@ void writeProfile(const QString &folder)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const int runs = argc > 1 ? qMax(1, atoi(argv[1])) : 5;
+    const int runs = bench::runsArg(argc, argv, 5);
     if (CVelkanHid_Init() != 0) {
         std::fprintf(stderr, "onboard bench: SDK init failed\n");
         return 0;

@@ -21,7 +21,7 @@
 #include "DDataManager.h"
 #include "DDevicePage.h"
 #include "DMainWidget.h"
-#include "KbSimFixture.h"
+#include "DevicePageFixture.h"
 #include "seniorKeys/DSnapTapPage.h"
 
 #include <algorithm>
@@ -59,25 +59,18 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int runs = argc > 1 ? qMax(1, atoi(argv[1])) : 5;
+    const int runs = bench::runsArg(argc, argv, 5);
 
-    KbSimFixture sim;
-    if (!sim.start({"--plug", "VK75HE-RGB"})) {
-        std::printf("SnapTap: simulator did not start (%s)\n", qPrintable(sim.lastError()));
+    DevicePageFixture fx;
+    const QString node = fx.startWithWindow({"--plug", "VK75HE-RGB"});
+    if (node.isEmpty()) {
+        std::printf("SnapTap: %s\n", qPrintable(fx.lastError()));
         return 0;
     }
     DDataManager *dm = DDataManager::instance();
-    DMainWidget::setTrayAvailableOverride([] { return false; });
-    DMainWidget w;
-    w.endProcess = [](int) {};
-    w.show();
+    KbSimFixture &sim = *fx.sim;
+    DMainWidget &w = *fx.window;
     DDevicePage *dp = w.getDevicePage();
-    QSignalSpy opened(dp, &DDevicePage::sigDeviceOpened);
-    if (!opened.wait(60000) || !opened.last().at(0).toBool()) {
-        std::printf("SnapTap: keyboard did not open\n");
-        return 0;
-    }
-    const QString node = sim.devices().at(0).toObject().value("node").toString();
     // The switch on, so that the answer is visible on the page.
     dm->emitSetSnaptapBindingKeyStatus(1);
 

@@ -5,6 +5,7 @@
 // layout: a 48-wide name, then 14-wide figure and baseline columns.
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -34,6 +35,13 @@ double percentile(Samples v, double p)
     std::sort(v.begin(), v.end());
     const size_t last = size_t(v.size()) - 1;
     return double(v[std::min(last, size_t(p * double(last) + 0.5))]);
+}
+
+// The count of runs the program's first argument asks for (at least
+// `least`), or `fallback` without one.
+inline int runsArg(int argc, char **argv, int fallback, int least = 1)
+{
+    return argc > 1 ? std::max(least, std::atoi(argv[1])) : fallback;
 }
 
 inline double threadCpuUs()

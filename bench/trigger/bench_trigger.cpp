@@ -17,7 +17,7 @@
 
 #include "DDataManager.h"
 #include "DDevicePage.h"
-#include "KbSimFixture.h"
+#include "DevicePageFixture.h"
 #include "keySelectFrame.h"
 #include "keyboardButCustom.h"
 #include "trigger/DSensitivityShowWidget.h"
@@ -82,27 +82,27 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int runs = argc > 1 ? qMax(1, atoi(argv[1])) : 30;
+    const int runs = bench::runsArg(argc, argv, 30);
     DDataManager::instance();
     gaugePaint();
 
-    KbSimFixture sim;
-    if (!sim.start()) {
-        std::printf("trigger apply: simulator did not start (%s)\n", qPrintable(sim.lastError()));
+    DevicePageFixture fx;
+    if (!fx.start()) {
+        std::printf("trigger apply: simulator did not start (%s)\n", qPrintable(fx.lastError()));
         return 0;
     }
-    CVelkanHid_Init();
-    CVelkanXML_Init();
-    const QString node = sim.plug(QStringLiteral("VK75HE-RGB"));
-    DDevicePage page;
-    page.resize(1658, 869);
-    QSignalSpy listed(&page, &DDevicePage::sigHaveCheckUpgradeFirmwareNUC);
-    if (!listed.wait(30000) || !page.currentKeyboardLink()) {
+    DevicePageFixture::initStore();
+    KbSimFixture &sim = *fx.sim;
+    const QString node = fx.plug(QStringLiteral("VK75HE-RGB"));
+    DevicePageFixture::PageOptions shown;
+    shown.listTimeoutMs = 30000;
+    shown.show = true;
+    const std::unique_ptr<DDevicePage> built = fx.makePage(shown);
+    if (!built || !built->currentKeyboardLink()) {
         std::printf("trigger apply: keyboard not opened\n");
         return 0;
     }
-    page.show();
-    QTest::qWaitForWindowExposed(&page);
+    DDevicePage &page = *built;
     page.onCurIndexChangedMainPage(4);
     DTriggerSettingPage *trigger = page.triggerSettingPage();
     DSensitivityShowWidget *gauge = trigger->sensitivityWidget();

@@ -48,10 +48,7 @@ private slots:
         DKeyInjector::setInstance(std::move(rec));
     }
 
-    void init()
-    {
-        QVERIFY2(m_fx.start(), qPrintable(m_fx.lastError()));
-    }
+    void init() { QVERIFY2(m_fx.start(), qPrintable(m_fx.lastError())); }
 
     void cleanup() { m_fx.stop(); }
 

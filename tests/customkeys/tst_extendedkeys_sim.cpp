@@ -77,10 +77,7 @@ private slots:
         DHookBackend::setInstance(std::make_unique<DFakeHookBackend>());
     }
 
-    void init()
-    {
-        QVERIFY2(m_fx.start(), qPrintable(m_fx.lastError()));
-    }
+    void init() { QVERIFY2(m_fx.start(), qPrintable(m_fx.lastError())); }
 
     void cleanup() { m_fx.stop(); }
 

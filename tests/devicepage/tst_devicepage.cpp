@@ -72,20 +72,11 @@ private:
     DevicePageFixture m_fx;
 
 private slots:
-    void initTestCase()
-    {
-        DevicePageFixture::initStore();
-    }
+    void initTestCase() { DevicePageFixture::initStore(); }
 
-    void init()
-    {
-        QVERIFY2(m_fx.start(), qPrintable(m_fx.lastError()));
-    }
+    void init() { QVERIFY2(m_fx.start(), qPrintable(m_fx.lastError())); }
 
-    void cleanup()
-    {
-        m_fx.stop();
-    }
+    void cleanup() { m_fx.stop(); }
 
     void listOrderAndTexts()
     {

@@ -46,20 +46,11 @@ private:
     DevicePageFixture m_fx;
 
 private slots:
-    void initTestCase()
-    {
-        DevicePageFixture::initStore();
-    }
+    void initTestCase() { DevicePageFixture::initStore(); }
 
-    void init()
-    {
-        QVERIFY2(m_fx.start(), qPrintable(m_fx.lastError()));
-    }
+    void init() { QVERIFY2(m_fx.start(), qPrintable(m_fx.lastError())); }
 
-    void cleanup()
-    {
-        m_fx.stop();
-    }
+    void cleanup() { m_fx.stop(); }
 
     // Answers late or not, the dongle's reach steady or flipping every 20 ms
     // through the whole listing and opening: the page ends with one card per

@@ -192,15 +192,9 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        DevicePageFixture::initStore();
-    }
+    void initTestCase() { DevicePageFixture::initStore(); }
 
-    void init()
-    {
-        QVERIFY2(m_fx.start(), qPrintable(m_fx.lastError()));
-    }
+    void init() { QVERIFY2(m_fx.start(), qPrintable(m_fx.lastError())); }
 
     void cleanup()
     {

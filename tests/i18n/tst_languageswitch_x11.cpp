@@ -14,7 +14,6 @@
 #include "DDevicePage.h"
 #include "DMainWidget.h"
 #include "DSettingsDia.h"
-#include "DevicePageFixture.h"
 #include "MainWindowX11.h"
 #include "QtLinguist.h"
 #include "X11Desk.h"
@@ -128,9 +127,8 @@ class tst_LanguageSwitchX11 : public QObject
     Q_OBJECT
 
 private:
-    X11Desk m_desk;
     QtLinguist m_linguist;
-    DevicePageFixture m_fx;
+    MainWindowX11 m_fx; // the desk, the simulator and the window
     QString m_model; // the keyboard open in m_fx.window
 
     DDevicePage *page() const { return m_fx.page(); }
@@ -139,7 +137,7 @@ private:
     // list, the dialog's close button.
     bool chooseLanguage(const QString &entry)
     {
-        m_desk.click(centreOf(m_fx.window->form()->pushButton_Setting));
+        m_fx.desk.click(centreOf(m_fx.window->form()->pushButton_Setting));
         QPointer<DSettingsDia> dialog;
         QDeadlineTimer deadline(10000);
         while (!(dialog = m_fx.window->findChild<DSettingsDia *>()) && !deadline.hasExpired())
@@ -150,7 +148,7 @@ private:
         if (!languages || languages->findText(entry) < 0)
             return false;
         languages->setCurrentIndex(languages->findText(entry));
-        m_desk.click(centreOf(dialog->findChild<QPushButton *>("pushButton_Close")));
+        m_fx.desk.click(centreOf(dialog->findChild<QPushButton *>("pushButton_Close")));
         while (dialog && dialog->isVisible() && !deadline.hasExpired())
             QTest::qWait(20);
         QTest::qWait(300);
@@ -160,10 +158,9 @@ private:
 private slots:
     void initTestCase()
     {
-        if (QGuiApplication::platformName() != "xcb")
+        if (!MainWindowX11::onX11())
             QSKIP("needs an X server");
-        QVERIFY2(m_desk.start(), qPrintable(m_desk.lastError()));
-        DDataManager::instance();
+        QVERIFY2(m_fx.startDesk(), qPrintable(m_fx.desk.lastError()));
         DSettingsDia::setLanguageLoader([this](int index) { return m_linguist.loadLanguage(index); });
         QVERIFY(m_linguist.loadLanguage(QtLinguist::English));
     }
@@ -214,7 +211,7 @@ private slots:
             m_model = model;
             QVERIFY2(m_fx.openWindow(), qPrintable(m_fx.lastError()));
         }
-        QVERIFY(m_desk.activate(m_fx.window->winId()));
+        QVERIFY(m_fx.desk.activate(m_fx.window->winId()));
         QVERIFY(QTest::qWaitForWindowActive(m_fx.window.get()));
 
         // U selected on the picture (which opens the customisation tab), the
@@ -222,12 +219,12 @@ private slots:
         auto *tabButton = page()->findChild<QAbstractButton *>(tab);
         QVERIFY2(tabButton && tabButton->isVisible(), qPrintable(tab));
         if (!function.isEmpty()) {
-            m_desk.click(centreOf(tabButton));
+            m_fx.desk.click(centreOf(tabButton));
             QTRY_VERIFY(page()->customKeysPage()->isVisible());
         }
         keyboardButCustom *u = DDataManager::instance()->getKeyDecButtonMap().value(24);
         QVERIFY(u);
-        m_desk.click(centreOf(u));
+        m_fx.desk.click(centreOf(u));
         QTRY_COMPARE(DDataManager::instance()->getKeyButtonClickedCode(), 24);
         if (!function.isEmpty()) {
             auto *button = page()->customKeysPage()->findChild<CustomButton *>(function);
@@ -239,13 +236,13 @@ private slots:
             QTRY_VERIFY(button->isChecked());
             QTRY_COMPARE(page()->customKeysPage()->keyCaptionLabel()->text(), QStringLiteral("U"));
         } else {
-            m_desk.click(centreOf(tabButton));
+            m_fx.desk.click(centreOf(tabButton));
             QTRY_VERIFY(!page()->customKeysPage()->isVisible());
         }
         auto *zoom = page()->findChild<QLabel *>("label_Multiple");
         const QString zoomBefore = zoom->text();
         const bool largest = zoomBefore == QLatin1String("2.0");
-        m_desk.click(centreOf(page()->findChild<QPushButton *>(largest ? "pushButton_MoreSmall" : "pushButton_MoreBig")));
+        m_fx.desk.click(centreOf(page()->findChild<QPushButton *>(largest ? "pushButton_MoreSmall" : "pushButton_MoreBig")));
         QTRY_VERIFY(zoom->text() != zoomBefore);
         const QMap<const QWidget *, Shown> before = settledSnapshot(m_fx.window.get());
         const QString row = QTest::currentDataTag();

@@ -62,15 +62,9 @@ class tst_LightSync : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        DevicePageFixture::initStore();
-    }
+    void initTestCase() { DevicePageFixture::initStore(); }
 
-    void init()
-    {
-        QVERIFY2(m_fx.start(), qPrintable(m_fx.lastError()));
-    }
+    void init() { QVERIFY2(m_fx.start(), qPrintable(m_fx.lastError())); }
 
     void cleanup() { m_fx.stop(); }
 

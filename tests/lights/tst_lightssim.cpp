@@ -107,10 +107,7 @@ private slots:
         ScreenPixelReader::setInstance(std::move(reader));
     }
 
-    void init()
-    {
-        QVERIFY2(m_fx.start(), qPrintable(m_fx.lastError()));
-    }
+    void init() { QVERIFY2(m_fx.start(), qPrintable(m_fx.lastError())); }
 
     void cleanup()
     {

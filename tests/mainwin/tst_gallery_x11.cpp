@@ -12,11 +12,11 @@
 #include "DDataManager.h"
 #include "DDevicePage.h"
 #include "DMainWidget.h"
-#include "DevicePageFixture.h"
 #include "LabelFit.h"
 #include "QtLinguist.h"
 #include "Screenshot.h"
 #include "WindowTour.h"
+#include "MainWindowX11.h"
 #include "X11Desk.h"
 #include "macro/DMacroPage.h"
 #include "seniorKeys/DSeniorKeysPage.h"
@@ -44,8 +44,7 @@ class tst_GalleryX11 : public QObject
     Q_OBJECT
 
 private:
-    X11Desk m_desk;
-    DevicePageFixture m_fx;
+    MainWindowX11 m_fx; // the desk, the simulator and the window
     QString m_language;
     int m_views = 0;
     // "<label>: ..." -> the first view it was cut in, per language.
@@ -86,7 +85,7 @@ private:
                 return false;
         DevicePageFixture::WindowOptions o = DevicePageFixture::noKeyboard();
         o.prepare = [this](DMainWidget &w) { m_tour.setWindow(&w); };
-        if (!m_fx.openWindow(o) || !m_desk.activate(m_fx.window->winId()))
+        if (!m_fx.openWindow(o) || !m_fx.desk.activate(m_fx.window->winId()))
             return false;
         return QTest::qWaitForWindowActive(m_fx.window.get());
     }
@@ -126,12 +125,9 @@ private:
 private slots:
     void initTestCase()
     {
-        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        if (!MainWindowX11::onX11())
             QSKIP("needs an X server");
-        QVERIFY2(m_desk.start(), qPrintable(m_desk.lastError()));
-        if (QWidget *placeholder = DAppllication::instance()->mainWidget())
-            placeholder->hide();
-        DDataManager::instance();
+        QVERIFY2(m_fx.startDesk(), qPrintable(m_fx.desk.lastError()));
     }
 
     void cleanup()
@@ -219,15 +215,6 @@ private slots:
     }
 };
 
-int main(int argc, char **argv)
-{
-    // The application object as the program has it (fonts, event filter); the
-    // test builds its own main window, so the application's is a bare stand-in.
-    DAppllication::setMainWindowHooks({[] { return new QWidget; }, {}, {}});
-    DAppllication app(QStringLiteral("tst_gallery_x11_id"), argc, argv, false);
-    tst_GalleryX11 tc;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&tc, argc, argv);
-}
+VELKAN_MAIN_WINDOW_X11_TEST_MAIN(tst_GalleryX11, "tst_gallery_x11_id")
 
 #include "tst_gallery_x11.moc"

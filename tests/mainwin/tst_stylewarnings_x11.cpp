@@ -17,9 +17,9 @@
 #include "DDevicePage.h"
 #include "DMainWidget.h"
 #include "DSettingsDia.h"
-#include "DevicePageFixture.h"
 #include "Screenshot.h"
 #include "WindowTour.h"
+#include "MainWindowX11.h"
 #include "X11Desk.h"
 #include "hidDeviceJoinFrame.h"
 #include "keySelectFrame.h"
@@ -99,8 +99,7 @@ class tst_StyleWarningsX11 : public QObject
     Q_OBJECT
 
 private:
-    X11Desk m_desk;
-    DevicePageFixture m_fx;
+    MainWindowX11 m_fx; // the desk, the simulator and the window
     QStringList m_problems;
     WindowTour m_tour{[this](const QString &step) { check(step); }};
 
@@ -154,12 +153,9 @@ private:
 private slots:
     void initTestCase()
     {
-        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        if (!MainWindowX11::onX11())
             QSKIP("needs an X server");
-        QVERIFY2(m_desk.start(), qPrintable(m_desk.lastError()));
-        if (QWidget *placeholder = DAppllication::instance()->mainWidget())
-            placeholder->hide();
-        DDataManager::instance();
+        QVERIFY2(m_fx.startDesk(), qPrintable(m_fx.desk.lastError()));
         g_previous = qInstallMessageHandler(collectStyleWarnings);
         QVERIFY(openWindow());
         check(QStringLiteral("start-up"));
@@ -255,15 +251,6 @@ private slots:
     }
 };
 
-int main(int argc, char **argv)
-{
-    // The application object as the program has it (fonts, event filter); the
-    // test builds its own main window, so the application's is a bare stand-in.
-    DAppllication::setMainWindowHooks({[] { return new QWidget; }, {}, {}});
-    DAppllication app(QStringLiteral("tst_stylewarnings_x11_id"), argc, argv, false);
-    tst_StyleWarningsX11 tc;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&tc, argc, argv);
-}
+VELKAN_MAIN_WINDOW_X11_TEST_MAIN(tst_StyleWarningsX11, "tst_stylewarnings_x11_id")
 
 #include "tst_stylewarnings_x11.moc"

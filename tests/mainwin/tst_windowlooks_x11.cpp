@@ -17,10 +17,10 @@
 #include "DDevicePage.h"
 #include "DMainWidget.h"
 #include "DSettingsDia.h"
-#include "DevicePageFixture.h"
 #include "QtLinguist.h"
 #include "Screenshot.h"
 #include "TextFit.h"
+#include "MainWindowX11.h"
 #include "X11Desk.h"
 #include "customKeys/DCustomKeysPage.h"
 #include "hidDeviceJoinFrame.h"
@@ -61,8 +61,7 @@ class tst_WindowLooksX11 : public QObject
     Q_OBJECT
 
 private:
-    X11Desk m_desk;
-    DevicePageFixture m_fx;
+    MainWindowX11 m_fx; // the desk, the simulator and the window
     QMap<QString, QString> m_nodes; // model -> simulator node
 
     DDevicePage *page() const { return m_fx.page(); }
@@ -81,7 +80,7 @@ private:
             m_nodes[m] = m_fx.plug(m);
         if (!m_fx.openWindow(models.isEmpty() ? DevicePageFixture::noKeyboard() : DevicePageFixture::WindowOptions()))
             return false;
-        if (!m_desk.activate(m_fx.window->winId()))
+        if (!m_fx.desk.activate(m_fx.window->winId()))
             return false;
         return QTest::qWaitForWindowActive(m_fx.window.get()) && settled(models.size());
     }
@@ -111,7 +110,7 @@ private:
         if (!card)
             return false;
         QSignalSpy opened(page(), &DDevicePage::sigDeviceOpened);
-        m_desk.click(centreOf(card));
+        m_fx.desk.click(centreOf(card));
         return opened.wait(60000) && settled(1) && openLike() == like;
     }
 
@@ -136,12 +135,9 @@ private:
 private slots:
     void initTestCase()
     {
-        if (QGuiApplication::platformName() != "xcb")
+        if (!MainWindowX11::onX11())
             QSKIP("needs an X server");
-        QVERIFY2(m_desk.start(), qPrintable(m_desk.lastError()));
-        if (QWidget *placeholder = DAppllication::instance()->mainWidget())
-            placeholder->hide();
-        DDataManager::instance();
+        QVERIFY2(m_fx.startDesk(), qPrintable(m_fx.desk.lastError()));
     }
 
     void cleanup()
@@ -162,7 +158,7 @@ private slots:
         for (const QString &like : {QStringLiteral("VK75HE-RGB"), QStringLiteral("VK87RGB"), QStringLiteral("VK68W-RGB")}) {
             QVERIFY(openByCard(like));
             if (!m_fx.window->isMaximized()) {
-                m_desk.click(centreOf(m_fx.window->findChild<QWidget *>(QStringLiteral("pushButton_Max"))));
+                m_fx.desk.click(centreOf(m_fx.window->findChild<QWidget *>(QStringLiteral("pushButton_Max"))));
                 QTRY_VERIFY(m_fx.window->isMaximized());
             }
             const QRect screen = m_fx.window->screen()->availableGeometry();
@@ -202,7 +198,7 @@ private slots:
         // Every keyboard's tabs stand at the same pitch.
         QVERIFY2(std::all_of(pitches.begin(), pitches.end(), [&](int p) { return p == pitches.first(); }),
                  qPrintable(QStringLiteral("pitches %1, %2, %3").arg(pitches.value(0)).arg(pitches.value(1)).arg(pitches.value(2))));
-        m_desk.click(centreOf(m_fx.window->findChild<QWidget *>(QStringLiteral("pushButton_Max"))));
+        m_fx.desk.click(centreOf(m_fx.window->findChild<QWidget *>(QStringLiteral("pushButton_Max"))));
         QTRY_VERIFY(!m_fx.window->isMaximized());
     }
 
@@ -215,11 +211,11 @@ private slots:
         DCustomKeysPage *custom = page()->customKeysPage();
         keyboardButCustom *cap = keyA();
         QVERIFY(cap);
-        m_desk.click(centreOf(cap));
+        m_fx.desk.click(centreOf(cap));
         QTRY_COMPARE(DDataManager::instance()->getKeyButtonClickedCode(), 4);
         auto *macro = custom->findChild<CustomButton *>(QStringLiteral("toolButton_Macro"));
         QVERIFY(macro && macro->isVisible());
-        m_desk.click(centreOf(macro));
+        m_fx.desk.click(centreOf(macro));
         QTRY_VERIFY(macro->isSelected());
         QVERIFY(openByCard("VK68W-RGB"));
         QTest::qWait(200);
@@ -242,7 +238,7 @@ private slots:
         QVERIFY(openByCard("VK75HE-RGB"));
         auto *trigger = pageChild<CustomButton>("toolButton_TriggerSetting");
         QVERIFY(trigger && trigger->isVisible());
-        m_desk.click(centreOf(trigger));
+        m_fx.desk.click(centreOf(trigger));
         QTRY_COMPARE(selectedTabs(), QStringList{"toolButton_TriggerSetting"});
         QVERIFY(m_fx.sim->unplug(m_nodes.value("VK75HE-RGB")));
         QTRY_COMPARE_WITH_TIMEOUT(openLike(), QString("VK68W-RGB"), 30000);
@@ -279,14 +275,14 @@ private slots:
         QVERIFY(button && button->isVisible());
         for (int round = 0; round < 8; ++round) {
             QTRY_VERIFY(!m_fx.window->getSeniorKeysPage());
-            m_desk.click(centreOf(button));
+            m_fx.desk.click(centreOf(button));
             QPointer<DSeniorKeysPage> editor;
             QTRY_VERIFY((editor = m_fx.window->getSeniorKeysPage()) != nullptr);
             QVERIFY(QTest::qWaitForWindowExposed(editor));
             QTest::qWait(400); // its list and picker load on a timer
             if (round == 1)
                 saveScreenshot("advanced_keys_reopened.png");
-            m_desk.click(centreOf(editor->findChild<QWidget *>(QStringLiteral("pushButton_Close"))));
+            m_fx.desk.click(centreOf(editor->findChild<QWidget *>(QStringLiteral("pushButton_Close"))));
             if (round % 2)
                 continue; // reopened at once, while the closed one is still being taken down
             QTRY_VERIFY(editor.isNull());
@@ -304,7 +300,7 @@ private slots:
     void dimmingLayerFollowsTheWindowAndTheDialog()
     {
         QVERIFY(openWindow({"VK75HE-RGB"}));
-        QVERIFY(m_desk.click(centreOf(m_fx.window->findChild<QWidget *>(QStringLiteral("pushButton_Setting")))));
+        QVERIFY(m_fx.desk.click(centreOf(m_fx.window->findChild<QWidget *>(QStringLiteral("pushButton_Setting")))));
         QPointer<DSettingsDia> settings;
         QTRY_VERIFY((settings = m_fx.window->findChild<DSettingsDia *>()) != nullptr && settings->isVisible());
         QWidget *layer = m_fx.window->getDimmingWidget();
@@ -341,7 +337,7 @@ private slots:
         QFETCH(QString, tabPage);
         QFETCH(QString, panels);
         QVERIFY(openWindow({model}));
-        m_desk.click(centreOf(m_fx.window->findChild<QWidget *>(QStringLiteral("pushButton_Max"))));
+        m_fx.desk.click(centreOf(m_fx.window->findChild<QWidget *>(QStringLiteral("pushButton_Max"))));
         QTRY_VERIFY(m_fx.window->isMaximized());
         QTRY_VERIFY(m_fx.window->frameGeometry().width() >= m_fx.window->screen()->availableGeometry().width() - 2);
         auto *button = page()->findChild<QAbstractButton *>(tab);
@@ -361,7 +357,7 @@ private slots:
         const int margin = row->layout() ? row->layout()->contentsMargins().right() : 0;
         QVERIFY2(row->width() - used - margin <= 20,
                  qPrintable(QStringLiteral("panels end at %1 of %2").arg(used).arg(row->width())));
-        m_desk.click(centreOf(m_fx.window->findChild<QWidget *>(QStringLiteral("pushButton_Max"))));
+        m_fx.desk.click(centreOf(m_fx.window->findChild<QWidget *>(QStringLiteral("pushButton_Max"))));
         QTRY_VERIFY(!m_fx.window->isMaximized());
     }
 
@@ -404,9 +400,9 @@ private slots:
         };
         const auto hoverAndLeave = [&](QWidget *button, const QPoint &away) {
             QVERIFY(button && button->isVisible());
-            QVERIFY(m_desk.moveTo(centreOf(button)));
+            QVERIFY(m_fx.desk.moveTo(centreOf(button)));
             QTRY_VERIFY2(bubbleShown(), qPrintable(button->objectName()));
-            QVERIFY(m_desk.moveTo(away));
+            QVERIFY(m_fx.desk.moveTo(away));
             QTRY_VERIFY2(!bubbleShown(), qPrintable(button->objectName() + QStringLiteral(": bubble stays")));
         };
         const QPoint title = centreOf(m_fx.window->findChild<QWidget *>(QStringLiteral("frame_Title")));
@@ -417,7 +413,7 @@ private slots:
             if (QTest::currentTestFailed())
                 return;
         }
-        m_desk.click(centreOf(pageChild("toolButton_SeniorKey")));
+        m_fx.desk.click(centreOf(pageChild("toolButton_SeniorKey")));
         QPointer<DSeniorKeysPage> editor;
         QTRY_VERIFY((editor = m_fx.window->getSeniorKeysPage()) != nullptr);
         QVERIFY(QTest::qWaitForWindowExposed(editor));
@@ -467,15 +463,6 @@ private slots:
     }
 };
 
-int main(int argc, char **argv)
-{
-    // The application object as the program has it (fonts, event filter); the
-    // test builds its own main windows, so the application's is a bare stand-in.
-    DAppllication::setMainWindowHooks({[] { return new QWidget; }, {}, {}});
-    DAppllication app(QStringLiteral("tst_windowlooks_x11_id"), argc, argv, false);
-    tst_WindowLooksX11 tc;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&tc, argc, argv);
-}
+VELKAN_MAIN_WINDOW_X11_TEST_MAIN(tst_WindowLooksX11, "tst_windowlooks_x11_id")
 
 #include "tst_windowlooks_x11.moc"

@@ -69,10 +69,7 @@ class tst_MusicMode : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        DevicePageFixture::initStore();
-    }
+    void initTestCase() { DevicePageFixture::initStore(); }
 
     void init()
     {
