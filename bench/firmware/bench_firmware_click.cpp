@@ -26,7 +26,7 @@ int main(int argc, char **argv)
 {
     BenchSim sim;
     if (!sim.start("fwclick", true, "VK61EMB-RGB")) {
-        row("error", 0);
+        bench::failed("firmware click to success (one run)", "error", "5484 ms");
         return 0;
     }
     const std::string home = sim.dir + "/home";
@@ -47,7 +47,7 @@ int main(int argc, char **argv)
         img.replace(0x10840, 50, info);
         QFile f(root + "VK61EMB-RGB.bin");
         if (!f.open(QIODevice::WriteOnly) || f.write(img) != img.size()) {
-            row("error", 0);
+            bench::failed("firmware click to success (one run)", "error", "5484 ms");
             return 0;
         }
     }
@@ -97,7 +97,7 @@ int main(int argc, char **argv)
     });
     poll.start();
     QTimer::singleShot(60000, &app, [&] {
-        row("timeout", 0);
+        bench::failed("firmware click to success (one run)", "timeout", "5484 ms");
         app.quit();
     });
     app.exec();

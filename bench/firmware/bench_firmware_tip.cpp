@@ -71,7 +71,7 @@ int main(int argc, char **argv)
     BenchSim sim;
     // A keyboard with a newer image at hand, so that the dialog opens.
     if (!sim.start("fwtip", true, "VK61EMB-RGB")) {
-        row("firmware dialog, moving text: CPU", -1);
+        row("firmware dialog, moving text: CPU", {});
         return 0;
     }
     const std::string home = sim.dir + "/home";
@@ -89,7 +89,7 @@ int main(int argc, char **argv)
         img.replace(0x10840, 50, info);
         QFile f(root + "VK61EMB-RGB.bin");
         if (!f.open(QIODevice::WriteOnly) || f.write(img) != img.size()) {
-            row("firmware dialog, moving text: CPU", -1);
+            row("firmware dialog, moving text: CPU", {});
             return 0;
         }
     }
@@ -106,7 +106,7 @@ int main(int argc, char **argv)
     DUpdateFirmwareDia *dia = w->getFirmwareDialog();
     auto *tip = dia ? dia->findChild<TextMoveWidget *>(QStringLiteral("widget_Tip")) : nullptr;
     if (!tip) {
-        row("firmware dialog, moving text: CPU", -1);
+        row("firmware dialog, moving text: CPU", {});
         delete w;
         sim.stop();
         return 0;
@@ -123,7 +123,7 @@ int main(int argc, char **argv)
         look.stop();
         seen << tip->textX();
         if (seen.size() < 2) {
-            row("firmware dialog, moving text: CPU", -1);
+            row("firmware dialog, moving text: CPU", {});
             std::printf("firmware tip: the text did not move\n");
             delete w;
             sim.stop();
