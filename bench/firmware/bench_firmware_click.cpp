@@ -29,11 +29,7 @@ int main(int argc, char **argv)
         bench::failed("firmware click to success (one run)", "error", "5484 ms");
         return 0;
     }
-    const std::string home = sim.dir + "/home";
-    setenv("HOME", home.c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
-    setenv("XDG_DATA_HOME", (home + "/data").c_str(), 1);
-    setenv("VELKAN_SIM_SOCKET", sim.socket.c_str(), 1);
+    sim.useAsHome();
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
     const QString root = QString::fromStdString(sim.dir) + "/embedded/";
