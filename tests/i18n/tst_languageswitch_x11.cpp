@@ -160,7 +160,10 @@ private slots:
     {
         if (!MainWindowX11::onX11())
             QSKIP("needs an X server");
-        QVERIFY2(m_fx.startDesk(), qPrintable(m_fx.desk.lastError()));
+        // A plain application object here, so not startDesk(): it hides the
+        // application's own window.
+        QVERIFY2(m_fx.desk.start(), qPrintable(m_fx.desk.lastError()));
+        DDataManager::instance();
         DSettingsDia::setLanguageLoader([this](int index) { return m_linguist.loadLanguage(index); });
         QVERIFY(m_linguist.loadLanguage(QtLinguist::English));
     }
@@ -232,7 +235,7 @@ private slots:
             if (!button->isVisible())
                 QSKIP(qPrintable(function + " is not offered for " + model));
             // The page may still be laying out its buttons.
-            QVERIFY(MainWindowX11::clickOn(m_desk, button));
+            QVERIFY(m_fx.clickOn(button));
             QTRY_VERIFY(button->isChecked());
             QTRY_COMPARE(page()->customKeysPage()->keyCaptionLabel()->text(), QStringLiteral("U"));
         } else {

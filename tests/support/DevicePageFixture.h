@@ -25,26 +25,40 @@
 #include <functional>
 #include <memory>
 
+// How DevicePageFixture::makePage() waits for the page.
+struct DevicePageOptions
+{
+    // Until the page has loaded its first device list (and opened the
+    // first keyboard, if any was there).
+    int listTimeoutMs = 20000;
+    // Then until a keyboard is open: its link up, its opening over.
+    bool waitOpen = false;
+    int openTimeoutMs = 30000;
+    // Shown and exposed (the tab pages lay out only when shown).
+    bool show = false;
+    // Called on the page just built, before its list loads (e.g. to
+    // answer its questions).
+    std::function<void(DDevicePage &)> prepare;
+};
+
+// How DevicePageFixture::openWindow() opens the main window.
+struct MainWindowOptions
+{
+    // Until the first keyboard opened (sigDeviceOpened, whatever its
+    // outcome: see keyboardOpened()); off for a window with no keyboard.
+    bool waitOpen = true;
+    int openTimeoutMs = 60000;
+    // Called on the window just built, before it is shown.
+    std::function<void(DMainWidget &)> prepare;
+};
+
 class DevicePageFixture : public SimKeyboards
 {
 public:
     // The main window of openWindow(); null before.
     std::unique_ptr<DMainWidget> window;
 
-    struct PageOptions
-    {
-        // Until the page has loaded its first device list (and opened the
-        // first keyboard, if any was there).
-        int listTimeoutMs = 20000;
-        // Then until a keyboard is open: its link up, its opening over.
-        bool waitOpen = false;
-        int openTimeoutMs = 30000;
-        // Shown and exposed (the tab pages lay out only when shown).
-        bool show = false;
-        // Called on the page just built, before its list loads (e.g. to
-        // answer its questions).
-        std::function<void(DDevicePage &)> prepare;
-    };
+    using PageOptions = DevicePageOptions;
 
     // A device page (1658 x 869, the main window's room for it); null when
     // the list did not load, no keyboard opened or it was not exposed in time
@@ -155,15 +169,8 @@ public:
         return -1;
     }
 
-    struct WindowOptions
-    {
-        // Until the first keyboard opened (sigDeviceOpened, whatever its
-        // outcome: see keyboardOpened()); off for a window with no keyboard.
-        bool waitOpen = true;
-        int openTimeoutMs = 60000;
-        // Called on the window just built, before it is shown.
-        std::function<void(DMainWidget &)> prepare;
-    };
+    using WindowOptions = MainWindowOptions;
+
 
     // The main window, shown and exposed, no tray icon, its exit handled by
     // the test (a no-op unless `prepare` sets another).
