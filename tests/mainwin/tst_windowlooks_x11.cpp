@@ -436,7 +436,7 @@ private slots:
         QVERIFY(linguist.loadLanguage(QtLinguist::Arabic));
         QVERIFY(openWindow({"VK75HE-RGB"}));
         QCOMPARE(page()->layoutDirection(), Qt::RightToLeft);
-        m_desk.click(centreOf(pageChild("toolButton_TriggerSetting")));
+        m_fx.desk.click(centreOf(pageChild("toolButton_TriggerSetting")));
         keyboardButCustom *one = nullptr;
         QTRY_VERIFY((one = DDataManager::instance()->getKeyDecButtonMap().value(30)) != nullptr && one->isVisible());
         QTest::qWait(300);
@@ -457,8 +457,7 @@ private slots:
         QVERIFY2(sum / count > value.center().x(),
                  qPrintable(QStringLiteral("value centred at x %1 in a strip %2..%3")
                                 .arg(sum / count).arg(value.left()).arg(value.right())));
-        m_window.reset();
-        m_sim.reset();
+        m_fx.stop();
         QVERIFY(linguist.loadLanguage(QtLinguist::English));
         QApplication::setLayoutDirection(Qt::LeftToRight);
     }
@@ -487,19 +486,19 @@ private slots:
                     return w;
             return nullptr;
         };
-        m_desk.click(centreOf(pageChild("toolButton_TriggerSetting")));
+        m_fx.desk.click(centreOf(pageChild("toolButton_TriggerSetting")));
         QTest::qWait(300);
         for (bool maximised : {false, true}) {
             if (maximised) {
-                m_desk.click(centreOf(m_window->findChild<QWidget *>(QStringLiteral("pushButton_Max"))));
-                QTRY_VERIFY(m_window->isMaximized());
-                QTRY_VERIFY(m_window->frameGeometry().width() >= m_window->screen()->availableGeometry().width() - 2);
+                m_fx.desk.click(centreOf(m_fx.window->findChild<QWidget *>(QStringLiteral("pushButton_Max"))));
+                QTRY_VERIFY(m_fx.window->isMaximized());
+                QTRY_VERIFY(m_fx.window->frameGeometry().width() >= m_fx.window->screen()->availableGeometry().width() - 2);
                 QTest::qWait(300);
             }
-            const QPoint away = centreOf(m_window->findChild<QWidget *>(QStringLiteral("frame_Title")));
-            QVERIFY(m_desk.moveTo(away)); // the tab button's own bubble gone first
+            const QPoint away = centreOf(m_fx.window->findChild<QWidget *>(QStringLiteral("frame_Title")));
+            QVERIFY(m_fx.desk.moveTo(away)); // the tab button's own bubble gone first
             QTRY_VERIFY(!shownBubble());
-            const QRect window = m_window->frameGeometry();
+            const QRect window = m_fx.window->frameGeometry();
             int checked = 0;
             for (const char *name : {"toolButton_Explain", "toolButton_Explain_2", "toolButton_Explain_3",
                                      "toolButton_MagneticKeyExplain", "toolButton_CustomKey",
@@ -507,7 +506,7 @@ private slots:
                 QWidget *button = pageChild(name);
                 if (!button || !button->isVisible())
                     continue;
-                QVERIFY(m_desk.moveTo(centreOf(button)));
+                QVERIFY(m_fx.desk.moveTo(centreOf(button)));
                 QWidget *bubble = nullptr;
                 QTRY_VERIFY2((bubble = shownBubble()) != nullptr, name);
                 QTest::qWait(50);
@@ -517,16 +516,16 @@ private slots:
                                         .arg(maximised ? "maximised" : "smallest", QLatin1String(name))
                                         .arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height())
                                         .arg(window.x()).arg(window.y()).arg(window.width()).arg(window.height())));
-                QVERIFY(m_desk.moveTo(away));
+                QVERIFY(m_fx.desk.moveTo(away));
                 QTRY_VERIFY(!shownBubble());
                 ++checked;
             }
             QVERIFY2(checked >= 5, qPrintable(QString::number(checked)));
         }
         // The advanced-key editor's question buttons, one at each side of it.
-        m_desk.click(centreOf(pageChild("toolButton_SeniorKey")));
+        m_fx.desk.click(centreOf(pageChild("toolButton_SeniorKey")));
         QPointer<DSeniorKeysPage> editor;
-        QTRY_VERIFY((editor = m_window->getSeniorKeysPage()) != nullptr);
+        QTRY_VERIFY((editor = m_fx.window->getSeniorKeysPage()) != nullptr);
         QVERIFY(QTest::qWaitForWindowExposed(editor));
         QTest::qWait(400);
         const QPoint editorTitle = editor->mapToGlobal(QPoint(editor->width() / 2, 15));
@@ -534,7 +533,7 @@ private slots:
         for (const char *name : {"toolButton_ExplainInfo", "toolButton_ExplainInfo02"}) {
             QWidget *button = editor->findChild<QWidget *>(QLatin1String(name));
             QVERIFY2(button && button->isVisible(), name);
-            QVERIFY(m_desk.moveTo(centreOf(button)));
+            QVERIFY(m_fx.desk.moveTo(centreOf(button)));
             QWidget *bubble = nullptr;
             QTRY_VERIFY2((bubble = shownBubble()) != nullptr, name);
             QTest::qWait(50);
@@ -544,12 +543,11 @@ private slots:
                                     .arg(QLatin1String(name)).arg(at.x()).arg(at.y()).arg(at.width())
                                     .arg(at.height()).arg(editorWindow.x()).arg(editorWindow.y())
                                     .arg(editorWindow.width()).arg(editorWindow.height())));
-            QVERIFY(m_desk.moveTo(editorTitle));
+            QVERIFY(m_fx.desk.moveTo(editorTitle));
             QTRY_VERIFY(!shownBubble());
         }
         editor->close();
-        m_window.reset();
-        m_sim.reset();
+        m_fx.stop();
         if (arabic)
             QVERIFY(linguist.loadLanguage(QtLinguist::English));
         QApplication::setLayoutDirection(Qt::LeftToRight);
