@@ -26,22 +26,9 @@
 #include "customKeys/DCustomKeysPage.h"
 #include "macro/WindowsHookInterface.h"
 #include "velkansdk/VelkanXml.h"
+#include "BenchFigures.h"
 
 namespace {
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
-void row(const char *name, double figure, double baseline, const char *unit)
-{
-    std::printf("%-48s %14s %14s %8.3f\n", name, QByteArray::number(figure, 'f', 3).append(' ').append(unit).constData(),
-                QByteArray::number(baseline, 'f', 3).append(' ').append(unit).constData(),
-                baseline > 0 ? figure / baseline : 0.0);
-    std::fflush(stdout);
-}
 
 // Waits for the next event of a type on a connection, at most a second.
 bool nextEventOfType(Display *d, int type)
@@ -122,14 +109,14 @@ void keyFunctionSave(int runs)
         atomicRewrite(copy, data);
         rewrite.push_back(t.nsecsElapsed() / 1e6);
     }
-    row("key function save (10 x 132 entries)", median(save), median(rewrite), "ms");
+    bench::row("key function save (10 x 132 entries)", {bench::median(save), 3, "ms"}, {bench::median(rewrite), 3, "ms"});
 }
 
 void hookRelay(int runs)
 {
     Display *d = XOpenDisplay(nullptr);
     if (!d) {
-        std::printf("%-48s %14s\n", "hook relay", "no X display");
+        bench::note("hook relay", "no X display");
         return;
     }
     const KeyCode code = XKeysymToKeycode(d, XK_b);
@@ -148,7 +135,7 @@ void hookRelay(int runs)
         XTestFakeKeyEvent(d, code, True, CurrentTime);
         XFlush(d);
         if (!nextEventOfType(client, KeyPress)) {
-            std::printf("%-48s %14s\n", "hook relay", "the X client got no key");
+            bench::note("hook relay", "the X client got no key");
             return;
         }
         plain.push_back(t.nsecsElapsed() / 1e6);
@@ -167,7 +154,7 @@ void hookRelay(int runs)
     }
     WindowsHookInterface *hook = tab.hookInterface();
     if (!WindowsHookInterface::keyboardHookInstalled()) {
-        std::printf("%-48s %14s\n", "hook relay", "the hook did not start");
+        bench::note("hook relay", "the hook did not start");
         return;
     }
     int seen = 0;
@@ -183,7 +170,7 @@ void hookRelay(int runs)
         while (seen == before && guard.elapsed() < 1000)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         if (seen == before) {
-            std::printf("%-48s %14s\n", "hook relay", "the hook relayed nothing");
+            bench::note("hook relay", "the hook relayed nothing");
             return;
         }
         relay.push_back(t.nsecsElapsed() / 1e6);
@@ -192,7 +179,7 @@ void hookRelay(int runs)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
     tab.setInteractLightsHookStatus(false, 8);
-    row("hook relay (XTEST press to slot)", median(relay), median(plain), "ms");
+    bench::row("hook relay (XTEST press to slot)", {bench::median(relay), 3, "ms"}, {bench::median(plain), 3, "ms"});
     XDestroyWindow(client, w);
     XCloseDisplay(client);
     XCloseDisplay(d);
@@ -203,11 +190,11 @@ void hookRelay(int runs)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(5, atoi(argv[1])) : 51;
+    const int runs = bench::runsArg(argc, argv, 51, 5);
     keyFunctionSave(runs);
     if (qEnvironmentVariableIsSet("DISPLAY") && QGuiApplication::platformName() == QLatin1String("xcb"))
         hookRelay(runs);
     else
-        std::printf("%-48s %14s\n", "hook relay", "needs an X display");
+        bench::note("hook relay", "needs an X display");
     return 0;
 }

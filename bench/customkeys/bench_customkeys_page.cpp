@@ -22,7 +22,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(3, atoi(argv[1])) : 21;
+    const int runs = bench::runsArg(argc, argv, 21, 3);
     DDataManager::instance();
     const double frameMs = 1000.0 / 60;
 

@@ -20,6 +20,7 @@
 #include "CustomKeysFixture.h"
 #include "customKeys/DGamePadView.h"
 #include "customKeys/DSeniorKeysBindingPage.h"
+#include "BenchFigures.h"
 
 namespace {
 
@@ -32,17 +33,6 @@ long residentKb()
         std::fclose(f);
     }
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
-void row(const char *name, const QString &figure, const QString &baseline, double ratio)
-{
-    std::printf("%-48s %14s %14s %8.3f\n", name, qPrintable(figure), qPrintable(baseline), ratio);
 }
 
 } // namespace
@@ -86,11 +76,11 @@ int main(int argc, char **argv)
         for (int i = 0; i < 1000; ++i)
             round(true);
         const long after1000 = residentKb();
-        row("gamepad hover: resident after 1000 rounds", QStringLiteral("%1 kB").arg(after1000),
+        bench::row("gamepad hover: resident after 1000 rounds", QStringLiteral("%1 kB").arg(after1000),
             QStringLiteral("%1 kB").arg(after10), double(after1000) / double(after10));
         const double frameMs = 1000.0 / 60.0;
-        const double ms = median(enterNs) / 1e6;
-        row("gamepad hover: one Enter (median)", QStringLiteral("%1 ms").arg(ms, 0, 'f', 3),
+        const double ms = bench::median(enterNs) / 1e6;
+        bench::row("gamepad hover: one Enter (median)", QStringLiteral("%1 ms").arg(ms, 0, 'f', 3),
             QStringLiteral("%1 ms (frame)").arg(frameMs, 0, 'f', 2), ms / frameMs);
     }
 
@@ -132,8 +122,8 @@ int main(int argc, char **argv)
             }
             reads.push_back(double(t.nsecsElapsed()) / n);
         }
-        const double load = median(loads) / 1e3, read = median(reads) / 1e3;
-        row("advanced-key binding load (40 keys)", QStringLiteral("%1 us").arg(load, 0, 'f', 1),
+        const double load = bench::median(loads) / 1e3, read = bench::median(reads) / 1e3;
+        bench::row("advanced-key binding load (40 keys)", QStringLiteral("%1 us").arg(load, 0, 'f', 1),
             QStringLiteral("%1 us (reads)").arg(read, 0, 'f', 1), load / read);
     }
     return 0;

@@ -32,6 +32,7 @@
 #include "DDeviceKeyboardLink.h"
 #include "KbSimFixture.h"
 #include "MainHidInterFace.h"
+#include "BenchFigures.h"
 
 namespace {
 
@@ -47,21 +48,6 @@ std::atomic<bool> g_haveWorker{false};
 std::atomic<int> g_workerTid{0};
 
 double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-double median(std::vector<double> v)
-{
-    if (v.empty())
-        return -1;
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-void row(const char* label, const QString& figure, const QString& base, double ratio)
-{
-    std::printf("%-48s %14s %14s %8.2f\n", label, qPrintable(figure), qPrintable(base), ratio);
-    std::fflush(stdout);
-}
 
 // Runs the event loop (sleeping) until pred() or timeoutMs.
 template <typename Pred>
@@ -307,32 +293,31 @@ int main(int argc, char** argv)
             std::vector<double> gaps;
             for (size_t i = 1; i < g_writesAll.size(); ++i)
                 gaps.push_back(ms(g_writesAll[i] - g_writesAll[i - 1]));
-            std::sort(gaps.begin(), gaps.end());
-            medianGapMs = median(gaps);
+            medianGapMs = bench::median(gaps);
             if (qEnvironmentVariableIsSet("VELKAN_LINK_GAPS"))
-                std::printf("gaps p10 %.3f p50 %.3f p90 %.3f p99 %.3f max %.3f\n", gaps[gaps.size() / 10],
-                            gaps[gaps.size() / 2], gaps[gaps.size() * 9 / 10], gaps[gaps.size() * 99 / 100],
-                            gaps.back());
+                std::printf("gaps p10 %.3f p50 %.3f p90 %.3f p99 %.3f max %.3f\n", bench::percentile(gaps, 0.1),
+                            bench::percentile(gaps, 0.5), bench::percentile(gaps, 0.9), bench::percentile(gaps, 0.99),
+                            *std::max_element(gaps.begin(), gaps.end()));
         }
     }
 
     const double limitMs = 3.0;
-    row("link key echo 0x04->0x03 at the simulator (median)",
-        QString("%1 ms").arg(median(wire), 0, 'f', 1), "3 ms", median(wire) / limitMs);
-    row("link key echo inside the process (median)",
-        QString("%1 ms").arg(median(inProcess), 0, 'f', 2), "3 ms", median(inProcess) / limitMs);
-    row("link commands per second, one worker", QString("%1 /s").arg(perSecond, 0, 'f', 0), "500 /s",
+    bench::row("link key echo 0x04->0x03 at the simulator (median)",
+        QString("%1 ms").arg(bench::median(wire), 0, 'f', 1), "3 ms", bench::median(wire) / limitMs);
+    bench::row("link key echo inside the process (median)",
+        QString("%1 ms").arg(bench::median(inProcess), 0, 'f', 2), "3 ms", bench::median(inProcess) / limitMs);
+    bench::row("link commands per second, one worker", QString("%1 /s").arg(perSecond, 0, 'f', 0), "500 /s",
         perSecond / 500.0);
-    row("link commands per second, from the median gap",
+    bench::row("link commands per second, from the median gap",
         QString("%1 /s").arg(medianGapMs > 0 ? 1000.0 / medianGapMs : 0, 0, 'f', 0), "500 /s",
         medianGapMs > 0 ? 1000.0 / medianGapMs / 500.0 : 0);
-    row("link idle open keyboard CPU (over baseline)", QString("%1 ms/s").arg(idleMsPerS, 0, 'f', 3),
+    bench::row("link idle open keyboard CPU (over baseline)", QString("%1 ms/s").arg(idleMsPerS, 0, 'f', 3),
         "1 ms/s", idleMsPerS / 1.0);
-    row("link idle CPU vs bare sleep/wake thread (same run)",
+    bench::row("link idle CPU vs bare sleep/wake thread (same run)",
         QString("%1 ms/s").arg(idleMsPerS, 0, 'f', 3), QString("%1 ms/s").arg(refMsPerS, 0, 'f', 3),
         refMsPerS > 0 ? idleMsPerS / refMsPerS : 0);
-    row("link idle worker wake-ups", QString("%1 /s").arg(wakeups, 0, 'f', 1), "1000 /s", wakeups / 1000.0);
-    row("link idle worker thread CPU", QString("%1 ms/s").arg(workerMsPerS, 0, 'f', 3), "1 ms/s",
+    bench::row("link idle worker wake-ups", QString("%1 /s").arg(wakeups, 0, 'f', 1), "1000 /s", wakeups / 1000.0);
+    bench::row("link idle worker thread CPU", QString("%1 ms/s").arg(workerMsPerS, 0, 'f', 3), "1 ms/s",
         workerMsPerS / 1.0);
     std::printf("(idle: %.1f reports read/s, GUI thread %.3f ms/s)\n", readsPerS, guiMsPerS);
     std::printf("(%zu echo samples at the simulator, %zu in process; baseline process CPU %.3f ms/s)\n",

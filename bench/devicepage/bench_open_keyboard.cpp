@@ -13,34 +13,18 @@
 #include "DDataManager.h"
 #include "DDeviceListItem.h"
 #include "DDevicePage.h"
-#include "KbSimFixture.h"
+#include "DevicePageFixture.h"
 
 #include <algorithm>
 #include <cstdio>
+#include "BenchFigures.h"
 
 namespace {
-
-DDeviceListItem *cardOf(DDevicePage &page, const char *likeName)
-{
-    for (DDeviceListItem *c : page.deviceCards())
-        if (QByteArray(c->getHidStructInfo().likeName) == likeName && c->getOnlineStatus() == 1)
-            return c;
-    return nullptr;
-}
-
-double median(QVector<double> v)
-{
-    if (v.isEmpty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    const int n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
 
 // Press a card and return the milliseconds until the page reports the opening.
 double openByCard(DDevicePage &page, const char *likeName, bool *ok)
 {
-    DDeviceListItem *card = cardOf(page, likeName);
+    DDeviceListItem *card = DevicePageFixture::cardOf(page, likeName);
     *ok = false;
     if (!card)
         return 0;
@@ -55,43 +39,37 @@ double openByCard(DDevicePage &page, const char *likeName, bool *ok)
     return ms;
 }
 
-void row(const char *name, const QString &figure, const QString &baseline, double ratio)
-{
-    std::printf("%-48s %14s %14s %8.2f\n", name, qPrintable(figure), qPrintable(baseline), ratio);
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int runs = argc > 1 ? qMax(1, atoi(argv[1])) : 5;
+    const int runs = bench::runsArg(argc, argv, 5);
 
-    KbSimFixture sim;
-    if (!sim.start()) {
-        std::printf("open keyboard: simulator did not start (%s)\n", qPrintable(sim.lastError()));
+    DevicePageFixture fx;
+    if (!fx.start()) {
+        std::printf("open keyboard: simulator did not start (%s)\n", qPrintable(fx.lastError()));
         return 0;
     }
-    CVelkanHid_Init();
-    CVelkanXML_Init();
-    DDataManager::instance();
-    sim.plug(QStringLiteral("VK87RGB"));
-    sim.plug(QStringLiteral("VK75HE-RGB"));
+    DevicePageFixture::initStore();
+    fx.plug(QStringLiteral("VK87RGB"));
+    fx.plug(QStringLiteral("VK75HE-RGB"));
 
-    DDevicePage page;
-    page.resize(1658, 869);
-    QSignalSpy listed(&page, &DDevicePage::sigHaveCheckUpgradeFirmwareNUC);
-    if (!listed.wait(30000)) {
+    DevicePageFixture::PageOptions listing;
+    listing.listTimeoutMs = 30000;
+    const std::unique_ptr<DDevicePage> built = fx.makePage(listing);
+    if (!built) {
         std::printf("open keyboard: device list not loaded\n");
         return 0;
     }
+    DDevicePage &page = *built;
 
     QVector<double> first, again, readback;
     int keys = 0;
     for (int i = 0; i < runs + 1; ++i) {
         bool ok = false;
-        if (cardOf(page, "VK75HE-RGB") == page.currentDeviceListItem())
+        if (DevicePageFixture::cardOf(page, "VK75HE-RGB") == page.currentDeviceListItem())
             openByCard(page, "VK87RGB", &ok);
         const double ms = openByCard(page, "VK75HE-RGB", &ok);
         if (!ok) {
@@ -105,11 +83,11 @@ int main(int argc, char **argv)
     }
     const double floor = DDevicePage::kSelectWaitMs + 2.0 * keys;
     const QString floorText = QStringLiteral("%1 ms").arg(floor, 0, 'f', 0);
-    row("open VK75HE-RGB, first (creates profile files)", QStringLiteral("%1 ms").arg(median(first), 0, 'f', 1),
-        floorText, median(first) / floor);
-    row(qPrintable(QStringLiteral("open VK75HE-RGB, median of %1 (%2 keys)").arg(again.size()).arg(keys)),
-        QStringLiteral("%1 ms").arg(median(again), 0, 'f', 1), floorText, median(again) / floor);
-    row("  of which the key read-back", QStringLiteral("%1 ms").arg(median(readback), 0, 'f', 1),
-        QStringLiteral("%1 ms").arg(2.0 * keys, 0, 'f', 0), median(readback) / (2.0 * keys));
+    bench::row("open VK75HE-RGB, first (creates profile files)", QStringLiteral("%1 ms").arg(bench::median(first), 0, 'f', 1),
+        floorText, bench::median(first) / floor);
+    bench::row(qPrintable(QStringLiteral("open VK75HE-RGB, median of %1 (%2 keys)").arg(again.size()).arg(keys)),
+        QStringLiteral("%1 ms").arg(bench::median(again), 0, 'f', 1), floorText, bench::median(again) / floor);
+    bench::row("  of which the key read-back", QStringLiteral("%1 ms").arg(bench::median(readback), 0, 'f', 1),
+        QStringLiteral("%1 ms").arg(2.0 * keys, 0, 'f', 0), bench::median(readback) / (2.0 * keys));
     return 0;
 }

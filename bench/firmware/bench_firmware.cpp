@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <list>
 #include <thread>
+#include "BenchFigures.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ int main()
 {
     BenchSim sim;
     if (!sim.start("fw", true, "VK61SRV-RGB")) {
-        std::printf("%-48s %14s %14s %8s\n", "firmware flash, 0x40000 image (median)", "error", "4684 ms", "-");
+        bench::failed("firmware flash, 0x40000 image (median)", "error", "4684 ms");
         return 0;
     }
     setenv("VELKAN_SIM_SOCKET", sim.socket.c_str(), 1);
@@ -73,11 +74,9 @@ int main()
     }
     sim.stop();
     if (ms.empty()) {
-        std::printf("%-48s %14s %14s %8s\n", "firmware flash, 0x40000 image (median)", "error", "4684 ms", "-");
+        bench::failed("firmware flash, 0x40000 image (median)", "error", "4684 ms");
         return 0;
     }
-    std::sort(ms.begin(), ms.end());
-    const double median = ms[ms.size() / 2];
-    std::printf("%-48s %11.0f ms %14s %8.2f\n", "firmware flash, 0x40000 image (median)", median, "4684 ms", median / 4684.0);
+    bench::row("firmware flash, 0x40000 image (median)", {bench::median(ms), 0, "ms"}, {4684.0, 0, "ms"});
     return 0;
 }

@@ -20,29 +20,16 @@
 #include <QTimer>
 
 #include <cstdio>
-
-namespace {
-
-void row(const char *figure, double ratio)
-{
-    std::printf("%-48s %14s %14s %8s\n", "firmware click to success (one run)", figure, "5484 ms",
-                ratio > 0 ? QByteArray::number(ratio, 'f', 2).constData() : "-");
-}
-
-} // namespace
+#include "BenchFigures.h"
 
 int main(int argc, char **argv)
 {
     BenchSim sim;
     if (!sim.start("fwclick", true, "VK61EMB-RGB")) {
-        row("error", 0);
+        bench::failed("firmware click to success (one run)", "error", "5484 ms");
         return 0;
     }
-    const std::string home = sim.dir + "/home";
-    setenv("HOME", home.c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
-    setenv("XDG_DATA_HOME", (home + "/data").c_str(), 1);
-    setenv("VELKAN_SIM_SOCKET", sim.socket.c_str(), 1);
+    sim.useAsHome();
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
     const QString root = QString::fromStdString(sim.dir) + "/embedded/";
@@ -56,7 +43,7 @@ int main(int argc, char **argv)
         img.replace(0x10840, 50, info);
         QFile f(root + "VK61EMB-RGB.bin");
         if (!f.open(QIODevice::WriteOnly) || f.write(img) != img.size()) {
-            row("error", 0);
+            bench::failed("firmware click to success (one run)", "error", "5484 ms");
             return 0;
         }
     }
@@ -97,17 +84,16 @@ int main(int argc, char **argv)
             poll.stop();
             heartbeat.stop();
             if (ok)
-                row(qPrintable(QString("%1 ms").arg(doneAt)), double(doneAt) / 5484.0);
+                bench::row("firmware click to success (one run)", {double(doneAt), 0, "ms"}, {5484.0, 0, "ms"});
             else
-                row("failed", 0);
-            std::printf("%-48s %14s %14s %8.2f\n", "firmware click to success, longest GUI stall",
-                        qPrintable(QString("%1 ms").arg(longestStall)), "50 ms", double(longestStall) / 50.0);
+                bench::failed("firmware click to success (one run)", "failed", "5484 ms");
+            bench::row("firmware click to success, longest GUI stall", {double(longestStall), 0, "ms"}, {50.0, 0, "ms"});
             app.quit();
         }
     });
     poll.start();
     QTimer::singleShot(60000, &app, [&] {
-        row("timeout", 0);
+        bench::failed("firmware click to success (one run)", "timeout", "5484 ms");
         app.quit();
     });
     app.exec();

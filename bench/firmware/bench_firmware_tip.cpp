@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include "BenchFigures.h"
 
 namespace {
 
@@ -52,38 +53,28 @@ double cpuPerSecond(int ms)
     return (cpuNs() - c0) / 1e6 / (wall.nsecsElapsed() / 1e9);
 }
 
-double median(QVector<double> v)
+// CPU per second against the 2 ms/s budget; no samples: an error row.
+void row(const char *label, const QVector<double> &msPerS)
 {
-    std::sort(v.begin(), v.end());
-    return v.isEmpty() ? -1 : v[v.size() / 2];
-}
-
-void row(const char *label, double msPerS)
-{
-    if (msPerS < 0)
-        std::printf("%-48s %14s %14s %8s\n", label, "error", "2 ms/s", "-");
+    if (msPerS.isEmpty())
+        bench::failed(label, "error", "2 ms/s");
     else
-        std::printf("%-48s %14s %14s %8.2f\n", label, qPrintable(QString("%1 ms/s").arg(msPerS, 0, 'f', 2)),
-                    "2 ms/s", msPerS / 2.0);
+        bench::row(label, {bench::median(msPerS), 2, "ms/s"}, {2.0, 0, "ms/s"});
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    const int windows = argc > 1 ? std::max(3, atoi(argv[1])) : 5;
+    const int windows = bench::runsArg(argc, argv, 5, 3);
     const int windowMs = 2000;
     BenchSim sim;
     // A keyboard with a newer image at hand, so that the dialog opens.
     if (!sim.start("fwtip", true, "VK61EMB-RGB")) {
-        row("firmware dialog, moving text: CPU", -1);
+        row("firmware dialog, moving text: CPU", {});
         return 0;
     }
-    const std::string home = sim.dir + "/home";
-    setenv("HOME", home.c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
-    setenv("XDG_DATA_HOME", (home + "/data").c_str(), 1);
-    setenv("VELKAN_SIM_SOCKET", sim.socket.c_str(), 1);
+    sim.useAsHome();
     QApplication app(argc, argv);
     const QString root = QString::fromStdString(sim.dir) + "/embedded/";
     QDir().mkpath(root);
@@ -94,7 +85,7 @@ int main(int argc, char **argv)
         img.replace(0x10840, 50, info);
         QFile f(root + "VK61EMB-RGB.bin");
         if (!f.open(QIODevice::WriteOnly) || f.write(img) != img.size()) {
-            row("firmware dialog, moving text: CPU", -1);
+            row("firmware dialog, moving text: CPU", {});
             return 0;
         }
     }
@@ -111,7 +102,7 @@ int main(int argc, char **argv)
     DUpdateFirmwareDia *dia = w->getFirmwareDialog();
     auto *tip = dia ? dia->findChild<TextMoveWidget *>(QStringLiteral("widget_Tip")) : nullptr;
     if (!tip) {
-        row("firmware dialog, moving text: CPU", -1);
+        row("firmware dialog, moving text: CPU", {});
         delete w;
         sim.stop();
         return 0;
@@ -128,7 +119,7 @@ int main(int argc, char **argv)
         look.stop();
         seen << tip->textX();
         if (seen.size() < 2) {
-            row("firmware dialog, moving text: CPU", -1);
+            row("firmware dialog, moving text: CPU", {});
             std::printf("firmware tip: the text did not move\n");
             delete w;
             sim.stop();
@@ -150,9 +141,9 @@ int main(int argc, char **argv)
         wait(100);
     }
     row(qPrintable(QString("firmware dialog, moving text: CPU (%1)").arg(QString::fromLatin1(platform))),
-        median(moving));
-    row("  same, text standing still (rest of the app)", median(still));
-    row("  same, standing, an empty 20 ms timer (floor)", median(floor));
+        moving);
+    row("  same, text standing still (rest of the app)", still);
+    row("  same, standing, an empty 20 ms timer (floor)", floor);
     delete w;
     sim.stop();
     return 0;

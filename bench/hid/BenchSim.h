@@ -52,6 +52,17 @@ struct BenchSim {
         }
         return false;
     }
+    // The application of this process talks to this simulator and keeps its
+    // settings in the simulator's folder (a home of its own).
+    void useAsHome() const
+    {
+        const std::string home = dir + "/home";
+        setenv("HOME", home.c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
+        setenv("XDG_DATA_HOME", (home + "/data").c_str(), 1);
+        setenv("VELKAN_SIM_SOCKET", socket.c_str(), 1);
+    }
+
     void stop()
     {
         if (pid > 0) {

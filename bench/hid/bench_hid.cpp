@@ -26,6 +26,7 @@
 #include <thread>
 #include <unistd.h>
 #include <vector>
+#include "BenchFigures.h"
 
 namespace {
 
@@ -39,14 +40,6 @@ int openFirst(const BenchSim &sim)
     const int h = CVelkanHid_OpenPath(paths.front().c_str());
     CVelkanHid_SetNonblocking(h, 1);
     return h;
-}
-
-double median(std::vector<double> v)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 void requestReply(benchmark::State &state, bool pacing)
@@ -78,7 +71,7 @@ void requestReply(benchmark::State &state, bool pacing)
         const auto t1 = std::chrono::steady_clock::now();
         us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
     }
-    const double m = median(us);
+    const double m = bench::median(us);
     state.counters["median_us"] = m;
     // Unpaced: against the 100 us target. Paced: against 2 ms, one USB frame each way.
     state.counters["ratio"] = pacing ? m / 2000.0 : m / 100.0;
@@ -157,8 +150,8 @@ void BM_IdleOpenKeyboardCpu(benchmark::State &state)
     for (int i = 0; i < n; ++i)
         poll(nullptr, 0, 5);
     const double perWake = (threadCpuMs() - b0) / n;
-    const double m = median(msPerS);
-    const double w = median(wakeups);
+    const double m = bench::median(msPerS);
+    const double w = bench::median(wakeups);
     state.counters["cpu_ms_per_s"] = m;
     state.counters["wakeups_per_s"] = w;
     state.counters["bare_wakeup_cpu_ms_per_s"] = w * perWake;

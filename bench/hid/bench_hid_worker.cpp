@@ -17,6 +17,7 @@
 #include <list>
 #include <poll.h>
 #include <ctime>
+#include "BenchFigures.h"
 
 namespace {
 
@@ -69,8 +70,7 @@ void BM_IdleWorkerCpu(benchmark::State &state)
     const double b0 = processCpuMs();
     for (int i = 0; i < n; ++i)
         poll(nullptr, 0, 5);
-    std::sort(msPerS.begin(), msPerS.end());
-    const double m = msPerS.empty() ? 0 : msPerS[msPerS.size() / 2];
+    const double m = bench::median(msPerS);
     state.counters["cpu_ms_per_s"] = m;
     state.counters["bare_wakeup_cpu_ms"] = (processCpuMs() - b0) / n;
     state.counters["ratio"] = m / 1.0;

@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <memory>
 #include <vector>
+#include "BenchFigures.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ void wait(int ms)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    const int switches = argc > 1 ? std::max(2, atoi(argv[1])) : 20;
+    const int switches = bench::runsArg(argc, argv, 20, 2);
     KbSimFixture sim;
     if (!sim.start()) {
         std::printf("language switch: %s\n", qPrintable(sim.lastError()));
@@ -64,9 +65,6 @@ int main(int argc, char **argv)
         ms.push_back(clock.nsecsElapsed() / 1e6);
         wait(50);
     }
-    std::sort(ms.begin(), ms.end());
-    const double median = ms[ms.size() / 2];
-    std::printf("%-48s %11.3f ms %11.3f ms %8.3f\n", "language switch (keyboard open)", median, 1000.0 / 60,
-                median / (1000.0 / 60));
+    bench::row("language switch (keyboard open)", {bench::median(ms), 3, "ms"}, {1000.0 / 60, 3, "ms"});
     return 0;
 }

@@ -194,7 +194,7 @@ void syncFrames(int seconds)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    const int seconds = argc > 1 ? std::max(1, atoi(argv[1])) : 10;
+    const int seconds = bench::runsArg(argc, argv, 10);
     DDataManager::instance();
     engineSteps();
     syncFrames(seconds);

@@ -22,7 +22,7 @@
 
 #include "DDataManager.h"
 #include "DDevicePage.h"
-#include "KbSimFixture.h"
+#include "DevicePageFixture.h"
 #include "lights/DCustomLightListItem.h"
 #include "lights/DLightsConfigPage.h"
 
@@ -30,23 +30,9 @@
 #include <atomic>
 #include <cstdio>
 #include <thread>
+#include "BenchFigures.h"
 
 namespace {
-
-double median(QVector<double> v)
-{
-    if (v.isEmpty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    const int n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-void row(const QString &name, double ms, double floor)
-{
-    std::printf("%-48s %14s %14s %8.2f\n", qPrintable(name), qPrintable(QStringLiteral("%1 ms").arg(ms, 0, 'f', 2)),
-                qPrintable(QStringLiteral("%1 ms").arg(floor, 0, 'f', 0)), ms / floor);
-}
 
 int closing(KbSimFixture &sim, const QString &node)
 {
@@ -70,24 +56,24 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int runs = argc > 1 ? qMax(1, atoi(argv[1])) : 50;
+    const int runs = bench::runsArg(argc, argv, 50);
 
-    KbSimFixture sim;
-    if (!sim.start()) {
-        std::printf("lights: simulator did not start (%s)\n", qPrintable(sim.lastError()));
+    DevicePageFixture fx;
+    if (!fx.start()) {
+        std::printf("lights: simulator did not start (%s)\n", qPrintable(fx.lastError()));
         return 0;
     }
-    CVelkanHid_Init();
-    CVelkanXML_Init();
-    DDataManager::instance();
-    const QString node = sim.plug(QStringLiteral("VK87RGB"));
-    DDevicePage page;
-    page.resize(1658, 869);
-    QSignalSpy listed(&page, &DDevicePage::sigHaveCheckUpgradeFirmwareNUC);
-    if (!listed.wait(30000) || !page.currentKeyboardLink()) {
+    DevicePageFixture::initStore();
+    KbSimFixture &sim = *fx.sim;
+    const QString node = fx.plug(QStringLiteral("VK87RGB"));
+    DevicePageFixture::PageOptions listing;
+    listing.listTimeoutMs = 30000;
+    const std::unique_ptr<DDevicePage> built = fx.makePage(listing);
+    if (!built || !built->currentKeyboardLink()) {
         std::printf("lights: keyboard not opened\n");
         return 0;
     }
+    DDevicePage &page = *built;
     page.findChild<QAbstractButton *>(QStringLiteral("toolButton_LightConfig"))->click();
     QTest::qWait(700);  // the swatches' event filter comes after 500 ms
     DLightsConfigPage *lights = page.lightsConfigPage();
@@ -109,8 +95,8 @@ int main(int argc, char **argv)
         change << ms;
         worst = std::max(worst, ms);
     }
-    row(QStringLiteral("light change, median of %1").arg(runs), median(change), 1.0);
-    row(QStringLiteral("  light change, slowest (frame 16.7 ms)"), worst, 16.7);
+    bench::row(QStringLiteral("light change, median of %1").arg(runs), {bench::median(change), 2, "ms"}, {1.0, 0, "ms"});
+    bench::row(QStringLiteral("  light change, slowest (frame 16.7 ms)"), {worst, 2, "ms"}, {16.7, 0, "ms"});
 
     lights->findChild<QAbstractButton *>(QStringLiteral("toolButton_CustomLed"))->click();
     QTest::qWait(100);
@@ -156,7 +142,7 @@ int main(int argc, char **argv)
         }
         upload << arrived;
     }
-    row(QStringLiteral("custom upload, median of %1").arg(uploads), median(upload), 9.0);
-    row(QStringLiteral("  custom upload, GUI thread busy (frame 16.7 ms)"), median(gui), 16.7);
+    bench::row(QStringLiteral("custom upload, median of %1").arg(uploads), {bench::median(upload), 2, "ms"}, {9.0, 0, "ms"});
+    bench::row(QStringLiteral("  custom upload, GUI thread busy (frame 16.7 ms)"), {bench::median(gui), 2, "ms"}, {16.7, 0, "ms"});
     return 0;
 }

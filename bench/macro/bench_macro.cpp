@@ -28,7 +28,7 @@
 #include <thread>
 #include <vector>
 
-#include "../support/BenchFigures.h"
+#include "BenchFigures.h"
 #include "CbNotice.h"
 #include "DDataManager.h"
 #include "macro/DMacroFile.h"
@@ -62,13 +62,6 @@ public:
             Qt::DirectConnection);
     }
 };
-
-double percentile(std::vector<double> v, double p)
-{
-    std::sort(v.begin(), v.end());
-    const size_t i = std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5));
-    return v[i];
-}
 
 // What one pass of the application's event loop does: pending events,
 // painting, and the widgets deleted later (which processEvents alone leaves).
@@ -131,7 +124,7 @@ double now()
 void recordedDelayError(DMacroPage *page, const QByteArray &store)
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY")) {
-        std::printf("%-48s %14s\n", "macro recorded delay error, 100 ms stalls", "needs an X display");
+        bench::note("macro recorded delay error, 100 ms stalls", "needs an X display");
         return;
     }
     WindowsHookInterface hook;
@@ -141,7 +134,7 @@ void recordedDelayError(DMacroPage *page, const QByteArray &store)
     page->on_pushButton_ClearMacroLst_clicked();
     page->toggleRecording();
     if (!page->recording()) {
-        std::printf("%-48s %14s\n", "macro recorded delay error, 100 ms stalls", "the hooks did not start");
+        bench::note("macro recorded delay error, 100 ms stalls", "the hooks did not start");
         return;
     }
     // Nine presses (the page takes 20), held 150 ms, 60 ms apart.
@@ -190,7 +183,7 @@ void recordedDelayError(DMacroPage *page, const QByteArray &store)
         ++i;
     }
     if (errors.empty() || int(stored.size()) != kPresses * 2) {
-        std::printf("%-48s %14s\n", "macro recorded delay error, 100 ms stalls", "events were lost");
+        bench::note("macro recorded delay error, 100 ms stalls", "events were lost");
         return;
     }
     bench::line("macro recorded delay error, 100 ms stalls (median)", bench::median(errors), 2.0, "ms");
@@ -281,13 +274,13 @@ int main(int argc, char **argv)
                                  [&] { return page->notice()->text().startsWith(QLatin1String("Import macro")); });
         DMacroPage::setTickSource({});
     }
-    bench::line("macro record event (median)", percentile(perEvent, 0.5), 1.0, "ms");
-    bench::line("macro record event (p99)", percentile(perEvent, 0.99), 1.0, "ms");
-    bench::line("macro record event, GUI thread CPU (median)", percentile(perEventCpu, 0.5), 1.0, "ms");
-    bench::line("macro record event, GUI thread CPU (p99)", percentile(perEventCpu, 0.99), 1.0, "ms");
-    bench::line("macro record event, in the relay (median)", percentile(relayOnly, 0.5), 1.0, "ms");
-    bench::line("macro record event, in the relay (p99)", percentile(relayOnly, 0.99), 1.0, "ms");
-    bench::line("macro select 40 (median)", percentile(select, 0.5), 16.7, "ms");
+    bench::line("macro record event (median)", bench::percentile(perEvent, 0.5), 1.0, "ms");
+    bench::line("macro record event (p99)", bench::percentile(perEvent, 0.99), 1.0, "ms");
+    bench::line("macro record event, GUI thread CPU (median)", bench::percentile(perEventCpu, 0.5), 1.0, "ms");
+    bench::line("macro record event, GUI thread CPU (p99)", bench::percentile(perEventCpu, 0.99), 1.0, "ms");
+    bench::line("macro record event, in the relay (median)", bench::percentile(relayOnly, 0.5), 1.0, "ms");
+    bench::line("macro record event, in the relay (p99)", bench::percentile(relayOnly, 0.99), 1.0, "ms");
+    bench::line("macro select 40 (median)", bench::percentile(select, 0.5), 16.7, "ms");
     bench::line("macro select 10000, longest GUI stall", selectBig, 100.0, "ms");
     bench::line("macro import 10000, longest GUI stall", importBig, 100.0, "ms");
 

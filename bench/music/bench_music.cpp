@@ -329,7 +329,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     DDataManager::instance();
     analysisCpu();
-    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 20;
+    const int runs = bench::runsArg(argc, argv, 20);
     onsetToFrame(runs);
     startToFollow(runs, 44100);
     startToFollow(runs, 48000); // the usual default output of PulseAudio and PipeWire

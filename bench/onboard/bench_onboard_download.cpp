@@ -23,15 +23,9 @@
 #include <cstring>
 #include <list>
 #include <memory>
+#include "BenchFigures.h"
 
 namespace {
-
-double median(QVector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const int n = v.size();
-    return n == 0 ? 0.0 : (n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0);
-}
 
 void wait(int ms)
 {
@@ -89,19 +83,12 @@ void writeProfile(const QString &folder)
     }
 }
 
-void line(const char *name, double figure, double limit, const char *unit)
-{
-    const int decimals = unit[0] == 'x' ? 3 : 1;
-    std::printf("%-48s %11.*f %-2s %11.*f %-2s %8.3f\n", name, decimals, figure, unit, decimals, limit,
-                unit, limit > 0 ? figure / limit : 0.0);
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const int runs = argc > 1 ? qMax(1, atoi(argv[1])) : 5;
+    const int runs = bench::runsArg(argc, argv, 5);
     if (CVelkanHid_Init() != 0) {
         std::fprintf(stderr, "onboard bench: SDK init failed\n");
         return 0;
@@ -154,7 +141,7 @@ int main(int argc, char **argv)
             wait(5);
         }
     }
-    const double rtt = median(rtts);
+    const double rtt = bench::median(rtts);
 
     DOnboardDownloader dl;
     QObject::connect(&link, &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, &dl, [&dl] { dl.onMacroAck(); });
@@ -218,10 +205,10 @@ int main(int argc, char **argv)
     }
 
     const double floorMs = 2 * 400.0 + 112 * 1.0 + 50 * rtt;
-    line("onboard download: ack round trip (ms)", rtt, 1.0, "ms");
-    line("onboard download: full, magnetic (ms, x floor)", median(durations), floorMs, "ms");
-    line("onboard download: vs target 1.25 x floor", median(durations) / floorMs, 1.25, "x");
-    line("onboard download: worst GUI stall (ms)", worstStall, 50.0, "ms");
+    bench::row("onboard download: ack round trip (ms)", {rtt, 1, "ms"}, {1.0, 1, "ms"});
+    bench::row("onboard download: full, magnetic (ms, x floor)", {bench::median(durations), 1, "ms"}, {floorMs, 1, "ms"});
+    bench::row("onboard download: vs target 1.25 x floor", {bench::median(durations) / floorMs, 3, "x"}, {1.25, 3, "x"});
+    bench::row("onboard download: worst GUI stall (ms)", {worstStall, 1, "ms"}, {50.0, 1, "ms"});
     std::printf("# runs %d, failed %d, reports per download %d, floor %.1f ms\n", runs, failures, reports,
                 floorMs);
     return 0;

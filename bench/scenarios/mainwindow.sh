@@ -17,29 +17,13 @@ for b in "$app" "$sim" "$bare"; do
   [ -x "$b" ] || { echo "mainwindow: $(basename "$b") not built" >&2; exit 0; }
 done
 
-xpid=""
-wmpid=""
-wm=0
-trap '[ -n "$wmpid" ] && kill "$wmpid" 2>/dev/null; [ -n "$xpid" ] && kill "$xpid" 2>/dev/null' EXIT
-disp=""
-if command -v Xvfb >/dev/null; then
-  for _ in $(seq 20); do
-    n=$(( 500 + RANDOM % 400 ))
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { disp=":$n"; break; }
-  done
-  if [ -n "$disp" ]; then
-    Xvfb "$disp" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
-    xpid=$!
-    for _ in $(seq 100); do xdpyinfo -display "$disp" >/dev/null 2>&1 && break; sleep 0.1; done
-    # A window manager, so that the window can be minimised for the idle row.
-    if command -v openbox >/dev/null; then
-      DISPLAY="$disp" openbox >/dev/null 2>&1 &
-      wmpid=$!
-      wm=1
-      sleep 0.5
-    fi
-  fi
-fi
+# shellcheck source=../../scripts/lib/bench-xvfb.sh
+. "$(dirname "$0")/../../scripts/lib/bench-xvfb.sh"
+trap bench_xvfb_stop EXIT
+# A window manager, so that the window can be minimised for the idle row.
+bench_xvfb_start --own --size 1920x1080 --wm
+disp=$bench_xvfb_display
+wm=$bench_xvfb_wm
 
 python3 - "$app" "$sim" "$bare" "$disp" "${VELKAN_BENCH_RUNS:-5}" "${VELKAN_BENCH_IDLE_S:-10}" "$wm" <<'PY'
 import ctypes, glob, os, re, select, shutil, statistics, subprocess, sys, tempfile, time

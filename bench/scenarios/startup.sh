@@ -14,20 +14,11 @@ for b in "$app" "$bare"; do
   [ -x "$b" ] || { echo "startup: $(basename "$b") not built" >&2; exit 0; }
 done
 
-xpid=""
-trap '[ -n "$xpid" ] && kill "$xpid" 2>/dev/null' EXIT
-disp=""
-if command -v Xvfb >/dev/null; then
-  for _ in $(seq 20); do
-    n=$(( 500 + RANDOM % 400 ))
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { disp=":$n"; break; }
-  done
-  if [ -n "$disp" ]; then
-    Xvfb "$disp" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
-    xpid=$!
-    for _ in $(seq 100); do xdpyinfo -display "$disp" >/dev/null 2>&1 && break; sleep 0.1; done
-  fi
-fi
+# shellcheck source=../../scripts/lib/bench-xvfb.sh
+. "$(dirname "$0")/../../scripts/lib/bench-xvfb.sh"
+trap bench_xvfb_stop EXIT
+bench_xvfb_start --own --size 1920x1080
+disp=$bench_xvfb_display
 
 python3 - "$app" "$bare" "$disp" "${VELKAN_BENCH_RUNS:-9}" "$core" <<'PY'
 import os, re, shutil, statistics, subprocess, sys, tempfile, threading, time

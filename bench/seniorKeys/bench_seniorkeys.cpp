@@ -23,23 +23,11 @@
 #include <chrono>
 #include <cstdio>
 #include <vector>
+#include "BenchFigures.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-double percentile(std::vector<double> v, double p)
-{
-    std::sort(v.begin(), v.end());
-    const size_t i = std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5));
-    return v[i];
-}
-
-void row(const char *name, double figureMs, double baselineMs, const char *what)
-{
-    std::printf("%-48s %14s %14s %8.3f\n", name, QByteArray::number(figureMs, 'f', 3).append(" ms").constData(),
-                QByteArray::number(baselineMs, 'f', 1).append(" ms ").append(what).constData(), figureMs / baselineMs);
-}
 
 void send(QWidget &w, QEvent::Type type, int x, int y, Qt::MouseButtons buttons)
 {
@@ -76,8 +64,8 @@ void dragMove()
         }
         send(grid, QEvent::MouseButtonRelease, sx, y, Qt::NoButton);
     }
-    row("DKS drag move (median)", percentile(samples, 0.5), 1.0, "(1000 Hz)");
-    row("DKS drag move (p99)", percentile(samples, 0.99), 1.0, "(1000 Hz)");
+    bench::row("DKS drag move (median)", {bench::percentile(samples, 0.5), 3, "ms"}, {1.0, 1, "ms (1000 Hz)"});
+    bench::row("DKS drag move (p99)", {bench::percentile(samples, 0.99), 3, "ms"}, {1.0, 1, "ms (1000 Hz)"});
 }
 
 void create40()
@@ -107,7 +95,7 @@ void create40()
         store.remove(1, 40);
         QCoreApplication::processEvents();
     }
-    row("advanced key create 40 (median)", percentile(samples, 0.5), 16.7, "(60 Hz frame)");
+    bench::row("advanced key create 40 (median)", {bench::percentile(samples, 0.5), 3, "ms"}, {16.7, 1, "ms (60 Hz frame)"});
 }
 
 } // namespace

@@ -21,23 +21,15 @@
 #include "DDataManager.h"
 #include "DDevicePage.h"
 #include "DMainWidget.h"
-#include "KbSimFixture.h"
+#include "DevicePageFixture.h"
 #include "seniorKeys/DSnapTapPage.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include "BenchFigures.h"
 
 namespace {
-
-double median(QVector<double> v)
-{
-    if (v.isEmpty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    const int n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
 
 double threadCpuMs()
 {
@@ -59,11 +51,6 @@ bool waitFor(Sender *sender, Signal signal, int timeoutMs)
     return loop.exec() == 0;
 }
 
-void row(const char *name, const QString &figure, const QString &baseline, double ratio)
-{
-    std::printf("%-48s %14s %14s %8.3f\n", name, qPrintable(figure), qPrintable(baseline), ratio);
-}
-
 QString ms(double v) { return QStringLiteral("%1 ms").arg(v, 0, 'f', 1); }
 
 } // namespace
@@ -72,25 +59,18 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int runs = argc > 1 ? qMax(1, atoi(argv[1])) : 5;
+    const int runs = bench::runsArg(argc, argv, 5);
 
-    KbSimFixture sim;
-    if (!sim.start({"--plug", "VK75HE-RGB"})) {
-        std::printf("SnapTap: simulator did not start (%s)\n", qPrintable(sim.lastError()));
+    DevicePageFixture fx;
+    const QString node = fx.startWithWindow({"--plug", "VK75HE-RGB"});
+    if (node.isEmpty()) {
+        std::printf("SnapTap: %s\n", qPrintable(fx.lastError()));
         return 0;
     }
     DDataManager *dm = DDataManager::instance();
-    DMainWidget::setTrayAvailableOverride([] { return false; });
-    DMainWidget w;
-    w.endProcess = [](int) {};
-    w.show();
+    KbSimFixture &sim = *fx.sim;
+    DMainWidget &w = *fx.window;
     DDevicePage *dp = w.getDevicePage();
-    QSignalSpy opened(dp, &DDevicePage::sigDeviceOpened);
-    if (!opened.wait(60000) || !opened.last().at(0).toBool()) {
-        std::printf("SnapTap: keyboard did not open\n");
-        return 0;
-    }
-    const QString node = sim.devices().at(0).toObject().value("node").toString();
     // The switch on, so that the answer is visible on the page.
     dm->emitSetSnaptapBindingKeyStatus(1);
 
@@ -168,13 +148,13 @@ int main(int argc, char **argv)
     }
 
     const double statusFloor = 200.0 + 2.0;
-    row("SnapTap status: open to switch shown", ms(median(status)), ms(statusFloor), median(status) / statusFloor);
-    row("  of which building the page (in the timer)", ms(median(build)), ms(200.0), median(build) / 200.0);
-    row("  of which query to answer", ms(median(rtt)), ms(2.0), median(rtt) / 2.0);
+    bench::row("SnapTap status: open to switch shown", ms(bench::median(status)), ms(statusFloor), bench::median(status) / statusFloor);
+    bench::row("  of which building the page (in the timer)", ms(bench::median(build)), ms(200.0), bench::median(build) / 200.0);
+    bench::row("  of which query to answer", ms(bench::median(rtt)), ms(2.0), bench::median(rtt) / 2.0);
     const double saveFloor = 200.0 + 2 * 400.0 + reports * 1.0 + acks * 2.0;
-    row("SnapTap save: click to result", ms(median(save)), ms(saveFloor), median(save) / saveFloor);
-    row("SnapTap save: GUI CPU in the 200 ms pause", QStringLiteral("%1 x").arg(median(pauseCpu), 0, 'f', 4),
-        QStringLiteral("0.05 x"), median(pauseCpu) / 0.05);
+    bench::row("SnapTap save: click to result", ms(bench::median(save)), ms(saveFloor), bench::median(save) / saveFloor);
+    bench::row("SnapTap save: GUI CPU in the 200 ms pause", QStringLiteral("%1 x").arg(bench::median(pauseCpu), 0, 'f', 4),
+        QStringLiteral("0.05 x"), bench::median(pauseCpu) / 0.05);
     std::printf("# runs %d, failed saves %d, %d reports and %d acknowledgements per save\n", runs, failures,
                 reports, acks);
     return 0;

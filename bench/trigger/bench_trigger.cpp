@@ -17,7 +17,7 @@
 
 #include "DDataManager.h"
 #include "DDevicePage.h"
-#include "KbSimFixture.h"
+#include "DevicePageFixture.h"
 #include "keySelectFrame.h"
 #include "keyboardButCustom.h"
 #include "trigger/DSensitivityShowWidget.h"
@@ -25,24 +25,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include "BenchFigures.h"
 
 namespace {
 
 constexpr double kFrameMs = 1000.0 / 60.0;
-
-double median(QVector<double> v)
-{
-    if (v.isEmpty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    const int n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-void row(const char *name, const QString &figure, const QString &baseline, double ratio)
-{
-    std::printf("%-48s %14s %14s %8.2f\n", name, qPrintable(figure), qPrintable(baseline), ratio);
-}
 
 // Receive times (ms since the epoch, as the simulator logs them) of the apply reports.
 QVector<qint64> applyTimes(const QString &log)
@@ -84,8 +71,8 @@ void gaugePaint()
         g.render(&img);
         ms.append(t.nsecsElapsed() / 1e6);
     }
-    const double m = median(ms);
-    row("gauge paint, 201 segments, full live fill", QStringLiteral("%1 ms").arg(m, 0, 'f', 3),
+    const double m = bench::median(ms);
+    bench::row("gauge paint, 201 segments, full live fill", QStringLiteral("%1 ms").arg(m, 0, 'f', 3),
         QStringLiteral("16.7 ms"), m / kFrameMs);
 }
 
@@ -95,27 +82,27 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int runs = argc > 1 ? qMax(1, atoi(argv[1])) : 30;
+    const int runs = bench::runsArg(argc, argv, 30);
     DDataManager::instance();
     gaugePaint();
 
-    KbSimFixture sim;
-    if (!sim.start()) {
-        std::printf("trigger apply: simulator did not start (%s)\n", qPrintable(sim.lastError()));
+    DevicePageFixture fx;
+    if (!fx.start()) {
+        std::printf("trigger apply: simulator did not start (%s)\n", qPrintable(fx.lastError()));
         return 0;
     }
-    CVelkanHid_Init();
-    CVelkanXML_Init();
-    const QString node = sim.plug(QStringLiteral("VK75HE-RGB"));
-    DDevicePage page;
-    page.resize(1658, 869);
-    QSignalSpy listed(&page, &DDevicePage::sigHaveCheckUpgradeFirmwareNUC);
-    if (!listed.wait(30000) || !page.currentKeyboardLink()) {
+    DevicePageFixture::initStore();
+    KbSimFixture &sim = *fx.sim;
+    const QString node = fx.plug(QStringLiteral("VK75HE-RGB"));
+    DevicePageFixture::PageOptions shown;
+    shown.listTimeoutMs = 30000;
+    shown.show = true;
+    const std::unique_ptr<DDevicePage> built = fx.makePage(shown);
+    if (!built || !built->currentKeyboardLink()) {
         std::printf("trigger apply: keyboard not opened\n");
         return 0;
     }
-    page.show();
-    QTest::qWaitForWindowExposed(&page);
+    DDevicePage &page = *built;
     page.onCurIndexChangedMainPage(4);
     DTriggerSettingPage *trigger = page.triggerSettingPage();
     DSensitivityShowWidget *gauge = trigger->sensitivityWidget();
@@ -161,8 +148,8 @@ int main(int argc, char **argv)
         latency.append(double(times.last() - t0));
         QTest::qWait(20);
     }
-    const double m = median(latency);
-    row(qPrintable(QStringLiteral("trigger apply, release to 0x29, median of %1").arg(runs)),
+    const double m = bench::median(latency);
+    bench::row(qPrintable(QStringLiteral("trigger apply, release to 0x29, median of %1").arg(runs)),
         QStringLiteral("%1 ms").arg(m, 0, 'f', 1), QStringLiteral("1 ms (frame)"), m / 1.0);
     // The simulator's log has 1 ms steps; the mean of the stepped values is
     // the finer estimate, the release falling anywhere within a millisecond.
@@ -170,7 +157,7 @@ int main(int argc, char **argv)
     for (double v : latency)
         sum += v;
     const double mean = latency.isEmpty() ? 0 : sum / latency.size();
-    row("  mean (1 ms log steps)", QStringLiteral("%1 ms").arg(mean, 0, 'f', 2), QStringLiteral("1 ms (frame)"), mean);
+    bench::row("  mean (1 ms log steps)", QStringLiteral("%1 ms").arg(mean, 0, 'f', 2), QStringLiteral("1 ms (frame)"), mean);
 
     // Every key selected: the GUI thread's share of one apply.
     picture->selectKeysInDragArea(0, 0, 100000, 100000);
@@ -185,8 +172,8 @@ int main(int argc, char **argv)
         gui.append(t.nsecsElapsed() / 1e6);
         QTest::qWait(50);
     }
-    const double g = median(gui);
-    row(qPrintable(QStringLiteral("trigger apply, GUI thread, %1 keys").arg(selected)),
+    const double g = bench::median(gui);
+    bench::row(qPrintable(QStringLiteral("trigger apply, GUI thread, %1 keys").arg(selected)),
         QStringLiteral("%1 ms").arg(g, 0, 'f', 2), QStringLiteral("16.7 ms"), g / kFrameMs);
     return 0;
 }

@@ -29,15 +29,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include "BenchFigures.h"
 
 namespace {
-
-double median(QVector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const int n = v.size();
-    return n == 0 ? 0.0 : (n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0);
-}
 
 bool writeFile(const QString &path, const QByteArray &data)
 {
@@ -92,7 +86,7 @@ int main(int argc, char **argv)
     qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
     qputenv("XDG_CACHE_HOME", (home.path() + "/cache").toUtf8());
     QApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
+    const int runs = bench::runsArg(argc, argv, 3);
 
     FtpServerFixture server;
     if (!server.start()) {
@@ -157,9 +151,8 @@ int main(int argc, char **argv)
         downloads << clock.nsecsElapsed() / 1e9;
         delete dia;
     }
-    const double download = median(downloads);
-    std::printf("%-48s %12.3f s %12.3f s %8.2f\n", "app upgrade download (20 MiB, 200 files)", download, 2.3,
-                download / 2.3);
+    const double download = bench::median(downloads);
+    bench::row("app upgrade download (20 MiB, 200 files)", {download, 3, "s"}, {2.3, 3, "s"});
 
     // 2. GUI stall during the start-up check.
     server.setFaults(QJsonObject{{"answer_delay", 1}});
@@ -183,9 +176,8 @@ int main(int argc, char **argv)
         idle.start();
         alone << longestGapMs([&] { return idle.elapsed() < length; });
     }
-    const double stall = median(stalls);
-    const double base = median(alone);
-    std::printf("%-48s %11.1f ms %11.1f ms %8.2f\n", "app upgrade check stall (10 ms heartbeat)", stall, base,
-                base > 0 ? stall / base : 0.0);
+    const double stall = bench::median(stalls);
+    const double base = bench::median(alone);
+    bench::row("app upgrade check stall (10 ms heartbeat)", {stall, 1, "ms"}, {base, 1, "ms"});
     return 0;
 }

@@ -15,7 +15,7 @@
 #include "CustomButton.h"
 #include "DDataManager.h"
 #include "DDevicePage.h"
-#include "KbSimFixture.h"
+#include "DevicePageFixture.h"
 #include "customKeys/DCaptureBubblePage.h"
 #include "customKeys/DCustomKeysPage.h"
 #include "hooks/DFakeHookBackend.h"
@@ -35,64 +35,27 @@ class TestCustomKeysSim : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<KbSimFixture> m_sim;
+    DevicePageFixture m_fx;
     DRecordingKeyInjector *m_keys = nullptr;
-
-    std::unique_ptr<DDevicePage> openPage()
-    {
-        auto page = std::make_unique<DDevicePage>();
-        page->resize(1658, 869);
-        QSignalSpy checked(page.get(), &DDevicePage::sigHaveCheckUpgradeFirmwareNUC);
-        if (!checked.wait(20000))
-            return nullptr;
-        if (!QTest::qWaitFor([&] { return page->currentKeyboardLink() && !page->isDeviceOpening(); }, 30000))
-            return nullptr;
-        return page;
-    }
-
-    // Clicks a key's cap on the picture as the user does.
-    bool clickKey(int keyDec)
-    {
-        keyboardButCustom *cap = DDataManager::instance()->getKeyDecButtonMap().value(keyDec);
-        if (!cap)
-            return false;
-        QTest::mouseClick(cap, Qt::LeftButton, Qt::NoModifier, cap->rect().center());
-        return DDataManager::instance()->getKeyButtonClickedCode() == keyDec;
-    }
-
-    static int tableIndex(int keyDec)
-    {
-        const QList<keyboardButCustom *> caps = DDataManager::instance()->getKeyButtonList();
-        for (int i = 0; i < caps.size(); ++i)
-            if (caps[i]->getKeyDec() == keyDec)
-                return i;
-        return -1;
-    }
 
 private slots:
     void initTestCase()
     {
-        DDataManager::instance();
-        CVelkanXML_Init();
+        DevicePageFixture::initStore();
         DHookBackend::setInstance(std::make_unique<DFakeHookBackend>());
         auto rec = std::make_unique<DRecordingKeyInjector>();
         m_keys = rec.get();
         DKeyInjector::setInstance(std::move(rec));
     }
 
-    void init()
-    {
-        m_sim = std::make_unique<KbSimFixture>();
-        QVERIFY2(m_sim->start(), qPrintable(m_sim->lastError()));
-        QCOMPARE(CVelkanHid_Init(), 0);
-    }
+    void init() { QVERIFY2(m_fx.start(), qPrintable(m_fx.lastError())); }
 
-    void cleanup() { m_sim.reset(); }
+    void cleanup() { m_fx.stop(); }
 
     void storeAndDownload()
     {
-        const QString node = m_sim->plug("VK87RGB");
-        auto page = openPage();
+        const QString node = m_fx.sim->plug("VK87RGB");
+        auto page = m_fx.makePage(DevicePageFixture::opened());
         QVERIFY(page);
         page->show();
         DCustomKeysPage *tab = page->customKeysPage();
@@ -100,7 +63,7 @@ private slots:
         auto button = [&](const char *name) { return tab->findChild<CustomButton *>(QLatin1String(name)); };
 
         // Esc: Remap Key, B pressed on the keyboard while the bubble captures.
-        QVERIFY(clickKey(41));
+        QVERIFY(DevicePageFixture::clickKey(41));
         QCOMPARE(tab->keyCaptionLabel()->text(), QStringLiteral("Esc"));
         button("toolButton_RemapKey")->click();
         emit tab->pageForButton(2)->sigMesgStartOrStopHook(true);
@@ -112,23 +75,23 @@ private slots:
         QVERIFY(DDataManager::instance()->getKeyDecButtonMap().value(41)->isMarked());
 
         // F1: left Ctrl + C; F2: right mouse button; F3: mute; F4: disabled; F5: a text.
-        QVERIFY(clickKey(58));
+        QVERIFY(DevicePageFixture::clickKey(58));
         button("toolButton_CombinationKey")->click();
         auto *combo = static_cast<DKeyCombinationPage *>(tab->pageForButton(7));
         combo->inputKeyDec(224);
         combo->inputKeyDec(6);
-        QVERIFY(clickKey(59));
+        QVERIFY(DevicePageFixture::clickKey(59));
         button("toolButton_Mouse")->click();
         tab->findChild<QRadioButton *>(QStringLiteral("radioButton_mouseRight"))->click();
-        QVERIFY(clickKey(60));
+        QVERIFY(DevicePageFixture::clickKey(60));
         button("toolButton_Multimedia")->click();
         tab->findChild<QRadioButton *>(QStringLiteral("radioButton_mute"))->click();
-        QVERIFY(clickKey(61));
+        QVERIFY(DevicePageFixture::clickKey(61));
         tab->onKeyButtonClickedReturnKeyCodeAndKeyChar(61, QStringLiteral("F4"));
         QVERIFY(CVelkanXML_AddProFileMacroWithKeyInfoItem(page->xmlProfilePath().constData(),
                                                           QByteArray::number(page->currentProfileIndex()).constData(),
                                                           "61", "F4", "5", "1", "1", "-1"));
-        QVERIFY(clickKey(62));
+        QVERIFY(DevicePageFixture::clickKey(62));
         button("toolButton_Text")->click();
         tab->pageForButton(4)->findChild<QTextEdit *>(QStringLiteral("textEdit_keyText"))->setPlainText(
             QStringLiteral("h\u00e9llo"));
@@ -137,22 +100,22 @@ private slots:
         // FN layer: A becomes Z.
         tab->findChild<QPushButton *>(QStringLiteral("pushButton_FnLayer"))->click();
         QTRY_VERIFY(page->xmlProfilePath().endsWith("appProfile_FN.xml"));
-        QVERIFY(clickKey(4));
+        QVERIFY(DevicePageFixture::clickKey(4));
         button("toolButton_RemapKey")->click();
         static_cast<DChangeKeyPage *>(tab->pageForButton(2))->setTargetKeyDec(29);
 
-        m_sim->clearLog(node);
+        m_fx.sim->clearLog(node);
         tab->findChild<QPushButton *>(QStringLiteral("pushButton_Download"))->click();
         QTRY_COMPARE_WITH_TIMEOUT(page->noticeText(), QStringLiteral("Download config successful"), 60000);
         QVERIFY(!tab->isDownloading());
 
-        const QJsonObject state = m_sim->state(node);
+        const QJsonObject state = m_fx.sim->state(node);
         const QJsonArray t0 = state["keyTables"].toObject()["0"].toArray();
         const QJsonArray t2 = state["keyTables"].toObject()["2"].toArray();
         QCOMPARE(t0.size(), 132);
         QCOMPARE(t2.size(), 132);
         auto at = [](const QJsonArray &t, int keyDec) {
-            return QByteArray::fromHex(t[tableIndex(keyDec)].toString().toLatin1());
+            return QByteArray::fromHex(t[DevicePageFixture::tableIndex(keyDec)].toString().toLatin1());
         };
         QCOMPARE(at(t0, 41), hex("00 05 00 00"));              // Esc -> B
         QCOMPARE(at(t0, 58), hex("13 E0 06 00"));              // F1 -> Ctrl+C
@@ -164,7 +127,7 @@ private slots:
         QCOMPARE(at(t2, 4), hex("00 1D 00 00"));               // A -> Z on the FN layer
         QCOMPARE(at(t2, 41), hex("00 29 00 00"));              // Esc plain on the FN layer
         // The same bytes went over the wire: key-table reports of both layers.
-        QList<QByteArray> sent = m_sim->receivedWithCommand(node, 0x17);
+        QList<QByteArray> sent = m_fx.sim->receivedWithCommand(node, 0x17);
         QVERIFY(!sent.isEmpty());
         bool sawLayer2 = false;
         for (const QByteArray &r : sent)
@@ -175,7 +138,7 @@ private slots:
         tab->findChild<QPushButton *>(QStringLiteral("pushButton_DefaultLayer"))->click();
         QTRY_VERIFY(page->xmlProfilePath().endsWith("appProfile_Default.xml"));
         m_keys->clear();
-        QVERIFY(m_sim->sendKeyEvent(node, 62, true));
+        QVERIFY(m_fx.sim->sendKeyEvent(node, 62, true));
         QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("h\u00e9llo"));
         QTRY_VERIFY(m_keys->events().contains(qMakePair(0x56, true)));
         QVERIFY(m_keys->events().contains(qMakePair(0x11, true)) || m_keys->events().contains(qMakePair(0xA2, true)));
@@ -194,14 +157,14 @@ private slots:
     {
         QFETCH(QJsonObject, knobs);
         QFETCH(bool, succeeds);
-        const QString node = m_sim->plug("VK87RGB");
-        auto page = openPage();
+        const QString node = m_fx.sim->plug("VK87RGB");
+        auto page = m_fx.makePage(DevicePageFixture::opened());
         QVERIFY(page);
         DCustomKeysPage *tab = page->customKeysPage();
-        QVERIFY(clickKey(41));
+        QVERIFY(DevicePageFixture::clickKey(41));
         tab->findChild<CustomButton *>(QStringLiteral("toolButton_RemapKey"))->click();
         static_cast<DChangeKeyPage *>(tab->pageForButton(2))->setTargetKeyDec(5);
-        QVERIFY(m_sim->fault(node, knobs));
+        QVERIFY(m_fx.sim->fault(node, knobs));
         tab->findChild<QPushButton *>(QStringLiteral("pushButton_Download"))->click();
         QVERIFY(tab->isDownloading());
         // Entering the tab again mid-download keeps the download's flag.
@@ -210,8 +173,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!tab->isDownloading(), 90000);
         if (succeeds) {
             QCOMPARE(page->noticeText(), QStringLiteral("Download config successful"));
-            const QJsonArray t0 = m_sim->state(node)["keyTables"].toObject()["0"].toArray();
-            QCOMPARE(QByteArray::fromHex(t0[tableIndex(41)].toString().toLatin1()), hex("00 05 00 00"));
+            const QJsonArray t0 = m_fx.sim->state(node)["keyTables"].toObject()["0"].toArray();
+            QCOMPARE(QByteArray::fromHex(t0[DevicePageFixture::tableIndex(41)].toString().toLatin1()), hex("00 05 00 00"));
         } else {
             QCOMPARE(page->noticeText(), QStringLiteral("Download config failed, Please try again"));
         }

@@ -16,7 +16,7 @@
 #include "CustomButton.h"
 #include "DDataManager.h"
 #include "DDevicePage.h"
-#include "KbSimFixture.h"
+#include "DevicePageFixture.h"
 #include "customKeys/DCustomKeysPage.h"
 #include "customKeys/DSeniorKeysBindingPage.h"
 #include "hooks/DFakeHookBackend.h"
@@ -34,44 +34,14 @@ class TestExtendedKeysSim : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<KbSimFixture> m_sim;
+    DevicePageFixture m_fx;
     QTemporaryDir m_dir;
-
-    std::unique_ptr<DDevicePage> openPage()
-    {
-        auto page = std::make_unique<DDevicePage>();
-        page->resize(1658, 869);
-        QSignalSpy checked(page.get(), &DDevicePage::sigHaveCheckUpgradeFirmwareNUC);
-        if (!checked.wait(20000))
-            return nullptr;
-        if (!QTest::qWaitFor([&] { return page->currentKeyboardLink() && !page->isDeviceOpening(); }, 30000))
-            return nullptr;
-        return page;
-    }
-
-    bool clickKey(int keyDec)
-    {
-        keyboardButCustom *cap = DDataManager::instance()->getKeyDecButtonMap().value(keyDec);
-        if (!cap)
-            return false;
-        QTest::mouseClick(cap, Qt::LeftButton, Qt::NoModifier, cap->rect().center());
-        return DDataManager::instance()->getKeyButtonClickedCode() == keyDec;
-    }
-
-    static int tableIndex(int keyDec)
-    {
-        const QList<keyboardButCustom *> caps = DDataManager::instance()->getKeyButtonList();
-        for (int i = 0; i < caps.size(); ++i)
-            if (caps[i]->getKeyDec() == keyDec)
-                return i;
-        return -1;
-    }
 
     // The entry of a key in layer 0 of the simulator's kept table.
     QByteArray kept(const QString &node, int keyDec)
     {
-        const QJsonArray t0 = m_sim->state(node)["keyTables"].toObject()["0"].toArray();
-        const int i = tableIndex(keyDec);
+        const QJsonArray t0 = m_fx.sim->state(node)["keyTables"].toObject()["0"].toArray();
+        const int i = DevicePageFixture::tableIndex(keyDec);
         if (i < 0 || i >= t0.size())
             return QByteArray();
         return QByteArray::fromHex(t0[i].toString().toLatin1());
@@ -81,9 +51,9 @@ class TestExtendedKeysSim : public QObject
     // packet number in byte 4, 14 entries of 4 bytes from byte 6.
     QByteArray sentEntry(const QString &node, int keyDec)
     {
-        const int index = tableIndex(keyDec);
+        const int index = DevicePageFixture::tableIndex(keyDec);
         QByteArray entry;
-        for (const QByteArray &r : m_sim->receivedWithCommand(node, 0x17)) {
+        for (const QByteArray &r : m_fx.sim->receivedWithCommand(node, 0x17)) {
             if (quint8(r[2]) != 0)
                 continue;
             const int first = quint8(r[4]) * 14;
@@ -103,19 +73,13 @@ class TestExtendedKeysSim : public QObject
 private slots:
     void initTestCase()
     {
-        DDataManager::instance();
-        CVelkanXML_Init();
+        DevicePageFixture::initStore();
         DHookBackend::setInstance(std::make_unique<DFakeHookBackend>());
     }
 
-    void init()
-    {
-        m_sim = std::make_unique<KbSimFixture>();
-        QVERIFY2(m_sim->start(), qPrintable(m_sim->lastError()));
-        QCOMPARE(CVelkanHid_Init(), 0);
-    }
+    void init() { QVERIFY2(m_fx.start(), qPrintable(m_fx.lastError())); }
 
-    void cleanup() { m_sim.reset(); }
+    void cleanup() { m_fx.stop(); }
 
     void lightAndConnection_data()
     {
@@ -131,8 +95,8 @@ private slots:
     {
         QFETCH(QJsonObject, knobs);
         QFETCH(bool, succeeds);
-        const QString node = m_sim->plug("VK87RGB");
-        auto page = openPage();
+        const QString node = m_fx.sim->plug("VK87RGB");
+        auto page = m_fx.makePage(DevicePageFixture::opened());
         QVERIFY(page);
         page->show();
         DCustomKeysPage *tab = page->customKeysPage();
@@ -142,29 +106,29 @@ private slots:
             return tab->pageForButton(function)->findChild<QRadioButton *>(QLatin1String(name));
         };
 
-        QVERIFY(clickKey(58)); // F1: Stop back light
+        QVERIFY(DevicePageFixture::clickKey(58)); // F1: Stop back light
         button("toolButton_KBLightAbout")->click();
         radio(20, "radioButton_StopBackLight")->click();
         QCOMPARE(toast.last().at(0).toString(), QStringLiteral("Operate successful"));
         QVERIFY(DDataManager::instance()->getKeyDecButtonMap().value(58)->isMarked());
-        QVERIFY(clickKey(59)); // F2: Close side light
+        QVERIFY(DevicePageFixture::clickKey(59)); // F2: Close side light
         button("toolButton_SideLightAbout")->click();
         radio(30, "radioButton_CloseSideLight")->click();
-        QVERIFY(clickKey(60)); // F3: Bluetooth 2
+        QVERIFY(DevicePageFixture::clickKey(60)); // F3: Bluetooth 2
         button("toolButton_KeyConfigFunction")->click();
         radio(19, "radioButton_Pattern2")->click();
 
         // F1 again: its page with "Stop back light" checked.
-        QVERIFY(clickKey(58));
+        QVERIFY(DevicePageFixture::clickKey(58));
         QCOMPARE(tab->currentButtonId(), 20);
         QVERIFY(radio(20, "radioButton_StopBackLight")->isChecked());
-        QVERIFY(clickKey(59));
+        QVERIFY(DevicePageFixture::clickKey(59));
         QCOMPARE(tab->currentButtonId(), 30);
         QVERIFY(radio(30, "radioButton_CloseSideLight")->isChecked());
 
-        m_sim->clearLog(node);
+        m_fx.sim->clearLog(node);
         if (!knobs.isEmpty())
-            QVERIFY(m_sim->fault(node, knobs));
+            QVERIFY(m_fx.sim->fault(node, knobs));
         if (!succeeds) {
             // The keyboard leaves mid-way: a failure is reported, the stored functions stay.
             QVERIFY(!download(page.get(), tab));
@@ -211,15 +175,15 @@ private slots:
         CVelkanXML_SeniorKey_CreateProFileXmlParentNode(senior.constData());
         DDataManager::instance()->setXmlSeniorKeyPath(senior.constData());
 
-        const QString node = m_sim->plug("VK75HE-RGB", QJsonObject{{"mode", mode}});
+        const QString node = m_fx.sim->plug("VK75HE-RGB", QJsonObject{{"mode", mode}});
         QVERIFY(!node.isEmpty());
-        auto page = openPage();
+        auto page = m_fx.makePage(DevicePageFixture::opened());
         QVERIFY(page);
         page->show();
         QCOMPARE(DDataManager::instance()->getGamePadMode(), mode);
         DCustomKeysPage *tab = page->customKeysPage();
         QSignalSpy toast(tab, &DCustomKeysPage::sigSomeMessageTip_CustomKeysPage);
-        QVERIFY(clickKey(58));
+        QVERIFY(DevicePageFixture::clickKey(58));
         if (!control.isEmpty()) {
             tab->findChild<CustomButton *>(QStringLiteral("toolButton_GamePad"))->click();
             QWidget *view = tab->pageForButton(45);
@@ -245,17 +209,17 @@ private slots:
         }
         QCOMPARE(toast.last().at(0).toString(), QStringLiteral("Operate successful"));
 
-        m_sim->clearLog(node);
+        m_fx.sim->clearLog(node);
         QVERIFY(download(page.get(), tab));
         QCOMPARE(kept(node, 58), entry);
         QCOMPARE(sentEntry(node, 58), entry);
         if (control.isEmpty()) {
             // The advanced key went first, into slot 0, as a mod-tap.
-            const QList<QByteArray> sent = m_sim->receivedWithCommand(node, 0x2A);
+            const QList<QByteArray> sent = m_fx.sim->receivedWithCommand(node, 0x2A);
             QVERIFY(!sent.isEmpty());
             QCOMPARE(quint8(sent.first()[2]), quint8(0));
             QCOMPARE(quint8(sent.first()[6]), quint8(2));
-            const QJsonObject kept = m_sim->state(node)["seniorKeys"].toObject();
+            const QJsonObject kept = m_fx.sim->state(node)["seniorKeys"].toObject();
             QVERIFY(kept.contains(QStringLiteral("0")));
             QCOMPARE(QByteArray::fromHex(kept["0"].toString().toLatin1()).at(0), char(2));
         }

@@ -8,7 +8,7 @@
 
 #include "DDataManager.h"
 #include "DDeviceKeyboardLink.h"
-#include "KbSimFixture.h"
+#include "SimKeyboards.h"
 #include "MainHidInterFace.h"
 
 namespace {
@@ -33,15 +33,6 @@ QString tag(const QByteArray& r)
     return QString("%1").arg(cmd, 2, 16, QChar('0')).toUpper();
 }
 
-hidStructInfoAll record(const QString& likeName, const QString& path)
-{
-    hidStructInfoAll d{};
-    qstrncpy(d.likeName, likeName.toUtf8().constData(), sizeof(d.likeName));
-    qstrncpy(d.hidPath, path.toLatin1().constData(), sizeof(d.hidPath));
-    qstrncpy(d.deviceType, "keyboard", sizeof(d.deviceType));
-    return d;
-}
-
 } // namespace
 
 class tst_DeviceLink : public QObject
@@ -49,14 +40,14 @@ class tst_DeviceLink : public QObject
     Q_OBJECT
 
 private:
-    KbSimFixture* m_sim = nullptr;
+    SimKeyboards m_kb;
     QTemporaryDir m_dir;
 
     // Received reports as tags, handshakes left out.
     QStringList tags(const QString& node)
     {
         QStringList out;
-        for (const QByteArray& r : m_sim->received(node)) {
+        for (const QByteArray& r : m_kb.sim->received(node)) {
             if (r != head({0x00, 0x00, 0x00, 0x00, 0x00, 0x01}))
                 out << tag(r);
         }
@@ -67,19 +58,15 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        DDataManager::instance();
-        CVelkanXML_Init();
+        SimKeyboards::initStore();
     }
     void init()
     {
-        m_sim = new KbSimFixture;
-        QVERIFY2(m_sim->start(), qPrintable(m_sim->lastError()));
-        QCOMPARE(CVelkanHid_Init(), 0);
+        QVERIFY2(m_kb.start(), qPrintable(m_kb.lastError()));
     }
     void cleanup()
     {
-        delete m_sim;
-        m_sim = nullptr;
+        m_kb.stop();
     }
 
     void openingExchange_data();
@@ -107,21 +94,21 @@ void tst_DeviceLink::openingExchange()
 {
     QFETCH(QString, model);
     QFETCH(QStringList, expected);
-    const QString node = m_sim->plug(model);
+    const QString node = m_kb.sim->plug(model);
     QVERIFY(!node.isEmpty());
 
     DDeviceKeyboardLink link;
     QSignalSpy layout(&link, &DDeviceKeyboardLink::sigWaitForDataReturn_0x0d);
-    link.init(1, record(model, m_sim->pathOf(node)));
+    link.init(1, SimKeyboards::record(model, m_kb.sim->pathOf(node)));
     QVERIFY(link.getMainHidInterFace());
     QVERIFY(link.getMainHidInterFace()->isHidOpen());
     QTRY_VERIFY(link.isDeviceInfoReady());
     QTRY_COMPARE(layout.size(), 1);
-    QCOMPARE(layout.at(0).at(0).toString(), m_sim->pathOf(node));
+    QCOMPARE(layout.at(0).at(0).toString(), m_kb.sim->pathOf(node));
     QCOMPARE(tags(node), expected);
-    QCOMPARE(m_sim->received(node).first(), head({0x00, 0x00, 0x00, 0x00, 0x00, 0x01}));
+    QCOMPARE(m_kb.sim->received(node).first(), head({0x00, 0x00, 0x00, 0x00, 0x00, 0x01}));
 
-    const QJsonObject state = m_sim->state(node);
+    const QJsonObject state = m_kb.sim->state(node);
     QCOMPARE(link.getSN(), state.value("serial").toString());
     QVERIFY(!link.getKeyboardLightCapabilityInfo().modeList.isEmpty());
     QVERIFY(link.getKeyboardLightConfig().brightness >= 1);
@@ -148,62 +135,62 @@ void tst_DeviceLink::wrongSerialReplacedAndKept_data()
 void tst_DeviceLink::wrongSerialReplacedAndKept()
 {
     QFETCH(int, length);
-    const QString node = m_sim->plug("VK87RGB");
-    QVERIFY(m_sim->fault(node, {{"serialLength", length}}));
+    const QString node = m_kb.sim->plug("VK87RGB");
+    QVERIFY(m_kb.sim->fault(node, {{"serialLength", length}}));
     DDeviceKeyboardLink link;
-    link.init(1, record("VK87RGB", m_sim->pathOf(node)));
-    QTRY_COMPARE(m_sim->receivedWithCommand(node, 0x15).size(), 1);
-    const QByteArray written = m_sim->receivedWithCommand(node, 0x15).first();
+    link.init(1, SimKeyboards::record("VK87RGB", m_kb.sim->pathOf(node)));
+    QTRY_COMPARE(m_kb.sim->receivedWithCommand(node, 0x15).size(), 1);
+    const QByteArray written = m_kb.sim->receivedWithCommand(node, 0x15).first();
     QCOMPARE(static_cast<int>(written.at(0)), 1);
     QCOMPARE(static_cast<int>(written.at(5)), 0x20);
     QCOMPARE(QString::fromLatin1(written.mid(6, 32)), link.getSN());
     QVERIFY(QRegularExpression("^[0-9a-f]{32}$").match(link.getSN()).hasMatch());
     QVERIFY(written.mid(38).count('\0') == 26);
-    QTRY_COMPARE(m_sim->state(node).value("serial").toString(), link.getSN());
+    QTRY_COMPARE(m_kb.sim->state(node).value("serial").toString(), link.getSN());
     // Written before the light inquiries.
     QCOMPARE(tags(node).mid(0, 3), (QStringList{"14", "15", "06/01"}));
 
     // Serial-number replies that answer no query change nothing: neither a
     // bad one nor a valid foreign one; nothing is written.
-    m_sim->clearLog(node);
+    m_kb.sim->clearLog(node);
     const QString kept = link.getSN();
     for (const QByteArray &sn : {QByteArray("../../../../etc/passwd/xxxxxxxxx"),
                                  QByteArray("0123456789abcdef0123456789ABCDEF")}) {
         QByteArray stray = head({0x01, 0x15, 0, 0, 0, 0x20});
         stray.replace(6, 32, sn);
-        QVERIFY(m_sim->sendRaw(node, stray));
+        QVERIFY(m_kb.sim->sendRaw(node, stray));
     }
     // A key report sent after them is answered after they were handled.
-    QVERIFY(m_sim->sendKeys(node, QByteArray::fromHex("0000040000000000")));
-    QTRY_VERIFY(!m_sim->receivedWithCommand(node, 0x03).isEmpty());
-    QCOMPARE(m_sim->receivedWithCommand(node, 0x15).size(), 0);
+    QVERIFY(m_kb.sim->sendKeys(node, QByteArray::fromHex("0000040000000000")));
+    QTRY_VERIFY(!m_kb.sim->receivedWithCommand(node, 0x03).isEmpty());
+    QCOMPARE(m_kb.sim->receivedWithCommand(node, 0x15).size(), 0);
     QCOMPARE(link.getSN(), kept);
 }
 
 void tst_DeviceLink::keyEchoes()
 {
-    const QString node = m_sim->plug("VK87RGB");
+    const QString node = m_kb.sim->plug("VK87RGB");
     DDeviceKeyboardLink link;
-    link.init(1, record("VK87RGB", m_sim->pathOf(node)));
+    link.init(1, SimKeyboards::record("VK87RGB", m_kb.sim->pathOf(node)));
     QTRY_VERIFY(link.isDeviceInfoReady());
-    m_sim->clearLog(node);
+    m_kb.sim->clearLog(node);
 
-    QVERIFY(m_sim->sendKeys(node, QByteArray::fromHex("0200040500000000")));
-    QTRY_COMPARE(m_sim->receivedWithCommand(node, 0x03).size(), 1);
-    QCOMPARE(m_sim->receivedWithCommand(node, 0x03).first(),
+    QVERIFY(m_kb.sim->sendKeys(node, QByteArray::fromHex("0200040500000000")));
+    QTRY_COMPARE(m_kb.sim->receivedWithCommand(node, 0x03).size(), 1);
+    QCOMPARE(m_kb.sim->receivedWithCommand(node, 0x03).first(),
              head({0x01, 0x03, 0, 0, 0, 9, 0x02, 0x00, 0x04, 0x05}));
-    QVERIFY(m_sim->sendKeys(node, QByteArray::fromHex("0000050000000000")));
-    QTRY_COMPARE(m_sim->receivedWithCommand(node, 0x03).size(), 2);
-    QCOMPARE(m_sim->receivedWithCommand(node, 0x03).at(1), head({0x01, 0x03, 0, 0, 0, 9, 0, 0, 0x05}));
+    QVERIFY(m_kb.sim->sendKeys(node, QByteArray::fromHex("0000050000000000")));
+    QTRY_COMPARE(m_kb.sim->receivedWithCommand(node, 0x03).size(), 2);
+    QCOMPARE(m_kb.sim->receivedWithCommand(node, 0x03).at(1), head({0x01, 0x03, 0, 0, 0, 9, 0, 0, 0x05}));
 
     QByteArray full = head({0x01, 0x05, 0, 0, 0, 13});
     for (int i = 6; i < 64; ++i)
         full[i] = static_cast<char>(i);
-    QVERIFY(m_sim->sendRaw(node, full));
-    QTRY_COMPARE(m_sim->receivedWithCommand(node, 0x04).size(), 1);
+    QVERIFY(m_kb.sim->sendRaw(node, full));
+    QTRY_COMPARE(m_kb.sim->receivedWithCommand(node, 0x04).size(), 1);
     QByteArray expected = head({0x01, 0x04, 0, 0, 0, 0x15});
     expected.replace(6, 13, full.mid(6, 13));
-    QCOMPARE(m_sim->receivedWithCommand(node, 0x04).first(), expected);
+    QCOMPARE(m_kb.sim->receivedWithCommand(node, 0x04).first(), expected);
 }
 
 void tst_DeviceLink::winLockFilterOnTheWire()
@@ -213,28 +200,28 @@ void tst_DeviceLink::winLockFilterOnTheWire()
     QVERIFY(CVelkanXML_CreateProFileXmlParentNode(path.constData(), "1", "One", 0));
     QVERIFY(CVelkanXML_AddProFileFunctionInfo(path.constData(), "1", "1", "0", "0", "1"));
 
-    const QString node = m_sim->plug("VK87RGB");
+    const QString node = m_kb.sim->plug("VK87RGB");
     DDeviceKeyboardLink link;
     link.setXmlProfilePath(path.constData());
-    link.init(1, record("VK87RGB", m_sim->pathOf(node)));
+    link.init(1, SimKeyboards::record("VK87RGB", m_kb.sim->pathOf(node)));
     QTRY_VERIFY(link.isDeviceInfoReady());
-    QVERIFY(m_sim->sendStatus(node, {{"winLock", true}}));
+    QVERIFY(m_kb.sim->sendStatus(node, {{"winLock", true}}));
     QTRY_VERIFY(link.isWinLockOn());
-    m_sim->clearLog(node);
+    m_kb.sim->clearLog(node);
 
-    QVERIFY(m_sim->sendKeys(node, QByteArray::fromHex("0800040000000000"))); // Left GUI + A
-    QTRY_COMPARE(m_sim->receivedWithCommand(node, 0x03).size(), 1);
-    QCOMPARE(m_sim->receivedWithCommand(node, 0x03).at(0), head({0x01, 0x03, 0, 0, 0, 9, 0, 0, 0x04}));
-    QVERIFY(m_sim->sendKeys(node, QByteArray::fromHex("0400042B00000000"))); // Alt + A + Tab
-    QTRY_COMPARE(m_sim->receivedWithCommand(node, 0x03).size(), 2);
-    QCOMPARE(m_sim->receivedWithCommand(node, 0x03).at(1), head({0x01, 0x03, 0, 0, 0, 9, 0x04, 0, 0x04}));
+    QVERIFY(m_kb.sim->sendKeys(node, QByteArray::fromHex("0800040000000000"))); // Left GUI + A
+    QTRY_COMPARE(m_kb.sim->receivedWithCommand(node, 0x03).size(), 1);
+    QCOMPARE(m_kb.sim->receivedWithCommand(node, 0x03).at(0), head({0x01, 0x03, 0, 0, 0, 9, 0, 0, 0x04}));
+    QVERIFY(m_kb.sim->sendKeys(node, QByteArray::fromHex("0400042B00000000"))); // Alt + A + Tab
+    QTRY_COMPARE(m_kb.sim->receivedWithCommand(node, 0x03).size(), 2);
+    QCOMPARE(m_kb.sim->receivedWithCommand(node, 0x03).at(1), head({0x01, 0x03, 0, 0, 0, 9, 0x04, 0, 0x04}));
 }
 
 void tst_DeviceLink::lightTimeoutReachesTheDataManager()
 {
-    const QString node = m_sim->plug("VK87RGB");
+    const QString node = m_kb.sim->plug("VK87RGB");
     DDeviceKeyboardLink link;
-    link.init(1, record("VK87RGB", m_sim->pathOf(node)));
+    link.init(1, SimKeyboards::record("VK87RGB", m_kb.sim->pathOf(node)));
     MainHidInterFace* worker = link.getMainHidInterFace();
     QVERIFY(worker && worker->isHidOpen());
     QSignalSpy next(DDataManager::instance(), &DDataManager::sigUpdateAllKeysRgbTimeout_NextSend);
@@ -247,7 +234,7 @@ void tst_DeviceLink::lightTimeoutReachesTheDataManager()
 void tst_DeviceLink::failedOpenLeavesNoWorker()
 {
     DDeviceKeyboardLink link;
-    link.init(1, record("VK87RGB", "\\\\?\\hid#vid_3d5c&pid_8701&mi_01#kbsim404"));
+    link.init(1, SimKeyboards::record("VK87RGB", "\\\\?\\hid#vid_3d5c&pid_8701&mi_01#kbsim404"));
     QVERIFY(link.getMainHidInterFace());
     QVERIFY(!link.getMainHidInterFace()->isHidOpen());
     QVERIFY(!link.getMainHidInterFace()->isRunning());
@@ -259,21 +246,21 @@ void tst_DeviceLink::failedOpenLeavesNoWorker()
 
 void tst_DeviceLink::destroyedLinkStopsItsWorker()
 {
-    const QString node = m_sim->plug("VK87RGB");
+    const QString node = m_kb.sim->plug("VK87RGB");
     auto* link = new DDeviceKeyboardLink;
-    link->init(1, record("VK87RGB", m_sim->pathOf(node)));
+    link->init(1, SimKeyboards::record("VK87RGB", m_kb.sim->pathOf(node)));
     QPointer<MainHidInterFace> worker = link->getMainHidInterFace();
     QTRY_VERIFY(link->isDeviceInfoReady());
     QVERIFY(worker->isRunning());
     delete link;
     QVERIFY(worker.isNull());
-    const int seen = m_sim->received(node).size();
+    const int seen = m_kb.sim->received(node).size();
     QTest::qWait(1200); // past one handshake period
-    QCOMPARE(m_sim->received(node).size(), seen);
+    QCOMPARE(m_kb.sim->received(node).size(), seen);
 
     // The keyboard can be opened again by a new link.
     DDeviceKeyboardLink again;
-    again.init(2, record("VK87RGB", m_sim->pathOf(node)));
+    again.init(2, SimKeyboards::record("VK87RGB", m_kb.sim->pathOf(node)));
     QTRY_VERIFY(again.isDeviceInfoReady());
 }
 

@@ -11,7 +11,7 @@
 
 #include "DDataManager.h"
 #include "DDeviceHidCmdSend.h"
-#include "KbSimFixture.h"
+#include "SimKeyboards.h"
 #include "MainHidInterFace.h"
 
 namespace {
@@ -74,7 +74,7 @@ class tst_HidWorker : public QObject
     Q_OBJECT
 
 private:
-    KbSimFixture* m_sim = nullptr;
+    SimKeyboards m_kb;
     QString m_node;
 
 private slots:
@@ -99,18 +99,15 @@ private slots:
 
 void tst_HidWorker::init()
 {
-    m_sim = new KbSimFixture;
-    QVERIFY2(m_sim->start(), qPrintable(m_sim->lastError()));
-    QCOMPARE(CVelkanHid_Init(), 0);
-    m_node = m_sim->plug("VK75HE-RGB");
+    QVERIFY2(m_kb.start(), qPrintable(m_kb.lastError()));
+    m_node = m_kb.sim->plug("VK75HE-RGB");
     QVERIFY(!m_node.isEmpty());
 }
 
 void tst_HidWorker::cleanup()
 {
     DDataManager::instance()->setHasSideLight(false);
-    delete m_sim;
-    m_sim = nullptr;
+    m_kb.stop();
 }
 
 void tst_HidWorker::notOpenRefusesEverything()
@@ -126,30 +123,30 @@ void tst_HidWorker::notOpenRefusesEverything()
     QVERIFY(!worker.isHidOpen());
     QCOMPARE(worker.pushCmdData(bytes(r)), -1);
     QCOMPARE(worker.closeHid(), 0);
-    QVERIFY(m_sim->received(m_node).isEmpty());
+    QVERIFY(m_kb.sim->received(m_node).isEmpty());
 }
 
 void tst_HidWorker::openSendsHandshakeThenSerialQuery()
 {
     MainHidInterFace worker(7, "VK75HE-RGB");
     QSignalSpy opened(&worker, &MainHidInterFace::sigOpenHidSuccessful);
-    QCOMPARE(worker.openHid(m_sim->pathOf(m_node)), 0);
+    QCOMPARE(worker.openHid(m_kb.sim->pathOf(m_node)), 0);
     QVERIFY(worker.isHidOpen());
     QCOMPARE(opened.size(), 1);
     QCOMPARE(worker.pendingCommandCount(), 2);
     // Nothing moves before the thread runs.
-    QVERIFY(m_sim->received(m_node).isEmpty());
+    QVERIFY(m_kb.sim->received(m_node).isEmpty());
 
     QSignalSpy sn(&worker, &MainHidInterFace::sigHidSnGetOver);
     worker.start();
-    QTRY_COMPARE(m_sim->received(m_node).size(), 2);
-    QCOMPARE(m_sim->received(m_node).at(0), kHandshake);
-    QCOMPARE(m_sim->received(m_node).at(1), kSerialQuery);
+    QTRY_COMPARE(m_kb.sim->received(m_node).size(), 2);
+    QCOMPARE(m_kb.sim->received(m_node).at(0), kHandshake);
+    QCOMPARE(m_kb.sim->received(m_node).at(1), kSerialQuery);
     QTRY_COMPARE(sn.size(), 1);
     const QByteArray reply = sn.at(0).at(0).toByteArray();
     QCOMPARE(reply.size(), 64);
     QCOMPARE(static_cast<int>(reply.at(1)), 0x15);
-    QCOMPARE(reply.mid(6, 32), m_sim->state(m_node).value("serial").toString().toLatin1());
+    QCOMPARE(reply.mid(6, 32), m_kb.sim->state(m_node).value("serial").toString().toLatin1());
     QCOMPARE(sn.at(0).at(1).toString(), QString("VK75HE-RGB"));
     worker.closeHid();
 }
@@ -157,7 +154,7 @@ void tst_HidWorker::openSendsHandshakeThenSerialQuery()
 void tst_HidWorker::commandQueueIsBounded()
 {
     MainHidInterFace worker(7, "VK87RGB");
-    QCOMPARE(worker.openHid(m_sim->pathOf(m_node)), 0);
+    QCOMPARE(worker.openHid(m_kb.sim->pathOf(m_node)), 0);
     // The thread does not run yet: nothing drains the queue.
     QCOMPARE(worker.pendingCommandCount(), 2);
     const QByteArray key = head({0x01, 0x03, 0x00, 0x09});
@@ -172,18 +169,18 @@ void tst_HidWorker::commandQueueIsBounded()
     worker.start();
     QTRY_VERIFY_WITH_TIMEOUT(worker.pendingCommandCount() == 0, 30000);
     QCOMPARE(worker.pushCmdData(bytes(key)), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(m_sim->receivedWithCommand(m_node, 0x03).size(), accepted + 1, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_kb.sim->receivedWithCommand(m_node, 0x03).size(), accepted + 1, 30000);
     worker.closeHid();
 }
 
 void tst_HidWorker::handshakeEverySecond()
 {
     MainHidInterFace worker(1, "VK75HE-RGB");
-    QCOMPARE(worker.openHid(m_sim->pathOf(m_node)), 0);
+    QCOMPARE(worker.openHid(m_kb.sim->pathOf(m_node)), 0);
     worker.start();
     auto handshakes = [&] {
         int n = 0;
-        for (const QByteArray& r : m_sim->received(m_node))
+        for (const QByteArray& r : m_kb.sim->received(m_node))
             n += r == kHandshake;
         return n;
     };
@@ -198,7 +195,7 @@ void tst_HidWorker::handshakeEverySecond()
 void tst_HidWorker::commandsGoBeforeLightFrames()
 {
     MainHidInterFace worker(1, "VK75HE-RGB");
-    QCOMPARE(worker.openHid(m_sim->pathOf(m_node)), 0);
+    QCOMPARE(worker.openHid(m_kb.sim->pathOf(m_node)), 0);
     worker.setLightSendEnabled(true);
     QCOMPARE(worker.lightBatchDepth(), 9);
     for (int i = 0; i < 10; ++i)
@@ -210,8 +207,8 @@ void tst_HidWorker::commandsGoBeforeLightFrames()
     for (const QByteArray& c : commands)
         QCOMPARE(worker.pushCmdData(bytes(c)), 0);
     worker.start();
-    QTRY_COMPARE(withoutHandshakes(m_sim->received(m_node)).size(), 1 + 3 + 10);
-    const QList<QByteArray> got = withoutHandshakes(m_sim->received(m_node));
+    QTRY_COMPARE(withoutHandshakes(m_kb.sim->received(m_node)).size(), 1 + 3 + 10);
+    const QList<QByteArray> got = withoutHandshakes(m_kb.sim->received(m_node));
     QCOMPARE(got.at(0), kSerialQuery);
     QCOMPARE(got.mid(1, 3), commands);
     for (int i = 0; i < 10; ++i)
@@ -224,14 +221,14 @@ void tst_HidWorker::writesAreAFrameApart()
     // A batch goes out back to back, but never two reports in one 1 ms frame:
     // not in the batch, nor after an idle wait, nor when light frames follow.
     MainHidInterFace worker(1, "VK75HE");
-    QCOMPARE(worker.openHid(m_sim->pathOf(m_node)), 0);
+    QCOMPARE(worker.openHid(m_kb.sim->pathOf(m_node)), 0);
     worker.setLightSendEnabled(true);
     {
         std::lock_guard<std::mutex> lock(g_writeLock);
         g_writeTimes.clear();
     }
     worker.start();
-    QTRY_COMPARE(m_sim->received(m_node).size(), 2);
+    QTRY_COMPARE(m_kb.sim->received(m_node).size(), 2);
     QTest::qWait(20); // idle now
     QList<QByteArray> sent;
     for (int i = 0; i < 20; ++i) {
@@ -242,8 +239,8 @@ void tst_HidWorker::writesAreAFrameApart()
     }
     for (int i = 0; i < 10; ++i)
         QCOMPARE(worker.hidApi_WriteLight(bytes(lightFrame(i))), 0);
-    QTRY_COMPARE(withoutHandshakes(m_sim->received(m_node)).size(), 1 + 20 + 10);
-    const QList<QByteArray> got = withoutHandshakes(m_sim->received(m_node));
+    QTRY_COMPARE(withoutHandshakes(m_kb.sim->received(m_node)).size(), 1 + 20 + 10);
+    const QList<QByteArray> got = withoutHandshakes(m_kb.sim->received(m_node));
     QCOMPARE(got.mid(1, 20), sent);
     worker.closeHid();
     std::lock_guard<std::mutex> lock(g_writeLock);
@@ -259,7 +256,7 @@ void tst_HidWorker::writesAreAFrameApart()
 void tst_HidWorker::lightBatchOfTenThenNewBatch()
 {
     MainHidInterFace worker(1, "VK75HE-RGB");
-    QCOMPARE(worker.openHid(m_sim->pathOf(m_node)), 0);
+    QCOMPARE(worker.openHid(m_kb.sim->pathOf(m_node)), 0);
     worker.setLightSendEnabled(true);
     QList<int> results;
     for (int i = 0; i < 12; ++i)
@@ -276,7 +273,7 @@ void tst_HidWorker::lightBatchOfTenThenNewBatch()
     QCOMPARE(worker.hidApi_WriteLight(bytes(lightFrame(30))), 1);
     QTRY_COMPARE(worker.pendingLightCount(), 0);
     QList<QByteArray> frames;
-    for (const QByteArray& r : m_sim->received(m_node)) {
+    for (const QByteArray& r : m_kb.sim->received(m_node)) {
         if (static_cast<unsigned char>(r.at(1)) == 0x0E)
             frames << r;
     }
@@ -290,7 +287,7 @@ void tst_HidWorker::lightBatchOfTenThenNewBatch()
 void tst_HidWorker::lightBatchDepthFollowsSideLight()
 {
     MainHidInterFace worker(1, "VK75HE-RGB");
-    QCOMPARE(worker.openHid(m_sim->pathOf(m_node)), 0);
+    QCOMPARE(worker.openHid(m_kb.sim->pathOf(m_node)), 0);
     worker.setLightSendEnabled(true);
     DDataManager::instance()->setHasSideLight(true);
     QCOMPARE(worker.lightBatchDepth(), 10);
@@ -311,7 +308,7 @@ void tst_HidWorker::lightBatchDepthFollowsSideLight()
 void tst_HidWorker::lightSendingDisabledQueuesNothing()
 {
     MainHidInterFace worker(1, "VK75HE-RGB");
-    QCOMPARE(worker.openHid(m_sim->pathOf(m_node)), 0);
+    QCOMPARE(worker.openHid(m_kb.sim->pathOf(m_node)), 0);
     worker.start();
     for (int i = 0; i < 15; ++i)
         QCOMPARE(worker.hidApi_WriteLight(bytes(lightFrame(i))), 0);
@@ -359,7 +356,7 @@ void tst_HidWorker::watchdog()
 void tst_HidWorker::repliesReachTheirSignals()
 {
     MainHidInterFace worker(3, "VK75HE-RGB");
-    QCOMPARE(worker.openHid(m_sim->pathOf(m_node)), 0);
+    QCOMPARE(worker.openHid(m_kb.sim->pathOf(m_node)), 0);
     QSignalSpy sn(&worker, &MainHidInterFace::sigHidSnGetOver);
     QSignalSpy data(&worker, &MainHidInterFace::sigHidDataArrived);
     worker.start();
@@ -369,9 +366,9 @@ void tst_HidWorker::repliesReachTheirSignals()
 
     QByteArray serial = head({0x01, 0x15, 0, 0, 0, 0x20});
     serial.replace(6, 3, "abc");
-    QVERIFY(m_sim->sendRaw(m_node, serial));
+    QVERIFY(m_kb.sim->sendRaw(m_node, serial));
     QByteArray odd = head({0x01, 0x77, 0x05});
-    QVERIFY(m_sim->sendRaw(m_node, odd));
+    QVERIFY(m_kb.sim->sendRaw(m_node, odd));
     QTRY_COMPARE(data.size(), 1);
     QTRY_COMPARE(sn.size(), 1);
     QCOMPARE(sn.at(0).at(0).toByteArray(), serial);
@@ -384,9 +381,9 @@ void tst_HidWorker::repliesReachTheirSignals()
 void tst_HidWorker::closeJoinsAndStopsTraffic()
 {
     auto* worker = new MainHidInterFace(1, "VK75HE-RGB");
-    QCOMPARE(worker->openHid(m_sim->pathOf(m_node)), 0);
+    QCOMPARE(worker->openHid(m_kb.sim->pathOf(m_node)), 0);
     worker->start();
-    QTRY_VERIFY(m_sim->received(m_node).size() >= 2);
+    QTRY_VERIFY(m_kb.sim->received(m_node).size() >= 2);
     QCOMPARE(worker->closeHid(), 0);
     QVERIFY(worker->isFinished());
     QVERIFY(!worker->isHidOpen());
@@ -394,26 +391,26 @@ void tst_HidWorker::closeJoinsAndStopsTraffic()
     QCOMPARE(worker->pushCmdData(bytes(r)), -1);
     QCOMPARE(worker->hidApi_WriteLight(bytes(r)), -1);
     QCOMPARE(worker->closeHid(), 0); // twice is harmless
-    const int seen = m_sim->received(m_node).size();
+    const int seen = m_kb.sim->received(m_node).size();
     delete worker;
     QTest::qWait(100);
-    QCOMPARE(m_sim->received(m_node).size(), seen);
+    QCOMPARE(m_kb.sim->received(m_node).size(), seen);
 
     // Destroying a running worker without closing first also joins it.
     auto* running = new MainHidInterFace(2, "VK75HE-RGB");
-    QCOMPARE(running->openHid(m_sim->pathOf(m_node)), 0);
+    QCOMPARE(running->openHid(m_kb.sim->pathOf(m_node)), 0);
     running->start();
-    QTRY_VERIFY(m_sim->received(m_node).size() >= seen + 2);
+    QTRY_VERIFY(m_kb.sim->received(m_node).size() >= seen + 2);
     delete running;
 }
 
 void tst_HidWorker::unpluggedDeviceEndsTheWorker()
 {
     MainHidInterFace worker(1, "VK75HE-RGB");
-    QCOMPARE(worker.openHid(m_sim->pathOf(m_node)), 0);
+    QCOMPARE(worker.openHid(m_kb.sim->pathOf(m_node)), 0);
     worker.start();
-    QTRY_VERIFY(m_sim->received(m_node).size() >= 2);
-    QVERIFY(m_sim->unplug(m_node));
+    QTRY_VERIFY(m_kb.sim->received(m_node).size() >= 2);
+    QVERIFY(m_kb.sim->unplug(m_node));
     QTRY_VERIFY_WITH_TIMEOUT(worker.isFinished(), 5000);
     QVERIFY(!worker.isHidOpen());
     QCOMPARE(worker.closeHid(), 0);

@@ -12,18 +12,10 @@
 
 #include "DDataManager.h"
 #include "DDeviceKeyboardLink.h"
-#include "KbSimFixture.h"
+#include "SimKeyboards.h"
 #include "keyinject/DKeyInjector.h"
 
 namespace {
-hidStructInfoAll record(const QString& likeName, const QString& path)
-{
-    hidStructInfoAll d{};
-    qstrncpy(d.likeName, likeName.toUtf8().constData(), sizeof(d.likeName));
-    qstrncpy(d.hidPath, path.toLatin1().constData(), sizeof(d.hidPath));
-    qstrncpy(d.deviceType, "keyboard", sizeof(d.deviceType));
-    return d;
-}
 } // namespace
 
 class tst_HostActions : public QObject
@@ -32,7 +24,7 @@ class tst_HostActions : public QObject
 
 private:
     QTemporaryDir m_dir;
-    KbSimFixture* m_sim = nullptr;
+    SimKeyboards m_kb;
     QByteArray m_profile;
 
 private slots:
@@ -41,16 +33,13 @@ private slots:
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             QSKIP("needs an X server (run with the x11 label)");
         QVERIFY(m_dir.isValid());
-        DDataManager::instance();
-        CVelkanXML_Init();
+        SimKeyboards::initStore();
         m_profile = m_dir.filePath("profile.xml").toLocal8Bit();
         QVERIFY(CVelkanXML_CreateXMLFile(m_profile.constData()));
         QVERIFY(CVelkanXML_CreateProFileXmlParentNode(m_profile.constData(), "1", "One", 0));
-        m_sim = new KbSimFixture;
-        QVERIFY2(m_sim->start(), qPrintable(m_sim->lastError()));
-        QCOMPARE(CVelkanHid_Init(), 0);
+        QVERIFY2(m_kb.start(), qPrintable(m_kb.lastError()));
     }
-    void cleanupTestCase() { delete m_sim; }
+    void cleanupTestCase() { m_kb.stop(); }
 
     void textKeyPastesIntoFocusedEdit();
     void launchKeyStartsProgram();
@@ -61,10 +50,10 @@ void tst_HostActions::textKeyPastesIntoFocusedEdit()
     const QString text = QString::fromUtf8("héllo wörld 42");
     QVERIFY(CVelkanXML_AddProFileMacroWithKeyInfoItem(m_profile.constData(), "1", "30", "1", "6", "1", "0",
                                                       text.toUtf8().constData()));
-    const QString node = m_sim->plug("VK87RGB");
+    const QString node = m_kb.sim->plug("VK87RGB");
     DDeviceKeyboardLink link;
     link.setXmlProfilePath(m_profile.constData());
-    link.init(1, record("VK87RGB", m_sim->pathOf(node)));
+    link.init(1, SimKeyboards::record("VK87RGB", m_kb.sim->pathOf(node)));
     QTRY_VERIFY(link.isDeviceInfoReady());
 
     QLineEdit edit;
@@ -75,8 +64,8 @@ void tst_HostActions::textKeyPastesIntoFocusedEdit()
     edit.setFocus();
     QTRY_VERIFY(edit.hasFocus());
 
-    QVERIFY(m_sim->sendKeyEvent(node, 30, false)); // a release does nothing
-    QVERIFY(m_sim->sendKeyEvent(node, 30, true));
+    QVERIFY(m_kb.sim->sendKeyEvent(node, 30, false)); // a release does nothing
+    QVERIFY(m_kb.sim->sendKeyEvent(node, 30, true));
     QTRY_COMPARE(edit.text(), text);
     QCOMPARE(QGuiApplication::clipboard()->text(), text);
     QTest::qWait(100);
@@ -95,15 +84,15 @@ void tst_HostActions::launchKeyStartsProgram()
     QVERIFY(CVelkanXML_AddProFileMacroWithKeyInfoItem(m_profile.constData(), "1", "31", "2", "8", "1", "0",
                                                       script.toUtf8().constData()));
 
-    const QString node = m_sim->plug("VK87RGB");
+    const QString node = m_kb.sim->plug("VK87RGB");
     DDeviceKeyboardLink link;
     link.setXmlProfilePath(m_profile.constData());
-    link.init(1, record("VK87RGB", m_sim->pathOf(node)));
+    link.init(1, SimKeyboards::record("VK87RGB", m_kb.sim->pathOf(node)));
     QTRY_VERIFY(link.isDeviceInfoReady());
-    QVERIFY(m_sim->sendKeyEvent(node, 31, false));
+    QVERIFY(m_kb.sim->sendKeyEvent(node, 31, false));
     QTest::qWait(200);
     QVERIFY(!QFile::exists(marker));
-    QVERIFY(m_sim->sendKeyEvent(node, 31, true));
+    QVERIFY(m_kb.sim->sendKeyEvent(node, 31, true));
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 10000);
 }
 

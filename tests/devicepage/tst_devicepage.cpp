@@ -14,7 +14,7 @@
 #include "DDeviceListItem.h"
 #include "DDevicePage.h"
 #include "DMagneticReports.h"
-#include "KbSimFixture.h"
+#include "DevicePageFixture.h"
 #include "MainHidInterFace.h"
 #include "DProfileNameValidator.h"
 #include "DProfileStore.h"
@@ -69,61 +69,22 @@ class tst_DevicePage : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<KbSimFixture> m_sim;
-
-    // Builds a page and waits until its first device list is loaded (and the
-    // first keyboard, if any, opened).
-    std::unique_ptr<DDevicePage> makePage()
-    {
-        auto page = std::make_unique<DDevicePage>();
-        page->resize(1658, 869);
-        QSignalSpy checked(page.get(), &DDevicePage::sigHaveCheckUpgradeFirmwareNUC);
-        if (!checked.wait(20000))
-            return nullptr;
-        return page;
-    }
-
-    DDeviceListItem *cardOf(DDevicePage &page, const QString &likeName, bool online = true)
-    {
-        for (DDeviceListItem *c : page.deviceCards())
-            if (likeNameOf(c) == likeName && (c->getOnlineStatus() == 1) == online)
-                return c;
-        return nullptr;
-    }
-
-    bool clickCard(DDevicePage &page, DDeviceListItem *card)
-    {
-        QSignalSpy opened(&page, &DDevicePage::sigDeviceOpened);
-        QTest::mouseClick(card, Qt::LeftButton);
-        return opened.count() > 0 || opened.wait(30000);
-    }
+    DevicePageFixture m_fx;
 
 private slots:
-    void initTestCase()
-    {
-        DDataManager::instance();
-        CVelkanXML_Init();
-    }
+    void initTestCase() { DevicePageFixture::initStore(); }
 
-    void init()
-    {
-        m_sim = std::make_unique<KbSimFixture>();
-        QVERIFY2(m_sim->start(), qPrintable(m_sim->lastError()));
-        QCOMPARE(CVelkanHid_Init(), 0);
-    }
+    void init() { QVERIFY2(m_fx.start(), qPrintable(m_fx.lastError())); }
 
-    void cleanup()
-    {
-        m_sim.reset();
-    }
+    void cleanup() { m_fx.stop(); }
 
     void listOrderAndTexts()
     {
-        const QString a = m_sim->plug("VK87RGB");
-        const QString b = m_sim->plug("VK75HE-RGB");
-        const QString d = m_sim->plug("VK68W-RGB", QJsonObject{{"dongle", true}, {"reachable", false}});
+        const QString a = m_fx.sim->plug("VK87RGB");
+        const QString b = m_fx.sim->plug("VK75HE-RGB");
+        const QString d = m_fx.sim->plug("VK68W-RGB", QJsonObject{{"dongle", true}, {"reachable", false}});
         QVERIFY(!a.isEmpty() && !b.isEmpty() && !d.isEmpty());
-        auto page = makePage();
+        auto page = m_fx.makePage();
         QVERIFY(page);
         const QStringList texts = cardTexts(*page);
         // Wired (the open one first), then the dongle, then every model not present.
@@ -135,7 +96,7 @@ private slots:
             QVERIFY2(texts.at(i).endsWith("(OffLine)"), qPrintable(texts.at(i)));
         QVERIFY(page->currentKeyboardLink());
         QCOMPARE(shownPage(*page), QStringLiteral("page_HaveDevice"));
-        QCOMPARE(page->dongleStatusMap().value(m_sim->pathOf(d)), 1);
+        QCOMPARE(page->dongleStatusMap().value(m_fx.sim->pathOf(d)), 1);
 
         // The lighting engine runs with the page's key grid.
         lightDealMain *engine = page->lightDeal();
@@ -156,13 +117,13 @@ private slots:
 
     void openingCreatesFoldersAndFilesOnce()
     {
-        const QString node = m_sim->plug("VK75HE-RGB", QJsonObject{{"mode", 1}});
+        const QString node = m_fx.sim->plug("VK75HE-RGB", QJsonObject{{"mode", 1}});
         QVERIFY(!node.isEmpty());
         QString sn;
         QString folder;
         QDateTime stamp;
         {
-            auto page = makePage();
+            auto page = m_fx.makePage();
             QVERIFY(page);
             QVERIFY(page->currentKeyboardLink());
             sn = page->serialNumber();
@@ -185,7 +146,7 @@ private slots:
             QVERIFY(CVelkanXML_ModifyXMLFileProfileIndex(page->xmlProfilePath().constData(), 2));
         }
         QTest::qWait(50);
-        auto again = makePage();
+        auto again = m_fx.makePage();
         QVERIFY(again);
         QCOMPARE(again->deviceFolder(), folder);
         QCOMPARE(again->currentProfileIndex(), 2);
@@ -196,8 +157,8 @@ private slots:
 
     void magneticReadBackInKeyOrder()
     {
-        const QString node = m_sim->plug("VK75HE-RGB");
-        auto page = makePage();
+        const QString node = m_fx.sim->plug("VK75HE-RGB");
+        auto page = m_fx.makePage();
         QVERIFY(page);
         QVERIFY(page->currentKeyboardLink());
         // Give three keys values of their own in the keyboard, then open it again.
@@ -211,13 +172,13 @@ private slots:
                                                                 w.press, w.release, w.qp, w.qr);
             QVERIFY(page->currentHidInterFace()->pushCmdData(reinterpret_cast<const unsigned char *>(r.constData())) >= 0);
         }
-        QTRY_COMPARE(m_sim->receivedWithCommand(node, 0x29).size() >= 3, true);
-        const QString other = m_sim->plug("VK87RGB");
+        QTRY_COMPARE(m_fx.sim->receivedWithCommand(node, 0x29).size() >= 3, true);
+        const QString other = m_fx.sim->plug("VK87RGB");
         page->hidDeviceConnectChanging(11, "hidPath");
-        QTRY_VERIFY(cardOf(*page, "VK87RGB"));
-        QVERIFY(clickCard(*page, cardOf(*page, "VK87RGB")));
-        m_sim->clearLog(node);
-        QVERIFY(clickCard(*page, cardOf(*page, "VK75HE-RGB")));
+        QTRY_VERIFY(m_fx.cardOf(*page, "VK87RGB"));
+        QVERIFY(m_fx.clickCard(*page, m_fx.cardOf(*page, "VK87RGB")));
+        m_fx.sim->clearLog(node);
+        QVERIFY(m_fx.clickCard(*page, m_fx.cardOf(*page, "VK75HE-RGB")));
         QCOMPARE(QString::fromUtf8(page->currentDeviceListItem()->getHidStructInfo().likeName), QStringLiteral("VK75HE-RGB"));
 
         // One query per key with a code, in the order of the layout's key list.
@@ -226,7 +187,7 @@ private slots:
             if (k->getKeyDec() != 0)
                 expected << QPoint(k->getIndexX(), k->getIndexY());
         QList<QPoint> asked;
-        for (const QByteArray &r : m_sim->receivedWithCommand(node, 0x29)) {
+        for (const QByteArray &r : m_fx.sim->receivedWithCommand(node, 0x29)) {
             const QPoint key(static_cast<unsigned char>(r.at(7)), static_cast<unsigned char>(r.at(8)));
             // A key asked again after a slow answer counts once.
             if (static_cast<unsigned char>(r.at(6)) == 0x05 && (asked.isEmpty() || asked.last() != key))
@@ -261,8 +222,8 @@ private slots:
 
     void lateAndStrayMagneticAnswers()
     {
-        const QString node = m_sim->plug("VK75HE-RGB");
-        auto page = makePage();
+        const QString node = m_fx.sim->plug("VK75HE-RGB");
+        auto page = m_fx.makePage();
         QVERIFY(page && page->currentKeyboardLink());
         char path[256] = {};
         DDataManager::instance()->getXmlAxisTriggerDataPath(path);
@@ -278,7 +239,7 @@ private slots:
 
         // From now on the keyboard answers nothing; the answers below come late,
         // twice for one key, and without any query.
-        QVERIFY(m_sim->fault(node, QJsonObject{{"silent", true}}));
+        QVERIFY(m_fx.sim->fault(node, QJsonObject{{"silent", true}}));
         DDeviceKeyboardLink *link = page->currentKeyboardLink();
         auto answer = [link](int mode, int press) {
             QByteArray r(64, '\0');
@@ -343,20 +304,20 @@ private slots:
 
     void removingTheOpenKeyboardOpensTheNext()
     {
-        const QString a = m_sim->plug("VK87RGB");
-        const QString b = m_sim->plug("VK61EMB-RGB");
-        auto page = makePage();
+        const QString a = m_fx.sim->plug("VK87RGB");
+        const QString b = m_fx.sim->plug("VK61EMB-RGB");
+        auto page = m_fx.makePage();
         QVERIFY(page);
         const QString openPath = QString::fromLatin1(page->currentDeviceListItem()->getHidStructInfo().hidPath);
-        const QString gone = openPath == m_sim->pathOf(a) ? a : b;
+        const QString gone = openPath == m_fx.sim->pathOf(a) ? a : b;
         const QString stays = gone == a ? b : a;
         QSignalSpy removed(page.get(), &DDevicePage::sigRemoveCurrentOpenHid);
         QSignalSpy opened(page.get(), &DDevicePage::sigDeviceOpened);
-        QVERIFY(m_sim->unplug(gone));
+        QVERIFY(m_fx.sim->unplug(gone));
         page->hidDeviceConnectChanging(12, "hidPath");
         QTRY_COMPARE(opened.count(), 1);
         QCOMPARE(removed.count(), 1);
-        QCOMPARE(QString::fromLatin1(page->currentDeviceListItem()->getHidStructInfo().hidPath), m_sim->pathOf(stays));
+        QCOMPARE(QString::fromLatin1(page->currentDeviceListItem()->getHidStructInfo().hidPath), m_fx.sim->pathOf(stays));
         QVERIFY(!page->linkPaths().contains(openPath));
         // The gone keyboard's card is a not-connected card now, after the online ones.
         const QStringList texts = cardTexts(*page);
@@ -380,13 +341,13 @@ private slots:
     {
         QFETCH(QStringList, steps);
         QMap<QString, QString> nodes;
-        nodes["VK75HE-RGB"] = m_sim->plug("VK75HE-RGB");
-        nodes["VK68W-RGB"] = m_sim->plug("VK68W-RGB");
-        auto page = makePage();
+        nodes["VK75HE-RGB"] = m_fx.sim->plug("VK75HE-RGB");
+        nodes["VK68W-RGB"] = m_fx.sim->plug("VK68W-RGB");
+        auto page = m_fx.makePage();
         QVERIFY(page);
         page->show();
         if (likeNameOf(page->currentDeviceListItem()) != "VK75HE-RGB")
-            QVERIFY(clickCard(*page, cardOf(*page, "VK75HE-RGB")));
+            QVERIFY(m_fx.clickCard(*page, m_fx.cardOf(*page, "VK75HE-RGB")));
 
         auto checkPicture = [&](const char *when) {
             QTRY_VERIFY(!page->isHotPlugBusy() && !page->isDeviceOpening());
@@ -429,15 +390,15 @@ private slots:
         for (const QString &step : steps) {
             const QString model = step.mid(1);
             if (step.startsWith('-'))
-                QVERIFY(m_sim->unplug(nodes.value(model)));
+                QVERIFY(m_fx.sim->unplug(nodes.value(model)));
             else
-                nodes[model] = m_sim->plug(model);
+                nodes[model] = m_fx.sim->plug(model);
             page->hidDeviceConnectChanging(step.startsWith('-') ? 12 : 11, "hidPath");
             if (step.startsWith('+')) {
                 // A keyboard reports its status on its own; a gamepad model names its mode in it.
                 QTRY_VERIFY(!page->isHotPlugBusy() && !page->isDeviceOpening());
                 for (int i = 0; i < 3; ++i) {
-                    QVERIFY(m_sim->sendStatus(nodes[model], QJsonObject{{"battery", 80}}));
+                    QVERIFY(m_fx.sim->sendStatus(nodes[model], QJsonObject{{"battery", 80}}));
                     QTest::qWait(100);
                 }
             }
@@ -467,8 +428,8 @@ private slots:
             if (type == QtWarningMsg && msg.contains("cannot be saved"))
                 warnings << msg;
         });
-        const QString node = m_sim->plug("VK87RGB");
-        auto page = makePage();
+        const QString node = m_fx.sim->plug("VK87RGB");
+        auto page = m_fx.makePage();
         QVERIFY(page);
         QTRY_VERIFY(page->currentKeyboardLink());
         QCOMPARE(warnings.size(), 1);
@@ -476,10 +437,10 @@ private slots:
         QVERIFY2(page->noticeText().contains("cannot be saved") && page->noticeText().contains(blocker),
                  qPrintable(page->noticeText()));
         // Opening the keyboard again says nothing more.
-        QVERIFY(m_sim->unplug(node));
+        QVERIFY(m_fx.sim->unplug(node));
         page->hidDeviceConnectChanging(12, "hidPath");
         QTRY_VERIFY(!page->currentKeyboardLink());
-        m_sim->plug("VK87RGB");
+        m_fx.sim->plug("VK87RGB");
         page->hidDeviceConnectChanging(11, "hidPath");
         QTRY_VERIFY(page->currentKeyboardLink() && !page->isDeviceOpening());
         QTest::qWait(100);
@@ -490,32 +451,32 @@ private slots:
 
     void twoQuickArrivalsAreBothListed()
     {
-        auto page = makePage();
+        auto page = m_fx.makePage();
         QVERIFY(page);
         QVERIFY(!page->currentKeyboardLink());
         QCOMPARE(shownPage(*page), QStringLiteral("page_TipShow"));
         const int cards = page->deviceCards().size();
-        const QString a = m_sim->plug("VK87RGB");
-        const QString b = m_sim->plug("VK61SRV-RGB");
+        const QString a = m_fx.sim->plug("VK87RGB");
+        const QString b = m_fx.sim->plug("VK61SRV-RGB");
         // Two notifications close together: the second arrives while the first is handled.
         page->hidDeviceConnectChanging(11, "hidPath");
         page->hidDeviceConnectChanging(11, "hidPath");
         QTRY_VERIFY(page->linkPaths().size() == 2 && !page->isHotPlugBusy() && !page->isDeviceOpening());
-        QVERIFY(cardOf(*page, "VK87RGB"));
-        QVERIFY(cardOf(*page, "VK61SRV-RGB"));
+        QVERIFY(m_fx.cardOf(*page, "VK87RGB"));
+        QVERIFY(m_fx.cardOf(*page, "VK61SRV-RGB"));
         QCOMPARE(page->deviceCards().size(), cards);
         QVERIFY(page->currentKeyboardLink());
     }
 
     void twoOfOneModelRemovedTogetherLeaveOneCard()
     {
-        const QString a = m_sim->plug("VK87RGB");
-        const QString b = m_sim->plug("VK87RGB");
-        auto page = makePage();
+        const QString a = m_fx.sim->plug("VK87RGB");
+        const QString b = m_fx.sim->plug("VK87RGB");
+        auto page = m_fx.makePage();
         QVERIFY(page);
         QCOMPARE(cardTexts(*page).filter("VK87RGB|").size(), 2);
-        QVERIFY(m_sim->unplug(a));
-        QVERIFY(m_sim->unplug(b));
+        QVERIFY(m_fx.sim->unplug(a));
+        QVERIFY(m_fx.sim->unplug(b));
         page->hidDeviceConnectChanging(12, "hidPath");
         QTRY_VERIFY(!page->isHotPlugBusy() && !page->isDeviceOpening());
         QTest::qWait(50);
@@ -524,7 +485,7 @@ private slots:
         QVERIFY(!page->currentKeyboardLink());
         QCOMPARE(shownPage(*page), QStringLiteral("page_TipShow"));
         // Every card in the list is still known to the page: plugging the model again reuses it.
-        const QString c = m_sim->plug("VK87RGB");
+        const QString c = m_fx.sim->plug("VK87RGB");
         page->hidDeviceConnectChanging(11, "hidPath");
         QTRY_VERIFY(page->currentKeyboardLink());
         QCOMPARE(cardTexts(*page).filter("VK87RGB|").size(), 1);
@@ -532,46 +493,46 @@ private slots:
 
     void dongleBecomingReachableOpensItsKeyboard()
     {
-        const QString d = m_sim->plug("VK68W-RGB", QJsonObject{{"dongle", true}, {"reachable", false}});
-        auto page = makePage();
+        const QString d = m_fx.sim->plug("VK68W-RGB", QJsonObject{{"dongle", true}, {"reachable", false}});
+        auto page = m_fx.makePage();
         QVERIFY(page);
         QVERIFY(!page->currentKeyboardLink());
-        QVERIFY(cardOf(*page, "VK68W-RGB", false));
+        QVERIFY(m_fx.cardOf(*page, "VK68W-RGB", false));
         QSignalSpy opened(page.get(), &DDevicePage::sigDeviceOpened);
-        QVERIFY(m_sim->setReachable(d, true));
+        QVERIFY(m_fx.sim->setReachable(d, true));
         QTRY_COMPARE(opened.count(), 1);
         QCOMPARE(opened.first().first().toBool(), true);
         QVERIFY(page->currentKeyboardLink());
-        QCOMPARE(QString::fromLatin1(page->currentDeviceListItem()->getHidStructInfo().hidPath), m_sim->pathOf(d));
+        QCOMPARE(QString::fromLatin1(page->currentDeviceListItem()->getHidStructInfo().hidPath), m_fx.sim->pathOf(d));
         QCOMPARE(page->deviceCards().first()->deviceText(), QStringLiteral("2.4G RGB Keyboard(2.4G)"));
         // Lost again: the page has nothing to show.
-        QVERIFY(m_sim->setReachable(d, false));
+        QVERIFY(m_fx.sim->setReachable(d, false));
         QTRY_VERIFY(!page->currentKeyboardLink());
         QCOMPARE(shownPage(*page), QStringLiteral("page_TipShow"));
     }
 
     void arrivingDongleStartsUnreachable()
     {
-        auto page = makePage();
+        auto page = m_fx.makePage();
         QVERIFY(page && !page->currentKeyboardLink());
-        const QString d = m_sim->plug("VK68W-RGB", QJsonObject{{"dongle", true}, {"reachable", false}});
+        const QString d = m_fx.sim->plug("VK68W-RGB", QJsonObject{{"dongle", true}, {"reachable", false}});
         page->hidDeviceConnectChanging(11, "hidPath");
         QTRY_VERIFY(page->linkPaths().size() == 1 && !page->isHotPlugBusy());
-        QCOMPARE(page->dongleStatusMap().value(m_sim->pathOf(d), -1), 1);
+        QCOMPARE(page->dongleStatusMap().value(m_fx.sim->pathOf(d), -1), 1);
         QVERIFY(!page->currentKeyboardLink());
-        QVERIFY(cardOf(*page, "VK68W-RGB", false));
+        QVERIFY(m_fx.cardOf(*page, "VK68W-RGB", false));
         QSignalSpy opened(page.get(), &DDevicePage::sigDeviceOpened);
-        QVERIFY(m_sim->setReachable(d, true));
+        QVERIFY(m_fx.sim->setReachable(d, true));
         QTRY_COMPARE(opened.count(), 1);
         QVERIFY(page->currentKeyboardLink());
-        QCOMPARE(page->dongleStatusMap().value(m_sim->pathOf(d), -1), 0);
+        QCOMPARE(page->dongleStatusMap().value(m_fx.sim->pathOf(d), -1), 0);
     }
 
     void unansweredSerialQueryFailsTheOpening()
     {
-        const QString node = m_sim->plug("VK87RGB");
-        QVERIFY(m_sim->fault(node, QJsonObject{{"silent", true}}));
-        auto page = makePage();
+        const QString node = m_fx.sim->plug("VK87RGB");
+        QVERIFY(m_fx.sim->fault(node, QJsonObject{{"silent", true}}));
+        auto page = m_fx.makePage();
         QVERIFY(page);
         QCOMPARE(page->noticeText(), QStringLiteral("Failed to open the device, please try again"));
         QCOMPARE(shownPage(*page), QStringLiteral("page_TipShow"));
@@ -584,8 +545,8 @@ private slots:
 
     void sleepTimeAcknowledgement()
     {
-        const QString node = m_sim->plug("VK87RGB");
-        auto page = makePage();
+        const QString node = m_fx.sim->plug("VK87RGB");
+        auto page = m_fx.makePage();
         QVERIFY(page && page->currentKeyboardLink());
         DPerformancePage *perf = page->performancePage();
         emit perf->sigLightAndKeyboardSleepTime(600, 300, 0);
@@ -593,22 +554,22 @@ private slots:
                  QStringLiteral("The time when the light enters sleep cannot be longer than the keyboard enters sleep"));
         emit perf->sigLightAndKeyboardSleepTime(120, 240, 0);
         QCOMPARE(page->noticeText(), QStringLiteral("Keyboard enters sleep time is too short"));
-        QCOMPARE(m_sim->receivedWithCommand(node, 0x13, 1).size(), 0);
+        QCOMPARE(m_fx.sim->receivedWithCommand(node, 0x13, 1).size(), 0);
 
         emit perf->sigLightAndKeyboardSleepTime(0, 300, 1);
         QCOMPARE(page->noticeText(), QStringLiteral("Sleep time has been set"));
-        QCOMPARE(m_sim->receivedWithCommand(node, 0x13, 1).size(), 1);
+        QCOMPARE(m_fx.sim->receivedWithCommand(node, 0x13, 1).size(), 1);
         sleepTimeInfo info{-1, -1};
         QVERIFY(CVelkanXML_GetProFileIntoSleepTimeInfo(page->xmlProfilePath().constData(),
                                                        QByteArray::number(page->currentProfileIndex()).constData(), &info));
         QCOMPARE(info.lightSleepTime, 0);
         QCOMPARE(info.keyboardSleepTime, 5);
 
-        QVERIFY(m_sim->fault(node, QJsonObject{{"noAck", true}}));
+        QVERIFY(m_fx.sim->fault(node, QJsonObject{{"noAck", true}}));
         emit perf->sigLightAndKeyboardSleepTime(60, 1200, 0);
         QCOMPARE(page->noticeText(), QStringLiteral("Sleep time set failed"));
         // The keyboard got the times; only its confirmation was missing.
-        QTRY_COMPARE(m_sim->receivedWithCommand(node, 0x13, 1).size(), 2);
+        QTRY_COMPARE(m_fx.sim->receivedWithCommand(node, 0x13, 1).size(), 2);
         QVERIFY(CVelkanXML_GetProFileIntoSleepTimeInfo(page->xmlProfilePath().constData(),
                                                        QByteArray::number(page->currentProfileIndex()).constData(), &info));
         QCOMPARE(info.keyboardSleepTime, 5);
@@ -616,14 +577,14 @@ private slots:
 
     void refusedReportsAreFailures()
     {
-        const QString node = m_sim->plug("VK87RGB");
-        auto page = makePage();
+        const QString node = m_fx.sim->plug("VK87RGB");
+        auto page = m_fx.makePage();
         QVERIFY(page && page->currentKeyboardLink());
         emit page->performancePage()->sigResetoreCurrentProfile();
         QCOMPARE(page->noticeText(), QStringLiteral("Operate successful"));
-        QTRY_COMPARE(m_sim->receivedWithCommand(node, 0x13, 0).size(), 1);
+        QTRY_COMPARE(m_fx.sim->receivedWithCommand(node, 0x13, 0).size(), 1);
         // The keyboard goes away before the page hears of it: its worker refuses reports.
-        QVERIFY(m_sim->unplug(node));
+        QVERIFY(m_fx.sim->unplug(node));
         QTRY_VERIFY(!page->currentHidInterFace()->isHidOpen());
         emit page->performancePage()->sigResetoreCurrentProfile();
         QCOMPARE(page->noticeText(), QStringLiteral("Operate failed"));
@@ -636,8 +597,8 @@ private slots:
 
     void profileSwitchKeyToMissingProfileChangesNothing()
     {
-        m_sim->plug("VK87RGB");
-        auto page = makePage();
+        m_fx.sim->plug("VK87RGB");
+        auto page = m_fx.makePage();
         QVERIFY(page && page->currentKeyboardLink());
         page->onProfileCreate();
         QCOMPARE(page->currentProfileIndex(), 1);
@@ -652,8 +613,8 @@ private slots:
 
     void profileOperationsThroughThePage()
     {
-        m_sim->plug("VK87RGB");
-        auto page = makePage();
+        m_fx.sim->plug("VK87RGB");
+        auto page = m_fx.makePage();
         QVERIFY(page && page->currentKeyboardLink());
         auto *combo = child<QComboBox>(*page, "comboBox_profileList");
         QCOMPARE(combo->count(), 1);
@@ -714,8 +675,8 @@ private slots:
     // home; the import dialog where the last export went.
     void fileDialogsStartInFoldersThatExist()
     {
-        m_sim->plug("VK87RGB");
-        auto page = makePage();
+        m_fx.sim->plug("VK87RGB");
+        auto page = m_fx.makePage();
         QVERIFY(page && page->currentKeyboardLink());
         const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
         QDir(desktop).removeRecursively();
@@ -750,8 +711,8 @@ private slots:
     // shows it cut short, whole in the tool tip, and keeps its width.
     void longProfileNamesAreLimitedAndElided()
     {
-        m_sim->plug("VK87RGB");
-        auto page = makePage();
+        m_fx.sim->plug("VK87RGB");
+        auto page = m_fx.makePage();
         QVERIFY(page && page->currentKeyboardLink());
         page->show();
         auto *combo = child<QComboBox>(*page, "comboBox_profileList");
@@ -784,13 +745,13 @@ private slots:
     void unplugDuringTheOpening()
     {
         QFETCH(int, afterMs);
-        const QString wired = m_sim->plug("VK87RGB");
-        const QString magnetic = m_sim->plug("VK75HE-RGB");
-        auto page = makePage();
+        const QString wired = m_fx.sim->plug("VK87RGB");
+        const QString magnetic = m_fx.sim->plug("VK75HE-RGB");
+        auto page = m_fx.makePage();
         QVERIFY(page && page->currentKeyboardLink());
         // Open the magnetic keyboard and pull it out in the middle of its read-back.
-        QVERIFY(clickCard(*page, cardOf(*page, "VK75HE-RGB")));
-        QVERIFY(clickCard(*page, cardOf(*page, "VK87RGB")));
+        QVERIFY(m_fx.clickCard(*page, m_fx.cardOf(*page, "VK75HE-RGB")));
+        QVERIFY(m_fx.clickCard(*page, m_fx.cardOf(*page, "VK87RGB")));
         char path[256] = {};
         DDataManager::instance()->getXmlAxisTriggerDataPath(path);
         const QByteArray triggerPath(path);
@@ -799,17 +760,17 @@ private slots:
         QVERIFY(!before.empty());
 
         DDevicePage *p = page.get();
-        KbSimFixture *sim = m_sim.get();
+        KbSimFixture *sim = m_fx.sim.get();
         QTimer::singleShot(afterMs, p, [p, sim, magnetic] {
             sim->unplug(magnetic);
             p->hidDeviceConnectChanging(12, "hidPath");
         });
         QSignalSpy opened(p, &DDevicePage::sigDeviceOpened);
-        QTest::mouseClick(cardOf(*page, "VK75HE-RGB"), Qt::LeftButton);
+        QTest::mouseClick(m_fx.cardOf(*page, "VK75HE-RGB"), Qt::LeftButton);
         QTRY_VERIFY(!page->isDeviceOpening() && !page->isHotPlugBusy() && page->currentKeyboardLink());
         QTRY_COMPARE(QString::fromUtf8(page->currentDeviceListItem()->getHidStructInfo().likeName), QStringLiteral("VK87RGB"));
         QCOMPARE(page->linkPaths().size(), 1);
-        QVERIFY(cardOf(*page, "VK75HE-RGB", false));
+        QVERIFY(m_fx.cardOf(*page, "VK75HE-RGB", false));
         // What was stored for the magnetic keyboard is still there.
         std::list<axisTriggerDataInfo> after;
         QVERIFY(CVelkanXML_AxisTriggerData_SelectAllKeysDataInfo(triggerPath.constData(), "1", &after));
@@ -819,8 +780,8 @@ private slots:
 
     void tabsZoomAndTheTrackingStop()
     {
-        const QString node = m_sim->plug("VK75HE-RGB");
-        auto page = makePage();
+        const QString node = m_fx.sim->plug("VK75HE-RGB");
+        auto page = m_fx.makePage();
         QVERIFY(page && page->currentKeyboardLink());
         auto *trigger = child<CustomButton>(*page, "toolButton_TriggerSetting");
         auto *perf = child<CustomButton>(*page, "toolButton_Performance");
@@ -829,7 +790,7 @@ private slots:
         QVERIFY(!child<CustomButton>(*page, "toolButton_SnapTap")->isHidden());
         auto stops = [&] {
             int n = 0;
-            for (const QByteArray &r : m_sim->receivedWithCommand(node, 0x29))
+            for (const QByteArray &r : m_fx.sim->receivedWithCommand(node, 0x29))
                 if (static_cast<unsigned char>(r.at(6)) == 0x03 && static_cast<unsigned char>(r.at(5)) == 0x18)
                     ++n;
             return n;
@@ -839,7 +800,7 @@ private slots:
         QVERIFY(page->hasTabPage(0));
         for (int tab : {1, 2, 4})
             QVERIFY(!page->hasTabPage(tab));
-        m_sim->clearLog(node);
+        m_fx.sim->clearLog(node);
         trigger->click();
         QCOMPARE(page->currentPageIndex(), 4);
         QVERIFY(trigger->isSelected());
@@ -883,8 +844,8 @@ private slots:
 
     void fnLayerUsesItsOwnFile()
     {
-        m_sim->plug("VK87RGB");
-        auto page = makePage();
+        m_fx.sim->plug("VK87RGB");
+        auto page = m_fx.makePage();
         QVERIFY(page && page->currentKeyboardLink());
         QVERIFY(page->xmlProfilePath().endsWith("/appProfile_Default.xml"));
         emit page->customKeysPage()->sigDefaultLayerAndFnLayerSwitch(1);
@@ -902,15 +863,15 @@ private slots:
 
     void batteryAndCharging()
     {
-        const QString node = m_sim->plug("VK87RGB");
-        auto page = makePage();
+        const QString node = m_fx.sim->plug("VK87RGB");
+        auto page = m_fx.makePage();
         QVERIFY(page && page->currentKeyboardLink());
         const QString sn = page->serialNumber();
         auto *gauge = child<BatteryItem>(*page, "label_ElectricityNum");
         QCOMPARE(gauge->text(), QString::fromUtf8("电量显示")); // the form's text, drawn over by the gauge
         auto *charging = child<QLabel>(*page, "label_Charging");
         auto *mode = child<QLabel>(*page, "label_Mode");
-        QVERIFY(m_sim->sendStatus(node, QJsonObject{{"battery", 57}, {"charging", 0}}));
+        QVERIFY(m_fx.sim->sendStatus(node, QJsonObject{{"battery", 57}, {"charging", 0}}));
         QTRY_COMPARE(gauge->batteryLevel(), 57);
         QVERIFY(charging->isHidden());
         QCOMPARE(mode->text(), QStringLiteral("USB"));
@@ -920,7 +881,7 @@ private slots:
         QCOMPARE(gauge->batteryLevel(), 57);
         QCOMPARE(mode->text(), QStringLiteral("USB"));
         // Charging animates from 0; a further charging report does not restart it.
-        QVERIFY(m_sim->sendStatus(node, QJsonObject{{"battery", 40}, {"charging", 1}}));
+        QVERIFY(m_fx.sim->sendStatus(node, QJsonObject{{"battery", 40}, {"charging", 1}}));
         QTRY_VERIFY(!charging->isHidden());
         QVERIFY(!gauge->showPercentText());
         QTRY_VERIFY(gauge->batteryLevel() >= 5 && gauge->batteryLevel() < 40);
@@ -928,7 +889,7 @@ private slots:
         page->onSendChargingStatusAndElectricity(1, 40, 0, 0, sn);
         QVERIFY(gauge->batteryLevel() >= level);
         // Fully charged: the animation stops and the gauge shows 100.
-        QVERIFY(m_sim->sendStatus(node, QJsonObject{{"battery", 80}, {"charging", 2}}));
+        QVERIFY(m_fx.sim->sendStatus(node, QJsonObject{{"battery", 80}, {"charging", 2}}));
         QTRY_COMPARE(gauge->batteryLevel(), 100);
         QVERIFY(gauge->showPercentText());
         QTest::qWait(120);
@@ -937,10 +898,10 @@ private slots:
 
     void corruptProfileFileIsSetAsideAndRemade()
     {
-        const QString node = m_sim->plug("VK87RGB");
+        const QString node = m_fx.sim->plug("VK87RGB");
         QString file;
         {
-            auto page = makePage();
+            auto page = m_fx.makePage();
             QVERIFY(page && page->currentKeyboardLink());
             file = QString::fromLocal8Bit(page->xmlProfilePath());
         }
@@ -949,7 +910,7 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
             f.write("<profiles version=\"1\"><profile index=\"1\" name=");
         }
-        auto page = makePage();
+        auto page = m_fx.makePage();
         QVERIFY(page && page->currentKeyboardLink());
         QCOMPARE(QString::fromLocal8Bit(page->xmlProfilePath()), file);
         QCOMPARE(child<QComboBox>(*page, "comboBox_profileList")->count(), 1);
@@ -962,8 +923,8 @@ private slots:
 
     void lightModesGamepadAndMacroCopies()
     {
-        const QString node = m_sim->plug("VK87RGB");
-        auto page = makePage();
+        const QString node = m_fx.sim->plug("VK87RGB");
+        auto page = m_fx.makePage();
         QVERIFY(page && page->currentKeyboardLink());
         DLightsConfigPage *lights = page->lightsConfigPage();
         colorInfoData c{};
@@ -990,7 +951,7 @@ private slots:
 
         // "No" to the restart question sends nothing and shows the mode in force again.
         page->askYesNo = [](QWidget *, const QString &, const QString &) { return false; };
-        m_sim->clearLog(node);
+        m_fx.sim->clearLog(node);
         QWidget *gamePadGroup = page->performancePage()->findChild<QWidget *>(QStringLiteral("frame_GamePad"));
         // Built after the opening, the page already shows this keyboard's mode: none.
         QVERIFY(gamePadGroup && gamePadGroup->isHidden());
@@ -999,7 +960,7 @@ private slots:
         // Shown again for the keyboard's own mode: this one has none.
         QVERIFY(gamePadGroup->isHidden());
         QTest::qWait(50);
-        QCOMPARE(m_sim->receivedWithCommand(node, 0x13, 3).size(), 0);
+        QCOMPARE(m_fx.sim->receivedWithCommand(node, 0x13, 3).size(), 0);
 
         // An edited macro replaces the profile's copy only when a key plays it.
         QTemporaryDir dir;
@@ -1034,7 +995,7 @@ private slots:
     {
         DDataManager::instance()->setKeyCodeNameMap({});
         DDataManager::instance()->setVkToKeyDecMap({});
-        auto page = makePage();
+        auto page = m_fx.makePage();
         QVERIFY(page);
         // Key names and hook codes are there without any capture page.
         QCOMPARE(DDataManager::instance()->getKeyCodeNameMap().value(-10), QStringLiteral("Fn"));
@@ -1063,7 +1024,7 @@ private slots:
         QVERIFY(child<QLabel>(*page, "label_Tip")->styleSheet().contains(theme.TextCheckedColor));
         QTRY_VERIFY(child<QWidget>(*page, "widget_4")->styleSheet().contains("QScrollBar:vertical"));
 
-        m_sim->plug("VK87RGB");
+        m_fx.sim->plug("VK87RGB");
         page->hidDeviceConnectChanging(11, "hidPath");
         QTRY_VERIFY(page->currentKeyboardLink() && !page->isDeviceOpening());
         // The performance page reloads itself on a language change: its form's

@@ -14,7 +14,7 @@
 #include "DDeviceKeyboardLink.h"
 #include "DDeviceListItem.h"
 #include "DDevicePage.h"
-#include "KbSimFixture.h"
+#include "DevicePageFixture.h"
 
 namespace {
 
@@ -43,26 +43,14 @@ class tst_DevicePageFaults : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<KbSimFixture> m_sim;
+    DevicePageFixture m_fx;
 
 private slots:
-    void initTestCase()
-    {
-        DDataManager::instance();
-        CVelkanXML_Init();
-    }
+    void initTestCase() { DevicePageFixture::initStore(); }
 
-    void init()
-    {
-        m_sim = std::make_unique<KbSimFixture>();
-        QVERIFY2(m_sim->start(), qPrintable(m_sim->lastError()));
-        QCOMPARE(CVelkanHid_Init(), 0);
-    }
+    void init() { QVERIFY2(m_fx.start(), qPrintable(m_fx.lastError())); }
 
-    void cleanup()
-    {
-        m_sim.reset();
-    }
+    void cleanup() { m_fx.stop(); }
 
     // Answers late or not, the dongle's reach steady or flipping every 20 ms
     // through the whole listing and opening: the page ends with one card per
@@ -85,16 +73,16 @@ private slots:
         // Listed in path order: the dongle (pid 6802) is linked before the
         // wired keyboard (8701), so its status reports land while the page
         // still waits for the wired one.
-        const QString dongle = m_sim->plug("VK68W-RGB", QJsonObject{{"dongle", true}, {"reachable", true}});
-        const QString wired = m_sim->plug("VK87RGB");
+        const QString dongle = m_fx.sim->plug("VK68W-RGB", QJsonObject{{"dongle", true}, {"reachable", true}});
+        const QString wired = m_fx.sim->plug("VK87RGB");
         QVERIFY(!dongle.isEmpty() && !wired.isEmpty());
         for (const QString &n : {dongle, wired})
-            QVERIFY(m_sim->fault(n, QJsonObject{{"replyDelayMs", replyDelayMs}}));
+            QVERIFY(m_fx.sim->fault(n, QJsonObject{{"replyDelayMs", replyDelayMs}}));
 
         bool reachable = true;
         QTimer flipper;
         flipper.setInterval(20);
-        KbSimFixture *sim = m_sim.get();
+        KbSimFixture *sim = m_fx.sim.get();
         connect(&flipper, &QTimer::timeout, this, [&reachable, sim, dongle] {
             reachable = !reachable;
             sim->setReachable(dongle, reachable);
@@ -102,33 +90,34 @@ private slots:
         if (flipReach)
             flipper.start();
 
-        DDevicePage page;
-        page.resize(1658, 869);
-        QSignalSpy listed(&page, &DDevicePage::sigHaveCheckUpgradeFirmwareNUC);
-        QVERIFY(listed.wait(60000));
+        DevicePageFixture::PageOptions slow;
+        slow.listTimeoutMs = 60000;
+        const std::unique_ptr<DDevicePage> built = m_fx.makePage(slow);
+        QVERIFY2(built, qPrintable(m_fx.lastError()));
+        DDevicePage &page = *built;
         // Keep flipping a little after the first opening, then settle out of
         // reach so that the page must end showing the wired keyboard.
         if (flipReach)
             QTest::qWait(400);
         flipper.stop();
         if (reachable)
-            QVERIFY(m_sim->setReachable(dongle, false));
+            QVERIFY(m_fx.sim->setReachable(dongle, false));
         QTRY_VERIFY_WITH_TIMEOUT(!page.isDeviceOpening() && !page.isHotPlugBusy(), 60000);
-        QTRY_COMPARE_WITH_TIMEOUT(page.dongleStatusMap().value(m_sim->pathOf(dongle), -1), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(page.dongleStatusMap().value(m_fx.sim->pathOf(dongle), -1), 1, 20000);
 
         QCOMPARE(cardsFor(page, "VK68W-RGB"), 1);
         QCOMPARE(cardsFor(page, "VK87RGB"), 1);
         QStringList links = page.linkPaths();
         links.sort();
-        QStringList want{m_sim->pathOf(dongle), m_sim->pathOf(wired)};
+        QStringList want{m_fx.sim->pathOf(dongle), m_fx.sim->pathOf(wired)};
         want.sort();
         QCOMPARE(links, want);
         QTRY_VERIFY_WITH_TIMEOUT(page.currentKeyboardLink() && !page.isDeviceOpening(), 30000);
-        QCOMPARE(QString::fromLatin1(page.currentDeviceListItem()->getHidStructInfo().hidPath), m_sim->pathOf(wired));
+        QCOMPARE(QString::fromLatin1(page.currentDeviceListItem()->getHidStructInfo().hidPath), m_fx.sim->pathOf(wired));
         // The open keyboard still works: a key press comes back as its echo.
-        m_sim->clearLog(wired);
-        QVERIFY(m_sim->sendKeys(wired, QByteArray::fromHex("0000040000000000")));
-        QTRY_VERIFY_WITH_TIMEOUT(!m_sim->receivedWithCommand(wired, 0x03).isEmpty(), 10000);
+        m_fx.sim->clearLog(wired);
+        QVERIFY(m_fx.sim->sendKeys(wired, QByteArray::fromHex("0000040000000000")));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_fx.sim->receivedWithCommand(wired, 0x03).isEmpty(), 10000);
     }
 
     // Serial-number replies that answer no query, invalid and valid, sent
@@ -145,9 +134,9 @@ private slots:
     void straySerialReplies()
     {
         QFETCH(bool, blankSerial);
-        const QString node = m_sim->plug("VK87RGB", QJsonObject{{"blankSerial", blankSerial}});
+        const QString node = m_fx.sim->plug("VK87RGB", QJsonObject{{"blankSerial", blankSerial}});
         QVERIFY(!node.isEmpty());
-        KbSimFixture *sim = m_sim.get();
+        KbSimFixture *sim = m_fx.sim.get();
         int sent = 0;
         QTimer flood;
         flood.setInterval(1);
@@ -160,10 +149,11 @@ private slots:
             ++sent;
         });
         flood.start();
-        DDevicePage page;
-        page.resize(1658, 869);
-        QSignalSpy listed(&page, &DDevicePage::sigHaveCheckUpgradeFirmwareNUC);
-        QVERIFY(listed.wait(60000));
+        DevicePageFixture::PageOptions slow;
+        slow.listTimeoutMs = 60000;
+        const std::unique_ptr<DDevicePage> built = m_fx.makePage(slow);
+        QVERIFY2(built, qPrintable(m_fx.lastError()));
+        DDevicePage &page = *built;
         QTRY_VERIFY_WITH_TIMEOUT(page.currentKeyboardLink() && !page.isDeviceOpening(), 30000);
         const QString serial = page.currentKeyboardLink()->getSN();
         QVERIFY(DDeviceKeyboardLink::isValidSerialNumber(serial.toLatin1()));
@@ -175,17 +165,17 @@ private slots:
         QCOMPARE(page.currentKeyboardLink()->getSN(), serial);
         // Written once when the opening's answer was blank (or a stray blank
         // one came first and passed for it), never again.
-        const int writes = m_sim->receivedWithCommand(node, 0x15).size();
+        const int writes = m_fx.sim->receivedWithCommand(node, 0x15).size();
         QVERIFY2(writes <= 1, qPrintable(QString::number(writes)));
         if (blankSerial)
             QCOMPARE(writes, 1);
-        QCOMPARE(m_sim->state(node)["serial"].toString(), serial);
+        QCOMPARE(m_fx.sim->state(node)["serial"].toString(), serial);
 
-        m_sim->clearLog(node);
-        QVERIFY(m_sim->sendKeys(node, QByteArray::fromHex("0000040000000000")));
+        m_fx.sim->clearLog(node);
+        QVERIFY(m_fx.sim->sendKeys(node, QByteArray::fromHex("0000040000000000")));
         // A key echo normally takes a few milliseconds; behind a flooded
         // queue it took many seconds.
-        QTRY_VERIFY_WITH_TIMEOUT(!m_sim->receivedWithCommand(node, 0x03).isEmpty(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_fx.sim->receivedWithCommand(node, 0x03).isEmpty(), 3000);
     }
 };
 

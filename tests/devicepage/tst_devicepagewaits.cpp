@@ -19,7 +19,7 @@
 #include "DDevicePage.h"
 #include "DMagneticSettings.h"
 #include "DProfileStore.h"
-#include "KbSimFixture.h"
+#include "DevicePageFixture.h"
 #include "customKeys/DKeyFunctionStore.h"
 #include "devnotify/DeviceChangeNotifier.h"
 #include "hidDeviceJoinFrame.h"
@@ -122,38 +122,20 @@ class tst_DevicePageWaits : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<KbSimFixture> m_sim;
+    DevicePageFixture m_fx;
     std::unique_ptr<DDevicePage> m_page;
     Kb m_subject;          // the keyboard a handler begins with
     Kb m_other;            // the one the user opens during the wait
     QString m_replugged;   // the subject's node after a re-plug
     QList<QByteArray> m_subjectRx; // what the subject had received when it was pulled out
 
-    DDeviceListItem *cardOf(const QString &like)
-    {
-        for (DDeviceListItem *c : m_page->deviceCards())
-            if (QString::fromUtf8(c->getHidStructInfo().likeName) == like && c->getOnlineStatus() == 1)
-                return c;
-        return nullptr;
-    }
-
-    QString openLike() const
-    {
-        DDeviceListItem *c = m_page->currentDeviceListItem();
-        return c && m_page->currentKeyboardLink() ? QString::fromUtf8(c->getHidStructInfo().likeName) : QString();
-    }
+    DDeviceListItem *cardOf(const QString &like) { return DevicePageFixture::cardOf(*m_page, like); }
+    QString openLike() const { return DevicePageFixture::openLike(*m_page); }
 
     bool open(Kb &kb)
     {
-        if (openLike() != kb.like) {
-            DDeviceListItem *card = cardOf(kb.like);
-            if (!card)
-                return false;
-            QSignalSpy opened(m_page.get(), &DDevicePage::sigDeviceOpened);
-            QTest::mouseClick(card, Qt::LeftButton);
-            if (opened.isEmpty() && !opened.wait(30000))
-                return false;
-        }
+        if (!DevicePageFixture::openCard(*m_page, kb.like))
+            return false;
         kb.serial = m_page->serialNumber();
         kb.profile = (m_page->deviceFolder() + QStringLiteral("/appProfile_Default.xml")).toLocal8Bit();
         return openLike() == kb.like && !kb.profile.isEmpty();
@@ -163,21 +145,21 @@ private:
     // profile files), the subject open at the end.
     bool setUp(const QString &subject, const QString &other)
     {
-        m_subject = Kb{subject, m_sim->plug(subject), {}, {}};
-        m_other = Kb{other, m_sim->plug(other), {}, {}};
+        m_subject = Kb{subject, m_fx.sim->plug(subject), {}, {}};
+        m_other = Kb{other, m_fx.sim->plug(other), {}, {}};
         m_replugged.clear();
         m_subjectRx.clear();
         if (m_subject.node.isEmpty() || m_other.node.isEmpty())
             return false;
-        m_page = std::make_unique<DDevicePage>();
-        m_page->resize(1658, 869);
-        QSignalSpy listed(m_page.get(), &DDevicePage::sigHaveCheckUpgradeFirmwareNUC);
-        if (!listed.wait(30000))
+        DevicePageFixture::PageOptions o;
+        o.listTimeoutMs = 30000;
+        m_page = m_fx.makePage(o);
+        if (!m_page)
             return false;
         if (!open(m_other) || !open(m_subject))
             return false;
         QTest::qWait(100);
-        return m_sim->clearLog();
+        return m_fx.sim->clearLog();
     }
 
     // What the user does, or what happens to the keyboard, during a wait.
@@ -187,19 +169,19 @@ private:
             QTest::mouseClick(cardOf(m_other.like), Qt::LeftButton);
             return;
         }
-        m_subjectRx = m_sim->received(m_subject.node);
-        m_sim->unplug(m_subject.node);
+        m_subjectRx = m_fx.sim->received(m_subject.node);
+        m_fx.sim->unplug(m_subject.node);
         if (action == QLatin1String("replug"))
-            m_replugged = m_sim->plug(m_subject.like, QJsonObject{{"serial", m_subject.serial}});
+            m_replugged = m_fx.sim->plug(m_subject.like, QJsonObject{{"serial", m_subject.serial}});
         m_page->hidDeviceConnectChanging(12, QStringLiteral("hidPath"));
     }
 
     // Everything the subject received, across an unplug or re-plug.
     QList<QByteArray> subjectReceived()
     {
-        QList<QByteArray> all = m_subjectRx.isEmpty() ? m_sim->received(m_subject.node) : m_subjectRx;
+        QList<QByteArray> all = m_subjectRx.isEmpty() ? m_fx.sim->received(m_subject.node) : m_subjectRx;
         if (!m_replugged.isEmpty())
-            all += m_sim->received(m_replugged);
+            all += m_fx.sim->received(m_replugged);
         return all;
     }
 
@@ -210,23 +192,14 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        DDataManager::instance();
-        CVelkanXML_Init();
-    }
+    void initTestCase() { DevicePageFixture::initStore(); }
 
-    void init()
-    {
-        m_sim = std::make_unique<KbSimFixture>();
-        QVERIFY2(m_sim->start(), qPrintable(m_sim->lastError()));
-        QCOMPARE(CVelkanHid_Init(), 0);
-    }
+    void init() { QVERIFY2(m_fx.start(), qPrintable(m_fx.lastError())); }
 
     void cleanup()
     {
         m_page.reset();
-        m_sim.reset();
+        m_fx.stop();
     }
 
     void waitsActOnTheirOwnKeyboard_data()
@@ -253,12 +226,12 @@ private slots:
 
         if (wait == "sleep acknowledgement") {
             // Confirmed 700 ms late: the action comes first.
-            QVERIFY(m_sim->fault(m_subject.node, QJsonObject{{"ackDelayMs", 700}}));
+            QVERIFY(m_fx.sim->fault(m_subject.node, QJsonObject{{"ackDelayMs", 700}}));
             QTimer::singleShot(150, page, [this, action] { act(action); });
             emit page->performancePage()->sigLightAndKeyboardSleepTime(60, 1260, 0);
             settle();
             QCOMPARE(withCommand(subjectReceived(), 0x13, 1).size(), 1);
-            QCOMPARE(m_sim->receivedWithCommand(m_other.node, 0x13, 1).size(), 0);
+            QCOMPARE(m_fx.sim->receivedWithCommand(m_other.node, 0x13, 1).size(), 0);
             // Only a keyboard that confirmed has the times in its profile: the
             // subject when it stayed plugged, never the keyboard shown now.
             QCOMPARE(keyboardSleepMinutes(m_subject.profile) == 21, action == "switch");
@@ -273,7 +246,7 @@ private slots:
             emit page->performancePage()->sigSetCurrentGamePadModeIndex(1);
             settle();
             QCOMPARE(withCommand(subjectReceived(), 0x13, 3).size(), 0);
-            QCOMPARE(m_sim->receivedWithCommand(m_other.node, 0x13, 3).size(), 0);
+            QCOMPARE(m_fx.sim->receivedWithCommand(m_other.node, 0x13, 3).size(), 0);
             QVERIFY(page->restartAwaitedSerial().isEmpty());
         } else if (wait.startsWith("reset")) {
             for (const Kb *kb : {&m_subject, &m_other})
@@ -290,7 +263,7 @@ private slots:
             settle();
             // The keyboard shown afterwards is neither reset nor asked for its
             // magnetic data, and its profile keeps its key functions.
-            const QList<QByteArray> other = m_sim->received(m_other.node);
+            const QList<QByteArray> other = m_fx.sim->received(m_other.node);
             QCOMPARE(withCommand(other, 0x13, 0).size(), 0);
             QCOMPARE(withCommand(other, 0x29).size(), 0);
             QVERIFY(hasEscMarker(m_other.profile));
@@ -347,24 +320,24 @@ private slots:
             QVERIFY(result.wait(30000));
             settle();
             QCOMPARE(result.first().first().toInt(), 0);
-            const QList<QByteArray> other = m_sim->received(m_other.node);
+            const QList<QByteArray> other = m_fx.sim->received(m_other.node);
             for (int command : {0x17, 0x18, 0x2A, 0x90})
                 QCOMPARE(withCommand(other, command).size(), 0);
         } else if (wait == "calibration run") {
             page->onAllKeysCalibrationMode(0, 1);
-            QTRY_COMPARE(magnetic(m_sim->received(m_subject.node), 0x08).size(), 1);
+            QTRY_COMPARE(magnetic(m_fx.sim->received(m_subject.node), 0x08).size(), 1);
             QTRY_COMPARE(page->noticeText(), DMagneticSettings::calibrationStatusText(1));
             act(action);
             settle();
             // The keyboard calibrating reports its end: nothing the page shows is about it.
             const QString node = action == "switch" ? m_subject.node : m_replugged;
             if (!node.isEmpty()) {
-                QVERIFY(m_sim->sendRaw(node, calibrationAnswer(0)));
+                QVERIFY(m_fx.sim->sendRaw(node, calibrationAnswer(0)));
                 QTest::qWait(300);
             }
             QVERIFY2(page->noticeText() != DMagneticSettings::allKeysCalibrationStep(0).text,
                      qPrintable(page->noticeText()));
-            QCOMPARE(withCommand(m_sim->received(m_other.node), 0x29).size(), 0);
+            QCOMPARE(withCommand(m_fx.sim->received(m_other.node), 0x29).size(), 0);
         } else {
             QFAIL(qPrintable("no such wait: " + wait));
         }
@@ -378,14 +351,14 @@ private slots:
     void downloadIgnoresOtherKeyboardsAnswers()
     {
         QVERIFY(setUp("VK87RGB", "VK61SRV-RGB"));
-        QVERIFY(m_sim->fault(m_subject.node, QJsonObject{{"noAck", true}}));
+        QVERIFY(m_fx.sim->fault(m_subject.node, QJsonObject{{"noAck", true}}));
         int answered = 0;
         QTimer echo;
         echo.setInterval(5);
         connect(&echo, &QTimer::timeout, this, [this, &answered] {
-            const int macros = m_sim->receivedWithCommand(m_subject.node, 0x18).size();
+            const int macros = m_fx.sim->receivedWithCommand(m_subject.node, 0x18).size();
             for (; answered < macros; ++answered)
-                m_sim->sendRaw(m_other.node, macroAck());
+                m_fx.sim->sendRaw(m_other.node, macroAck());
         });
         echo.start();
         QSignalSpy result(m_page.get(), &DDevicePage::sigTheKeyboardDownloadingStatusBack_CustomKeysPage);
@@ -424,7 +397,7 @@ private slots:
         connect(&notifier, &DeviceChangeNotifier::deviceRemoved, page,
                 [page](const QString &path) { page->hidDeviceConnectChanging(12, path); });
         QVERIFY(notifier.start());
-        QVERIFY(m_sim->fault(m_subject.node, QJsonObject{{"restartDelayMs", restartDelayMs}}));
+        QVERIFY(m_fx.sim->fault(m_subject.node, QJsonObject{{"restartDelayMs", restartDelayMs}}));
 
         DPerformancePage *perf = page->performancePage();
         auto *xbox = perf->findChild<QRadioButton *>("radioButton_GamePadXbox360");
@@ -439,12 +412,12 @@ private slots:
         xbox->click(); // as a user's click: checks the button, then signals
         // The choice did not move while the question was asked.
         QVERIFY(!checkedWhileAsked);
-        QTRY_COMPARE(withCommand(m_sim->receivedInLog(m_subject.node), 0x13, 3).size(), 1);
+        QTRY_COMPARE(withCommand(m_fx.sim->receivedInLog(m_subject.node), 0x13, 3).size(), 1);
         QCOMPARE(page->restartAwaitedSerial(), m_subject.serial);
         QString another;
         if (plugAnother) {
             QTRY_VERIFY(!page->currentKeyboardLink()); // the subject has left
-            another = m_sim->plug("VK87RGB");
+            another = m_fx.sim->plug("VK87RGB");
         }
 
         if (reopened) {

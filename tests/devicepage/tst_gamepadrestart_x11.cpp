@@ -13,7 +13,7 @@
 #include "DDeviceListItem.h"
 #include "DDevicePage.h"
 #include "DMainWidget.h"
-#include "KbSimFixture.h"
+#include "MainWindowX11.h"
 #include "X11Desk.h"
 #include "hidDeviceJoinFrame.h"
 #include "keyboardImageFrameItem.h"
@@ -37,11 +37,9 @@ class tst_GamepadRestartX11 : public QObject
     Q_OBJECT
 
 private:
-    X11Desk m_desk;
-    std::unique_ptr<KbSimFixture> m_sim;
-    std::unique_ptr<DMainWidget> m_window;
+    MainWindowX11 m_fx; // the desk, the simulator and the window
 
-    DDevicePage *page() const { return m_window->getDevicePage(); }
+    DDevicePage *page() const { return m_fx.page(); }
 
     void saveScreen(const QString &name)
     {
@@ -52,55 +50,31 @@ private:
         QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(dir + "/" + name));
     }
 
-    DDeviceListItem *cardOf(const QString &like) const
-    {
-        for (DDeviceListItem *c : page()->deviceCards())
-            if (QString::fromLatin1(c->getHidStructInfo().likeName) == like && c->getOnlineStatus() == 1)
-                return c;
-        return nullptr;
-    }
 
-    QString openLike() const
-    {
-        DDeviceListItem *c = page()->currentDeviceListItem();
-        return c && page()->currentKeyboardLink() ? QString::fromLatin1(c->getHidStructInfo().likeName) : QString();
-    }
+    DDeviceListItem *cardOf(const QString &like) const { return DevicePageFixture::cardOf(*page(), like); }
+    QString openLike() const { return DevicePageFixture::openLike(*page()); }
 
 private slots:
     void initTestCase()
     {
-        if (QGuiApplication::platformName() != "xcb")
+        if (!MainWindowX11::onX11())
             QSKIP("needs an X server");
-        QVERIFY2(m_desk.start(), qPrintable(m_desk.lastError()));
-        if (QWidget *placeholder = DAppllication::instance()->mainWidget())
-            placeholder->hide();
-        DDataManager::instance();
+        QVERIFY2(m_fx.startDesk(), qPrintable(m_fx.desk.lastError()));
     }
 
-    void cleanup()
-    {
-        m_window.reset();
-        m_sim.reset();
-    }
+    void cleanup() { m_fx.stop(); }
 
     void xbox360ReopensTheKeyboard()
     {
-        m_sim = std::make_unique<KbSimFixture>();
-        QVERIFY2(m_sim->start(), qPrintable(m_sim->lastError()));
-        const QString node = m_sim->plug("VK75HE-RGB");
-        QVERIFY(!m_sim->plug("VK61EMB-RGB").isEmpty());
-        DMainWidget::setTrayAvailableOverride([] { return false; });
-        m_window = std::make_unique<DMainWidget>();
-        m_window->endProcess = [](int) {};
-        QSignalSpy first(page(), &DDevicePage::sigDeviceOpened);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        QVERIFY(first.count() > 0 || first.wait(60000));
-        QVERIFY(m_desk.activate(m_window->winId()));
+        QVERIFY2(m_fx.start(), qPrintable(m_fx.lastError()));
+        const QString node = m_fx.plug("VK75HE-RGB");
+        QVERIFY(!m_fx.plug("VK61EMB-RGB").isEmpty());
+        QVERIFY2(m_fx.openWindow(), qPrintable(m_fx.lastError()));
+        QVERIFY(m_fx.desk.activate(m_fx.window->winId()));
         // VK61 Embedded comes first in the list; open the Hall-effect keyboard.
         if (openLike() != "VK75HE-RGB") {
             QSignalSpy opened(page(), &DDevicePage::sigDeviceOpened);
-            QVERIFY(m_desk.click(centreOf(cardOf("VK75HE-RGB"))));
+            QVERIFY(m_fx.desk.click(centreOf(cardOf("VK75HE-RGB"))));
             QVERIFY(opened.wait(30000));
         }
         QCOMPARE(openLike(), QStringLiteral("VK75HE-RGB"));
@@ -108,7 +82,7 @@ private slots:
         Ui::DDevicePage *ui = page()->form();
         QVERIFY(ui->frame_10->isHidden()); // gamepad disabled: no badge
 
-        QVERIFY(m_desk.click(centreOf(ui->toolButton_Performance)));
+        QVERIFY(m_fx.desk.click(centreOf(ui->toolButton_Performance)));
         QTRY_COMPARE(ui->stackedWidget->currentWidget(), ui->page_Performance);
         DPerformancePage *perf = page()->performancePage();
         auto *xbox = perf->findChild<QRadioButton *>("radioButton_GamePadXbox360");
@@ -142,15 +116,15 @@ private slots:
             for (QAbstractButton *b : box->buttons())
                 if (b->text() == QLatin1String("Yes")) {
                     watch.setInterval(1500);
-                    m_desk.click(centreOf(b));
+                    m_fx.desk.click(centreOf(b));
                 }
         });
         watch.start();
         QSignalSpy reopened(page(), &DDevicePage::sigDeviceOpened);
-        QVERIFY(m_desk.activate(m_window->winId()));
+        QVERIFY(m_fx.desk.activate(m_fx.window->winId()));
         // On a loaded machine a click may reach a window not yet drawn: try again while no question came.
         for (int attempt = 0; attempt < 3 && question.isEmpty(); ++attempt) {
-            QVERIFY(m_desk.click(centreOf(xbox)));
+            QVERIFY(m_fx.desk.click(centreOf(xbox)));
             QDeadlineTimer asked(5000);
             while (question.isEmpty() && !asked.hasExpired())
                 QTest::qWait(50);
@@ -162,7 +136,7 @@ private slots:
         // is gone once the keyboard has restarted).
         auto modeReports = [this, &node] {
             int n = 0;
-            for (const QByteArray &r : m_sim->receivedInLog(node))
+            for (const QByteArray &r : m_fx.sim->receivedInLog(node))
                 n += r.size() > 2 && r.at(1) == 0x13 && r.at(2) == 3;
             return n;
         };
@@ -179,35 +153,26 @@ private slots:
         QCOMPARE(ui->label_GamePadMode->text(), QStringLiteral("GamePad Xbox360"));
         // The photo's badge too, also after the keyboard's status reports.
         QString reopenedNode;
-        for (const QJsonValue &d : m_sim->devices())
+        for (const QJsonValue &d : m_fx.sim->devices())
             if (d.toObject().value("like").toString() == "VK75HE-RGB")
                 reopenedNode = d.toObject().value("node").toString();
         QVERIFY(!reopenedNode.isEmpty() && reopenedNode != node);
         for (int i = 0; i < 3; ++i) {
-            QVERIFY(m_sim->sendStatus(reopenedNode, QJsonObject{{"battery", 80}}));
+            QVERIFY(m_fx.sim->sendStatus(reopenedNode, QJsonObject{{"battery", 80}}));
             QTest::qWait(100);
         }
         QVERIFY2(page()->picture()->getImageFrame()->photoPath().endsWith("/Keyboard_VK75HE-RGB_1.png"),
                  qPrintable(page()->picture()->getImageFrame()->photoPath()));
-        QVERIFY(m_desk.moveTo(centreOf(ui->label))); // the pointer off the caps: no hover tip in the picture
+        QVERIFY(m_fx.desk.moveTo(centreOf(ui->label))); // the pointer off the caps: no hover tip in the picture
         QTest::qWait(300);
         saveScreen("gamepad-3-reopened.png");
         // The performance page now shows the mode in force.
-        QVERIFY(m_desk.click(centreOf(ui->toolButton_Performance)));
+        QVERIFY(m_fx.desk.click(centreOf(ui->toolButton_Performance)));
         QTRY_VERIFY(xbox->isVisible() && xbox->isChecked());
         QTest::qWait(200);
         saveScreen("gamepad-4-performance-after.png");
     }
 };
 
-int main(int argc, char **argv)
-{
-    // The application object filters every event of the process; the test
-    // builds its own main window, so the application's is a bare stand-in.
-    DAppllication::setMainWindowHooks({[] { return new QWidget; }, {}, {}});
-    DAppllication app(QStringLiteral("tst_gamepadrestart_x11_id"), argc, argv, false);
-    tst_GamepadRestartX11 tc;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&tc, argc, argv);
-}
+VELKAN_MAIN_WINDOW_X11_TEST_MAIN(tst_GamepadRestartX11, "tst_gamepadrestart_x11_id")
 #include "tst_gamepadrestart_x11.moc"

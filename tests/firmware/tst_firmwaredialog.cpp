@@ -1,7 +1,7 @@
 // The upgrade row and dialog: report 0x0A on the wire (simulator), repeated
 // and refused clicks, texts, progress rules, one upgrade at a time, success and
 // failure states, rebuilding the list and closing.
-#include "KbSimFixture.h"
+#include "SimKeyboards.h"
 #include "MainHidInterFace.h"
 #include "upgrade/DUpdateFirmwareDia.h"
 #include "upgrade/UpdateFirmwareInfoItem.h"
@@ -54,15 +54,13 @@ private slots:
 private:
     // A row whose Update button reaches the simulated keyboard.
     UpdateFirmwareInfoItem *liveRow(QWidget *parent, const QString &node, int dongle = 0);
-    std::unique_ptr<KbSimFixture> m_sim;
+    SimKeyboards m_kb;
     QList<MainHidInterFace *> m_workers;
 };
 
 void TstFirmwareDialog::initTestCase()
 {
-    m_sim.reset(new KbSimFixture);
-    QVERIFY2(m_sim->start({"--no-pacing"}), qPrintable(m_sim->lastError()));
-    QCOMPARE(CVelkanHid_Init(), 0);
+    QVERIFY2(m_kb.start({"--no-pacing"}), qPrintable(m_kb.lastError()));
 }
 
 void TstFirmwareDialog::cleanupTestCase()
@@ -71,18 +69,18 @@ void TstFirmwareDialog::cleanupTestCase()
         w->closeHid();
         delete w;
     }
-    m_sim.reset();
+    m_kb.stop();
 }
 
 UpdateFirmwareInfoItem *TstFirmwareDialog::liveRow(QWidget *parent, const QString &node, int dongle)
 {
     auto *worker = new MainHidInterFace(m_workers.size(), QStringLiteral("VK87RGB"));
     m_workers << worker;
-    if (worker->openHid(m_sim->pathOf(node)) != 0)
+    if (worker->openHid(m_kb.sim->pathOf(node)) != 0)
         return nullptr;
     worker->start();
     auto *row = new UpdateFirmwareInfoItem(parent);
-    row->setDeviceInfo(record(m_sim->pathOf(node).toLatin1().constData(), "VK87RGB", "VK87 RGB", "RGB Keyboard",
+    row->setDeviceInfo(record(m_kb.sim->pathOf(node).toLatin1().constData(), "VK87RGB", "VK87 RGB", "RGB Keyboard",
                               "V2.1.0", "V2.2.0", dongle),
                        worker, QStringLiteral("SN"));
     return row;
@@ -152,11 +150,11 @@ void TstFirmwareDialog::productLine()
 
 void TstFirmwareDialog::rowSendsOneReportPerRequest()
 {
-    const QString cable = m_sim->plug("VK87RGB");
-    const QString dongle = m_sim->plug("VK68W-RGB", {{"dongle", true}});
+    const QString cable = m_kb.sim->plug("VK87RGB");
+    const QString dongle = m_kb.sim->plug("VK68W-RGB", {{"dongle", true}});
     // The cable keyboard stays for the second request (as one whose first was
     // not followed); the dongle goes into its upgrade mode as it should.
-    QVERIFY(m_sim->fault(cable, {{"ignoreIntoFirmware", true}}));
+    QVERIFY(m_kb.sim->fault(cable, {{"ignoreIntoFirmware", true}}));
     QWidget host;
     UpdateFirmwareInfoItem *row = liveRow(&host, cable);
     UpdateFirmwareInfoItem *dongleRow = liveRow(&host, dongle, 1);
@@ -165,11 +163,11 @@ void TstFirmwareDialog::rowSendsOneReportPerRequest()
     QTest::mouseClick(row->form()->pushButton_Update, Qt::LeftButton);
     QTest::mouseClick(row->form()->pushButton_Update, Qt::LeftButton);
     QCOMPARE(started.count(), 1);
-    QTRY_COMPARE(m_sim->receivedWithCommand(cable, 0x0A).size(), 1);
+    QTRY_COMPARE(m_kb.sim->receivedWithCommand(cable, 0x0A).size(), 1);
     QCOMPARE(UpdateFirmwareInfoItem::intoFirmwareReport().toHex(),
              QByteArray("010a") + QByteArray(124, '0'));
     QTest::qWait(100);
-    QList<QByteArray> got = m_sim->receivedWithCommand(cable, 0x0A);
+    QList<QByteArray> got = m_kb.sim->receivedWithCommand(cable, 0x0A);
     QCOMPARE(got.size(), 1);
     QCOMPARE(got.first(), UpdateFirmwareInfoItem::intoFirmwareReport());
     // After a failure the row takes a new click.
@@ -177,11 +175,11 @@ void TstFirmwareDialog::rowSendsOneReportPerRequest()
     QTest::mouseClick(row->form()->pushButton_Update, Qt::LeftButton);
     QCOMPARE(started.count(), 2);
     QVERIFY(!row->lastRequestRefused());
-    QTRY_COMPARE(m_sim->receivedWithCommand(cable, 0x0A).size(), 2);
+    QTRY_COMPARE(m_kb.sim->receivedWithCommand(cable, 0x0A).size(), 2);
     // The dongle keyboard gets the very same bytes (read after it has left too).
     QTest::mouseClick(dongleRow->form()->pushButton_Update, Qt::LeftButton);
-    QTRY_COMPARE(m_sim->receivedWithCommand(dongle, 0x0A).size(), 1);
-    got = m_sim->receivedWithCommand(dongle, 0x0A);
+    QTRY_COMPARE(m_kb.sim->receivedWithCommand(dongle, 0x0A).size(), 1);
+    got = m_kb.sim->receivedWithCommand(dongle, 0x0A);
     QCOMPARE(got.size(), 1);
     QCOMPARE(got.first(), UpdateFirmwareInfoItem::intoFirmwareReport());
 }
@@ -204,7 +202,7 @@ void TstFirmwareDialog::refusedRequestFailsAtOnce()
 
 void TstFirmwareDialog::progressOnlyRises()
 {
-    const QString node = m_sim->plug("VK87RGB");
+    const QString node = m_kb.sim->plug("VK87RGB");
     DUpdateFirmwareDia dia;
     QSignalSpy shown(&dia, &DUpdateFirmwareDia::sigUpgradeProgress);
     // Before any row started, reports have nowhere to go.
@@ -236,11 +234,11 @@ void TstFirmwareDialog::progressOnlyRises()
 
 void TstFirmwareDialog::oneUpgradeAtATime()
 {
-    const QString a = m_sim->plug("VK87RGB");
-    const QString b = m_sim->plug("VK87RGB");
+    const QString a = m_kb.sim->plug("VK87RGB");
+    const QString b = m_kb.sim->plug("VK87RGB");
     // Both stay on the bus, so that the second start reaches its keyboard.
-    QVERIFY(m_sim->fault(a, {{"ignoreIntoFirmware", true}}));
-    QVERIFY(m_sim->fault(b, {{"ignoreIntoFirmware", true}}));
+    QVERIFY(m_kb.sim->fault(a, {{"ignoreIntoFirmware", true}}));
+    QVERIFY(m_kb.sim->fault(b, {{"ignoreIntoFirmware", true}}));
     DUpdateFirmwareDia dia;
     UpdateFirmwareInfoItem *first = liveRow(dia.form()->scrollAreaWidgetContents_2, a);
     UpdateFirmwareInfoItem *second = liveRow(dia.form()->scrollAreaWidgetContents_2, b);
@@ -252,7 +250,7 @@ void TstFirmwareDialog::oneUpgradeAtATime()
     QTest::mouseClick(second->form()->pushButton_Update, Qt::LeftButton);
     QCOMPARE(start.count(), 1);
     QCOMPARE(start.first().at(2).toString(), QString("VK87RGB"));
-    QCOMPARE(start.first().at(0).toString(), m_sim->pathOf(b));
+    QCOMPARE(start.first().at(0).toString(), m_kb.sim->pathOf(b));
     QCOMPARE(dia.busyRow(), second);
     // While it flashes its button is off too.
     QVERIFY(!second->form()->pushButton_Update->isEnabled());

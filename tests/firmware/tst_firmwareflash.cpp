@@ -8,7 +8,7 @@
 #include "FirmwareTestImages.h"
 #include "FtpServerFixture.h"
 #include "JlUpgrade.h"
-#include "KbSimFixture.h"
+#include "SimKeyboards.h"
 #include "LogLines.h"
 #include "CbNotice.h"
 #include "trust/SignedDigestList.h"
@@ -102,7 +102,7 @@ private:
                      bool sign = true);
     DFirmwareUpgrader::CheckParams params() const;
 
-    std::unique_ptr<KbSimFixture> m_sim;
+    SimKeyboards m_kb;
     std::unique_ptr<FtpServerFixture> m_ftp;
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_download;
@@ -119,9 +119,7 @@ void TstFirmwareFlash::initTestCase()
 
 void TstFirmwareFlash::init()
 {
-    m_sim.reset(new KbSimFixture);
-    QVERIFY2(m_sim->start({"--no-pacing"}), qPrintable(m_sim->lastError()));
-    QCOMPARE(CVelkanHid_Init(), 0);
+    QVERIFY2(m_kb.start({"--no-pacing"}), qPrintable(m_kb.lastError()));
     m_dir.reset(new QTemporaryDir);
     m_download = m_dir->filePath("download");
     QDir().mkpath(m_download);
@@ -135,14 +133,14 @@ void TstFirmwareFlash::init()
 void TstFirmwareFlash::cleanup()
 {
     m_ftp.reset();
-    m_sim.reset();
+    m_kb.stop();
     m_dir.reset();
     DFirmwareUpgrader::setEmbeddedImageRoot(QString());
 }
 
 QJsonObject TstFirmwareFlash::device(const QString &node)
 {
-    for (const QJsonValue &v : m_sim->devices())
+    for (const QJsonValue &v : m_kb.sim->devices())
         if (v.toObject().value("node").toString() == node)
             return v.toObject();
     return {};
@@ -150,7 +148,7 @@ QJsonObject TstFirmwareFlash::device(const QString &node)
 
 QString TstFirmwareFlash::bootNode()
 {
-    for (const QJsonValue &v : m_sim->devices())
+    for (const QJsonValue &v : m_kb.sim->devices())
         if (v.toObject().value("bootloader").toBool())
             return v.toObject().value("node").toString();
     return QString();
@@ -158,7 +156,7 @@ QString TstFirmwareFlash::bootNode()
 
 void TstFirmwareFlash::intoFirmware(const QString &node)
 {
-    const int h = CVelkanHid_OpenPath(m_sim->pathOf(node).toLatin1().constData());
+    const int h = CVelkanHid_OpenPath(m_kb.sim->pathOf(node).toLatin1().constData());
     QVERIFY(h);
     const QByteArray r = UpdateFirmwareInfoItem::intoFirmwareReport();
     CVelkanHid_HidWriteBuff(h, reinterpret_cast<const unsigned char *>(r.constData()), nullptr);
@@ -167,7 +165,7 @@ void TstFirmwareFlash::intoFirmware(const QString &node)
 
 QString TstFirmwareFlash::requestFlashing(DFirmwareUpgrader &up, const QString &node, int dongle)
 {
-    up.onStartHidUpgrade(m_sim->pathOf(node), "SN", device(node).value("like").toString(), dongle);
+    up.onStartHidUpgrade(m_kb.sim->pathOf(node), "SN", device(node).value("like").toString(), dongle);
     intoFirmware(node);
     return QTest::qWaitFor([this] { return !bootNode().isEmpty(); }, 5000) ? bootNode() : QString();
 }
@@ -205,7 +203,7 @@ void TstFirmwareFlash::embeddedThroughTheWindow()
 {
     const QByteArray image = fwtest::binImage(0x80000, "VKE32,03,KB,VELKAN,VK61EMB-RGB,V1.0.1");
     QVERIFY(fwtest::writeFile(m_dir->filePath("embedded/VK61EMB-RGB.bin"), image));
-    const QString node = m_sim->plug("VK61EMB-RGB", {{"firmwareVersion", "V1.0.0"}});
+    const QString node = m_kb.sim->plug("VK61EMB-RGB", {{"firmwareVersion", "V1.0.0"}});
     DMainWidget::setTrayAvailableOverride([] { return false; });
     DMainWidget w;
     w.endProcess = [](int) {};
@@ -227,8 +225,8 @@ void TstFirmwareFlash::embeddedThroughTheWindow()
     QCOMPARE(row->form()->label_ProgressNum->text(), QString("100%"));
     QCOMPARE(w.firmwareUpgrader()->attempts(), 1);
     // The keyboard comes back with the new version; the image is gone.
-    QTRY_VERIFY_WITH_TIMEOUT(bootNode().isEmpty() && m_sim->devices().size() == 1, 5000);
-    QCOMPARE(m_sim->devices().first().toObject()["fw"].toObject()["version"].toString(), QString("V1.0.1"));
+    QTRY_VERIFY_WITH_TIMEOUT(bootNode().isEmpty() && m_kb.sim->devices().size() == 1, 5000);
+    QCOMPARE(m_kb.sim->devices().first().toObject()["fw"].toObject()["version"].toString(), QString("V1.0.1"));
     QTRY_VERIFY(!QFileInfo::exists(download));
     // Closing the dialog hides the overlay; no second dialog from a later check.
     QTest::mouseClick(dia->form()->pushButton_Close, Qt::LeftButton);
@@ -240,9 +238,9 @@ void TstFirmwareFlash::closingNeverStopsAFlash()
 {
     const QByteArray image = fwtest::binImage(0x80000, "VKE32,03,KB,VELKAN,VK61EMB-RGB,V1.0.1");
     QVERIFY(fwtest::writeFile(m_dir->filePath("embedded/VK61EMB-RGB.bin"), image));
-    const QString node = m_sim->plug("VK61EMB-RGB", {{"firmwareVersion", "V1.0.0"}});
+    const QString node = m_kb.sim->plug("VK61EMB-RGB", {{"firmwareVersion", "V1.0.0"}});
     // Slow acknowledgements: the flashing takes a few seconds.
-    QVERIFY(m_sim->fault(node, {{"ackDelayMs", 150}}));
+    QVERIFY(m_kb.sim->fault(node, {{"ackDelayMs", 150}}));
     DMainWidget::setTrayAvailableOverride([] { return false; });
     auto w = std::make_unique<DMainWidget>();
     w->endProcess = [](int) {};
@@ -257,15 +255,15 @@ void TstFirmwareFlash::closingNeverStopsAFlash()
     QVERIFY(w->firmwareUpgrader()->isFlashing());
     // The window goes too: it waits for the flashing, which ends written.
     w.reset();
-    QTRY_VERIFY_WITH_TIMEOUT(bootNode().isEmpty() && m_sim->devices().size() == 1, 5000);
-    QCOMPARE(m_sim->devices().first().toObject()["fw"].toObject()["version"].toString(), QString("V1.0.1"));
+    QTRY_VERIFY_WITH_TIMEOUT(bootNode().isEmpty() && m_kb.sim->devices().size() == 1, 5000);
+    QCOMPARE(m_kb.sim->devices().first().toObject()["fw"].toObject()["version"].toString(), QString("V1.0.1"));
 }
 
 void TstFirmwareFlash::requestedCheckOpensAtOnce()
 {
     const QByteArray image = fwtest::binImage(0x80000, "VKE32,03,KB,VELKAN,VK61EMB-RGB,V1.0.1");
     QVERIFY(fwtest::writeFile(m_dir->filePath("embedded/VK61EMB-RGB.bin"), image));
-    m_sim->plug("VK61EMB-RGB", {{"firmwareVersion", "V1.0.0"}});
+    m_kb.sim->plug("VK61EMB-RGB", {{"firmwareVersion", "V1.0.0"}});
     DMainWidget::setTrayAvailableOverride([] { return false; });
     DMainWidget w;
     w.endProcess = [](int) {};
@@ -318,8 +316,8 @@ void TstFirmwareFlash::serverCableAndDongle()
     const QString name = dongle ? "VK61SRV-RGB_Dongle.bin" : "VK61SRV-RGB.bin";
     const QByteArray image = fwtest::binImage(0x40000, "VKS32,99,KB,VELKAN,VK61SRV-RGB,V1.2.0"); // field 1 not compared
     QVERIFY(serveSigned(name, image));
-    const QString node = m_sim->plug("VK61SRV-RGB", {{"dongle", dongle}, {"firmwareVersion", "V1.1.0"}});
-    const QString path = m_sim->pathOf(node);
+    const QString node = m_kb.sim->plug("VK61SRV-RGB", {{"dongle", dongle}, {"firmwareVersion", "V1.1.0"}});
+    const QString path = m_kb.sim->pathOf(node);
     DFirmwareUpgrader up;
     up.setDownloadDir(m_download);
     const QList<hidStructInfoAll> need = up.runCheck({recordOf(device(node), path, "V1.1.0")}, params());
@@ -335,15 +333,15 @@ void TstFirmwareFlash::serverCableAndDongle()
     QVERIFY(up.isPending());
     up.onBootloaderArrived();
     QTRY_COMPARE_WITH_TIMEOUT(ok.count(), 1, 10000);
-    const QList<QByteArray> begin = m_sim->receivedWithCommand(boot, 0xB0);
+    const QList<QByteArray> begin = m_kb.sim->receivedWithCommand(boot, 0xB0);
     QCOMPARE(begin.size(), 1);
     QCOMPARE(int(begin.first()[14]), dongle ? 1 : 0);
-    QCOMPARE(m_sim->receivedWithCommand(boot, 0xB1).size(), (image.size() + 55) / 56);
+    QCOMPARE(m_kb.sim->receivedWithCommand(boot, 0xB1).size(), (image.size() + 55) / 56);
     QVERIFY(!progress.isEmpty());
     QCOMPARE(progress.last().at(0).toInt(), image.size());
     QCOMPARE(progress.last().at(1).toInt(), image.size());
-    QTRY_VERIFY_WITH_TIMEOUT(bootNode().isEmpty() && m_sim->devices().size() == 1, 5000);
-    QCOMPARE(m_sim->devices().first().toObject()["fw"].toObject()["version"].toString(), QString("V1.2.0"));
+    QTRY_VERIFY_WITH_TIMEOUT(bootNode().isEmpty() && m_kb.sim->devices().size() == 1, 5000);
+    QCOMPARE(m_kb.sim->devices().first().toObject()["fw"].toObject()["version"].toString(), QString("V1.2.0"));
     QTRY_VERIFY(!QFileInfo::exists(m_download + "/" + name));
 }
 
@@ -369,9 +367,9 @@ void TstFirmwareFlash::serverImageMustBeSigned()
         QVERIFY(m_ftp->putFile("FirmwareKB/VK61SRV-RGB.bin.sha256.sig", SignedDigestList::sign(list, m_privateKey, &error)));
     }
     // An older copy in the download folder is not a reason to keep a bad one.
-    const QString node = m_sim->plug("VK61SRV-RGB", {{"firmwareVersion", "V1.1.0"}});
+    const QString node = m_kb.sim->plug("VK61SRV-RGB", {{"firmwareVersion", "V1.1.0"}});
     DFirmwareUpgrader up;
-    const QList<hidStructInfoAll> need = up.runCheck({recordOf(device(node), m_sim->pathOf(node), "V1.1.0")}, params());
+    const QList<hidStructInfoAll> need = up.runCheck({recordOf(device(node), m_kb.sim->pathOf(node), "V1.1.0")}, params());
     QVERIFY(need.isEmpty());
     QVERIFY(!QFileInfo::exists(m_download + "/VK61SRV-RGB.bin"));
     QCOMPARE(QDir(m_download).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
@@ -381,8 +379,8 @@ void TstFirmwareFlash::retries()
 {
     // Four failures: four attempts, one failure. One failure: success on the second.
     for (int failures : {4, 1}) {
-        const QString node = m_sim->plug("VK61SRV-RGB", {{"firmwareVersion", "V1.1.0"}});
-        QVERIFY(m_sim->fault(node, {{"failEnd", failures}}));
+        const QString node = m_kb.sim->plug("VK61SRV-RGB", {{"firmwareVersion", "V1.1.0"}});
+        QVERIFY(m_kb.sim->fault(node, {{"failEnd", failures}}));
         const QByteArray image = fwtest::binImage(0x40000, "VKS32,04,KB,VELKAN,VK61SRV-RGB,V1.2.0");
         QVERIFY(fwtest::writeFile(m_download + "/VK61SRV-RGB.bin", image));
         DFirmwareUpgrader up;
@@ -398,10 +396,10 @@ void TstFirmwareFlash::retries()
             QCOMPARE(failed.count(), 1);
             QCOMPARE(up.attempts(), 4);
             QCOMPARE(up.retryCount(), 3);
-            QCOMPARE(m_sim->receivedWithCommand(boot, 0xB0).size(), 4);
+            QCOMPARE(m_kb.sim->receivedWithCommand(boot, 0xB0).size(), 4);
             QVERIFY(QFileInfo::exists(m_download + "/VK61SRV-RGB.bin")); // kept after a failure
-            QCOMPARE(m_sim->state(boot).value("firmwareVersion").toString(), QString("V1.1.0"));
-            m_sim->unplug(boot);
+            QCOMPARE(m_kb.sim->state(boot).value("firmwareVersion").toString(), QString("V1.1.0"));
+            m_kb.sim->unplug(boot);
         } else {
             QCOMPARE(ok.count(), 1);
             QCOMPARE(up.attempts(), 2);
@@ -438,9 +436,9 @@ void TstFirmwareFlash::endAnswerLost()
     QFETCH(QString, told);
     const QByteArray image = fwtest::binImage(0x40000, "VKS32,04,KB,VELKAN,VK61SRV-RGB,V1.2.0");
     QVERIFY(fwtest::writeFile(m_download + "/VK61SRV-RGB.bin", image));
-    const QString node = m_sim->plug("VK61SRV-RGB", {{"firmwareVersion", "V1.1.0"}});
+    const QString node = m_kb.sim->plug("VK61SRV-RGB", {{"firmwareVersion", "V1.1.0"}});
     // Another keyboard of the model, there all along, is not the one that comes back.
-    const QString other = m_sim->plug("VK61SRV-RGB", {{"firmwareVersion", "V1.1.0"}});
+    const QString other = m_kb.sim->plug("VK61SRV-RGB", {{"firmwareVersion", "V1.1.0"}});
     QVERIFY(!node.isEmpty() && !other.isEmpty());
     DFirmwareUpgrader up;
     up.setDownloadDir(m_download);
@@ -448,7 +446,7 @@ void TstFirmwareFlash::endAnswerLost()
     QSignalSpy failed(&up, &DFirmwareUpgrader::upgradeFailed);
     const QString boot = requestFlashing(up, node);
     QVERIFY(!boot.isEmpty());
-    QVERIFY(m_sim->fault(boot, knobs));
+    QVERIFY(m_kb.sim->fault(boot, knobs));
     LogLines::clear();
     QElapsedTimer waited;
     up.onBootloaderArrived();
@@ -459,16 +457,16 @@ void TstFirmwareFlash::endAnswerLost()
     QVERIFY2(LogLines::contains(told), qPrintable(LogLines::text()));
     QCOMPARE(up.attempts(), 1); // the end was sent once: no second flashing
     QVERIFY(!up.isPending() && !up.isAwaitingReturn());
-    QCOMPARE(m_sim->receivedWithCommand(boot, 0xB4).size(), 1);
+    QCOMPARE(m_kb.sim->receivedWithCommand(boot, 0xB4).size(), 1);
     if (backWith.isEmpty()) {
         // Given its time to come back; only the other keyboard is left.
         QVERIFY2(waited.elapsed() >= DFirmwareUpgrader::kReturnWaitMs * 8 / 10, qPrintable(QString::number(waited.elapsed())));
-        QCOMPARE(m_sim->devices().size(), 1);
-        QCOMPARE(m_sim->devices().first().toObject()["node"].toString(), other);
+        QCOMPARE(m_kb.sim->devices().size(), 1);
+        QCOMPARE(m_kb.sim->devices().first().toObject()["node"].toString(), other);
         return;
     }
-    QTRY_VERIFY_WITH_TIMEOUT(bootNode().isEmpty() && m_sim->devices().size() == 2, 5000);
-    for (const QJsonValue &v : m_sim->devices()) {
+    QTRY_VERIFY_WITH_TIMEOUT(bootNode().isEmpty() && m_kb.sim->devices().size() == 2, 5000);
+    for (const QJsonValue &v : m_kb.sim->devices()) {
         const QJsonObject d = v.toObject();
         QCOMPARE(d["fw"].toObject()["version"].toString(), d["node"].toString() == other ? QString("V1.1.0") : backWith);
     }
@@ -476,7 +474,7 @@ void TstFirmwareFlash::endAnswerLost()
 
 void TstFirmwareFlash::unrequestedArrivalIgnored()
 {
-    const QString node = m_sim->plug("VK61SRV-RGB");
+    const QString node = m_kb.sim->plug("VK61SRV-RGB");
     DFirmwareUpgrader up;
     up.setDownloadDir(m_download);
     QSignalSpy failed(&up, &DFirmwareUpgrader::upgradeFailed);
@@ -485,7 +483,7 @@ void TstFirmwareFlash::unrequestedArrivalIgnored()
     up.onBootloaderArrived();
     QTest::qWait(300);
     QVERIFY(!up.isFlashing());
-    QVERIFY(m_sim->received(bootNode()).isEmpty());
+    QVERIFY(m_kb.sim->received(bootNode()).isEmpty());
     QCOMPARE(failed.count(), 0);
     // A request for a model of no family fails at once rather than waiting.
     up.onStartHidUpgrade("x", "SN", "NOFAMILY", 0);
@@ -494,21 +492,21 @@ void TstFirmwareFlash::unrequestedArrivalIgnored()
 
 void TstFirmwareFlash::noBootloaderFailsAfterTimeOut()
 {
-    const QString node = m_sim->plug("VK61SRV-RGB");
-    QVERIFY(m_sim->fault(node, {{"noArrival", true}}));
+    const QString node = m_kb.sim->plug("VK61SRV-RGB");
+    QVERIFY(m_kb.sim->fault(node, {{"noArrival", true}}));
     DFirmwareUpgrader up;
     up.setDownloadDir(m_download);
     QSignalSpy failed(&up, &DFirmwareUpgrader::upgradeFailed);
     QElapsedTimer t;
     t.start();
-    up.onStartHidUpgrade(m_sim->pathOf(node), "SN", "VK61SRV-RGB", 0);
+    up.onStartHidUpgrade(m_kb.sim->pathOf(node), "SN", "VK61SRV-RGB", 0);
     intoFirmware(node);
     QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 20000);
     // Coarse timers may fire up to 5 % early.
     QVERIFY2(t.elapsed() >= DFirmwareUpgrader::kNoBootloaderMs * 9 / 10, qPrintable(QString::number(t.elapsed())));
     QVERIFY(!up.isPending());
     // The keyboard came back on its own, its image unchanged.
-    QTRY_COMPARE(m_sim->devices().size(), 1);
+    QTRY_COMPARE(m_kb.sim->devices().size(), 1);
     QVERIFY(bootNode().isEmpty());
 }
 
@@ -516,16 +514,16 @@ void TstFirmwareFlash::twoKeyboardsOfOneModel()
 {
     const QByteArray image = fwtest::binImage(0x80000, "VKE32,03,KB,VELKAN,VK61EMB-RGB,V1.0.1");
     QVERIFY(fwtest::writeFile(m_dir->filePath("embedded/VK61EMB-RGB.bin"), image));
-    const QString older = m_sim->plug("VK61EMB-RGB", {{"firmwareVersion", "V1.0.0"}});
-    const QString current = m_sim->plug("VK61EMB-RGB", {{"firmwareVersion", "V1.0.1"}});
+    const QString older = m_kb.sim->plug("VK61EMB-RGB", {{"firmwareVersion", "V1.0.0"}});
+    const QString current = m_kb.sim->plug("VK61EMB-RGB", {{"firmwareVersion", "V1.0.1"}});
     DFirmwareUpgrader up;
     // Sorted by path as the device page's map is: the up-to-date one may come last or first.
-    QList<hidStructInfoAll> records{recordOf(device(current), m_sim->pathOf(current), "V1.0.1"),
-                                    recordOf(device(older), m_sim->pathOf(older), "V1.0.0")};
+    QList<hidStructInfoAll> records{recordOf(device(current), m_kb.sim->pathOf(current), "V1.0.1"),
+                                    recordOf(device(older), m_kb.sim->pathOf(older), "V1.0.0")};
     for (int order = 0; order < 2; ++order) {
         const QList<hidStructInfoAll> need = up.runCheck(records, params());
         QCOMPARE(need.size(), 1);
-        QCOMPARE(QString::fromLatin1(need.first().hidPath), m_sim->pathOf(older));
+        QCOMPARE(QString::fromLatin1(need.first().hidPath), m_kb.sim->pathOf(older));
         // The keyboard that needs it keeps its image although the other one does not.
         QVERIFY(QFileInfo::exists(m_download + "/VK61EMB-RGB.bin"));
         std::swap(records[0], records[1]);
@@ -533,7 +531,7 @@ void TstFirmwareFlash::twoKeyboardsOfOneModel()
     // Without any keyboard that needs it, the image goes.
     records.removeLast();
     records.removeFirst();
-    QVERIFY(up.runCheck({recordOf(device(current), m_sim->pathOf(current), "V1.0.1")}, params()).isEmpty());
+    QVERIFY(up.runCheck({recordOf(device(current), m_kb.sim->pathOf(current), "V1.0.1")}, params()).isEmpty());
     QVERIFY(!QFileInfo::exists(m_download + "/VK61EMB-RGB.bin"));
 }
 
@@ -553,8 +551,8 @@ void TstFirmwareFlash::chipVendor()
     const QByteArray payload = ufw.mid(fwtest::kUfwHeader);
     QVERIFY(fwtest::writeFile(m_dir->filePath("embedded/VK87RGB.ufw"), h + payload));
 
-    const QString node = m_sim->plug("VK87RGB", {{"drive", "F"}, {"firmwareVersion", "V2.1.0"}});
-    QVERIFY(m_sim->fault(node, {{"jlCode", jlCode}, {"replyDelayMs", jlCode ? 0 : 30}}));
+    const QString node = m_kb.sim->plug("VK87RGB", {{"drive", "F"}, {"firmwareVersion", "V2.1.0"}});
+    QVERIFY(m_kb.sim->fault(node, {{"jlCode", jlCode}, {"replyDelayMs", jlCode ? 0 : 30}}));
     DFirmwareUpgrader up;
     DFirmwareUpgrader::ChipVendorApi api;
     api.loadUfwData = JL_loadUfwData;
@@ -564,7 +562,7 @@ void TstFirmwareFlash::chipVendor()
     api.queryDevicePidVid = JL_queryDevicePidVid;
     up.setChipVendorApi(api);
     up.setDownloadDir(m_download);
-    const QList<hidStructInfoAll> need = up.runCheck({recordOf(device(node), m_sim->pathOf(node), "V2.1.0")}, params());
+    const QList<hidStructInfoAll> need = up.runCheck({recordOf(device(node), m_kb.sim->pathOf(node), "V2.1.0")}, params());
     QCOMPARE(need.size(), 1);
     QCOMPARE(QByteArray(need.first().newestFirmwareVersion), QByteArray("V2.2"));
     // Another image loaded meanwhile: flashing loads its own again.
@@ -573,18 +571,18 @@ void TstFirmwareFlash::chipVendor()
     QSignalSpy ok(&up, &DFirmwareUpgrader::upgradeSucceeded);
     QSignalSpy failed(&up, &DFirmwareUpgrader::upgradeFailed);
     QSignalSpy progress(&up, &DFirmwareUpgrader::upgradeProgress);
-    up.onStartHidUpgrade(m_sim->pathOf(node), "SN", "VK87RGB", 0);
+    up.onStartHidUpgrade(m_kb.sim->pathOf(node), "SN", "VK87RGB", 0);
     intoFirmware(node);
     if (jlCode == 0) {
         // A check while the library writes this image does not load another one.
         QTRY_VERIFY_WITH_TIMEOUT(up.isFlashing(), 10000);
         QVERIFY(ok.count() == 0); // about 1 s of slow answers left
         {
-            const QString other = m_sim->plug("VK61JL-RGB", {{"firmwareVersion", "V0.0.1"}});
+            const QString other = m_kb.sim->plug("VK61JL-RGB", {{"firmwareVersion", "V0.0.1"}});
             QByteArray jl = h; // the same payload (same CRCs) under another model, newer
             jl.replace(4, 16, QByteArray("VK61JL-RGB").leftJustified(16, '\0'));
             QVERIFY(fwtest::writeFile(m_dir->filePath("embedded/VK61JL-RGB.ufw"), jl + payload));
-            QVERIFY(up.runCheck({recordOf(device(other), m_sim->pathOf(other), "V0.0.1")}, params()).isEmpty());
+            QVERIFY(up.runCheck({recordOf(device(other), m_kb.sim->pathOf(other), "V0.0.1")}, params()).isEmpty());
         }
     }
     QTRY_COMPARE_WITH_TIMEOUT(ok.count() + failed.count(), 1, 15000);
@@ -594,9 +592,9 @@ void TstFirmwareFlash::chipVendor()
         QVERIFY(!progress.isEmpty());
         QCOMPARE(progress.last().at(0).toInt(), 100);
         QCOMPARE(progress.last().at(1).toInt(), 100);
-        QTRY_VERIFY_WITH_TIMEOUT(chipNodeOf(m_sim.get()).isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(chipNodeOf(m_kb.sim.get()).isEmpty(), 5000);
         QString version;
-        for (const QJsonValue &v : m_sim->devices())
+        for (const QJsonValue &v : m_kb.sim->devices())
             if (v.toObject()["like"].toString() == "VK87RGB")
                 version = v.toObject()["fw"].toObject()["version"].toString();
         QCOMPARE(version, QString("V2.2"));
@@ -609,9 +607,9 @@ void TstFirmwareFlash::chipVendor()
 void TstFirmwareFlash::firmwareList()
 {
     // Two keyboards of one model report the same texts: one row, the value read last.
-    m_sim->plug("VK61SRV-RGB", {{"firmwareVersion", "V1.1.0"}});
-    m_sim->plug("VK87RGB");
-    m_sim->plug("VK61SRV-RGB", {{"firmwareVersion", "V1.2.0"}});
+    m_kb.sim->plug("VK61SRV-RGB", {{"firmwareVersion", "V1.1.0"}});
+    m_kb.sim->plug("VK87RGB");
+    m_kb.sim->plug("VK61SRV-RGB", {{"firmwareVersion", "V1.2.0"}});
     const QMap<QString, QString> entries = DFirwareInfoShow::collectFirmwareInfo();
     QCOMPARE(entries.keys(), (QStringList{"VKJ5101KBVELKAN,VK87RGB main board", "VKS3204KBVELKAN,VK61SRV main board"}));
     QCOMPARE(entries.value("VKS3204KBVELKAN,VK61SRV main board"), QString("V1.2.0---Nov 20 2025,16:45:30"));

@@ -11,7 +11,7 @@
 #include "DSettingsDia.h"
 #include "hidDeviceJoinFrame.h"
 #include "ui_DMainWidget.h"
-#include "KbSimFixture.h"
+#include "DevicePageFixture.h"
 #include "QtLinguist.h"
 
 #include <memory>
@@ -86,15 +86,13 @@ private slots:
         QFETCH(int, language);
         QtLinguist linguist;
         QVERIFY(linguist.loadLanguage(language));
-        KbSimFixture sim;
-        QVERIFY2(sim.start(), qPrintable(sim.lastError()));
-        sim.plug("VK75HE-RGB");
-        DMainWidget::setTrayAvailableOverride([] { return false; });
-        auto w = std::make_unique<DMainWidget>();
-        w->endProcess = [](int) {};
-        w->resize(w->minimumSize());
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        DevicePageFixture fx;
+        QVERIFY2(fx.start(), qPrintable(fx.lastError()));
+        fx.plug("VK75HE-RGB");
+        DevicePageFixture::WindowOptions small = DevicePageFixture::noKeyboard();
+        small.prepare = [](DMainWidget &w) { w.resize(w.minimumSize()); };
+        QVERIFY2(fx.openWindow(small), qPrintable(fx.lastError()));
+        DMainWidget *w = fx.window.get();
         DDevicePage *page = w->findChild<DDevicePage *>();
         QVERIFY(page);
         QTRY_VERIFY_WITH_TIMEOUT(page->currentKeyboardLink(), 20000);
@@ -110,7 +108,7 @@ private slots:
             if (auto *b = page->findChild<QAbstractButton *>(tab); b && b->isVisible())
                 b->click();
             QTest::qWait(200);
-            clipped += clippedTexts(w.get());
+            clipped += clippedTexts(w);
             saveScreen(QStringLiteral("lang%1_%2.png").arg(language).arg(shot++));
         }
         // The keyboard picture is the keyboard as it is, in any direction.

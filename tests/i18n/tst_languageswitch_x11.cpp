@@ -14,7 +14,6 @@
 #include "DDevicePage.h"
 #include "DMainWidget.h"
 #include "DSettingsDia.h"
-#include "KbSimFixture.h"
 #include "MainWindowX11.h"
 #include "QtLinguist.h"
 #include "X11Desk.h"
@@ -128,22 +127,20 @@ class tst_LanguageSwitchX11 : public QObject
     Q_OBJECT
 
 private:
-    X11Desk m_desk;
     QtLinguist m_linguist;
-    std::unique_ptr<KbSimFixture> m_sim;
-    std::unique_ptr<DMainWidget> m_window;
-    QString m_model; // the keyboard open in m_window
+    MainWindowX11 m_fx; // the desk, the simulator and the window
+    QString m_model; // the keyboard open in m_fx.window
 
-    DDevicePage *page() const { return m_window->getDevicePage(); }
+    DDevicePage *page() const { return m_fx.page(); }
 
     // The language, chosen as a user does: the settings button, the language
     // list, the dialog's close button.
     bool chooseLanguage(const QString &entry)
     {
-        m_desk.click(centreOf(m_window->form()->pushButton_Setting));
+        m_fx.desk.click(centreOf(m_fx.window->form()->pushButton_Setting));
         QPointer<DSettingsDia> dialog;
         QDeadlineTimer deadline(10000);
-        while (!(dialog = m_window->findChild<DSettingsDia *>()) && !deadline.hasExpired())
+        while (!(dialog = m_fx.window->findChild<DSettingsDia *>()) && !deadline.hasExpired())
             QTest::qWait(20);
         if (!dialog || !QTest::qWaitForWindowExposed(dialog))
             return false;
@@ -151,7 +148,7 @@ private:
         if (!languages || languages->findText(entry) < 0)
             return false;
         languages->setCurrentIndex(languages->findText(entry));
-        m_desk.click(centreOf(dialog->findChild<QPushButton *>("pushButton_Close")));
+        m_fx.desk.click(centreOf(dialog->findChild<QPushButton *>("pushButton_Close")));
         while (dialog && dialog->isVisible() && !deadline.hasExpired())
             QTest::qWait(20);
         QTest::qWait(300);
@@ -161,9 +158,11 @@ private:
 private slots:
     void initTestCase()
     {
-        if (QGuiApplication::platformName() != "xcb")
+        if (!MainWindowX11::onX11())
             QSKIP("needs an X server");
-        QVERIFY2(m_desk.start(), qPrintable(m_desk.lastError()));
+        // A plain application object here, so not startDesk(): it hides the
+        // application's own window.
+        QVERIFY2(m_fx.desk.start(), qPrintable(m_fx.desk.lastError()));
         DDataManager::instance();
         DSettingsDia::setLanguageLoader([this](int index) { return m_linguist.loadLanguage(index); });
         QVERIFY(m_linguist.loadLanguage(QtLinguist::English));
@@ -171,8 +170,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        m_window.reset();
-        m_sim.reset();
+        m_fx.stop();
         DSettingsDia::setLanguageLoader({});
     }
 
@@ -181,8 +179,7 @@ private slots:
         // Rows of one keyboard share the window while they pass.
         if (!QTest::currentTestFailed())
             return;
-        m_window.reset();
-        m_sim.reset();
+        m_fx.stop();
         m_linguist.loadLanguage(QtLinguist::English);
     }
 
@@ -210,34 +207,27 @@ private slots:
         QFETCH(QString, model);
         QFETCH(QString, tab);
         QFETCH(QString, function);
-        if (!m_window || m_model != model) {
-            m_window.reset();
-            m_sim = std::make_unique<KbSimFixture>();
-            QVERIFY2(m_sim->start(), qPrintable(m_sim->lastError()));
-            m_sim->plug(model);
+        if (!m_fx.window || m_model != model) {
+            m_fx.stop();
+            QVERIFY2(m_fx.start(), qPrintable(m_fx.lastError()));
+            m_fx.plug(model);
             m_model = model;
-            DMainWidget::setTrayAvailableOverride([] { return false; });
-            m_window = std::make_unique<DMainWidget>();
-            m_window->endProcess = [](int) {};
-            QSignalSpy opened(page(), &DDevicePage::sigDeviceOpened);
-            m_window->show();
-            QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-            QVERIFY(opened.count() > 0 || opened.wait(60000));
+            QVERIFY2(m_fx.openWindow(), qPrintable(m_fx.lastError()));
         }
-        QVERIFY(m_desk.activate(m_window->winId()));
-        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QVERIFY(m_fx.desk.activate(m_fx.window->winId()));
+        QVERIFY(QTest::qWaitForWindowActive(m_fx.window.get()));
 
         // U selected on the picture (which opens the customisation tab), the
         // tab or function of the row, then the picture zoomed in a step.
         auto *tabButton = page()->findChild<QAbstractButton *>(tab);
         QVERIFY2(tabButton && tabButton->isVisible(), qPrintable(tab));
         if (!function.isEmpty()) {
-            m_desk.click(centreOf(tabButton));
+            m_fx.desk.click(centreOf(tabButton));
             QTRY_VERIFY(page()->customKeysPage()->isVisible());
         }
         keyboardButCustom *u = DDataManager::instance()->getKeyDecButtonMap().value(24);
         QVERIFY(u);
-        m_desk.click(centreOf(u));
+        m_fx.desk.click(centreOf(u));
         QTRY_COMPARE(DDataManager::instance()->getKeyButtonClickedCode(), 24);
         if (!function.isEmpty()) {
             auto *button = page()->customKeysPage()->findChild<CustomButton *>(function);
@@ -245,19 +235,19 @@ private slots:
             if (!button->isVisible())
                 QSKIP(qPrintable(function + " is not offered for " + model));
             // The page may still be laying out its buttons.
-            QVERIFY(MainWindowX11::clickOn(m_desk, button));
+            QVERIFY(m_fx.clickOn(button));
             QTRY_VERIFY(button->isChecked());
             QTRY_COMPARE(page()->customKeysPage()->keyCaptionLabel()->text(), QStringLiteral("U"));
         } else {
-            m_desk.click(centreOf(tabButton));
+            m_fx.desk.click(centreOf(tabButton));
             QTRY_VERIFY(!page()->customKeysPage()->isVisible());
         }
         auto *zoom = page()->findChild<QLabel *>("label_Multiple");
         const QString zoomBefore = zoom->text();
         const bool largest = zoomBefore == QLatin1String("2.0");
-        m_desk.click(centreOf(page()->findChild<QPushButton *>(largest ? "pushButton_MoreSmall" : "pushButton_MoreBig")));
+        m_fx.desk.click(centreOf(page()->findChild<QPushButton *>(largest ? "pushButton_MoreSmall" : "pushButton_MoreBig")));
         QTRY_VERIFY(zoom->text() != zoomBefore);
-        const QMap<const QWidget *, Shown> before = settledSnapshot(m_window.get());
+        const QMap<const QWidget *, Shown> before = settledSnapshot(m_fx.window.get());
         const QString row = QTest::currentDataTag();
         if (row == "Macro")
             QVERIFY(MainWindowX11::saveScreen("language_switch_before.png"));
@@ -270,7 +260,7 @@ private slots:
 
         QVERIFY(chooseLanguage(QString::fromUtf8("Deutsch")));
         QVERIFY2(tabButton->text() != tabText, "the window was not translated");
-        QStringList changed = differences(before, settledSnapshot(m_window.get()), true);
+        QStringList changed = differences(before, settledSnapshot(m_fx.window.get()), true);
         if (row == "Macro")
             QVERIFY(MainWindowX11::saveScreen("language_switch_german.png"));
         QCOMPARE(keyLabel->text(), key);
@@ -280,7 +270,7 @@ private slots:
 
         QVERIFY(chooseLanguage(QStringLiteral("English")));
         QCOMPARE(tabButton->text(), tabText);
-        changed = differences(before, settledSnapshot(m_window.get()), false);
+        changed = differences(before, settledSnapshot(m_fx.window.get()), false);
         QVERIFY2(changed.isEmpty(), qPrintable("not as before the language changes:\n  " + changed.join("\n  ")));
     }
 };

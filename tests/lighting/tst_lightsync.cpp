@@ -10,7 +10,7 @@
 #include "DDeviceKeyboardLink.h"
 #include "DDeviceListItem.h"
 #include "DDevicePage.h"
-#include "KbSimFixture.h"
+#include "DevicePageFixture.h"
 #include "keyboardButCustom.h"
 #include "lightDeal/lightDealMain.h"
 #include "LightsTab.h"
@@ -54,17 +54,7 @@ class tst_LightSync : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<KbSimFixture> m_sim;
-
-    std::unique_ptr<DDevicePage> makePage()
-    {
-        auto page = std::make_unique<DDevicePage>();
-        page->resize(1658, 869);
-        QSignalSpy checked(page.get(), &DDevicePage::sigHaveCheckUpgradeFirmwareNUC);
-        if (!checked.wait(20000))
-            return nullptr;
-        return page;
-    }
+    DevicePageFixture m_fx;
 
     void selectMode(DDevicePage &page, int ledType)
     {
@@ -72,41 +62,32 @@ class tst_LightSync : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        DDataManager::instance();
-        CVelkanXML_Init();
-    }
+    void initTestCase() { DevicePageFixture::initStore(); }
 
-    void init()
-    {
-        m_sim = std::make_unique<KbSimFixture>();
-        QVERIFY2(m_sim->start(), qPrintable(m_sim->lastError()));
-        QCOMPARE(CVelkanHid_Init(), 0);
-    }
+    void init() { QVERIFY2(m_fx.start(), qPrintable(m_fx.lastError())); }
 
-    void cleanup() { m_sim.reset(); }
+    void cleanup() { m_fx.stop(); }
 
     void usbCustomModeStreamsFrames()
     {
-        const QString node = m_sim->plug("VK87RGB");
-        auto page = makePage();
+        const QString node = m_fx.sim->plug("VK87RGB");
+        auto page = m_fx.makePage();
         QVERIFY(page && page->currentKeyboardLink());
         lightDealMain *engine = page->lightDeal();
-        m_sim->clearLog(node);
+        m_fx.sim->clearLog(node);
         selectMode(*page, 10);
         // The user gives key (0, 0) a colour of its own in the custom set.
         keyboardButCustom *first = engine->keyButton(0, 0);
         QVERIFY(first);
         first->setCustomLightColor(QColor(12, 34, 56));
         engine->updateCustomKeyColors(1, 0);
-        QTRY_VERIFY(!m_sim->receivedWithCommand(node, 0x16).isEmpty());
-        QCOMPARE(byteAt(m_sim->receivedWithCommand(node, 0x16).first(), 6), 1);
-        QCOMPARE(byteAt(m_sim->receivedWithCommand(node, 0x16).first(), 5), 1);
+        QTRY_VERIFY(!m_fx.sim->receivedWithCommand(node, 0x16).isEmpty());
+        QCOMPARE(byteAt(m_fx.sim->receivedWithCommand(node, 0x16).first(), 6), 1);
+        QCOMPARE(byteAt(m_fx.sim->receivedWithCommand(node, 0x16).first(), 5), 1);
         // 8 key packets and 3 side packets (45 side LEDs) a frame, in order.
-        QTRY_VERIFY(holdsWholeFrame(packetOrder(m_sim->receivedWithCommand(node, 0x0E)), 3));
-        QTRY_VERIFY_WITH_TIMEOUT(m_sim->state(node).value("lightFrames").toInt() > 20, 10000);
-        const QList<QByteArray> frames = m_sim->receivedWithCommand(node, 0x0E, 0);
+        QTRY_VERIFY(holdsWholeFrame(packetOrder(m_fx.sim->receivedWithCommand(node, 0x0E)), 3));
+        QTRY_VERIFY_WITH_TIMEOUT(m_fx.sim->state(node).value("lightFrames").toInt() > 20, 10000);
+        const QList<QByteArray> frames = m_fx.sim->receivedWithCommand(node, 0x0E, 0);
         QVERIFY(!frames.isEmpty());
         bool sawColour = false;
         for (const QByteArray &r : frames)
@@ -114,27 +95,27 @@ private slots:
                 sawColour = true;
         QVERIFY(sawColour);
         // The keyboard hears again that the host drives it, every 3 s.
-        QTRY_VERIFY_WITH_TIMEOUT(m_sim->receivedWithCommand(node, 0x16).size() >= 2, 6000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_fx.sim->receivedWithCommand(node, 0x16).size() >= 2, 6000);
 
         // Off: one off report, then no more frames.
         selectMode(*page, 0);
-        QTRY_VERIFY(byteAt(m_sim->receivedWithCommand(node, 0x16).last(), 6) == 0);
+        QTRY_VERIFY(byteAt(m_fx.sim->receivedWithCommand(node, 0x16).last(), 6) == 0);
         QTest::qWait(100); // frames already queued drain
-        m_sim->clearLog(node);
+        m_fx.sim->clearLog(node);
         QTest::qWait(300);
-        QCOMPARE(m_sim->receivedWithCommand(node, 0x0E).size(), 0);
-        QCOMPARE(m_sim->receivedWithCommand(node, 0x16).size(), 0);
+        QCOMPARE(m_fx.sim->receivedWithCommand(node, 0x0E).size(), 0);
+        QCOMPARE(m_fx.sim->receivedWithCommand(node, 0x16).size(), 0);
     }
 
     void keyboardWithoutSideLightSendsFramesOfTen()
     {
-        const QString node = m_sim->plug("VK75HE-RGB");
-        auto page = makePage();
+        const QString node = m_fx.sim->plug("VK75HE-RGB");
+        auto page = m_fx.makePage();
         QVERIFY(page && page->currentKeyboardLink());
-        m_sim->clearLog(node);
+        m_fx.sim->clearLog(node);
         selectMode(*page, 10);
-        QTRY_VERIFY(holdsWholeFrame(packetOrder(m_sim->receivedWithCommand(node, 0x0E)), 2));
-        const QList<QByteArray> side = m_sim->receivedWithCommand(node, 0x0E, 1);
+        QTRY_VERIFY(holdsWholeFrame(packetOrder(m_fx.sim->receivedWithCommand(node, 0x0E)), 2));
+        const QList<QByteArray> side = m_fx.sim->receivedWithCommand(node, 0x0E, 1);
         QVERIFY(!side.isEmpty());
         for (const QByteArray &r : side)
             QCOMPARE(byteAt(r, 5), byteAt(r, 4) == 0 ? 54 : 45);
@@ -143,32 +124,32 @@ private slots:
 
     void dongleKeyboardGetsCompactFramesAndCustomColours()
     {
-        const QString node = m_sim->plug("VK68W-RGB", QJsonObject{{"dongle", true}, {"reachable", false}});
-        auto page = makePage();
+        const QString node = m_fx.sim->plug("VK68W-RGB", QJsonObject{{"dongle", true}, {"reachable", false}});
+        auto page = m_fx.makePage();
         QVERIFY(page);
         // A dongle's keyboard opens once it comes into reach.
         QSignalSpy opened(page.get(), &DDevicePage::sigDeviceOpened);
-        QVERIFY(m_sim->setReachable(node, true));
+        QVERIFY(m_fx.sim->setReachable(node, true));
         QTRY_COMPARE(opened.count(), 1);
         QVERIFY(page->currentKeyboardLink());
         lightDealMain *engine = page->lightDeal();
         QCOMPARE(engine->hidStructInfo().isDongle, 1);
-        m_sim->clearLog(node);
+        m_fx.sim->clearLog(node);
         selectMode(*page, 10);
-        QTRY_VERIFY(m_sim->receivedWithCommand(node, 0x28).size() >= 3);
-        QCOMPARE(m_sim->receivedWithCommand(node, 0x0E).size(), 0);
+        QTRY_VERIFY(m_fx.sim->receivedWithCommand(node, 0x28).size() >= 3);
+        QCOMPARE(m_fx.sim->receivedWithCommand(node, 0x0E).size(), 0);
         QString modes;
-        for (const QByteArray &r : m_sim->receivedWithCommand(node, 0x28))
+        for (const QByteArray &r : m_fx.sim->receivedWithCommand(node, 0x28))
             modes += QString::number(byteAt(r, 4)) + " ";
-        QVERIFY2(byteAt(m_sim->receivedWithCommand(node, 0x28).last(), 4) == 10, qPrintable(modes));
+        QVERIFY2(byteAt(m_fx.sim->receivedWithCommand(node, 0x28).last(), 4) == 10, qPrintable(modes));
 
         QVERIFY(engine->keyButton(0, 1));
         engine->keyButton(0, 1)->setCustomLightColor(QColor(1, 2, 3));
         QTest::qWait(100); // the lighting page's own upload of the set has gone out
-        m_sim->clearLog(node);
+        m_fx.sim->clearLog(node);
         engine->updateCustomKeyColors(0, 4);
-        QTRY_COMPARE(m_sim->receivedWithCommand(node, 0x08).size(), 8);
-        const QList<QByteArray> custom = m_sim->receivedWithCommand(node, 0x08);
+        QTRY_COMPARE(m_fx.sim->receivedWithCommand(node, 0x08).size(), 8);
+        const QList<QByteArray> custom = m_fx.sim->receivedWithCommand(node, 0x08);
         for (int p = 0; p < 8; ++p) {
             QCOMPARE(byteAt(custom.at(p), 2), 2);
             QCOMPARE(byteAt(custom.at(p), 4), p);
@@ -176,35 +157,35 @@ private slots:
         }
         QCOMPARE(QByteArray(custom.at(0).mid(9, 3)), QByteArray("\x01\x02\x03", 3));
         // An edit of a set other than the one in use sends nothing.
-        m_sim->clearLog(node);
+        m_fx.sim->clearLog(node);
         engine->updateCustomKeyColors(1, 3);
         QTest::qWait(200);
-        QCOMPARE(m_sim->receivedWithCommand(node, 0x08).size(), 0);
+        QCOMPARE(m_fx.sim->receivedWithCommand(node, 0x08).size(), 0);
         selectMode(*page, 0);
     }
 
     void unplugDuringSyncHandsOverToTheNextKeyboard()
     {
-        const QString a = m_sim->plug("VK87RGB");
-        const QString b = m_sim->plug("VK75HE-RGB");
-        auto page = makePage();
+        const QString a = m_fx.sim->plug("VK87RGB");
+        const QString b = m_fx.sim->plug("VK75HE-RGB");
+        auto page = m_fx.makePage();
         QVERIFY(page && page->currentKeyboardLink());
         const QString openPath = QString::fromLatin1(page->currentDeviceListItem()->getHidStructInfo().hidPath);
-        const QString gone = openPath == m_sim->pathOf(a) ? a : b;
+        const QString gone = openPath == m_fx.sim->pathOf(a) ? a : b;
         const QString stays = gone == a ? b : a;
         selectMode(*page, 10);
-        QTRY_VERIFY(!m_sim->receivedWithCommand(gone, 0x0E).isEmpty());
-        m_sim->clearLog(stays);
+        QTRY_VERIFY(!m_fx.sim->receivedWithCommand(gone, 0x0E).isEmpty());
+        m_fx.sim->clearLog(stays);
 
         QSignalSpy opened(page.get(), &DDevicePage::sigDeviceOpened);
-        QVERIFY(m_sim->unplug(gone));
+        QVERIFY(m_fx.sim->unplug(gone));
         page->hidDeviceConnectChanging(12, "hidPath");
         QTRY_COMPARE(opened.count(), 1);
         QVERIFY(page->lightDeal()->isSynchronizing());
         // The next keyboard hears the on report and gets frames.
-        QTRY_VERIFY(!m_sim->receivedWithCommand(stays, 0x16).isEmpty());
-        QCOMPARE(byteAt(m_sim->receivedWithCommand(stays, 0x16).first(), 6), 1);
-        QTRY_VERIFY(!m_sim->receivedWithCommand(stays, 0x0E).isEmpty());
+        QTRY_VERIFY(!m_fx.sim->receivedWithCommand(stays, 0x16).isEmpty());
+        QCOMPARE(byteAt(m_fx.sim->receivedWithCommand(stays, 0x16).first(), 6), 1);
+        QTRY_VERIFY(!m_fx.sim->receivedWithCommand(stays, 0x0E).isEmpty());
         selectMode(*page, 0);
     }
 };

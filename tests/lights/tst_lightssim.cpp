@@ -6,7 +6,7 @@
 #include "DDataManager.h"
 #include "DDeviceListItem.h"
 #include "DDevicePage.h"
-#include "KbSimFixture.h"
+#include "DevicePageFixture.h"
 #include "MainHidInterFace.h"
 #include "keyboardButCustom.h"
 #include "lights/DCustomLightListItem.h"
@@ -49,30 +49,25 @@ class TstLightsSim : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<KbSimFixture> m_sim;
+    DevicePageFixture m_fx;
     QString m_node;
     std::unique_ptr<DDevicePage> m_page;
 
     // `alsoPlug`: a second keyboard plugged before the page starts, not opened.
     bool openKeyboard(bool dongle, const QString &alsoPlug = QString())
     {
-        m_node = dongle ? m_sim->plug("VK68W-RGB", QJsonObject{{"dongle", true}, {"reachable", false}})
-                        : m_sim->plug("VK87RGB");
+        m_node = dongle ? m_fx.sim->plug("VK68W-RGB", QJsonObject{{"dongle", true}, {"reachable", false}})
+                        : m_fx.sim->plug("VK87RGB");
         if (m_node.isEmpty())
             return false;
-        if (!alsoPlug.isEmpty() && (m_other = m_sim->plug(alsoPlug)).isEmpty())
+        if (!alsoPlug.isEmpty() && (m_other = m_fx.sim->plug(alsoPlug)).isEmpty())
             return false;
-        m_page = std::make_unique<DDevicePage>();
-        m_page->resize(1658, 869);
-        QSignalSpy checked(m_page.get(), &DDevicePage::sigHaveCheckUpgradeFirmwareNUC);
-        if (!checked.wait(20000))
+        m_page = m_fx.makePage();
+        if (!m_page)
             return false;
-        if (dongle) {
-            // The dongle's keyboard opens when its radio link comes up.
-            QSignalSpy opened(m_page.get(), &DDevicePage::sigDeviceOpened);
-            if (!m_sim->setReachable(m_node, true) || !(opened.count() > 0 || opened.wait(20000)))
-                return false;
-        }
+        // The dongle's keyboard opens when its radio link comes up.
+        if (dongle && !m_fx.bringIntoReach(*m_page, m_node))
+            return false;
         QTest::qWait(300);
         return m_page->currentKeyboardLink() != nullptr;
     }
@@ -82,8 +77,8 @@ private:
     {
         return lights()->findChild<QAbstractButton *>(QLatin1String(name));
     }
-    QJsonObject light(const char *zone) { return m_sim->state(m_node)[QLatin1String(zone)].toObject(); }
-    int count(int command) { return sets(m_sim->received(m_node), command).size(); }
+    QJsonObject light(const char *zone) { return m_fx.sim->state(m_node)[QLatin1String(zone)].toObject(); }
+    int count(int command) { return sets(m_fx.sim->received(m_node), command).size(); }
     // The key caps' colours as the 6 x 22 grid the keyboard keeps (black where no cap sits).
     QString capsHex()
     {
@@ -103,8 +98,7 @@ private:
 private slots:
     void initTestCase()
     {
-        DDataManager::instance();
-        CVelkanXML_Init();
+        DevicePageFixture::initStore();
         auto reader = std::make_unique<FakeScreenPixelReader>();
         reader->setAnswer([](const QPoint &, QColor *out) {
             *out = QColor(0x21, 0x43, 0x65);
@@ -113,18 +107,13 @@ private slots:
         ScreenPixelReader::setInstance(std::move(reader));
     }
 
-    void init()
-    {
-        m_sim = std::make_unique<KbSimFixture>();
-        QVERIFY2(m_sim->start(), qPrintable(m_sim->lastError()));
-        QCOMPARE(CVelkanHid_Init(), 0);
-    }
+    void init() { QVERIFY2(m_fx.start(), qPrintable(m_fx.lastError())); }
 
     void cleanup()
     {
         m_page.reset();
         m_other.clear();
-        m_sim.reset();
+        m_fx.stop();
     }
 
     void tabModesAndSlots_data()
@@ -140,7 +129,7 @@ private slots:
         QFETCH(bool, dongle);
         QFETCH(bool, side);
         QVERIFY(openKeyboard(dongle));
-        m_sim->clearLog(m_node);
+        m_fx.sim->clearLog(m_node);
         const QByteArray path = lights()->profilePath();
         QVERIFY(!path.isEmpty());
         const QByteArray profile = QByteArray::number(lights()->profileIndex());
@@ -189,7 +178,7 @@ private slots:
         button("toolButton_CustomLed")->click();
         QTRY_COMPARE(light("keyboardLight")["mode"].toInt(), 10);
         QCOMPARE(lights()->customLightRows().size(), 5);
-        m_sim->clearLog(m_node);
+        m_fx.sim->clearLog(m_node);
         // Give the caps a pattern the set will carry.
         int n = 0;
         for (keyboardButCustom *k : DDataManager::instance()->getKeyButtonList()) {
@@ -199,17 +188,17 @@ private slots:
         lights()->customLightRows()[0]->setSelectedStatus(false);
         QTest::mouseClick(lights()->customLightRows()[3], Qt::LeftButton, {}, QPoint(80, 10));
         QCOMPARE(lights()->currentCustomSlot(), -1);
-        m_sim->clearLog(m_node);
+        m_fx.sim->clearLog(m_node);
         lights()->customLightRows()[2]->findChild<QCheckBox *>(QStringLiteral("checkBox"))->click();
         QTRY_COMPARE(count(0x06), 1);
-        const QList<QByteArray> received = m_sim->received(m_node);
+        const QList<QByteArray> received = m_fx.sim->received(m_node);
         QList<int> order;
         for (const QByteArray &r : received)
             // The lighting engine's own custom-LED packets to a dongle keyboard use index 2.
             if ((quint8(r.at(1)) == 0x08 && quint8(r.at(2)) != 2) || (quint8(r.at(1)) == 0x06 && quint8(r.at(2)) == 0))
                 order << quint8(r.at(1));
         QCOMPARE(order, (QList<int>{8, 8, 8, 8, 8, 8, 8, 8, 6}));
-        QCOMPARE(m_sim->state(m_node)["customLed"].toObject()["0"].toString(), capsHex());
+        QCOMPARE(m_fx.sim->state(m_node)["customLed"].toObject()["0"].toString(), capsHex());
         const QByteArray close = sets(received, 0x06).last();
         QCOMPARE(quint8(close.at(6)), quint8(10));
         QCOMPARE(quint8(close.at(62)), quint8(0));
@@ -220,18 +209,18 @@ private slots:
         QCOMPARE(QByteArray(nodes.begin()->isUsing), QByteArray("UnUsing"));
 
         // A change the keyboard reports is shown and never sent back.
-        m_sim->clearLog(m_node);
+        m_fx.sim->clearLog(m_node);
         QSignalSpy changed(lights(), &DLightsConfigPage::sigLightConfigHaveChanged);
-        QVERIFY(m_sim->sendLightChange(m_node, 0));
+        QVERIFY(m_fx.sim->sendLightChange(m_node, 0));
         QTRY_VERIFY(changed.count() >= 1);
         QCOMPARE(changed.last().at(0).toInt(), -1);
         QCOMPARE(lights()->keyboardModeInUse(), light("keyboardLight")["mode"].toInt());
         // The keyboard's custom slot (reply 0x09, slot 1): Custom selected, -2, nothing echoed.
-        QVERIFY(m_sim->sendRaw(m_node, QByteArray::fromHex("0109010000")));
+        QVERIFY(m_fx.sim->sendRaw(m_node, QByteArray::fromHex("0109010000")));
         QTRY_COMPARE(changed.last().at(0).toInt(), -2);
         QCOMPARE(lights()->currentCustomSlot(), 1);
         QTest::qWait(300);
-        for (const QByteArray &r : m_sim->received(m_node)) {
+        for (const QByteArray &r : m_fx.sim->received(m_node)) {
             const int cmd = quint8(r.at(1));
             // Custom mode has the host drive the keyboard's lights: the lighting
             // engine's own custom-LED packets (index 2) are no echo.
@@ -298,8 +287,8 @@ private slots:
             QVERIFY(CVelkanXML_AddProFileCustomLightDataInfo(lights()->profilePath().constData(),
                                                              profileText.constData(), "4", info));
         }
-        m_sim->clearLog();
-        QVERIFY(knobs.isEmpty() || m_sim->fault(m_node, knobs));
+        m_fx.sim->clearLog();
+        QVERIFY(knobs.isEmpty() || m_fx.sim->fault(m_node, knobs));
         MainHidInterFace *worker = m_page->currentHidInterFace();
         if (switchAway) {
             // Reports ahead of the upload keep it in the queue while the user opens the other keyboard.
@@ -325,13 +314,13 @@ private slots:
             // The first keyboard gets its whole upload, in order; the other none of it.
             QTRY_COMPARE_WITH_TIMEOUT(count(0x06), 1, 10000);
             QList<int> order;
-            for (const QByteArray &r : m_sim->received(m_node))
+            for (const QByteArray &r : m_fx.sim->received(m_node))
                 if (quint8(r.at(1)) == 0x08 || (quint8(r.at(1)) == 0x06 && quint8(r.at(2)) == 0))
                     order << quint8(r.at(1));
             QCOMPARE(order, (QList<int>{8, 8, 8, 8, 8, 8, 8, 8, 6}));
-            QCOMPARE(m_sim->state(m_node)["customLed"].toObject()["0"].toString(), caps);
+            QCOMPARE(m_fx.sim->state(m_node)["customLed"].toObject()["0"].toString(), caps);
             QTest::qWait(200);
-            for (const QByteArray &r : m_sim->received(other))
+            for (const QByteArray &r : m_fx.sim->received(other))
                 QVERIFY2(quint8(r.at(1)) != 0x08, r.toHex().constData());
             // Only the first keyboard's profile holds the swap.
             const QByteArray otherPath = (m_page->deviceFolder() + QStringLiteral("/appProfile_Default.xml")).toLocal8Bit();
@@ -356,7 +345,7 @@ private slots:
         QCOMPARE(count(0x08), 8);
         // The set that took the slot (the device page put its colours on the caps) is in the keyboard.
         QVERIFY(capsHex().startsWith(QStringLiteral("c80007c80107")));
-        QCOMPARE(m_sim->state(m_node)["customLed"].toObject()["0"].toString(), capsHex());
+        QCOMPARE(m_fx.sim->state(m_node)["customLed"].toObject()["0"].toString(), capsHex());
         QCOMPARE(light("keyboardLight")["mode"].toInt(), 10);
     }
 
@@ -370,7 +359,7 @@ private slots:
         mouse(wheel, QEvent::MouseMove, QPoint(100, 60));
         const QByteArray path = lights()->profilePath();
         const QByteArray profile = QByteArray::number(lights()->profileIndex());
-        QVERIFY(m_sim->unplug(m_node));
+        QVERIFY(m_fx.sim->unplug(m_node));
         QTRY_VERIFY(!m_page->currentHidInterFace()->isHidOpen());
         // The drag goes on and ends on a closed worker: refused, stored all the same.
         mouse(wheel, QEvent::MouseMove, QPoint(20, 60));

@@ -8,7 +8,7 @@
 
 #include "CbNotice.h"
 #include "DMainWidget.h"
-#include "KbSimFixture.h"
+#include "DevicePageFixture.h"
 #include "MacroTestHelpers.h"
 #include "devicePage/DDevicePage.h"
 #include "macro/DCatchKeyAndMouseItem.h"
@@ -33,18 +33,12 @@ private slots:
     {
         QFETCH(QJsonObject, faults);
         QFETCH(bool, delivered);
-        KbSimFixture sim;
-        QVERIFY2(sim.start({"--no-pacing", "--plug", "VK75HE-RGB"}), qPrintable(sim.lastError()));
-        DMainWidget::setTrayAvailableOverride([] { return false; });
-        DMainWidget w;
-        w.endProcess = [](int) {};
-        w.show();
+        DevicePageFixture fx;
+        const QString node = fx.startWithWindow({"--no-pacing", "--plug", "VK75HE-RGB"});
+        QVERIFY2(!node.isEmpty(), qPrintable(fx.lastError()));
+        KbSimFixture &sim = *fx.sim;
+        DMainWidget &w = *fx.window;
         DDevicePage *device = w.getDevicePage();
-        QSignalSpy opened(device, &DDevicePage::sigDeviceOpened);
-        QVERIFY(opened.count() > 0 || opened.wait(60000));
-        QVERIFY(opened.last().at(0).toBool());
-        const QString node = sim.devices().at(0).toObject().value("node").toString();
-        QVERIFY(!node.isEmpty());
 
         // Macro 3 in the store, key C (6) of the current profile plays it once.
         const QByteArray store(w.getMacroXmlPath());

@@ -12,11 +12,11 @@
 #include "DDataManager.h"
 #include "DDevicePage.h"
 #include "DMainWidget.h"
-#include "KbSimFixture.h"
 #include "LabelFit.h"
 #include "QtLinguist.h"
 #include "Screenshot.h"
 #include "WindowTour.h"
+#include "MainWindowX11.h"
 #include "X11Desk.h"
 #include "macro/DMacroPage.h"
 #include "seniorKeys/DSeniorKeysPage.h"
@@ -44,16 +44,14 @@ class tst_GalleryX11 : public QObject
     Q_OBJECT
 
 private:
-    X11Desk m_desk;
-    std::unique_ptr<KbSimFixture> m_sim;
-    std::unique_ptr<DMainWidget> m_window;
+    MainWindowX11 m_fx; // the desk, the simulator and the window
     QString m_language;
     int m_views = 0;
     // "<label>: ..." -> the first view it was cut in, per language.
     QMap<QString, QString> m_cut;
     WindowTour m_tour{[this](const QString &view) { look(view); }, [this](const QString &view) { look(view); }};
 
-    DDevicePage *page() const { return m_window->getDevicePage(); }
+    DDevicePage *page() const { return m_fx.page(); }
 
     // One view: its picture saved, its labels measured.
     void look(const QString &view)
@@ -80,38 +78,34 @@ private:
 
     bool openWindow()
     {
-        m_sim = std::make_unique<KbSimFixture>();
-        if (!m_sim->start())
+        if (!m_fx.start())
             return false;
         for (const char *model : kModels)
-            if (m_sim->plug(QLatin1String(model)).isEmpty())
+            if (m_fx.plug(QLatin1String(model)).isEmpty())
                 return false;
-        DMainWidget::setTrayAvailableOverride([] { return false; });
-        m_window = std::make_unique<DMainWidget>();
-        m_window->endProcess = [](int) {};
-        m_tour.setWindow(m_window.get());
-        m_window->show();
-        if (!QTest::qWaitForWindowExposed(m_window.get()) || !m_desk.activate(m_window->winId()))
+        DevicePageFixture::WindowOptions o = DevicePageFixture::noKeyboard();
+        o.prepare = [this](DMainWidget &w) { m_tour.setWindow(&w); };
+        if (!m_fx.openWindow(o) || !m_fx.desk.activate(m_fx.window->winId()))
             return false;
-        return QTest::qWaitForWindowActive(m_window.get());
+        return QTest::qWaitForWindowActive(m_fx.window.get());
     }
 
     // The window at its minimum size, or maximised (as its own button does).
     bool setSize(bool maximised)
     {
         if (maximised) {
-            m_window->showMaximized();
+            m_fx.window->showMaximized();
         } else {
-            m_window->showNormal();
-            m_window->resize(m_window->minimumSize());
+            m_fx.window->showNormal();
+            m_fx.window->resize(m_fx.window->minimumSize());
         }
-        const QSize wanted = maximised ? m_window->screen()->availableGeometry().size() : m_window->minimumSize();
+        const QSize wanted = maximised ? m_fx.window->screen()->availableGeometry().size() : m_fx.window->minimumSize();
         QDeadlineTimer deadline(10000);
         while (!deadline.hasExpired()
-               && (maximised ? m_window->frameGeometry().width() < wanted.width() - 2 : m_window->size() != wanted))
+               && (maximised ? m_fx.window->frameGeometry().width() < wanted.width() - 2 : m_fx.window->size() != wanted))
             QTest::qWait(20);
         QTest::qWait(100);
-        return m_window->isMaximized() == maximised;
+        return m_fx.window->isMaximized() == maximised;
     }
 
     void editorsAndDialogs(const QString &size)
@@ -131,18 +125,14 @@ private:
 private slots:
     void initTestCase()
     {
-        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        if (!MainWindowX11::onX11())
             QSKIP("needs an X server");
-        QVERIFY2(m_desk.start(), qPrintable(m_desk.lastError()));
-        if (QWidget *placeholder = DAppllication::instance()->mainWidget())
-            placeholder->hide();
-        DDataManager::instance();
+        QVERIFY2(m_fx.startDesk(), qPrintable(m_fx.desk.lastError()));
     }
 
     void cleanup()
     {
-        m_window.reset();
-        m_sim.reset();
+        m_fx.stop();
         DAppllication::instance()->loadLanguage(QtLinguist::English);
         QApplication::setLayoutDirection(Qt::LeftToRight);
     }
@@ -199,7 +189,7 @@ private slots:
             .setValue(QStringLiteral("Language/selectLanguageIndex"), language);
         QVERIFY(DAppllication::instance()->loadLanguage(language));
         QVERIFY(openWindow());
-        QCOMPARE(m_window->layoutDirection(), language == QtLinguist::Arabic ? Qt::RightToLeft : Qt::LeftToRight);
+        QCOMPARE(m_fx.window->layoutDirection(), language == QtLinguist::Arabic ? Qt::RightToLeft : Qt::LeftToRight);
 
         for (bool maximised : {false, true}) {
             const QString size = maximised ? QStringLiteral("max") : QStringLiteral("min");
@@ -225,15 +215,6 @@ private slots:
     }
 };
 
-int main(int argc, char **argv)
-{
-    // The application object as the program has it (fonts, event filter); the
-    // test builds its own main window, so the application's is a bare stand-in.
-    DAppllication::setMainWindowHooks({[] { return new QWidget; }, {}, {}});
-    DAppllication app(QStringLiteral("tst_gallery_x11_id"), argc, argv, false);
-    tst_GalleryX11 tc;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&tc, argc, argv);
-}
+VELKAN_MAIN_WINDOW_X11_TEST_MAIN(tst_GalleryX11, "tst_gallery_x11_id")
 
 #include "tst_gallery_x11.moc"

@@ -15,7 +15,7 @@
 #include "DDevicePage.h"
 #include "DMainWidget.h"
 #include "DSettingsDia.h"
-#include "KbSimFixture.h"
+#include "DevicePageFixture.h"
 #include "autostart/AutoStart.h"
 #include "devnotify/DeviceChangeNotifier.h"
 #include "macro/DMacroPage.h"
@@ -570,8 +570,9 @@ private slots:
 
     void simulatorPlugReachesDevicePage()
     {
-        KbSimFixture sim;
-        QVERIFY2(sim.start({"--no-pacing"}), qPrintable(sim.lastError()));
+        DevicePageFixture fx;
+        QVERIFY2(fx.start({"--no-pacing"}), qPrintable(fx.lastError()));
+        KbSimFixture &sim = *fx.sim;
         auto w = makeWindow();
         DDevicePage *page = w->getDevicePage();
         QSignalSpy listed(page, &DDevicePage::sigHaveCheckUpgradeFirmwareNUC);
@@ -605,15 +606,11 @@ private slots:
 
     void snapTapSaveWritesTheKeyboard()
     {
-        KbSimFixture sim;
-        QVERIFY2(sim.start({"--no-pacing", "--plug", "VK75HE-RGB"}), qPrintable(sim.lastError()));
-        auto w = makeWindow();
-        w->show();
-        QSignalSpy opened(w->getDevicePage(), &DDevicePage::sigDeviceOpened);
-        QVERIFY(opened.count() > 0 || opened.wait(60000));
-        QVERIFY(opened.last().at(0).toBool());
-        const QString node = sim.devices().at(0).toObject().value("node").toString();
-        QVERIFY(!node.isEmpty());
+        DevicePageFixture fx;
+        const QString node = fx.startWithWindow({"--no-pacing", "--plug", "VK75HE-RGB"});
+        QVERIFY2(!node.isEmpty(), qPrintable(fx.lastError()));
+        KbSimFixture &sim = *fx.sim;
+        DMainWidget *w = fx.window.get();
         sim.clearLog(node);
 
         emit w->getDevicePage()->sigShowSnapTapPage();

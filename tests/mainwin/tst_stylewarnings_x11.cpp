@@ -17,9 +17,9 @@
 #include "DDevicePage.h"
 #include "DMainWidget.h"
 #include "DSettingsDia.h"
-#include "KbSimFixture.h"
 #include "Screenshot.h"
 #include "WindowTour.h"
+#include "MainWindowX11.h"
 #include "X11Desk.h"
 #include "hidDeviceJoinFrame.h"
 #include "keySelectFrame.h"
@@ -99,9 +99,7 @@ class tst_StyleWarningsX11 : public QObject
     Q_OBJECT
 
 private:
-    X11Desk m_desk;
-    std::unique_ptr<KbSimFixture> m_sim;
-    std::unique_ptr<DMainWidget> m_window;
+    MainWindowX11 m_fx; // the desk, the simulator and the window
     QStringList m_problems;
     WindowTour m_tour{[this](const QString &step) { check(step); }};
 
@@ -135,36 +133,29 @@ private:
         DDataManager *dm = DDataManager::instance();
         dm->setBgImageUsing(state.backgroundPicture);
         dm->loadThemeColors(state.index);
-        m_window->onChangAppTheme(state.index);
-        WindowTour::settle(m_window.get());
+        m_fx.window->onChangAppTheme(state.index);
+        WindowTour::settle(m_fx.window.get());
         check(state.name() + QStringLiteral(": window restyled"));
     }
 
     bool openWindow()
     {
-        m_sim = std::make_unique<KbSimFixture>();
-        if (!m_sim->start())
+        if (!m_fx.start())
             return false;
         for (const char *model : {"VK75HE-RGB", "VK87RGB", "VK68W-RGB"})
-            if (m_sim->plug(QLatin1String(model)).isEmpty())
+            if (m_fx.plug(QLatin1String(model)).isEmpty())
                 return false;
-        DMainWidget::setTrayAvailableOverride([] { return false; });
-        m_window = std::make_unique<DMainWidget>();
-        m_window->endProcess = [](int) {};
-        m_tour.setWindow(m_window.get());
-        m_window->show();
-        return QTest::qWaitForWindowExposed(m_window.get());
+        DevicePageFixture::WindowOptions o = DevicePageFixture::noKeyboard();
+        o.prepare = [this](DMainWidget &w) { m_tour.setWindow(&w); };
+        return m_fx.openWindow(o);
     }
 
 private slots:
     void initTestCase()
     {
-        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        if (!MainWindowX11::onX11())
             QSKIP("needs an X server");
-        QVERIFY2(m_desk.start(), qPrintable(m_desk.lastError()));
-        if (QWidget *placeholder = DAppllication::instance()->mainWidget())
-            placeholder->hide();
-        DDataManager::instance();
+        QVERIFY2(m_fx.startDesk(), qPrintable(m_fx.desk.lastError()));
         g_previous = qInstallMessageHandler(collectStyleWarnings);
         QVERIFY(openWindow());
         check(QStringLiteral("start-up"));
@@ -172,8 +163,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        m_window.reset();
-        m_sim.reset();
+        m_fx.stop();
         qInstallMessageHandler(g_previous);
         DDataManager *dm = DDataManager::instance();
         dm->setBgImageUsing(false);
@@ -261,15 +251,6 @@ private slots:
     }
 };
 
-int main(int argc, char **argv)
-{
-    // The application object as the program has it (fonts, event filter); the
-    // test builds its own main window, so the application's is a bare stand-in.
-    DAppllication::setMainWindowHooks({[] { return new QWidget; }, {}, {}});
-    DAppllication app(QStringLiteral("tst_stylewarnings_x11_id"), argc, argv, false);
-    tst_StyleWarningsX11 tc;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&tc, argc, argv);
-}
+VELKAN_MAIN_WINDOW_X11_TEST_MAIN(tst_StyleWarningsX11, "tst_stylewarnings_x11_id")
 
 #include "tst_stylewarnings_x11.moc"

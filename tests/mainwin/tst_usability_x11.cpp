@@ -22,7 +22,7 @@
 #include "DProfileMenuToolWidget.h"
 #include "DProfileStore.h"
 #include "DSettingsDia.h"
-#include "KbSimFixture.h"
+#include "MainWindowX11.h"
 #include "X11Desk.h"
 #include "customKeys/DCaptureBubblePage.h"
 #include "customKeys/DCustomKeysPage.h"
@@ -50,9 +50,7 @@ class tst_UsabilityX11 : public QObject
     Q_OBJECT
 
 private:
-    X11Desk m_desk;
-    std::unique_ptr<KbSimFixture> m_sim;
-    std::unique_ptr<DMainWidget> m_window;
+    MainWindowX11 m_fx; // the desk, the simulator and the window
     QMap<QString, QString> m_nodes; // model -> simulator node
     bool m_keepWindow = false;
 
@@ -68,38 +66,30 @@ private:
     // The main window with one simulated keyboard open, active under the window manager.
     bool openWindow(const QStringList &models)
     {
-        m_window.reset();
-        m_sim = std::make_unique<KbSimFixture>();
-        if (!m_sim->start())
+        m_fx.stop();
+        if (!m_fx.start())
             return false;
         m_nodes.clear();
         for (const QString &m : models)
-            m_nodes[m] = m_sim->plug(m);
-        DMainWidget::setTrayAvailableOverride([] { return false; });
-        m_window = std::make_unique<DMainWidget>();
-        m_window->endProcess = [](int) {};
-        QSignalSpy opened(m_window->getDevicePage(), &DDevicePage::sigDeviceOpened);
-        m_window->show();
-        if (!QTest::qWaitForWindowExposed(m_window.get()))
-            return false;
-        if (!models.isEmpty() && opened.count() == 0 && !opened.wait(60000))
-            return false;
-        return activateMain();
+            m_nodes[m] = m_fx.plug(m);
+        return m_fx.openWindow(models.isEmpty() ? DevicePageFixture::noKeyboard() : DevicePageFixture::WindowOptions())
+               && activateMain();
     }
 
     bool activateMain()
     {
-        if (!m_desk.activate(m_window->winId()))
+        if (!m_fx.desk.activate(m_fx.window->winId()))
             return false;
-        return QTest::qWaitForWindowActive(m_window.get());
+        return QTest::qWaitForWindowActive(m_fx.window.get());
     }
 
-    DDevicePage *page() const { return m_window->getDevicePage(); }
+    DDevicePage *page() const { return m_fx.page(); }
+    QString openLike() const { return DevicePageFixture::currentLike(*page()); }
     Ui::DDevicePage *pageUi() const { return page()->form(); }
 
     DProfileMenuToolWidget *openMenu()
     {
-        m_desk.click(centreOf(pageUi()->pushButton_ProfileOperate));
+        m_fx.desk.click(centreOf(pageUi()->pushButton_ProfileOperate));
         QDeadlineTimer deadline(3000);
         while (!deadline.hasExpired()) {
             if (DProfileMenuToolWidget *menu = shownMenu())
@@ -127,13 +117,13 @@ private:
         m_keepWindow = true;
         QStringList wanted = models;
         wanted.sort();
-        if (!m_window || m_nodes.keys() != wanted)
+        if (!m_fx.window || m_nodes.keys() != wanted)
             return openWindow(models);
-        m_window->showNormal();
+        m_fx.window->showNormal();
         if (!activateMain())
             return false;
         if (!keysTab()->isVisible())
-            m_desk.click(centreOf(pageUi()->toolButton_CustomKey));
+            m_fx.desk.click(centreOf(pageUi()->toolButton_CustomKey));
         QDeadlineTimer deadline(5000);
         while (!keysTab()->isVisible() && !deadline.hasExpired())
             QTest::qWait(20);
@@ -148,7 +138,7 @@ private:
         keyboardButCustom *cap = DDataManager::instance()->getKeyDecButtonMap().value(4);
         if (!cap)
             return nullptr;
-        m_desk.click(centreOf(cap));
+        m_fx.desk.click(centreOf(cap));
         QDeadlineTimer deadline(10000);
         auto *button = keysTab()->findChild<CustomButton *>(kind == "remap" ? "toolButton_RemapKey"
                                                                                : "toolButton_CombinationKey");
@@ -158,13 +148,13 @@ private:
             QTest::qWait(20);
         if (!button || !button->isVisible())
             return nullptr;
-        m_desk.click(centreOf(button));
+        m_fx.desk.click(centreOf(button));
         auto *capture = static_cast<DCaptureBubblePage *>(keysTab()->pageForButton(captureButtonId(kind)));
         while (!capture->isVisible() && !deadline.hasExpired())
             QTest::qWait(20);
         if (!capture->isVisible())
             return nullptr;
-        m_desk.click(centreOf(capture->entryField()));
+        m_fx.desk.click(centreOf(capture->entryField()));
         while (!(capture->hasBubble() && capture->bubble()->isVisible() && WindowsHookInterface::keyboardHookInstalled())
                && !deadline.hasExpired())
             QTest::qWait(20);
@@ -178,30 +168,20 @@ private:
         return bubble->frameGeometry().contains(p) ? QPoint() : p;
     }
 
-    QString openLike() const
-    {
-        return page()->currentDeviceListItem()
-                   ? QString::fromLatin1(page()->currentDeviceListItem()->getHidStructInfo().likeName)
-                   : QString();
-    }
 
 private slots:
     void initTestCase()
     {
-        if (QGuiApplication::platformName() != "xcb")
+        if (!MainWindowX11::onX11())
             QSKIP("needs an X server");
-        QVERIFY2(m_desk.start(), qPrintable(m_desk.lastError()));
-        if (QWidget *placeholder = DAppllication::instance()->mainWidget())
-            placeholder->hide();
-        DDataManager::instance();
+        QVERIFY2(m_fx.startDesk(), qPrintable(m_fx.desk.lastError()));
     }
 
     void init() { m_keepWindow = false; }
 
     void cleanupTestCase()
     {
-        m_window.reset();
-        m_sim.reset();
+        m_fx.stop();
     }
 
     void cleanup()
@@ -210,8 +190,7 @@ private slots:
         if (m_keepWindow && !QTest::currentTestFailed())
             return;
         m_keepWindow = false;
-        m_window.reset();
-        m_sim.reset();
+        m_fx.stop();
         QTest::qWait(50);
     }
 
@@ -222,25 +201,25 @@ private slots:
         QVERIFY(openWindow({"VK87RGB"}));
         DProfileMenuToolWidget *menu = openMenu();
         QVERIFY(menu);
-        m_desk.click(centreOf(menu->findChild<QLabel *>("label_ModifyNanme")));
+        m_fx.desk.click(centreOf(menu->findChild<QLabel *>("label_ModifyNanme")));
         QTRY_COMPARE(pageUi()->stackedWidget_2->currentWidget(), pageUi()->page_ModifyName);
         QTRY_VERIFY(!menuShown());
         QLineEdit *edit = pageUi()->lineEdit_profileName;
-        m_desk.click(centreOf(edit));
+        m_fx.desk.click(centreOf(edit));
         QTRY_VERIFY(edit->hasFocus());
-        m_desk.key("ctrl+a");
-        m_desk.key("BackSpace");
-        m_desk.type("My Game 1");
+        m_fx.desk.key("ctrl+a");
+        m_fx.desk.key("BackSpace");
+        m_fx.desk.type("My Game 1");
         QTRY_COMPARE(edit->text(), QString("My Game 1"));
         QTest::qWait(100);
         saveScreen("rename_with_blanks.png");
-        m_desk.click(centreOf(pageUi()->pushButton_Save));
+        m_fx.desk.click(centreOf(pageUi()->pushButton_Save));
         QTRY_COMPARE(pageUi()->stackedWidget_2->currentWidget(), pageUi()->page_ProfileList);
         QCOMPARE(DProfileStore::profileName(page()->xmlProfilePath(), page()->currentProfileIndex()),
                  QString("My Game 1"));
         QTRY_COMPARE(pageUi()->comboBox_profileList->currentText(), QString("My Game 1"));
         // The main window kept the X focus all along.
-        QCOMPARE(m_desk.focusedWindow(), (unsigned long)m_window->winId());
+        QCOMPARE(m_fx.desk.focusedWindow(), (unsigned long)m_fx.window->winId());
     }
 
     // Item 1: buttons, check boxes and combo boxes ignore Space and Enter;
@@ -262,20 +241,20 @@ private slots:
         QSignalSpy clicked(button, &QPushButton::clicked);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QVERIFY(m_desk.activate(w.winId()));
+        QVERIFY(m_fx.desk.activate(w.winId()));
         QVERIFY(QTest::qWaitForWindowActive(&w));
 
         button->setFocus();
         QTRY_VERIFY(button->hasFocus());
-        m_desk.key("space");
-        m_desk.key("Return");
-        m_desk.key("KP_Enter");
+        m_fx.desk.key("space");
+        m_fx.desk.key("Return");
+        m_fx.desk.key("KP_Enter");
         check->setFocus();
         QTRY_VERIFY(check->hasFocus());
-        m_desk.key("space");
+        m_fx.desk.key("space");
         combo->setFocus();
         QTRY_VERIFY(combo->hasFocus());
-        m_desk.key("space");
+        m_fx.desk.key("space");
         QTest::qWait(300);
         QCOMPARE(clicked.count(), 0);
         QVERIFY(!check->isChecked());
@@ -283,16 +262,16 @@ private slots:
 
         editable->setFocus();
         QTRY_VERIFY(editable->hasFocus());
-        m_desk.type("a b");
+        m_fx.desk.type("a b");
         QTRY_COMPARE(editable->currentText(), QString("a b"));
-        m_desk.key("Return"); // an editable combo takes what was typed as an item
+        m_fx.desk.key("Return"); // an editable combo takes what was typed as an item
         QTRY_VERIFY(editable->findText("a b") >= 0);
 
         text->setFocus();
         QTRY_VERIFY(text->hasFocus());
-        m_desk.type("x y");
-        m_desk.key("Return");
-        m_desk.type("z");
+        m_fx.desk.type("x y");
+        m_fx.desk.key("Return");
+        m_fx.desk.type("z");
         QTRY_COMPARE(text->toPlainText(), QString("x y\nz"));
         QCOMPARE(clicked.count(), 0);
     }
@@ -309,14 +288,14 @@ private slots:
         QSignalSpy accepted(&dialog, &QDialog::accepted);
         dialog.open();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        QVERIFY(m_desk.activate(dialog.winId()));
+        QVERIFY(m_fx.desk.activate(dialog.winId()));
         auto *name = dialog.findChild<QLineEdit *>("fileNameEdit");
         QVERIFY(name);
         name->setFocus();
         QTRY_VERIFY(name->hasFocus());
-        m_desk.type("My Folder");
+        m_fx.desk.type("My Folder");
         QTRY_COMPARE(name->text(), QString("My Folder"));
-        m_desk.key("Return");
+        m_fx.desk.key("Return");
         QTRY_COMPARE(accepted.count(), 1);
         QCOMPARE(QDir(dialog.selectedFiles().value(0)).dirName(), QString("My Folder"));
     }
@@ -330,9 +309,9 @@ private slots:
             QVERIFY2(menu, qPrintable(QString("round %1: the menu did not open").arg(round)));
             if (round % 2 == 0) {
                 // A click on the title area of the page, away from the menu.
-                m_desk.click(m_window->mapToGlobal(QPoint(m_window->width() / 2, 20)));
+                m_fx.desk.click(m_fx.window->mapToGlobal(QPoint(m_fx.window->width() / 2, 20)));
             } else {
-                m_desk.click(centreOf(menu->findChild<QLabel *>("label_ModifyNanme")));
+                m_fx.desk.click(centreOf(menu->findChild<QLabel *>("label_ModifyNanme")));
                 QTRY_COMPARE(pageUi()->stackedWidget_2->currentWidget(), pageUi()->page_ModifyName);
                 pageUi()->pushButton_Cancel->click();
             }
@@ -340,12 +319,12 @@ private slots:
         }
         // A second click on the menu button closes the open menu.
         QVERIFY(openMenu());
-        m_desk.click(centreOf(pageUi()->pushButton_ProfileOperate));
+        m_fx.desk.click(centreOf(pageUi()->pushButton_ProfileOperate));
         QTRY_VERIFY(!menuShown());
         QTest::qWait(200);
         QVERIFY(!menuShown());
         QVERIFY(openMenu());
-        m_desk.key("Escape");
+        m_fx.desk.key("Escape");
         QTRY_VERIFY(!menuShown());
     }
 
@@ -356,16 +335,16 @@ private slots:
         pageUi()->stackedWidget_2->setCurrentWidget(pageUi()->page_ModifyName);
         QLineEdit *edit = pageUi()->lineEdit_profileName;
         edit->clear();
-        m_desk.click(centreOf(edit));
+        m_fx.desk.click(centreOf(edit));
         QTRY_VERIFY(edit->hasFocus());
-        m_desk.moveTo(centreOf(pageUi()->toolButton_CustomKey));
+        m_fx.desk.moveTo(centreOf(pageUi()->toolButton_CustomKey));
         ArrowWidget *bubble = nullptr;
         QTRY_VERIFY((bubble = visibleBubble()) != nullptr);
         QTest::qWait(200);
         saveScreen("tooltip.png");
         QVERIFY(bubble->testAttribute(Qt::WA_ShowWithoutActivating));
-        QCOMPARE(m_desk.focusedWindow(), (unsigned long)m_window->winId());
-        m_desk.type("a b");
+        QCOMPARE(m_fx.desk.focusedWindow(), (unsigned long)m_fx.window->winId());
+        m_fx.desk.type("a b");
         QTRY_COMPARE(edit->text(), QString("a b"));
     }
 
@@ -388,17 +367,17 @@ private slots:
         const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0, c.x(), c.y(), 1, 1).toImage();
         QVERIFY2(shot.pixelColor(0, 0) != QColor(Qt::black), qPrintable(shot.pixelColor(0, 0).name()));
         saveScreen("profile_menu.png");
-        m_desk.key("Escape");
+        m_fx.desk.key("Escape");
 
         // A toast of its own window: opaque and rounded the same way, and it takes no focus.
         CbNotice toast(nullptr);
-        toast.showNotice("Saved", m_window->geometry().center());
+        toast.showNotice("Saved", m_fx.window->geometry().center());
         QVERIFY(QTest::qWaitForWindowExposed(&toast));
         QVERIFY(!toast.testAttribute(Qt::WA_TranslucentBackground));
         QVERIFY(toast.testAttribute(Qt::WA_ShowWithoutActivating));
         QVERIFY(!toast.mask().isEmpty() && !toast.mask().contains(QPoint(0, 0)));
         QTest::qWait(100);
-        QCOMPARE(m_desk.focusedWindow(), (unsigned long)m_window->winId());
+        QCOMPARE(m_fx.desk.focusedWindow(), (unsigned long)m_fx.window->winId());
     }
 
     // Item 7: an opened editor has the keyboard focus: Escape closes it at once.
@@ -418,22 +397,22 @@ private slots:
         QPointer<QDialog> dialog;
         // Opened as a user does, by a click on its button.
         if (editor == "macro") {
-            m_desk.click(centreOf(pageUi()->toolButton_MacroDialog));
-            QTRY_VERIFY((dialog = m_window->getMacroPage()) != nullptr);
+            m_fx.desk.click(centreOf(pageUi()->toolButton_MacroDialog));
+            QTRY_VERIFY((dialog = m_fx.window->getMacroPage()) != nullptr);
         } else if (editor == "senior") {
-            m_desk.click(centreOf(pageUi()->toolButton_SeniorKey));
-            QTRY_VERIFY((dialog = m_window->getSeniorKeysPage()) != nullptr);
+            m_fx.desk.click(centreOf(pageUi()->toolButton_SeniorKey));
+            QTRY_VERIFY((dialog = m_fx.window->getSeniorKeysPage()) != nullptr);
         } else if (editor == "snaptap") {
-            m_desk.click(centreOf(pageUi()->toolButton_SnapTap));
-            QTRY_VERIFY((dialog = m_window->getSnapTapPage()) != nullptr);
+            m_fx.desk.click(centreOf(pageUi()->toolButton_SnapTap));
+            QTRY_VERIFY((dialog = m_fx.window->getSnapTapPage()) != nullptr);
         } else {
-            m_desk.click(centreOf(m_window->form()->pushButton_Setting));
-            QTRY_VERIFY((dialog = m_window->findChild<DSettingsDia *>()) != nullptr);
+            m_fx.desk.click(centreOf(m_fx.window->form()->pushButton_Setting));
+            QTRY_VERIFY((dialog = m_fx.window->findChild<DSettingsDia *>()) != nullptr);
         }
         QVERIFY(dialog);
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
         QTRY_VERIFY(QApplication::activeWindow() == dialog);
-        QTRY_COMPARE(m_desk.focusedWindow(), (unsigned long)dialog->winId());
+        QTRY_COMPARE(m_fx.desk.focusedWindow(), (unsigned long)dialog->winId());
         if (auto *settings = qobject_cast<DSettingsDia *>(dialog.data())) {
             // Its check boxes and combo boxes ignore Space and Enter; the dialog stays.
             for (const char *name : {"checkBox_AutoStart", "checkBox_Close", "comboBox_Theme"}) {
@@ -443,8 +422,8 @@ private slots:
                 QTRY_VERIFY(w->hasFocus());
                 auto *box = qobject_cast<QCheckBox *>(w);
                 const bool before = box && box->isChecked();
-                m_desk.key("space");
-                m_desk.key("Return");
+                m_fx.desk.key("space");
+                m_fx.desk.key("Return");
                 QTest::qWait(150);
                 if (box)
                     QCOMPARE(box->isChecked(), before);
@@ -452,9 +431,9 @@ private slots:
             }
             QVERIFY(!settings->findChild<QComboBox *>("comboBox_Theme")->view()->isVisible());
         }
-        m_desk.key("Escape");
+        m_fx.desk.key("Escape");
         QTRY_VERIFY(!dialog || !dialog->isVisible());
-        QTRY_VERIFY(!m_window->getDimmingWidget() || !m_window->getDimmingWidget()->isVisible());
+        QTRY_VERIFY(!m_fx.window->getDimmingWidget() || !m_fx.window->getDimmingWidget()->isVisible());
     }
 
     // Item 3: after unplugging the open keyboard and plugging it back, the
@@ -462,15 +441,10 @@ private slots:
     void pictureAfterReplugging()
     {
         QVERIFY(openWindow({"VK75HE-RGB", "VK68W-RGB"}));
-        auto cardOf = [this](const QString &like) -> DDeviceListItem * {
-            for (DDeviceListItem *c : page()->deviceCards())
-                if (QString::fromLatin1(c->getHidStructInfo().likeName) == like && c->getOnlineStatus() == 1)
-                    return c;
-            return nullptr;
-        };
+        auto cardOf = [this](const QString &like) { return DevicePageFixture::cardOf(*page(), like); };
         if (openLike() != "VK75HE-RGB") {
             QSignalSpy opened(page(), &DDevicePage::sigDeviceOpened);
-            m_desk.click(centreOf(cardOf("VK75HE-RGB")));
+            m_fx.desk.click(centreOf(cardOf("VK75HE-RGB")));
             QVERIFY(opened.wait(30000));
         }
         QString node75 = m_nodes.value("VK75HE-RGB");
@@ -500,24 +474,24 @@ private slots:
             QVERIFY2(colours.size() > 20, qPrintable(QString("%1: %2 colours").arg(when).arg(colours.size())));
         };
         pictureDrawn("VK75HE-RGB open");
-        QVERIFY(m_sim->unplug(node75));
+        QVERIFY(m_fx.sim->unplug(node75));
         QTRY_COMPARE_WITH_TIMEOUT(openLike(), QString("VK68W-RGB"), 30000);
         pictureDrawn("VK68W-RGB after the unplug");
-        node75 = m_sim->plug("VK75HE-RGB");
+        node75 = m_fx.sim->plug("VK75HE-RGB");
         QTRY_VERIFY_WITH_TIMEOUT(cardOf("VK75HE-RGB"), 30000);
         QCOMPARE(openLike(), QString("VK68W-RGB"));
         // The keyboard that came back reports its status, with its gamepad mode.
         for (int i = 0; i < 3; ++i) {
-            QVERIFY(m_sim->sendStatus(node75, QJsonObject{{"battery", 80}}));
+            QVERIFY(m_fx.sim->sendStatus(node75, QJsonObject{{"battery", 80}}));
             QTest::qWait(100);
         }
         pictureDrawn("VK68W-RGB after the replug");
         saveScreen("replugged.png");
         // Its own card changes nothing; the other card opens the other picture.
-        m_desk.click(centreOf(cardOf("VK68W-RGB")));
+        m_fx.desk.click(centreOf(cardOf("VK68W-RGB")));
         pictureDrawn("VK68W-RGB after a click on its card");
         QSignalSpy opened(page(), &DDevicePage::sigDeviceOpened);
-        m_desk.click(centreOf(cardOf("VK75HE-RGB")));
+        m_fx.desk.click(centreOf(cardOf("VK75HE-RGB")));
         QVERIFY(opened.wait(30000));
         QCOMPARE(openLike(), QString("VK75HE-RGB"));
         pictureDrawn("VK75HE-RGB opened again");
@@ -535,19 +509,19 @@ private slots:
             QVERIFY2(w->isVisible() && !w->visibleRegion().isEmpty(), qPrintable(w->objectName()));
         QVERIFY(!pageUi()->pushButton_Test->isVisible());
         QCOMPARE(ratio->text(), QString("1.4"));
-        m_window->showMaximized();
-        QTRY_VERIFY(m_window->isMaximized());
+        m_fx.window->showMaximized();
+        QTRY_VERIFY(m_fx.window->isMaximized());
         QTest::qWait(300);
         const int before = page()->picture()->pictureSpace()->width();
         for (int i = 0; i < 6; ++i) {
-            m_desk.click(centreOf(bigger));
+            m_fx.desk.click(centreOf(bigger));
             QTest::qWait(50);
         }
         QTRY_COMPARE(ratio->text(), QString("2.0"));
         QTRY_VERIFY(page()->picture()->pictureSpace()->width() > before * 13 / 10);
         QTest::qWait(300);
         saveScreen("zoomed.png");
-        m_desk.click(centreOf(smaller));
+        m_fx.desk.click(centreOf(smaller));
         QTRY_COMPARE(ratio->text(), QString("1.9"));
     }
 
@@ -605,31 +579,31 @@ private slots:
         other.setWindowTitle("other");
         other.resize(200, 100);
         if (way == "click outside") {
-            const QPoint p = m_window->mapToGlobal(QPoint(m_window->width() / 2, 20));
+            const QPoint p = m_fx.window->mapToGlobal(QPoint(m_fx.window->width() / 2, 20));
             QVERIFY(!bubble->frameGeometry().contains(p));
-            m_desk.click(p);
+            m_fx.desk.click(p);
         } else if (way == "function type") {
             const QPoint p = outsideBubble(bubble, keysTab()->findChild<CustomButton *>("toolButton_Macro"));
             QVERIFY2(!p.isNull(), "the bubble covers the Macro button");
-            m_desk.click(p);
+            m_fx.desk.click(p);
             QTRY_VERIFY(keysTab()->pageForButton(1)->isVisible());
         } else if (way == "tab") {
             const QPoint p = outsideBubble(bubble, pageUi()->toolButton_TriggerSetting);
             QVERIFY2(!p.isNull(), "the bubble covers the tab button");
-            m_desk.click(p);
+            m_fx.desk.click(p);
             QTRY_VERIFY(!keysTab()->isVisible());
         } else if (way == "keyboard") {
             // The open keyboard goes away; the page switches to the other by itself.
             const QString gone = openLike();
             const QString stays = gone == "VK75HE-RGB" ? "VK68W-RGB" : "VK75HE-RGB";
-            QVERIFY(m_sim->unplug(m_nodes.value(gone)));
+            QVERIFY(m_fx.sim->unplug(m_nodes.value(gone)));
             QTRY_COMPARE_WITH_TIMEOUT(openLike(), stays, 30000);
         } else if (way == "other window") {
             other.show();
             QVERIFY(QTest::qWaitForWindowExposed(&other));
-            QVERIFY(m_desk.activate(other.winId()));
+            QVERIFY(m_fx.desk.activate(other.winId()));
         } else if (way == "minimise") {
-            QVERIFY(m_desk.xdotool({"windowminimize", QString::number(m_window->winId())}));
+            QVERIFY(m_fx.desk.xdotool({"windowminimize", QString::number(m_fx.window->winId())}));
         }
         QTRY_VERIFY2(!bubble->isVisible(), qPrintable(way));
         QVERIFY(!bubble->getShowStatus());
@@ -637,7 +611,7 @@ private slots:
         // Back in the window (restored, focused, after the keyboard switch): it stays closed.
         if (way == "minimise" || way == "other window") {
             other.hide();
-            m_window->showNormal();
+            m_fx.window->showNormal();
             QVERIFY(activateMain());
         }
         if (way == "keyboard")
@@ -648,13 +622,13 @@ private slots:
         if (way != "keyboard" && way != "tab") {
             if (!capture->isVisible()) {
                 // Away from the buttons first: a button's hover tip may cover its neighbour.
-                m_desk.moveTo(m_window->mapToGlobal(QPoint(m_window->width() / 2, 20)));
+                m_fx.desk.moveTo(m_fx.window->mapToGlobal(QPoint(m_fx.window->width() / 2, 20)));
                 QTRY_VERIFY(!keysTab()->tipBubble() || !keysTab()->tipBubble()->isVisible());
-                m_desk.click(centreOf(keysTab()->findChild<CustomButton *>(
+                m_fx.desk.click(centreOf(keysTab()->findChild<CustomButton *>(
                     kind == "remap" ? "toolButton_RemapKey" : "toolButton_CombinationKey")));
             }
             QTRY_VERIFY(capture->isVisible());
-            m_desk.click(centreOf(capture->entryField()));
+            m_fx.desk.click(centreOf(capture->entryField()));
             QTRY_VERIFY(bubble->isVisible());
             QTRY_VERIFY(WindowsHookInterface::keyboardHookInstalled());
         }
@@ -682,21 +656,21 @@ private slots:
         QVERIFY2(capture, "the bubble did not open");
         ArrowWidget *bubble = capture->bubble();
         for (const QString &k : keys)
-            QVERIFY(m_desk.key(k));
+            QVERIFY(m_fx.desk.key(k));
         QTRY_COMPARE(capture->entryField()->text(), shown);
         QTest::qWait(300);
         QVERIFY(bubble->isVisible());
         QVERIFY(WindowsHookInterface::keyboardHookInstalled());
         // A click on its field and one on its own background leave it open.
-        m_desk.click(centreOf(capture->entryField()));
-        m_desk.click(bubble->mapToGlobal(QPoint(bubble->width() - 40, 40)));
+        m_fx.desk.click(centreOf(capture->entryField()));
+        m_fx.desk.click(bubble->mapToGlobal(QPoint(bubble->width() - 40, 40)));
         QTest::qWait(300);
         QVERIFY(bubble->isVisible());
         QCOMPARE(capture->entryField()->text(), shown);
         QVERIFY(!capture->entryField()->hasFocus()); // no text cursor in a field that takes no typing
         // Shown without taking the focus: the main window keeps it.
         QVERIFY(bubble->testAttribute(Qt::WA_ShowWithoutActivating));
-        QCOMPARE(m_desk.focusedWindow(), (unsigned long)m_window->winId());
+        QCOMPARE(m_fx.desk.focusedWindow(), (unsigned long)m_fx.window->winId());
         saveScreen(QString("capture_%1_open.png").arg(kind));
     }
 
@@ -718,14 +692,14 @@ private slots:
         // middle is 120 px from the screen's right edge.
         DCaptureBubblePage *capture = openCapture(kind);
         QVERIFY2(capture, "the bubble did not open");
-        m_desk.click(m_window->mapToGlobal(QPoint(m_window->width() / 2, 20)));
+        m_fx.desk.click(m_fx.window->mapToGlobal(QPoint(m_fx.window->width() / 2, 20)));
         QTRY_VERIFY(!capture->bubble()->isVisible());
         const QPoint fieldMiddle = centreOf(capture->entryField());
-        const QPoint to = m_window->pos() + QPoint(screen.right() - 120 - fieldMiddle.x(), 0);
-        QVERIFY(m_desk.xdotool({"windowmove", QString::number(m_window->winId()), QString::number(to.x()),
+        const QPoint to = m_fx.window->pos() + QPoint(screen.right() - 120 - fieldMiddle.x(), 0);
+        QVERIFY(m_fx.desk.xdotool({"windowmove", QString::number(m_fx.window->winId()), QString::number(to.x()),
                                 QString::number(to.y())}));
         QTRY_VERIFY(qAbs(centreOf(capture->entryField()).x() - (screen.right() - 120)) <= 2);
-        m_desk.click(centreOf(capture->entryField()));
+        m_fx.desk.click(centreOf(capture->entryField()));
         ArrowWidget *bubble = capture->bubble();
         QTRY_VERIFY(bubble->isVisible());
         QTest::qWait(300);
@@ -750,22 +724,13 @@ private slots:
         QVERIFY(openWindow({"VK75HE-RGB"}));
         QTest::qWait(300);
         saveScreen("mainwindow.png");
-        m_desk.click(centreOf(pageUi()->toolButton_TriggerSetting));
+        m_fx.desk.click(centreOf(pageUi()->toolButton_TriggerSetting));
         QTRY_VERIFY(pageUi()->toolButton_TriggerSetting->isChecked() || page()->currentPageIndex() != 0);
         QTest::qWait(500);
         saveScreen("trigger.png");
     }
 };
 
-int main(int argc, char **argv)
-{
-    // The application object filters every event of the process; the tests
-    // build their own main windows, so its own is a bare stand-in.
-    DAppllication::setMainWindowHooks({[] { return new QWidget; }, {}, {}});
-    DAppllication app(QStringLiteral("tst_usability_x11_id"), argc, argv, false);
-    tst_UsabilityX11 tc;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&tc, argc, argv);
-}
+VELKAN_MAIN_WINDOW_X11_TEST_MAIN(tst_UsabilityX11, "tst_usability_x11_id")
 
 #include "tst_usability_x11.moc"

@@ -17,10 +17,10 @@
 #include "DDevicePage.h"
 #include "DMainWidget.h"
 #include "DSettingsDia.h"
-#include "KbSimFixture.h"
 #include "QtLinguist.h"
 #include "Screenshot.h"
 #include "TextFit.h"
+#include "MainWindowX11.h"
 #include "X11Desk.h"
 #include "customKeys/DCustomKeysPage.h"
 #include "hidDeviceJoinFrame.h"
@@ -61,12 +61,10 @@ class tst_WindowLooksX11 : public QObject
     Q_OBJECT
 
 private:
-    X11Desk m_desk;
-    std::unique_ptr<KbSimFixture> m_sim;
-    std::unique_ptr<DMainWidget> m_window;
+    MainWindowX11 m_fx; // the desk, the simulator and the window
     QMap<QString, QString> m_nodes; // model -> simulator node
 
-    DDevicePage *page() const { return m_window->getDevicePage(); }
+    DDevicePage *page() const { return m_fx.page(); }
     template <typename T = QWidget>
     T *pageChild(const char *name) const
     {
@@ -75,24 +73,16 @@ private:
 
     bool openWindow(const QStringList &models)
     {
-        m_sim = std::make_unique<KbSimFixture>();
-        if (!m_sim->start())
+        if (!m_fx.start())
             return false;
         m_nodes.clear();
         for (const QString &m : models)
-            m_nodes[m] = m_sim->plug(m);
-        DMainWidget::setTrayAvailableOverride([] { return false; });
-        m_window = std::make_unique<DMainWidget>();
-        m_window->endProcess = [](int) {};
-        QSignalSpy opened(page(), &DDevicePage::sigDeviceOpened);
-        m_window->show();
-        if (!QTest::qWaitForWindowExposed(m_window.get()))
+            m_nodes[m] = m_fx.plug(m);
+        if (!m_fx.openWindow(models.isEmpty() ? DevicePageFixture::noKeyboard() : DevicePageFixture::WindowOptions()))
             return false;
-        if (!models.isEmpty() && opened.count() == 0 && !opened.wait(60000))
+        if (!m_fx.desk.activate(m_fx.window->winId()))
             return false;
-        if (!m_desk.activate(m_window->winId()))
-            return false;
-        return QTest::qWaitForWindowActive(m_window.get()) && settled(models.size());
+        return QTest::qWaitForWindowActive(m_fx.window.get()) && settled(models.size());
     }
 
     // The keyboard open and no hot-plug or opening under way.
@@ -108,19 +98,9 @@ private:
         return false;
     }
 
-    QString openLike() const
-    {
-        DDeviceListItem *current = page()->currentDeviceListItem();
-        return current ? QString::fromLatin1(current->getHidStructInfo().likeName) : QString();
-    }
+    DDeviceListItem *cardOf(const QString &like) const { return DevicePageFixture::cardOf(*page(), like); }
+    QString openLike() const { return DevicePageFixture::currentLike(*page()); }
 
-    DDeviceListItem *cardOf(const QString &like) const
-    {
-        for (DDeviceListItem *c : page()->deviceCards())
-            if (QString::fromLatin1(c->getHidStructInfo().likeName) == like && c->getOnlineStatus() == 1)
-                return c;
-        return nullptr;
-    }
 
     bool openByCard(const QString &like)
     {
@@ -130,7 +110,7 @@ private:
         if (!card)
             return false;
         QSignalSpy opened(page(), &DDevicePage::sigDeviceOpened);
-        m_desk.click(centreOf(card));
+        m_fx.desk.click(centreOf(card));
         return opened.wait(60000) && settled(1) && openLike() == like;
     }
 
@@ -155,18 +135,14 @@ private:
 private slots:
     void initTestCase()
     {
-        if (QGuiApplication::platformName() != "xcb")
+        if (!MainWindowX11::onX11())
             QSKIP("needs an X server");
-        QVERIFY2(m_desk.start(), qPrintable(m_desk.lastError()));
-        if (QWidget *placeholder = DAppllication::instance()->mainWidget())
-            placeholder->hide();
-        DDataManager::instance();
+        QVERIFY2(m_fx.startDesk(), qPrintable(m_fx.desk.lastError()));
     }
 
     void cleanup()
     {
-        m_window.reset();
-        m_sim.reset();
+        m_fx.stop();
         QTest::qWait(50);
     }
 
@@ -181,12 +157,12 @@ private slots:
         QList<int> pitches;
         for (const QString &like : {QStringLiteral("VK75HE-RGB"), QStringLiteral("VK87RGB"), QStringLiteral("VK68W-RGB")}) {
             QVERIFY(openByCard(like));
-            if (!m_window->isMaximized()) {
-                m_desk.click(centreOf(m_window->findChild<QWidget *>(QStringLiteral("pushButton_Max"))));
-                QTRY_VERIFY(m_window->isMaximized());
+            if (!m_fx.window->isMaximized()) {
+                m_fx.desk.click(centreOf(m_fx.window->findChild<QWidget *>(QStringLiteral("pushButton_Max"))));
+                QTRY_VERIFY(m_fx.window->isMaximized());
             }
-            const QRect screen = m_window->screen()->availableGeometry();
-            QTRY_VERIFY(m_window->frameGeometry().width() >= screen.width() - 2);
+            const QRect screen = m_fx.window->screen()->availableGeometry();
+            QTRY_VERIFY(m_fx.window->frameGeometry().width() >= screen.width() - 2);
             QTest::qWait(300);
             saveScreenshot(QStringLiteral("maximised_%1.png").arg(like));
 
@@ -222,8 +198,8 @@ private slots:
         // Every keyboard's tabs stand at the same pitch.
         QVERIFY2(std::all_of(pitches.begin(), pitches.end(), [&](int p) { return p == pitches.first(); }),
                  qPrintable(QStringLiteral("pitches %1, %2, %3").arg(pitches.value(0)).arg(pitches.value(1)).arg(pitches.value(2))));
-        m_desk.click(centreOf(m_window->findChild<QWidget *>(QStringLiteral("pushButton_Max"))));
-        QTRY_VERIFY(!m_window->isMaximized());
+        m_fx.desk.click(centreOf(m_fx.window->findChild<QWidget *>(QStringLiteral("pushButton_Max"))));
+        QTRY_VERIFY(!m_fx.window->isMaximized());
     }
 
     // A function chosen on one keyboard is not shown as chosen on the next:
@@ -235,11 +211,11 @@ private slots:
         DCustomKeysPage *custom = page()->customKeysPage();
         keyboardButCustom *cap = keyA();
         QVERIFY(cap);
-        m_desk.click(centreOf(cap));
+        m_fx.desk.click(centreOf(cap));
         QTRY_COMPARE(DDataManager::instance()->getKeyButtonClickedCode(), 4);
         auto *macro = custom->findChild<CustomButton *>(QStringLiteral("toolButton_Macro"));
         QVERIFY(macro && macro->isVisible());
-        m_desk.click(centreOf(macro));
+        m_fx.desk.click(centreOf(macro));
         QTRY_VERIFY(macro->isSelected());
         QVERIFY(openByCard("VK68W-RGB"));
         QTest::qWait(200);
@@ -262,9 +238,9 @@ private slots:
         QVERIFY(openByCard("VK75HE-RGB"));
         auto *trigger = pageChild<CustomButton>("toolButton_TriggerSetting");
         QVERIFY(trigger && trigger->isVisible());
-        m_desk.click(centreOf(trigger));
+        m_fx.desk.click(centreOf(trigger));
         QTRY_COMPARE(selectedTabs(), QStringList{"toolButton_TriggerSetting"});
-        QVERIFY(m_sim->unplug(m_nodes.value("VK75HE-RGB")));
+        QVERIFY(m_fx.sim->unplug(m_nodes.value("VK75HE-RGB")));
         QTRY_COMPARE_WITH_TIMEOUT(openLike(), QString("VK68W-RGB"), 30000);
         QVERIFY(settled(1));
         QTest::qWait(200);
@@ -298,20 +274,20 @@ private slots:
         auto *button = pageChild<QWidget>("toolButton_SeniorKey");
         QVERIFY(button && button->isVisible());
         for (int round = 0; round < 8; ++round) {
-            QTRY_VERIFY(!m_window->getSeniorKeysPage());
-            m_desk.click(centreOf(button));
+            QTRY_VERIFY(!m_fx.window->getSeniorKeysPage());
+            m_fx.desk.click(centreOf(button));
             QPointer<DSeniorKeysPage> editor;
-            QTRY_VERIFY((editor = m_window->getSeniorKeysPage()) != nullptr);
+            QTRY_VERIFY((editor = m_fx.window->getSeniorKeysPage()) != nullptr);
             QVERIFY(QTest::qWaitForWindowExposed(editor));
             QTest::qWait(400); // its list and picker load on a timer
             if (round == 1)
                 saveScreenshot("advanced_keys_reopened.png");
-            m_desk.click(centreOf(editor->findChild<QWidget *>(QStringLiteral("pushButton_Close"))));
+            m_fx.desk.click(centreOf(editor->findChild<QWidget *>(QStringLiteral("pushButton_Close"))));
             if (round % 2)
                 continue; // reopened at once, while the closed one is still being taken down
             QTRY_VERIFY(editor.isNull());
             QTest::qWait(200);
-            QTRY_VERIFY(!m_window->getDimmingWidget() || !m_window->getDimmingWidget()->isVisible());
+            QTRY_VERIFY(!m_fx.window->getDimmingWidget() || !m_fx.window->getDimmingWidget()->isVisible());
         }
         QTest::qWait(300);
         qInstallMessageHandler(g_previous);
@@ -324,23 +300,23 @@ private slots:
     void dimmingLayerFollowsTheWindowAndTheDialog()
     {
         QVERIFY(openWindow({"VK75HE-RGB"}));
-        QVERIFY(m_desk.click(centreOf(m_window->findChild<QWidget *>(QStringLiteral("pushButton_Setting")))));
+        QVERIFY(m_fx.desk.click(centreOf(m_fx.window->findChild<QWidget *>(QStringLiteral("pushButton_Setting")))));
         QPointer<DSettingsDia> settings;
-        QTRY_VERIFY((settings = m_window->findChild<DSettingsDia *>()) != nullptr && settings->isVisible());
-        QWidget *layer = m_window->getDimmingWidget();
+        QTRY_VERIFY((settings = m_fx.window->findChild<DSettingsDia *>()) != nullptr && settings->isVisible());
+        QWidget *layer = m_fx.window->getDimmingWidget();
         QVERIFY(layer && layer->isVisible());
-        QCOMPARE(layer->geometry(), m_window->rect());
-        m_window->showMaximized();
-        const QRect screen = m_window->screen()->availableGeometry();
-        QTRY_VERIFY(m_window->frameGeometry().width() >= screen.width() - 2);
-        QTRY_COMPARE(layer->geometry(), m_window->rect());
+        QCOMPARE(layer->geometry(), m_fx.window->rect());
+        m_fx.window->showMaximized();
+        const QRect screen = m_fx.window->screen()->availableGeometry();
+        QTRY_VERIFY(m_fx.window->frameGeometry().width() >= screen.width() - 2);
+        QTRY_COMPARE(layer->geometry(), m_fx.window->rect());
         saveScreenshot(QStringLiteral("dimming_maximised.png"));
         // What the window manager's close button or Alt+F4 brings: a close event.
         settings->close();
         QTRY_VERIFY(!settings);
-        QTRY_VERIFY2(!m_window->getDimmingWidget() || !m_window->getDimmingWidget()->isVisible(),
+        QTRY_VERIFY2(!m_fx.window->getDimmingWidget() || !m_fx.window->getDimmingWidget()->isVisible(),
                      "the dimming layer outlives the settings dialog");
-        m_window->showNormal();
+        m_fx.window->showNormal();
     }
 
     // Maximised, the trigger and lighting pages spread their panels over the
@@ -361,9 +337,9 @@ private slots:
         QFETCH(QString, tabPage);
         QFETCH(QString, panels);
         QVERIFY(openWindow({model}));
-        m_desk.click(centreOf(m_window->findChild<QWidget *>(QStringLiteral("pushButton_Max"))));
-        QTRY_VERIFY(m_window->isMaximized());
-        QTRY_VERIFY(m_window->frameGeometry().width() >= m_window->screen()->availableGeometry().width() - 2);
+        m_fx.desk.click(centreOf(m_fx.window->findChild<QWidget *>(QStringLiteral("pushButton_Max"))));
+        QTRY_VERIFY(m_fx.window->isMaximized());
+        QTRY_VERIFY(m_fx.window->frameGeometry().width() >= m_fx.window->screen()->availableGeometry().width() - 2);
         auto *button = page()->findChild<QAbstractButton *>(tab);
         QVERIFY(button && button->isVisible());
         button->click();
@@ -381,8 +357,8 @@ private slots:
         const int margin = row->layout() ? row->layout()->contentsMargins().right() : 0;
         QVERIFY2(row->width() - used - margin <= 20,
                  qPrintable(QStringLiteral("panels end at %1 of %2").arg(used).arg(row->width())));
-        m_desk.click(centreOf(m_window->findChild<QWidget *>(QStringLiteral("pushButton_Max"))));
-        QTRY_VERIFY(!m_window->isMaximized());
+        m_fx.desk.click(centreOf(m_fx.window->findChild<QWidget *>(QStringLiteral("pushButton_Max"))));
+        QTRY_VERIFY(!m_fx.window->isMaximized());
     }
 
     // In German the tab buttons' captions are drawn within the button: a
@@ -406,8 +382,7 @@ private slots:
             QVERIFY2(b->shownCaption() == b->caption() || b->toolTip() == b->caption(), qPrintable(why));
         }
         QVERIFY(seen >= 3);
-        m_window.reset();
-        m_sim.reset();
+        m_fx.stop();
         QVERIFY(linguist.loadLanguage(QtLinguist::English));
     }
 
@@ -425,12 +400,12 @@ private slots:
         };
         const auto hoverAndLeave = [&](QWidget *button, const QPoint &away) {
             QVERIFY(button && button->isVisible());
-            QVERIFY(m_desk.moveTo(centreOf(button)));
+            QVERIFY(m_fx.desk.moveTo(centreOf(button)));
             QTRY_VERIFY2(bubbleShown(), qPrintable(button->objectName()));
-            QVERIFY(m_desk.moveTo(away));
+            QVERIFY(m_fx.desk.moveTo(away));
             QTRY_VERIFY2(!bubbleShown(), qPrintable(button->objectName() + QStringLiteral(": bubble stays")));
         };
-        const QPoint title = centreOf(m_window->findChild<QWidget *>(QStringLiteral("frame_Title")));
+        const QPoint title = centreOf(m_fx.window->findChild<QWidget *>(QStringLiteral("frame_Title")));
         pageChild<QAbstractButton>("toolButton_TriggerSetting")->click();
         QTest::qWait(300);
         for (const char *name : {"toolButton_Explain", "toolButton_Explain_2", "toolButton_MagneticKeyExplain"}) {
@@ -438,9 +413,9 @@ private slots:
             if (QTest::currentTestFailed())
                 return;
         }
-        m_desk.click(centreOf(pageChild("toolButton_SeniorKey")));
+        m_fx.desk.click(centreOf(pageChild("toolButton_SeniorKey")));
         QPointer<DSeniorKeysPage> editor;
-        QTRY_VERIFY((editor = m_window->getSeniorKeysPage()) != nullptr);
+        QTRY_VERIFY((editor = m_fx.window->getSeniorKeysPage()) != nullptr);
         QVERIFY(QTest::qWaitForWindowExposed(editor));
         QTest::qWait(400);
         const QPoint editorTitle = editor->mapToGlobal(QPoint(editor->width() / 2, 15));
@@ -461,7 +436,7 @@ private slots:
         QVERIFY(linguist.loadLanguage(QtLinguist::Arabic));
         QVERIFY(openWindow({"VK75HE-RGB"}));
         QCOMPARE(page()->layoutDirection(), Qt::RightToLeft);
-        m_desk.click(centreOf(pageChild("toolButton_TriggerSetting")));
+        m_fx.desk.click(centreOf(pageChild("toolButton_TriggerSetting")));
         keyboardButCustom *one = nullptr;
         QTRY_VERIFY((one = DDataManager::instance()->getKeyDecButtonMap().value(30)) != nullptr && one->isVisible());
         QTest::qWait(300);
@@ -482,8 +457,7 @@ private slots:
         QVERIFY2(sum / count > value.center().x(),
                  qPrintable(QStringLiteral("value centred at x %1 in a strip %2..%3")
                                 .arg(sum / count).arg(value.left()).arg(value.right())));
-        m_window.reset();
-        m_sim.reset();
+        m_fx.stop();
         QVERIFY(linguist.loadLanguage(QtLinguist::English));
         QApplication::setLayoutDirection(Qt::LeftToRight);
     }
@@ -512,19 +486,19 @@ private slots:
                     return w;
             return nullptr;
         };
-        m_desk.click(centreOf(pageChild("toolButton_TriggerSetting")));
+        m_fx.desk.click(centreOf(pageChild("toolButton_TriggerSetting")));
         QTest::qWait(300);
         for (bool maximised : {false, true}) {
             if (maximised) {
-                m_desk.click(centreOf(m_window->findChild<QWidget *>(QStringLiteral("pushButton_Max"))));
-                QTRY_VERIFY(m_window->isMaximized());
-                QTRY_VERIFY(m_window->frameGeometry().width() >= m_window->screen()->availableGeometry().width() - 2);
+                m_fx.desk.click(centreOf(m_fx.window->findChild<QWidget *>(QStringLiteral("pushButton_Max"))));
+                QTRY_VERIFY(m_fx.window->isMaximized());
+                QTRY_VERIFY(m_fx.window->frameGeometry().width() >= m_fx.window->screen()->availableGeometry().width() - 2);
                 QTest::qWait(300);
             }
-            const QPoint away = centreOf(m_window->findChild<QWidget *>(QStringLiteral("frame_Title")));
-            QVERIFY(m_desk.moveTo(away)); // the tab button's own bubble gone first
+            const QPoint away = centreOf(m_fx.window->findChild<QWidget *>(QStringLiteral("frame_Title")));
+            QVERIFY(m_fx.desk.moveTo(away)); // the tab button's own bubble gone first
             QTRY_VERIFY(!shownBubble());
-            const QRect window = m_window->frameGeometry();
+            const QRect window = m_fx.window->frameGeometry();
             int checked = 0;
             for (const char *name : {"toolButton_Explain", "toolButton_Explain_2", "toolButton_Explain_3",
                                      "toolButton_MagneticKeyExplain", "toolButton_CustomKey",
@@ -532,7 +506,7 @@ private slots:
                 QWidget *button = pageChild(name);
                 if (!button || !button->isVisible())
                     continue;
-                QVERIFY(m_desk.moveTo(centreOf(button)));
+                QVERIFY(m_fx.desk.moveTo(centreOf(button)));
                 QWidget *bubble = nullptr;
                 QTRY_VERIFY2((bubble = shownBubble()) != nullptr, name);
                 QTest::qWait(50);
@@ -542,16 +516,16 @@ private slots:
                                         .arg(maximised ? "maximised" : "smallest", QLatin1String(name))
                                         .arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height())
                                         .arg(window.x()).arg(window.y()).arg(window.width()).arg(window.height())));
-                QVERIFY(m_desk.moveTo(away));
+                QVERIFY(m_fx.desk.moveTo(away));
                 QTRY_VERIFY(!shownBubble());
                 ++checked;
             }
             QVERIFY2(checked >= 5, qPrintable(QString::number(checked)));
         }
         // The advanced-key editor's question buttons, one at each side of it.
-        m_desk.click(centreOf(pageChild("toolButton_SeniorKey")));
+        m_fx.desk.click(centreOf(pageChild("toolButton_SeniorKey")));
         QPointer<DSeniorKeysPage> editor;
-        QTRY_VERIFY((editor = m_window->getSeniorKeysPage()) != nullptr);
+        QTRY_VERIFY((editor = m_fx.window->getSeniorKeysPage()) != nullptr);
         QVERIFY(QTest::qWaitForWindowExposed(editor));
         QTest::qWait(400);
         const QPoint editorTitle = editor->mapToGlobal(QPoint(editor->width() / 2, 15));
@@ -559,7 +533,7 @@ private slots:
         for (const char *name : {"toolButton_ExplainInfo", "toolButton_ExplainInfo02"}) {
             QWidget *button = editor->findChild<QWidget *>(QLatin1String(name));
             QVERIFY2(button && button->isVisible(), name);
-            QVERIFY(m_desk.moveTo(centreOf(button)));
+            QVERIFY(m_fx.desk.moveTo(centreOf(button)));
             QWidget *bubble = nullptr;
             QTRY_VERIFY2((bubble = shownBubble()) != nullptr, name);
             QTest::qWait(50);
@@ -569,12 +543,11 @@ private slots:
                                     .arg(QLatin1String(name)).arg(at.x()).arg(at.y()).arg(at.width())
                                     .arg(at.height()).arg(editorWindow.x()).arg(editorWindow.y())
                                     .arg(editorWindow.width()).arg(editorWindow.height())));
-            QVERIFY(m_desk.moveTo(editorTitle));
+            QVERIFY(m_fx.desk.moveTo(editorTitle));
             QTRY_VERIFY(!shownBubble());
         }
         editor->close();
-        m_window.reset();
-        m_sim.reset();
+        m_fx.stop();
         if (arabic)
             QVERIFY(linguist.loadLanguage(QtLinguist::English));
         QApplication::setLayoutDirection(Qt::LeftToRight);
@@ -594,14 +567,9 @@ private slots:
         QtLinguist linguist;
         if (arabic)
             QVERIFY(linguist.loadLanguage(QtLinguist::Arabic));
-        m_sim = std::make_unique<KbSimFixture>();
-        QVERIFY2(m_sim->start(), qPrintable(m_sim->lastError()));
-        QVERIFY(!m_sim->plug(QStringLiteral("VK75HE-RGB"), QJsonObject{{"mode", 1}}).isEmpty()); // Xbox 360 mode
-        DMainWidget::setTrayAvailableOverride([] { return false; });
-        m_window = std::make_unique<DMainWidget>();
-        m_window->endProcess = [](int) {};
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QVERIFY2(m_fx.start(), qPrintable(m_fx.lastError()));
+        QVERIFY(!m_fx.plug(QStringLiteral("VK75HE-RGB"), QJsonObject{{"mode", 1}}).isEmpty()); // Xbox 360 mode
+        QVERIFY2(m_fx.openWindow(DevicePageFixture::noKeyboard()), qPrintable(m_fx.lastError()));
         QVERIFY(settled(1));
         auto *mode = pageChild<QLabel>("label_GamePadMode");
         auto *profiles = pageChild<QWidget>("comboBox_profileList");
@@ -614,23 +582,13 @@ private slots:
         const int gap = arabic ? label.left() - (box.right() + 1) : box.left() - (label.right() + 1);
         QVERIFY2(gap >= 4, qPrintable(QStringLiteral("label %1..%2, profile box %3..%4")
                                           .arg(label.left()).arg(label.right()).arg(box.left()).arg(box.right())));
-        m_window.reset();
-        m_sim.reset();
+        m_fx.stop();
         if (arabic)
             QVERIFY(linguist.loadLanguage(QtLinguist::English));
         QApplication::setLayoutDirection(Qt::LeftToRight);
     }
 };
 
-int main(int argc, char **argv)
-{
-    // The application object as the program has it (fonts, event filter); the
-    // test builds its own main windows, so the application's is a bare stand-in.
-    DAppllication::setMainWindowHooks({[] { return new QWidget; }, {}, {}});
-    DAppllication app(QStringLiteral("tst_windowlooks_x11_id"), argc, argv, false);
-    tst_WindowLooksX11 tc;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&tc, argc, argv);
-}
+VELKAN_MAIN_WINDOW_X11_TEST_MAIN(tst_WindowLooksX11, "tst_windowlooks_x11_id")
 
 #include "tst_windowlooks_x11.moc"

@@ -10,7 +10,7 @@
 #include "DDataManager.h"
 #include "DDeviceKeyboardLink.h"
 #include "DDevicePage.h"
-#include "KbSimFixture.h"
+#include "DevicePageFixture.h"
 #include "LightsTab.h"
 #include "MusicalRhythmAbout/DSoundCardAudioCapture.h"
 #include "PulseFixture.h"
@@ -54,53 +54,33 @@ class tst_MusicMode : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<KbSimFixture> m_sim;
+    DevicePageFixture m_fx;
     std::unique_ptr<PulseFixture> m_pulse;
-
-    std::unique_ptr<DDevicePage> makePage()
-    {
-        auto page = std::make_unique<DDevicePage>();
-        page->resize(1658, 869);
-        QSignalSpy checked(page.get(), &DDevicePage::sigHaveCheckUpgradeFirmwareNUC);
-        if (!checked.wait(20000))
-            return nullptr;
-        return page;
-    }
 
     void selectMusic(DDevicePage &page) { QVERIFY(LightsTab::selectMode(page, "toolButton_MusicalRhythm")); }
 
     QString openDongleKeyboard(std::unique_ptr<DDevicePage> &page)
     {
-        const QString node = m_sim->plug("VK68W-RGB", QJsonObject{{"dongle", true}, {"reachable", false}});
-        page = makePage();
-        if (!page)
-            return QString();
-        QSignalSpy opened(page.get(), &DDevicePage::sigDeviceOpened);
-        m_sim->setReachable(node, true);
-        if (!opened.wait(20000) || !page->currentKeyboardLink())
+        const QString node = m_fx.sim->plug("VK68W-RGB", QJsonObject{{"dongle", true}, {"reachable", false}});
+        page = m_fx.makePage();
+        if (!page || !m_fx.bringIntoReach(*page, node) || !page->currentKeyboardLink())
             return QString();
         return node;
     }
 
 private slots:
-    void initTestCase()
-    {
-        DDataManager::instance();
-        CVelkanXML_Init();
-    }
+    void initTestCase() { DevicePageFixture::initStore(); }
 
     void init()
     {
-        m_sim = std::make_unique<KbSimFixture>();
-        QVERIFY2(m_sim->start(), qPrintable(m_sim->lastError()));
-        QCOMPARE(CVelkanHid_Init(), 0);
+        QVERIFY2(m_fx.start(), qPrintable(m_fx.lastError()));
         m_pulse = std::make_unique<PulseFixture>();
     }
 
     void cleanup()
     {
         m_pulse.reset();
-        m_sim.reset();
+        m_fx.stop();
     }
 
     void toneLightsItsBarOverTheDongle_data()
@@ -122,11 +102,11 @@ private slots:
         QTRY_VERIFY(page->lightDeal()->audioCapture()->isCaptureRunning());
         QVERIFY(m_pulse->playTone(300, 20.0, 0.5));
         // 300 Hz lies in bar 3 (276-358 Hz): byte 8 of the frame.
-        QTRY_VERIFY_WITH_TIMEOUT(barIsHighest(lastBars(*m_sim, node), 3), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(barIsHighest(lastBars(*m_fx.sim, node), 3), 5000);
 
         // Silence brings every bar back to 0.
         m_pulse->stopTones();
-        QTRY_VERIFY_WITH_TIMEOUT(lastBars(*m_sim, node) == QVector<int>(11, 0).toList(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(lastBars(*m_fx.sim, node) == QVector<int>(11, 0).toList(), 5000);
         QVERIFY(LightsTab::selectMode(*page, "toolButton_Static"));
         QVERIFY(!page->lightDeal()->audioCapture()->isCaptureRunning());
     }
@@ -143,19 +123,19 @@ private slots:
         selectMusic(*page);
         QTRY_VERIFY(page->lightDeal()->audioCapture()->isCaptureRunning());
         QVERIFY(m_pulse->playTone(860, 20.0, 0.5));
-        QTRY_VERIFY_WITH_TIMEOUT(barIsHighest(lastBars(*m_sim, node), 10), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(barIsHighest(lastBars(*m_fx.sim, node), 10), 5000);
         // And it stays there while the tone plays.
         QSignalSpy analyses(&page->lightDeal()->spectrumAnalyser(), &SpectrumAnalyser::spectrumChanged);
         QTRY_VERIFY(analyses.count() >= 5);
-        QVERIFY(barIsHighest(lastBars(*m_sim, node), 10));
+        QVERIFY(barIsHighest(lastBars(*m_fx.sim, node), 10));
         QVERIFY(LightsTab::selectMode(*page, "toolButton_Static"));
     }
 
     void usbFramesCarryTheLitCells()
     {
         QVERIFY2(m_pulse->start(), qPrintable(m_pulse->lastError()));
-        const QString node = m_sim->plug("VK87RGB");
-        auto page = makePage();
+        const QString node = m_fx.sim->plug("VK87RGB");
+        auto page = m_fx.makePage();
         QVERIFY(page && page->currentKeyboardLink());
         selectMusic(*page);
         QTRY_VERIFY(page->lightDeal()->audioCapture()->isCaptureRunning());
@@ -163,7 +143,7 @@ private slots:
         // A lit cell goes out in its own music colour at full strength.
         lightDealMain *engine = page->lightDeal();
         auto sawLitCell = [this, &node, engine] {
-            for (const QByteArray &r : m_sim->receivedWithCommand(node, 0x0E, 0))
+            for (const QByteArray &r : m_fx.sim->receivedWithCommand(node, 0x0E, 0))
                 for (int i = 0; 6 + 3 * i + 2 < 6 + byteAt(r, 5); ++i) {
                     const int key = byteAt(r, 4) * 18 + i;
                     const ledColorState s = engine->keyState(key / 22, key % 22);

@@ -6,7 +6,7 @@
 
 #include "DDataManager.h"
 #include "DDeviceKeyboardLink.h"
-#include "KbSimFixture.h"
+#include "SimKeyboards.h"
 #include "MainHidInterFace.h"
 
 #include <velkansdk/VelkanHid.h>
@@ -18,16 +18,6 @@
 #include <memory>
 
 namespace {
-
-hidStructInfoAll record(const QString &likeName, const QString &path)
-{
-    hidStructInfoAll d;
-    std::memset(&d, 0, sizeof d);
-    qstrncpy(d.likeName, likeName.toLatin1().constData(), sizeof d.likeName);
-    qstrncpy(d.hidPath, path.toLatin1().constData(), sizeof d.hidPath);
-    d.onlineStatus = 1;
-    return d;
-}
 
 QJsonObject triggerAt(const QJsonObject &state, int row, int column)
 {
@@ -56,7 +46,7 @@ private slots:
     void snapTapStatus();
 
 private:
-    std::unique_ptr<KbSimFixture> m_sim;
+    SimKeyboards m_kb;
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<DDeviceKeyboardLink> m_link;
     std::shared_ptr<DMagneticSdkTriggerStore> m_store;
@@ -71,9 +61,8 @@ void TstMagneticSim::initTestCase()
 
 void TstMagneticSim::init()
 {
-    m_sim = std::make_unique<KbSimFixture>();
-    QVERIFY2(m_sim->start(), qPrintable(m_sim->lastError()));
-    m_node = m_sim->plug("VK75HE-RGB");
+    QVERIFY2(m_kb.start(), qPrintable(m_kb.lastError()));
+    m_node = m_kb.sim->plug("VK75HE-RGB");
     QVERIFY(!m_node.isEmpty());
     m_dir = std::make_unique<QTemporaryDir>();
     const QByteArray def = (m_dir->path() + "/appProfile_Default.xml").toLocal8Bit();
@@ -86,11 +75,11 @@ void TstMagneticSim::init()
     m_store = std::make_shared<DMagneticSdkTriggerStore>(m_dir->path(), QString::fromLocal8Bit(trig));
 
     m_link = std::make_unique<DDeviceKeyboardLink>();
-    m_link->init(0, record("VK75HE-RGB", m_sim->pathOf(m_node)));
+    m_link->init(0, SimKeyboards::record("VK75HE-RGB", m_kb.sim->pathOf(m_node)));
     MainHidInterFace *worker = m_link->getMainHidInterFace();
     QVERIFY(worker && worker->isHidOpen());
     QTest::qWait(800);  // opening exchange
-    m_sim->clearLog(m_node);
+    m_kb.sim->clearLog(m_node);
 
     m_settings = new DMagneticSettings(this);
     m_settings->setTriggerStore(m_store);
@@ -104,7 +93,7 @@ void TstMagneticSim::cleanup()
     delete m_settings;
     m_settings = nullptr;
     m_link.reset();
-    m_sim.reset();
+    m_kb.stop();
     m_dir.reset();
 }
 
@@ -112,8 +101,8 @@ void TstMagneticSim::applyAndResend()
 {
     QCOMPARE(m_settings->applyTrigger({{30, 2, 3}, {31, 1, 4}}, 13, 20, 18, 3, 2),
              DMagneticSettings::Outcome::Successful);
-    QTRY_VERIFY(!triggerAt(m_sim->state(m_node), 1, 4).isEmpty());
-    const QJsonObject k = triggerAt(m_sim->state(m_node), 2, 3);
+    QTRY_VERIFY(!triggerAt(m_kb.sim->state(m_node), 1, 4).isEmpty());
+    const QJsonObject k = triggerAt(m_kb.sim->state(m_node), 2, 3);
     QCOMPARE(k["mode"].toInt(), 13);
     QCOMPARE(k["press"].toInt(), 20);
     QCOMPARE(k["release"].toInt(), 18);
@@ -130,18 +119,18 @@ void TstMagneticSim::applyAndResend()
     // Default sensitivity clears the keyboard's values; the resend restores
     // them from the file, one report per key.
     QVERIFY(m_settings->defaultSensitivity());
-    QTRY_VERIFY(m_sim->state(m_node)["trigger"].toArray().isEmpty());
-    m_sim->clearLog(m_node);
+    QTRY_VERIFY(m_kb.sim->state(m_node)["trigger"].toArray().isEmpty());
+    m_kb.sim->clearLog(m_node);
     QCOMPARE(m_settings->resendTriggerData(true, 0, 2).size(), 2);
-    QTRY_COMPARE(m_sim->state(m_node)["trigger"].toArray().size(), 2);
-    QCOMPARE(m_sim->receivedWithCommand(m_node, 0x29).size(), 2);
-    QCOMPARE(triggerAt(m_sim->state(m_node), 1, 4)["press"].toInt(), 20);
+    QTRY_COMPARE(m_kb.sim->state(m_node)["trigger"].toArray().size(), 2);
+    QCOMPARE(m_kb.sim->receivedWithCommand(m_node, 0x29).size(), 2);
+    QCOMPARE(triggerAt(m_kb.sim->state(m_node), 1, 4)["press"].toInt(), 20);
 }
 
 void TstMagneticSim::applyRefusedAfterUnplug()
 {
     MainHidInterFace *worker = m_link->getMainHidInterFace();
-    QVERIFY(m_sim->unplug(m_node));
+    QVERIFY(m_kb.sim->unplug(m_node));
     QTRY_VERIFY(!worker->isHidOpen());
     QCOMPARE(m_settings->applyTrigger({{30, 2, 3}}, 1, 20, 18, 3, 2), DMagneticSettings::Outcome::Failed);
     QCOMPARE(m_settings->setAntiShake(4), DMagneticSettings::Outcome::Failed);
@@ -158,15 +147,15 @@ void TstMagneticSim::trackingAndSettings()
 {
     m_settings->setTracking(true);
     QVERIFY(m_settings->selectionChanged(true, {QPoint(1, 4), QPoint(2, 4)}));
-    QTRY_VERIFY(m_sim->state(m_node)["tracking"].toBool());
-    QCOMPARE(m_sim->state(m_node)["trackMask"].toString().mid(8, 2), QString("06"));
+    QTRY_VERIFY(m_kb.sim->state(m_node)["tracking"].toBool());
+    QCOMPARE(m_kb.sim->state(m_node)["trackMask"].toString().mid(8, 2), QString("06"));
     QVERIFY(m_settings->setTracking(false));
-    QTRY_VERIFY(!m_sim->state(m_node)["tracking"].toBool());
+    QTRY_VERIFY(!m_kb.sim->state(m_node)["tracking"].toBool());
 
     QCOMPARE(m_settings->setAntiShake(7), DMagneticSettings::Outcome::Successful);
     QCOMPARE(m_settings->setRateOfReturn(4), DMagneticSettings::Outcome::Successful);
-    QTRY_COMPARE(m_sim->state(m_node)["antiShake"].toInt(), 7);
-    QTRY_COMPARE(m_sim->state(m_node)["rateOfReturn"].toInt(), 4);
+    QTRY_COMPARE(m_kb.sim->state(m_node)["antiShake"].toInt(), 7);
+    QTRY_COMPARE(m_kb.sim->state(m_node)["rateOfReturn"].toInt(), 4);
 }
 
 void TstMagneticSim::singleKeyCalibration()
@@ -176,12 +165,12 @@ void TstMagneticSim::singleKeyCalibration()
     QVERIFY(m_settings->setCalibrationMode(1));
     QCOMPARE(m_settings->startKeyCalibration(), DMagneticSettings::Outcome::SelectKeyFirst);
     QVERIFY(m_settings->setCalibrationPoint(3, 7));
-    QTRY_COMPARE(m_sim->state(m_node)["trackMask"].toString().mid(14, 2), QString("08"));
+    QTRY_COMPARE(m_kb.sim->state(m_node)["trackMask"].toString().mid(14, 2), QString("08"));
     QCOMPARE(m_settings->startKeyCalibration(), DMagneticSettings::Outcome::Successful);
     QTRY_COMPARE(status.size(), 1);
     QCOMPARE(DMagneticSettings::calibrationStatusText(status.first().at(0).toInt()),
              QString("The key calibration successful"));
-    const QList<QByteArray> cal = m_sim->receivedWithCommand(m_node, 0x29);
+    const QList<QByteArray> cal = m_kb.sim->receivedWithCommand(m_node, 0x29);
     QCOMPARE(cal.last().mid(5, 4).toHex(' '), QByteArray("18 07 03 07"));
 }
 
@@ -191,17 +180,17 @@ void TstMagneticSim::allKeysCalibration()
     QVERIFY(m_settings->allKeysCalibration(0, 1));
     QTRY_COMPARE(status.size(), 1);
     QCOMPARE(status.last().at(0).toInt(), 1);  // running
-    QVERIFY(m_sim->state(m_node)["calibrating"].toBool());
+    QVERIFY(m_kb.sim->state(m_node)["calibrating"].toBool());
     QVERIFY(m_settings->allKeysCalibration(0, 0));
     QTRY_COMPARE(status.size(), 2);
     QCOMPARE(status.last().at(0).toInt(), 0);  // done
-    QVERIFY(!m_sim->state(m_node)["calibrating"].toBool());
+    QVERIFY(!m_kb.sim->state(m_node)["calibrating"].toBool());
 
     QVERIFY(m_settings->allKeysCalibration(1, 1));
-    QTRY_VERIFY(m_sim->state(m_node)["calibrating"].toBool());
+    QTRY_VERIFY(m_kb.sim->state(m_node)["calibrating"].toBool());
     QVERIFY(m_settings->allKeysCalibration(1, 0));
-    QTRY_VERIFY(!m_sim->state(m_node)["calibrating"].toBool());
-    const QList<QByteArray> sent = m_sim->receivedWithCommand(m_node, 0x29);
+    QTRY_VERIFY(!m_kb.sim->state(m_node)["calibrating"].toBool());
+    const QList<QByteArray> sent = m_kb.sim->receivedWithCommand(m_node, 0x29);
     QCOMPARE(sent.size(), 4);
     QCOMPARE(quint8(sent[2][6]), quint8(0x0F));
     QCOMPARE(quint8(sent[3][6]), quint8(0x10));
@@ -210,9 +199,9 @@ void TstMagneticSim::allKeysCalibration()
 void TstMagneticSim::snapTapStatus()
 {
     QVERIFY(m_settings->setSnapTapStatus(1));
-    QTRY_COMPARE(m_sim->state(m_node)["snapTapStatus"].toInt(), 1);
+    QTRY_COMPARE(m_kb.sim->state(m_node)["snapTapStatus"].toInt(), 1);
     QVERIFY(m_settings->querySnapTapStatus());
-    QTRY_COMPARE(m_sim->receivedWithCommand(m_node, 0x90, 2).size(), 1);
+    QTRY_COMPARE(m_kb.sim->receivedWithCommand(m_node, 0x90, 2).size(), 1);
 }
 
 QTEST_MAIN(TstMagneticSim)

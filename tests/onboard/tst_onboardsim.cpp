@@ -7,7 +7,7 @@
 #include "DDataManager.h"
 #include "DDeviceHidCmdSend.h"
 #include "DDeviceKeyboardLink.h"
-#include "KbSimFixture.h"
+#include "SimKeyboards.h"
 #include "LogLines.h"
 #include "MainHidInterFace.h"
 
@@ -34,16 +34,6 @@ QVector<int> layout132()
         codes.append(i % 22 < 16 ? 4 + i : 0);
     codes[100] = -10;
     return codes;
-}
-
-hidStructInfoAll record(const QString &likeName, const QString &path)
-{
-    hidStructInfoAll d;
-    std::memset(&d, 0, sizeof d);
-    qstrncpy(d.likeName, likeName.toLatin1().constData(), sizeof d.likeName);
-    qstrncpy(d.hidPath, path.toLatin1().constData(), sizeof d.hidPath);
-    d.onlineStatus = 1;
-    return d;
 }
 
 macroEventInfo macroEvent(int code, const char *dir, int delay, int mark)
@@ -168,7 +158,7 @@ private:
     // simulator's log: a handshake marked in its last bytes goes behind them.
     bool flushToSimulator(const QString &node);
 
-    std::unique_ptr<KbSimFixture> m_sim;
+    SimKeyboards m_kb;
     // Lives until cleanup(): closing the keyboard drops reports still queued.
     std::unique_ptr<DDeviceKeyboardLink> m_link;
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -185,7 +175,7 @@ void TstOnboardSim::initTestCase()
 
 void TstOnboardSim::lastAttempt(const QString &node, QList<QByteArray> &out)
 {
-    const QList<QList<QByteArray>> all = attempts(m_sim->received(node));
+    const QList<QList<QByteArray>> all = attempts(m_kb.sim->received(node));
     QVERIFY2(!all.isEmpty(), "the keyboard received no download report");
     QVERIFY2(all.size() <= DOnboardDownloader::kAttempts,
              qPrintable(QString("%1 attempts").arg(all.size())));
@@ -197,8 +187,7 @@ void TstOnboardSim::lastAttempt(const QString &node, QList<QByteArray> &out)
 
 void TstOnboardSim::init()
 {
-    m_sim = std::make_unique<KbSimFixture>();
-    QVERIFY2(m_sim->start(), qPrintable(m_sim->lastError()));
+    QVERIFY2(m_kb.start(), qPrintable(m_kb.lastError()));
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
 }
@@ -206,7 +195,7 @@ void TstOnboardSim::init()
 void TstOnboardSim::cleanup()
 {
     m_link.reset();
-    m_sim.reset();
+    m_kb.stop();
     m_dir.reset();
 }
 
@@ -277,7 +266,7 @@ QString TstOnboardSim::writeProfile(bool withFunctions)
 int TstOnboardSim::download(const QString &likeName, bool withFunctions, QString *nodeOut,
                             const QJsonObject &faults, bool flushAfter)
 {
-    const QString node = m_sim->plug(likeName);
+    const QString node = m_kb.sim->plug(likeName);
     if (node.isEmpty())
         return -2;
     if (nodeOut)
@@ -287,7 +276,7 @@ int TstOnboardSim::download(const QString &likeName, bool withFunctions, QString
 
     m_link = std::make_unique<DDeviceKeyboardLink>();
     DDeviceKeyboardLink &link = *m_link;
-    link.init(0, record(likeName, m_sim->pathOf(node)));
+    link.init(0, SimKeyboards::record(likeName, m_kb.sim->pathOf(node)));
     MainHidInterFace *worker = link.getMainHidInterFace();
     if (!worker || !worker->isHidOpen())
         return -3;
@@ -298,9 +287,9 @@ int TstOnboardSim::download(const QString &likeName, bool withFunctions, QString
         return -5;
     if (!flushToSimulator(node))
         return -6;
-    m_sim->clearLog(node);
+    m_kb.sim->clearLog(node);
     if (!faults.isEmpty())
-        m_sim->fault(node, faults);
+        m_kb.sim->fault(node, faults);
 
     LogLines::clear();
     DOnboardDownloader dl;
@@ -346,12 +335,12 @@ bool TstOnboardSim::flushToSimulator(const QString &node)
     const QByteArray bytes(reinterpret_cast<const char *>(marker.data()), 64);
     if (worker->pushCmdData(marker.data()) < 0)
         return false;
-    const bool seen = QTest::qWaitFor([&] { return !worker->isHidOpen() || m_sim->received(node).contains(bytes); },
+    const bool seen = QTest::qWaitFor([&] { return !worker->isHidOpen() || m_kb.sim->received(node).contains(bytes); },
                                       30000);
-    if (!seen || !m_sim->isRunning())
+    if (!seen || !m_kb.sim->isRunning())
         qWarning("the marker report did not reach the simulator; simulator output:\n%s",
-                 m_sim->simulatorOutput().constData());
-    return seen && worker->isHidOpen() && m_sim->isRunning();
+                 m_kb.sim->simulatorOutput().constData());
+    return seen && worker->isHidOpen() && m_kb.sim->isRunning();
 }
 
 void TstOnboardSim::rgbKeyboard()
@@ -375,7 +364,7 @@ void TstOnboardSim::rgbKeyboard()
         QCOMPARE(quint8(got[i][4]), quint8((i - 20) % 5));
     }
 
-    const QJsonObject state = m_sim->state(node);
+    const QJsonObject state = m_kb.sim->state(node);
     const QVector<int> codes = layout132();
     for (const char *layer : {"0", "2"}) {
         const QJsonArray table = state["keyTables"].toObject()[layer].toArray();
@@ -399,7 +388,7 @@ void TstOnboardSim::magneticKeyboard()
     QCOMPARE(quint8(got[110][1]), quint8(0x90));
     QCOMPARE(quint8(got[111][1]), quint8(0x90));
 
-    const QJsonObject state = m_sim->state(node);
+    const QJsonObject state = m_kb.sim->state(node);
     const QVector<int> codes = layout132();
     QMap<int, QByteArray> special0{{0, hex("00 29 00 00")}, {1, hex("13 E0 E2 04")},
                                    {2, hex("10 06 00 00")}, {3, hex("10 07 01 00")},
@@ -469,17 +458,17 @@ void TstOnboardSim::faults()
     QString node;
     QCOMPARE(download("VK87RGB", false, &node, knobs), result);
     if (keyTables >= 0)
-        QCOMPARE(m_sim->receivedWithCommand(node, 0x17).size(), keyTables);
+        QCOMPARE(m_kb.sim->receivedWithCommand(node, 0x17).size(), keyTables);
     // Both attempts ran: the keyboard's log splits into them, and the log
     // says why the first failed.
     if (keyTables == 40) {
-        QCOMPARE(attempts(m_sim->received(node)).size(), 2);
+        QCOMPARE(attempts(m_kb.sim->received(node)).size(), 2);
         QList<QByteArray> last;
         lastAttempt(node, last);
     }
     // The download only reads the profile: a failed one leaves every file as it was.
     QCOMPARE(folderDigest(m_dir->path()), m_digestBefore);
-    const QList<QByteArray> macros = m_sim->receivedWithCommand(node, 0x18);
+    const QList<QByteArray> macros = m_kb.sim->receivedWithCommand(node, 0x18);
     if (macroReports > 0)
         QCOMPARE(macros.size(), macroReports);
     else if (macroReports < -1)
@@ -516,7 +505,7 @@ void TstOnboardSim::unplugAtEveryReport()
 {
     QString node;
     QCOMPARE(download("VK75HE-RGB", true, &node, QJsonObject(), false), 1);
-    const QJsonObject clean = onboardState(m_sim->state(node));
+    const QJsonObject clean = onboardState(m_kb.sim->state(node));
     // Reports a download sends at the least; a cut at any of them loses a
     // report of the download.
     QList<QByteArray> reports;
@@ -534,11 +523,11 @@ void TstOnboardSim::unplugAtEveryReport()
         const int result = download("VK75HE-RGB", true, &node, QJsonObject{{"disconnectAfter", n}}, false);
         const QByteArray where = "unplugged at report " + QByteArray::number(n);
         QVERIFY2(result == 0 || result == 1, where + ": " + QByteArray::number(result));
-        survived = listed(*m_sim, node);
+        survived = listed(*m_kb.sim, node);
         if (survived) {
             // The cut never came during the download: it must have succeeded.
             QVERIFY2(result == 1, where.constData());
-            QVERIFY2(onboardState(m_sim->state(node)) == clean, where.constData());
+            QVERIFY2(onboardState(m_kb.sim->state(node)) == clean, where.constData());
         } else if (result == 1) {
             // Gone afterwards: only possible once every report of the download went in.
             QVERIFY2(n > downloadReports, where.constData());
@@ -557,7 +546,7 @@ void TstOnboardSim::secondAttemptAfterLostSnapTapAnswer()
 {
     QString node;
     QCOMPARE(download("VK75HE-RGB", true, &node, QJsonObject{{"dropAcksOf", QJsonArray{0x24, 1}}}), 1);
-    const QList<QList<QByteArray>> all = attempts(m_sim->received(node));
+    const QList<QList<QByteArray>> all = attempts(m_kb.sim->received(node));
     QCOMPARE(all.size(), 2);
     QCOMPARE(all.at(0).size(), 111);
     QCOMPARE(quint8(all.at(0).last()[1]), quint8(0x90));
@@ -565,7 +554,7 @@ void TstOnboardSim::secondAttemptAfterLostSnapTapAnswer()
     QList<QByteArray> last;
     lastAttempt(node, last);
     QCOMPARE(last.size(), 112);
-    const QJsonObject state = m_sim->state(node);
+    const QJsonObject state = m_kb.sim->state(node);
     QCOMPARE(state["macros"].toObject().size(), 10);
     QCOMPARE(state["seniorKeys"].toObject().size(), 40);
     const QJsonArray pairs = state["snapTapPairs"].toArray();

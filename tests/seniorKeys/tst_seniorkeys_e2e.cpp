@@ -19,7 +19,7 @@
 #include "DSeniorKeyEventListItem.h"
 #include "DSeniorKeysPage.h"
 #include "DStrokeConfigView.h"
-#include "KbSimFixture.h"
+#include "DevicePageFixture.h"
 #include "ui_DSeniorKeyEventListItem.h"
 #include "ui_DSeniorKeysPage.h"
 #include "ui_DStrokeConfigView.h"
@@ -64,19 +64,6 @@ class TstSeniorKeysE2e : public QObject
 {
     Q_OBJECT
 
-    // The main window with the simulated keyboard open; node of the keyboard.
-    static QString openWindow(KbSimFixture &sim, std::unique_ptr<DMainWidget> &w)
-    {
-        DMainWidget::setTrayAvailableOverride([] { return false; });
-        w = std::make_unique<DMainWidget>();
-        w->endProcess = [](int) {};
-        w->show();
-        QSignalSpy opened(w->getDevicePage(), &DDevicePage::sigDeviceOpened);
-        if (!(opened.count() > 0 || opened.wait(60000)) || !opened.last().at(0).toBool())
-            return QString();
-        return sim.devices().at(0).toObject().value("node").toString();
-    }
-
 private slots:
     void initTestCase() { DDataManager::instance(); }
 
@@ -84,11 +71,11 @@ private slots:
     // both close, the window's mask goes, what was stored stays.
     void unplugWhileEditing()
     {
-        KbSimFixture sim;
-        QVERIFY2(sim.start({"--no-pacing", "--plug", "VK75HE-RGB"}), qPrintable(sim.lastError()));
-        std::unique_ptr<DMainWidget> w;
-        const QString node = openWindow(sim, w);
-        QVERIFY(!node.isEmpty());
+        DevicePageFixture fx;
+        const QString node = fx.startWithWindow({"--no-pacing", "--plug", "VK75HE-RGB"});
+        QVERIFY2(!node.isEmpty(), qPrintable(fx.lastError()));
+        KbSimFixture &sim = *fx.sim;
+        DMainWidget *w = fx.window.get();
         w->getDevicePage()->findChild<CustomButton *>("toolButton_SeniorKey")->click();
         QPointer<DSeniorKeysPage> page = w->getSeniorKeysPage();
         QVERIFY(page);
@@ -123,11 +110,11 @@ private slots:
     void editorToKeyboard()
     {
         QFETCH(QJsonObject, faults);
-        KbSimFixture sim;
-        QVERIFY2(sim.start({"--no-pacing", "--plug", "VK75HE-RGB"}), qPrintable(sim.lastError()));
-        std::unique_ptr<DMainWidget> w;
-        const QString node = openWindow(sim, w);
-        QVERIFY(!node.isEmpty());
+        DevicePageFixture fx;
+        const QString node = fx.startWithWindow({"--no-pacing", "--plug", "VK75HE-RGB"});
+        QVERIFY2(!node.isEmpty(), qPrintable(fx.lastError()));
+        KbSimFixture &sim = *fx.sim;
+        DMainWidget *w = fx.window.get();
         DDevicePage *device = w->getDevicePage();
         // Keys made before stay: this run's are found by their ids.
         char storePath[DDataManager::PathBufferSize] = {0};

@@ -11,7 +11,7 @@
 #include "DDataManager.h"
 #include "DDevicePage.h"
 #include "DMainWidget.h"
-#include "KbSimFixture.h"
+#include "DevicePageFixture.h"
 #include "LogLines.h"
 #include "seniorKeys/DSnapTapEventListItem.h"
 #include "seniorKeys/DSnapTapPage.h"
@@ -40,14 +40,13 @@ class tst_SnapTapE2e : public QObject
     Q_OBJECT
 
 private:
-    KbSimFixture m_sim;
-    std::unique_ptr<DMainWidget> m_window;
+    DevicePageFixture m_fx;
     QString m_node;
 
     QPointer<DSnapTapPage> open()
     {
-        emit m_window->getDevicePage()->sigShowSnapTapPage();
-        QPointer<DSnapTapPage> page = m_window->getSnapTapPage();
+        emit m_fx.window->getDevicePage()->sigShowSnapTapPage();
+        QPointer<DSnapTapPage> page = m_fx.window->getSnapTapPage();
         if (!page || !QTest::qWaitFor([&] { return page && page->keyPicker(); }, 10000))
             return nullptr;
         return page;
@@ -78,43 +77,35 @@ private slots:
     {
         DDataManager::instance();
         LogLines::install();
-        QVERIFY2(m_sim.start({"--no-pacing", "--plug", "VK75HE-RGB"}), qPrintable(m_sim.lastError()));
-        DMainWidget::setTrayAvailableOverride([] { return false; });
-        m_window = std::make_unique<DMainWidget>();
-        m_window->endProcess = [](int) {};
-        m_window->show();
-        QSignalSpy opened(m_window->getDevicePage(), &DDevicePage::sigDeviceOpened);
-        QVERIFY(opened.count() > 0 || opened.wait(60000));
-        QVERIFY(opened.last().at(0).toBool());
+        m_node = m_fx.startWithWindow({"--no-pacing", "--plug", "VK75HE-RGB"});
+        QVERIFY2(!m_node.isEmpty(), qPrintable(m_fx.lastError()));
         QVERIFY(DDataManager::instance()->isSnapTapSupport());
-        m_node = m_sim.devices().at(0).toObject().value("node").toString();
-        QVERIFY(!m_node.isEmpty());
     }
 
-    void cleanupTestCase() { m_window.reset(); }
+    void cleanupTestCase() { m_fx.closeWindow(); }
 
     void openingQueriesAndSwitchSends()
     {
-        QVERIFY(m_sim.clearLog(m_node));
+        QVERIFY(m_fx.sim->clearLog(m_node));
         QSignalSpy answer(DDataManager::instance(), &DDataManager::sigQuerySnaptapBindingKeyStatus_BackInfo);
         QPointer<DSnapTapPage> page = open();
         QVERIFY(page);
         QTRY_COMPARE_WITH_TIMEOUT(answer.count(), 1, 10000);
-        QCOMPARE(m_sim.receivedWithCommand(m_node, 0x90), QList<QByteArray>{report("01 90 02 00 00 01 00")});
+        QCOMPARE(m_fx.sim->receivedWithCommand(m_node, 0x90), QList<QByteArray>{report("01 90 02 00 00 01 00")});
         QVERIFY(!page->isSnapTapOn()); // the keyboard starts with SnapTap off
 
         QPushButton *sw = page->form()->pushButton_SnapTapStatus;
         sw->click();
-        QTRY_COMPARE_WITH_TIMEOUT(m_sim.state(m_node)["snapTapStatus"].toInt(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_fx.sim->state(m_node)["snapTapStatus"].toInt(), 1, 10000);
         QVERIFY(page->isSnapTapOn());
         QCOMPARE(page->notice()->text(), QString("Open QMRX function"));
         sw->click();
-        QTRY_COMPARE_WITH_TIMEOUT(m_sim.state(m_node)["snapTapStatus"].toInt(), 0, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_fx.sim->state(m_node)["snapTapStatus"].toInt(), 0, 10000);
         QCOMPARE(page->notice()->text(), QString("Close QMRX function"));
-        QCOMPARE(m_sim.receivedWithCommand(m_node, 0x90, 3),
+        QCOMPARE(m_fx.sim->receivedWithCommand(m_node, 0x90, 3),
                  (QList<QByteArray>{report("01 90 03 00 00 01 01"), report("01 90 03 00 00 01 00")}));
         sw->click();
-        QTRY_COMPARE_WITH_TIMEOUT(m_sim.state(m_node)["snapTapStatus"].toInt(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_fx.sim->state(m_node)["snapTapStatus"].toInt(), 1, 10000);
         close(page);
 
         // Opened again: the switch shows what the keyboard says.
@@ -149,7 +140,7 @@ private slots:
         pick(page, 22);
         chooseMode(page->rows().at(1), 0);
 
-        QVERIFY(m_sim.clearLog(m_node));
+        QVERIFY(m_fx.sim->clearLog(m_node));
         LogLines::clear();
         ui->pushButton_SaveToDevice->click();
         QVERIFY(page->isSaving());
@@ -164,7 +155,7 @@ private slots:
         const QString log = LogLines::text();
         QCOMPARE(log.count("[Download start]"), 1);
         const bool firstFailed = log.contains("not acknowledged") || log.contains("macro acknowledgement");
-        const QList<QByteArray> table = m_sim.receivedWithCommand(m_node, 0x90, 0);
+        const QList<QByteArray> table = m_fx.sim->receivedWithCommand(m_node, 0x90, 0);
         QVERIFY2(table.size() == 2 || (table.size() > 2 && table.size() <= 4 && firstFailed),
                  qPrintable(QString("%1 table reports; log:\n%2").arg(table.size()).arg(log)));
         QCOMPARE(quint8(table.at(table.size() - 2)[4]), quint8(0));
@@ -177,7 +168,7 @@ private slots:
                 QCOMPARE(r.mid(6, 40), QByteArray(40, '\0'));
             }
         }
-        const QJsonArray pairs = m_sim.state(m_node)["snapTapPairs"].toArray();
+        const QJsonArray pairs = m_fx.sim->state(m_node)["snapTapPairs"].toArray();
         QCOMPARE(pairs.size(), 20);
         QCOMPARE(pairs.at(0).toString(), QString("01030407"));
         QCOMPARE(pairs.at(1).toString(), QString("01001a16"));
@@ -203,13 +194,13 @@ private slots:
     {
         QPointer<DSnapTapPage> page = open();
         QVERIFY(page);
-        QVERIFY(m_sim.fault(m_node, QJsonObject{{"noAck", true}}));
+        QVERIFY(m_fx.sim->fault(m_node, QJsonObject{{"noAck", true}}));
         page->form()->pushButton_SaveToDevice->click();
         QVERIFY(page->loadingIndicator()->isVisible());
         QTRY_COMPARE_WITH_TIMEOUT(page->notice()->text(), kSaveFailed, 60000);
         QVERIFY(!page->isSaving());
         QVERIFY(!page->loadingIndicator()->isVisible());
-        QVERIFY(m_sim.fault(m_node, QJsonObject{{"noAck", false}}));
+        QVERIFY(m_fx.sim->fault(m_node, QJsonObject{{"noAck", false}}));
         // The user can try again, and this time it goes in.
         page->form()->pushButton_SaveToDevice->click();
         QTRY_COMPARE_WITH_TIMEOUT(page->notice()->text(), kSaved, 60000);
@@ -244,24 +235,24 @@ private slots:
 
         QPointer<DSnapTapPage> page = open();
         QVERIFY(page);
-        QVERIFY(m_sim.clearLog(m_node));
+        QVERIFY(m_fx.sim->clearLog(m_node));
         page->form()->pushButton_SaveToDevice->click();
         QTRY_COMPARE_WITH_TIMEOUT(page->notice()->text(), kSaveFailed, 60000);
 
         // Two table reports per attempt (a loaded machine may need the second
         // attempt); every one of them as below.
-        const QList<QByteArray> table = m_sim.receivedWithCommand(m_node, 0x90, 0);
+        const QList<QByteArray> table = m_fx.sim->receivedWithCommand(m_node, 0x90, 0);
         QVERIFY2(!table.isEmpty() && table.size() % 2 == 0, qPrintable(QString::number(table.size())));
         QByteArray expected = QByteArray::fromHex("01030407") + QByteArray(4, '\0');
         for (int id = 3; id <= 20; ++id)
             expected += QByteArray::fromHex("01") + char(id % 4) + char(3 + id) + char(40 + id);
         for (int i = 0; i < table.size(); i += 2)
             QCOMPARE((table.at(i).mid(6, 40) + table.at(i + 1).mid(6, 40)).toHex(' '), expected.toHex(' '));
-        const QJsonArray pairs = m_sim.state(m_node)["snapTapPairs"].toArray();
+        const QJsonArray pairs = m_fx.sim->state(m_node)["snapTapPairs"].toArray();
         QCOMPARE(pairs.size(), 20);
         QCOMPARE(pairs.at(1).toString(), QString("00000000"));
         // The rest of the profile went in all the same.
-        QVERIFY(!m_sim.receivedWithCommand(m_node, 0x17).isEmpty());
+        QVERIFY(!m_fx.sim->receivedWithCommand(m_node, 0x17).isEmpty());
         close(page);
 
         // With the pairs put right, the same save succeeds.
@@ -276,8 +267,8 @@ private slots:
 
     void lateStatusAnswer()
     {
-        QCOMPARE(m_sim.state(m_node)["snapTapStatus"].toInt(), 1);
-        QVERIFY(m_sim.fault(m_node, QJsonObject{{"replyDelayMs", 1500}}));
+        QCOMPARE(m_fx.sim->state(m_node)["snapTapStatus"].toInt(), 1);
+        QVERIFY(m_fx.sim->fault(m_node, QJsonObject{{"replyDelayMs", 1500}}));
         QSignalSpy answer(DDataManager::instance(), &DDataManager::sigQuerySnaptapBindingKeyStatus_BackInfo);
         QPointer<DSnapTapPage> page = open();
         QVERIFY(page);
@@ -287,7 +278,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(answer.count(), 1, 10000);
         QVERIFY(page->isSnapTapOn());
         QCOMPARE(page->form()->lineEdit_Key01->text(), QString("A"));
-        QVERIFY(m_sim.fault(m_node, QJsonObject{{"replyDelayMs", 0}}));
+        QVERIFY(m_fx.sim->fault(m_node, QJsonObject{{"replyDelayMs", 0}}));
         close(page);
     }
 
@@ -295,28 +286,28 @@ private slots:
     {
         QPointer<DSnapTapPage> page = open();
         QVERIFY(page);
-        QVERIFY(m_sim.clearLog(m_node));
-        QVERIFY(m_sim.fault(m_node, QJsonObject{{"disconnectAfter", 30}}));
+        QVERIFY(m_fx.sim->clearLog(m_node));
+        QVERIFY(m_fx.sim->fault(m_node, QJsonObject{{"disconnectAfter", 30}}));
         page->form()->pushButton_SaveToDevice->click();
         // The keyboard goes away mid-download: the main window closes the editor.
         QTRY_VERIFY_WITH_TIMEOUT(page.isNull(), 30000);
-        QVERIFY(!m_window->getSnapTapPage());
-        QVERIFY(!m_window->getDimmingWidget());
+        QVERIFY(!m_fx.window->getSnapTapPage());
+        QVERIFY(!m_fx.window->getDimmingWidget());
         // A late result finds no editor.
         QTest::qWait(500);
     }
 
     void unplugInThePause()
     {
-        QSignalSpy opened(m_window->getDevicePage(), &DDevicePage::sigDeviceOpened);
-        m_node = m_sim.plug("VK75HE-RGB");
+        QSignalSpy opened(m_fx.window->getDevicePage(), &DDevicePage::sigDeviceOpened);
+        m_node = m_fx.sim->plug("VK75HE-RGB");
         QVERIFY(!m_node.isEmpty());
         QTRY_VERIFY_WITH_TIMEOUT(opened.count() > 0 && opened.last().at(0).toBool(), 60000);
         QPointer<DSnapTapPage> page = open();
         QVERIFY(page);
-        QSignalSpy result(m_window->getDevicePage(), &DDevicePage::sigTheKeyboardDownloadingStatusBack_QMRX);
+        QSignalSpy result(m_fx.window->getDevicePage(), &DDevicePage::sigTheKeyboardDownloadingStatusBack_QMRX);
         page->form()->pushButton_SaveToDevice->click();
-        QVERIFY(m_sim.unplug(m_node));
+        QVERIFY(m_fx.sim->unplug(m_node));
         // Whether the request left before the unplug was seen or not, the editor
         // closes with the keyboard, and a download that started ends as a failure.
         QTRY_VERIFY_WITH_TIMEOUT(page.isNull(), 30000);

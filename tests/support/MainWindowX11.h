@@ -11,7 +11,7 @@
 #include "DDataManager.h"
 #include "DDevicePage.h"
 #include "DMainWidget.h"
-#include "KbSimFixture.h"
+#include "DevicePageFixture.h"
 #include "X11Desk.h"
 
 #include <QApplication>
@@ -24,12 +24,12 @@
 
 #include <memory>
 
-class MainWindowX11
+// The simulator, its keyboards and the window are DevicePageFixture's (`sim`,
+// `window`, plug(), page()); this adds the desk and the user's pointer.
+class MainWindowX11 : public DevicePageFixture
 {
 public:
     X11Desk desk;
-    std::unique_ptr<KbSimFixture> sim;
-    std::unique_ptr<DMainWidget> window;
 
     static QPoint centreOf(const QWidget *w) { return w->mapToGlobal(w->rect().center()); }
 
@@ -43,41 +43,25 @@ public:
             return false;
         if (QWidget *placeholder = DAppllication::instance()->mainWidget())
             placeholder->hide();
-        DDataManager::instance();
-        CVelkanXML_Init();
+        initStore();
         return true;
     }
 
     // Before each test: a simulator of its own, and the SDK listing it.
-    bool startSimulator()
-    {
-        sim = std::make_unique<KbSimFixture>();
-        return sim->start() && CVelkanHid_Init() == 0;
-    }
+    bool startSimulator() { return start(); }
 
-    // The main window shown, active, with the first plugged keyboard open.
-    bool open()
+    // The main window shown, active, with the first plugged keyboard open
+    // (`o.waitOpen` off: with no keyboard).
+    bool open(const WindowOptions &o = WindowOptions())
     {
-        DMainWidget::setTrayAvailableOverride([] { return false; });
-        window = std::make_unique<DMainWidget>();
-        window->endProcess = [](int) {};
-        QSignalSpy opened(window->getDevicePage(), &DDevicePage::sigDeviceOpened);
-        window->show();
-        if (!QTest::qWaitForWindowExposed(window.get()))
-            return false;
-        if (opened.count() == 0 && !opened.wait(60000))
-            return false;
-        return desk.activate(window->winId()) && QTest::qWaitForWindowActive(window.get());
+        return openWindow(o) && desk.activate(window->winId()) && QTest::qWaitForWindowActive(window.get());
     }
 
     void close()
     {
-        window.reset();
-        sim.reset();
+        stop();
         QTest::qWait(50);
     }
-
-    DDevicePage *page() const { return window->getDevicePage(); }
 
     // Moves the pointer onto the widget and clicks once it stays where it is
     // (a page just built is still being laid out) and nothing (a tab's hover

@@ -15,7 +15,7 @@
 #include "DDeviceKeyboardLink.h"
 #include "DDeviceListItem.h"
 #include "DDevicePage.h"
-#include "KbSimFixture.h"
+#include "DevicePageFixture.h"
 #include "MainHidInterFace.h"
 #include "TextMoveWidget.h"
 #include "hidDeviceJoinFrame.h"
@@ -74,41 +74,17 @@ class tst_TriggerSim : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<KbSimFixture> m_sim;
+    DevicePageFixture m_fx;
 
+    // Shown, its questions answered yes.
     std::unique_ptr<DDevicePage> makePage()
     {
-        auto page = std::make_unique<DDevicePage>();
-        page->resize(1658, 869);
-        page->askYesNo = [](QWidget *, const QString &, const QString &) { return true; };
-        QSignalSpy checked(page.get(), &DDevicePage::sigHaveCheckUpgradeFirmwareNUC);
-        if (!checked.wait(20000))
-            return nullptr;
-        page->show();
-        if (!QTest::qWaitForWindowExposed(page.get()))
-            return nullptr;
-        return page;
-    }
-
-    DDeviceListItem *cardOf(DDevicePage &page, const QString &likeName)
-    {
-        for (DDeviceListItem *c : page.deviceCards())
-            if (QString::fromUtf8(c->getHidStructInfo().likeName) == likeName && c->getOnlineStatus() == 1)
-                return c;
-        return nullptr;
-    }
-
-    bool openCard(DDevicePage &page, const QString &likeName)
-    {
-        if (page.currentDeviceListItem()
-            && QString::fromUtf8(page.currentDeviceListItem()->getHidStructInfo().likeName) == likeName)
-            return true;
-        DDeviceListItem *card = cardOf(page, likeName);
-        if (!card)
-            return false;
-        QSignalSpy opened(&page, &DDevicePage::sigDeviceOpened);
-        QTest::mouseClick(card, Qt::LeftButton);
-        return opened.count() > 0 || opened.wait(30000);
+        DevicePageFixture::PageOptions o;
+        o.show = true;
+        o.prepare = [](DDevicePage &page) {
+            page.askYesNo = [](QWidget *, const QString &, const QString &) { return true; };
+        };
+        return m_fx.makePage(o);
     }
 
     void showTab(DDevicePage &page, const char *button)
@@ -149,7 +125,7 @@ class tst_TriggerSim : public QObject
         showTab(page, "toolButton_TriggerSetting");
         if (page.currentPageIndex() != 4)
             return nullptr;
-        m_sim->clearLog(node);
+        m_fx.sim->clearLog(node);
         return page.triggerSettingPage();
     }
 
@@ -163,34 +139,22 @@ class tst_TriggerSim : public QObject
     QList<QByteArray> magnetic(const QString &node, int sub)
     {
         QList<QByteArray> out;
-        for (const QByteArray &r : m_sim->receivedWithCommand(node, 0x29))
+        for (const QByteArray &r : m_fx.sim->receivedWithCommand(node, 0x29))
             if (u8(r, 6) == sub)
                 out << r;
         return out;
     }
 
 private slots:
-    void initTestCase()
-    {
-        DDataManager::instance();
-        CVelkanXML_Init();
-    }
+    void initTestCase() { DevicePageFixture::initStore(); }
 
-    void init()
-    {
-        m_sim = std::make_unique<KbSimFixture>();
-        QVERIFY2(m_sim->start(), qPrintable(m_sim->lastError()));
-        QCOMPARE(CVelkanHid_Init(), 0);
-    }
+    void init() { QVERIFY2(m_fx.start(), qPrintable(m_fx.lastError())); }
 
-    void cleanup()
-    {
-        m_sim.reset();
-    }
+    void cleanup() { m_fx.stop(); }
 
     void applyKeyQueryAndRate()
     {
-        const QString node = m_sim->plug("VK75HE-RGB");
+        const QString node = m_fx.sim->plug("VK75HE-RGB");
         auto page = makePage();
         QVERIFY(page && page->currentKeyboardLink());
         DTriggerSettingPage *trigger = openTrigger(*page, node);
@@ -220,8 +184,8 @@ private slots:
 
         clickBox(trigger, "checkBox_QuickTrigger");
         QCOMPARE(page->noticeText(), QStringLiteral("Operate successful"));
-        QTRY_COMPARE(triggerAt(m_sim->state(node), row, column)["mode"].toInt(), 12);
-        QJsonObject k = triggerAt(m_sim->state(node), row, column);
+        QTRY_COMPARE(triggerAt(m_fx.sim->state(node), row, column)["mode"].toInt(), 12);
+        QJsonObject k = triggerAt(m_fx.sim->state(node), row, column);
         QCOMPARE(k["press"].toInt(), 100);
         QCOMPARE(k["quickPress"].toInt(), 5);
         const QByteArray sent = magnetic(node, 12).last();
@@ -230,7 +194,7 @@ private slots:
 
         // The gauge: one apply at the release, with the clicked level.
         QTest::mouseClick(gauge, Qt::LeftButton, Qt::NoModifier, QPoint(gauge->width() / 2, qRound(gauge->lineY(40))));
-        QTRY_COMPARE(triggerAt(m_sim->state(node), row, column)["press"].toInt(), 40);
+        QTRY_COMPARE(triggerAt(m_fx.sim->state(node), row, column)["press"].toInt(), 40);
         QTRY_COMPARE(magnetic(node, 12).size(), 2);
 
         // The trigger-data file holds the key's values under the current profile.
@@ -263,11 +227,11 @@ private slots:
         // Report rate: the keyboard keeps it and the data manager stores it.
         sliderCustomWidget *rate = trigger->rateSlider();
         QTest::mouseClick(rate, Qt::LeftButton, Qt::NoModifier, QPoint(rate->tickPositions().value(3), rate->grooveY()));
-        QTRY_COMPARE(m_sim->state(node)["rateOfReturn"].toInt(), 8);
+        QTRY_COMPARE(m_fx.sim->state(node)["rateOfReturn"].toInt(), 8);
         QCOMPARE(DDataManager::instance()->getKeyRateOfReturnCurrentNum(), 8);
 
         // Leaving the tab stops the live travel.
-        m_sim->clearLog(node);
+        m_fx.sim->clearLog(node);
         showTab(*page, "toolButton_Performance");
         QTRY_COMPARE(magnetic(node, 0x03).size(), 1);
         QCOMPARE(page->currentPageIndex(), 2);
@@ -275,7 +239,7 @@ private slots:
 
     void lateAndLostKeyAnswers()
     {
-        const QString node = m_sim->plug("VK75HE-RGB");
+        const QString node = m_fx.sim->plug("VK75HE-RGB");
         auto page = makePage();
         QVERIFY(page && page->currentKeyboardLink());
         DTriggerSettingPage *trigger = openTrigger(*page, node);
@@ -287,38 +251,38 @@ private slots:
         QVERIFY(clickOnOverlay(*page, b));
         QTRY_COMPARE(answers.size(), 1);
         clickBox(trigger, "checkBox_QuickTrigger");
-        QTRY_COMPARE(triggerAt(m_sim->state(node), b->getIndexX(), b->getIndexY())["mode"].toInt(), 12);
+        QTRY_COMPARE(triggerAt(m_fx.sim->state(node), b->getIndexX(), b->getIndexY())["mode"].toInt(), 12);
         QVERIFY(clickOnOverlay(*page, b)); // deselect: asked again
         QTRY_COMPARE(answers.size(), 2);
         trigger->loadInitData();
 
         // A late answer still lands on the page, and the page stays usable meanwhile.
-        QVERIFY(m_sim->fault(node, QJsonObject{{"replyDelayMs", 300}}));
+        QVERIFY(m_fx.sim->fault(node, QJsonObject{{"replyDelayMs", 300}}));
         QVERIFY(clickOnOverlay(*page, b));
         QVERIFY(!w<QCheckBox>(trigger, "checkBox_QuickTrigger")->isChecked());
         QTRY_COMPARE(answers.size(), 3);
         QVERIFY(w<QCheckBox>(trigger, "checkBox_QuickTrigger")->isChecked());
 
         // No answer at all: the page keeps what it shows, nothing is sent on its own.
-        QVERIFY(m_sim->fault(node, QJsonObject{{"replyDelayMs", 0}, {"silent", true}}));
+        QVERIFY(m_fx.sim->fault(node, QJsonObject{{"replyDelayMs", 0}, {"silent", true}}));
         trigger->loadInitData();
-        m_sim->clearLog(node);
+        m_fx.sim->clearLog(node);
         QVERIFY(clickOnOverlay(*page, a));
         QTRY_COMPARE(magnetic(node, 0x05).size(), 1);
         QTest::qWait(300);
         QVERIFY(!w<QCheckBox>(trigger, "checkBox_QuickTrigger")->isChecked());
         QCOMPARE(trigger->sensitivityWidget()->snappedStrengthNum(), 100);
-        QCOMPARE(m_sim->receivedWithCommand(node, 0x29).size(), 1);
+        QCOMPARE(m_fx.sim->receivedWithCommand(node, 0x29).size(), 1);
     }
 
     void applyAfterUnplugSendsNothing()
     {
-        const QString node = m_sim->plug("VK75HE-RGB");
+        const QString node = m_fx.sim->plug("VK75HE-RGB");
         auto page = makePage();
         QVERIFY(page && page->currentKeyboardLink());
         DTriggerSettingPage *trigger = openTrigger(*page, node);
         QVERIFY(clickOnOverlay(*page, keyWithCode(5)));
-        QVERIFY(m_sim->unplug(node));
+        QVERIFY(m_fx.sim->unplug(node));
         QTRY_VERIFY(!page->currentHidInterFace() || !page->currentHidInterFace()->isHidOpen());
         clickBox(trigger, "checkBox_QuickTrigger");
         QVERIFY(page->noticeText() != QStringLiteral("Operate successful"));
@@ -326,8 +290,8 @@ private slots:
 
     void singleKeyCalibration()
     {
-        const QString node = m_sim->plug("VK75HE-RGB");
-        QVERIFY(m_sim->sendStatus(node, QJsonObject{{"triggerPanel", 0}}));
+        const QString node = m_fx.sim->plug("VK75HE-RGB");
+        QVERIFY(m_fx.sim->sendStatus(node, QJsonObject{{"triggerPanel", 0}}));
         auto page = makePage();
         QVERIFY(page && page->currentKeyboardLink());
         DTriggerSettingPage *trigger = openTrigger(*page, node);
@@ -400,8 +364,8 @@ private slots:
         QFETCH(QString, progress);
         QFETCH(int, endStatus);
         QFETCH(QString, endText);
-        const QString node = m_sim->plug("VK75HE-RGB");
-        QVERIFY(m_sim->sendStatus(node, QJsonObject{{"triggerPanel", panel}}));
+        const QString node = m_fx.sim->plug("VK75HE-RGB");
+        QVERIFY(m_fx.sim->sendStatus(node, QJsonObject{{"triggerPanel", panel}}));
         auto page = makePage();
         QVERIFY(page && page->currentKeyboardLink());
         DTriggerSettingPage *trigger = openTrigger(*page, node);
@@ -409,7 +373,7 @@ private slots:
         QVERIFY(b->isVisible());
         QSignalSpy status(DDataManager::instance(), &DDataManager::sigMagneticKeyboardAllKeysCalibrationStatusBack);
         QTest::mouseClick(b, Qt::LeftButton);
-        QTRY_VERIFY(m_sim->state(node)["calibrating"].toBool());
+        QTRY_VERIFY(m_fx.sim->state(node)["calibrating"].toBool());
         // The keyboard answers the start with "running", nothing calibrated yet.
         QTRY_COMPARE(status.size(), 1);
         QCOMPARE(status.first().first().toInt(), 1);
@@ -425,7 +389,7 @@ private slots:
         // The keyboard reports two keys of column 2 calibrated: marked, no toast, still running.
         QByteArray mask(22, '\0');
         mask[2] = 0x05;
-        QVERIFY(m_sim->sendRaw(node, magneticAnswer(startSub == 0x08 ? 0x08 : 0x0F, 1, mask)));
+        QVERIFY(m_fx.sim->sendRaw(node, magneticAnswer(startSub == 0x08 ? 0x08 : 0x0F, 1, mask)));
         QTRY_COMPARE(status.size(), 2);
         QVERIFY(tip->isVisible());
         QCOMPARE(b->text(), QStringLiteral("Stop calibration"));
@@ -437,7 +401,7 @@ private slots:
         QCOMPARE(marked, 2);
 
         // The end: tip gone, button back, flag cleared, the result shown.
-        QVERIFY(m_sim->sendRaw(node, magneticAnswer(startSub == 0x08 ? 0x08 : 0x0F, endStatus, mask)));
+        QVERIFY(m_fx.sim->sendRaw(node, magneticAnswer(startSub == 0x08 ? 0x08 : 0x0F, endStatus, mask)));
         QTRY_COMPARE(status.size(), 3);
         QVERIFY(!tip->isVisible());
         QCOMPARE(b->text(), QStringLiteral("Start calibration"));
@@ -454,23 +418,23 @@ private slots:
 
     void panelFollowsTheOpenKeyboard()
     {
-        const QString he = m_sim->plug("VK75HE-RGB");
-        const QString rgb = m_sim->plug("VK87RGB");
+        const QString he = m_fx.sim->plug("VK75HE-RGB");
+        const QString rgb = m_fx.sim->plug("VK87RGB");
         auto page = makePage();
         QVERIFY(page);
-        QVERIFY(openCard(*page, "VK75HE-RGB"));
-        QVERIFY(m_sim->sendStatus(he, QJsonObject{{"triggerPanel", 1}}));
+        QVERIFY(DevicePageFixture::openCard(*page, "VK75HE-RGB"));
+        QVERIFY(m_fx.sim->sendStatus(he, QJsonObject{{"triggerPanel", 1}}));
         QTRY_COMPARE(DDataManager::instance()->getTriggerPanelMode(), 1);
-        QVERIFY(openCard(*page, "VK87RGB"));
+        QVERIFY(DevicePageFixture::openCard(*page, "VK87RGB"));
         QCOMPARE(DDataManager::instance()->getTriggerPanelMode(), 0); // what VK87RGB reported
-        QVERIFY(openCard(*page, "VK75HE-RGB"));
+        QVERIFY(DevicePageFixture::openCard(*page, "VK75HE-RGB"));
         QCOMPARE(DDataManager::instance()->getTriggerPanelMode(), 1);
         Q_UNUSED(rgb);
     }
 
     void winLockAndSleep()
     {
-        const QString node = m_sim->plug("VK87RGB");
+        const QString node = m_fx.sim->plug("VK87RGB");
         auto page = makePage();
         QVERIFY(page && page->currentKeyboardLink());
         showTab(*page, "toolButton_Performance");
@@ -479,8 +443,8 @@ private slots:
 
         clickBox(perf, "checkBox_disableWindowsKey");
         clickBox(perf, "checkBox_disableALT_F4");
-        QTRY_COMPARE(m_sim->state(node)["winLock"].toObject()["altF4"].toInt(), 1);
-        const QJsonObject lock = m_sim->state(node)["winLock"].toObject();
+        QTRY_COMPARE(m_fx.sim->state(node)["winLock"].toObject()["altF4"].toInt(), 1);
+        const QJsonObject lock = m_fx.sim->state(node)["winLock"].toObject();
         QCOMPARE(lock["windowsKey"].toInt(), 1);
         QCOMPARE(lock["shiftTab"].toInt(), 0);
         QCOMPARE(lock["altTab"].toInt(), 0);
@@ -505,7 +469,7 @@ private slots:
         };
 
         // Refused by the page: nothing reaches the keyboard.
-        m_sim->clearLog(node);
+        m_fx.sim->clearLog(node);
         type(light, "600");
         type(keyboard, "5");
         QTest::mouseClick(submit, Qt::LeftButton);
@@ -515,41 +479,41 @@ private slots:
         type(keyboard, "");
         QTest::mouseClick(submit, Qt::LeftButton);
         QCOMPARE(page->noticeText(), QStringLiteral("Keyboard enters sleep time is too short"));
-        QCOMPARE(m_sim->receivedWithCommand(node, 0x13, 1).size(), 0);
+        QCOMPARE(m_fx.sim->receivedWithCommand(node, 0x13, 1).size(), 0);
 
         // Confirmed.
         type(light, "300");
         type(keyboard, "5");
         QTest::mouseClick(submit, Qt::LeftButton);
         QCOMPARE(page->noticeText(), QStringLiteral("Sleep time has been set"));
-        QCOMPARE(m_sim->state(node)["lightSleep"].toInt(), 300);
-        QCOMPARE(m_sim->state(node)["keyboardSleep"].toInt(), 300);
+        QCOMPARE(m_fx.sim->state(node)["lightSleep"].toInt(), 300);
+        QCOMPARE(m_fx.sim->state(node)["keyboardSleep"].toInt(), 300);
         QCOMPARE(stored(), QPoint(300, 5));
 
         // Two quick submits: the second one comes while the first waits and is refused.
-        QVERIFY(m_sim->fault(node, QJsonObject{{"ackDelayMs", 800}}));
-        m_sim->clearLog(node);
+        QVERIFY(m_fx.sim->fault(node, QJsonObject{{"ackDelayMs", 800}}));
+        m_fx.sim->clearLog(node);
         type(light, "120");
         type(keyboard, "10");
         QTimer::singleShot(100, submit, [submit] { QTest::mouseClick(submit, Qt::LeftButton); });
         QTest::mouseClick(submit, Qt::LeftButton);
         QCOMPARE(page->noticeText(), QStringLiteral("Sleep time has been set"));
         QTest::qWait(300);
-        QCOMPARE(m_sim->receivedWithCommand(node, 0x13, 1).size(), 1);
+        QCOMPARE(m_fx.sim->receivedWithCommand(node, 0x13, 1).size(), 1);
         QCOMPARE(stored(), QPoint(120, 10));
 
         // Lost acknowledgement: the keyboard got the times, the profile keeps the old ones.
-        QVERIFY(m_sim->fault(node, QJsonObject{{"ackDelayMs", 0}, {"noAck", true}}));
+        QVERIFY(m_fx.sim->fault(node, QJsonObject{{"ackDelayMs", 0}, {"noAck", true}}));
         type(light, "60");
         type(keyboard, "20");
         QTest::mouseClick(submit, Qt::LeftButton);
         QCOMPARE(page->noticeText(), QStringLiteral("Sleep time set failed"));
-        QCOMPARE(m_sim->state(node)["keyboardSleep"].toInt(), 1200);
+        QCOMPARE(m_fx.sim->state(node)["keyboardSleep"].toInt(), 1200);
         QCOMPARE(stored(), QPoint(120, 10));
 
         // The keyboard goes away during the wait.
-        QVERIFY(m_sim->fault(node, QJsonObject{{"noAck", false}, {"ackDelayMs", 600}}));
-        QTimer::singleShot(100, [this, node] { m_sim->unplug(node); });
+        QVERIFY(m_fx.sim->fault(node, QJsonObject{{"noAck", false}, {"ackDelayMs", 600}}));
+        QTimer::singleShot(100, [this, node] { m_fx.sim->unplug(node); });
         type(light, "30");
         QTest::mouseClick(submit, Qt::LeftButton);
         QCOMPARE(page->noticeText(), QStringLiteral("Sleep time set failed"));
@@ -558,7 +522,7 @@ private slots:
 
     void gamepadMode()
     {
-        const QString node = m_sim->plug("VK75HE-RGB");
+        const QString node = m_fx.sim->plug("VK75HE-RGB");
         auto page = makePage();
         QVERIFY(page && page->currentKeyboardLink());
         showTab(*page, "toolButton_Performance");
@@ -571,19 +535,19 @@ private slots:
         page->askYesNo = [](QWidget *, const QString &, const QString &) { return false; };
         QTest::mouseClick(w<QRadioButton>(perf, "radioButton_GamePadClassical"), Qt::LeftButton, Qt::NoModifier, QPoint(6, 8));
         QVERIFY(w<QRadioButton>(perf, "radioButton_GamePadDisable")->isChecked());
-        QCOMPARE(m_sim->receivedWithCommand(node, 0x13, 3).size(), 0);
+        QCOMPARE(m_fx.sim->receivedWithCommand(node, 0x13, 3).size(), 0);
 
         // "Yes": the keyboard restarts in the new mode, under that mode's product id.
         page->askYesNo = [](QWidget *, const QString &, const QString &) { return true; };
-        const int pidBefore = m_sim->state(node)["pid"].toInt();
+        const int pidBefore = m_fx.sim->state(node)["pid"].toInt();
         QTest::mouseClick(w<QRadioButton>(perf, "radioButton_GamePadXbox360"), Qt::LeftButton, Qt::NoModifier, QPoint(6, 8));
         // The keyboard leaves the bus 200 ms after the report; what it got stays readable.
-        QTRY_COMPARE(m_sim->receivedWithCommand(node, 0x13, 3).size(), 1);
-        const QList<QByteArray> mode = m_sim->receivedWithCommand(node, 0x13, 3);
+        QTRY_COMPARE(m_fx.sim->receivedWithCommand(node, 0x13, 3).size(), 1);
+        const QList<QByteArray> mode = m_fx.sim->receivedWithCommand(node, 0x13, 3);
         QCOMPARE(mode.size(), 1);
         QCOMPARE(u8(mode.first(), 6), 1);
         const auto restarted = [this, pidBefore] {
-            for (const QJsonValue &d : m_sim->devices())
+            for (const QJsonValue &d : m_fx.sim->devices())
                 if (d.toObject()["like"].toString() == "VK75HE-RGB" && d.toObject()["pid"].toInt() != pidBefore)
                     return true;
             return false;
@@ -593,12 +557,12 @@ private slots:
 
     void refusedGamepadModeIsPutBack()
     {
-        const QString node = m_sim->plug("VK75HE-RGB");
+        const QString node = m_fx.sim->plug("VK75HE-RGB");
         auto page = makePage();
         QVERIFY(page && page->currentKeyboardLink());
         showTab(*page, "toolButton_Performance");
         DPerformancePage *perf = page->performancePage();
-        QVERIFY(m_sim->unplug(node));
+        QVERIFY(m_fx.sim->unplug(node));
         QTRY_VERIFY(!page->currentHidInterFace() || !page->currentHidInterFace()->isHidOpen());
         // The page has not heard of it yet: its worker refuses the report.
         QVERIFY(perf->isVisible());
