@@ -11,7 +11,7 @@
 
 using namespace lightDealDetail;
 
-// --- brightness --------------------------------------------------------------------------------
+// --- working settings and brightness ----------------------------------------------------------
 
 lightDealMain::WorkingSettings lightDealMain::working(const colorInfoData &d)
 {
