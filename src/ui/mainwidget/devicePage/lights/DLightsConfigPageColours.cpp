@@ -75,6 +75,7 @@ void DLightsConfigPage::selectPaletteColor(const QString &colour)
     onColorItemSelcSignal(QColor(parts.at(0).toInt(), parts.at(1).toInt(), parts.at(2).toInt(), 255));
 }
 
+// The R, G, B edits (their change signals held back) and the colour sample.
 void DLightsConfigPage::showColourEdits(int r, int g, int b)
 {
     for (QLineEdit *e : {ui->lineEdit_R, ui->lineEdit_G, ui->lineEdit_B})
