@@ -153,8 +153,17 @@ private:
     void writeCustomLedPacket(int customIndex, int unused, int packetNumber, const QList<int> &values);
     int pushReport(const QByteArray &report);
     QString colourButtonSheet(int r, int g, int b) const;
-    static int keyboardButtonIdOfMode(int mode);
-    static int sideButtonIdOfMode(int mode);
+    void applyLabelTexts();
+    void showColourEdits(int r, int g, int b);
+    // Zone 0 the keys, 1 the side light: the button id of a mode (-1 none),
+    // whether the page offers the mode, the zone's button group and mode in use.
+    static int buttonIdOfMode(int zone, int mode);
+    static bool hasModeButton(int zone, int mode);
+    QButtonGroup *modeGroup(int zone) const;
+    int zoneModeInUse(int zone) const;
+    // Reads the zone's mode in use from the profile; false when it has no button.
+    bool readModeInUse(int zone);
+    void showOfferedModeButtons(int zone, const QList<int> &modes);
 
     Ui::DLightsConfigPage *ui;
     std::shared_ptr<DLightProfileStore> m_store = std::make_shared<DLightProfileStore>();
