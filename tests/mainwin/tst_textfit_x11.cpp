@@ -281,10 +281,18 @@ private slots:
 
     // A toast raised by a click stays clear of the control clicked, short or
     // long, and where the page has room (it has in this size) also of the
-    // keys of the picture and the rows of the device list.
+    // keys of the picture and the rows of the device list; left to right
+    // and right to left, where the zoom buttons stand on the other side.
+    void toastKeepsClearOfTheControl_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("English") << int(QtLinguist::English);
+        QTest::newRow("Arabic") << int(QtLinguist::Arabic);
+    }
     void toastKeepsClearOfTheControl()
     {
-        QVERIFY(openWindow(QtLinguist::English));
+        QFETCH(int, language);
+        QVERIFY(openWindow(language));
         QTest::qWait(300);
         CbNotice *toast = page()->findChild<CbNotice *>();
         QVERIFY(toast);
@@ -322,12 +330,17 @@ private slots:
                     .arg(QLatin1String(c.what)).arg(t.x()).arg(t.y()).arg(t.width()).arg(t.height())
                     .arg(what).arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height());
             };
-            saveScreen(QStringLiteral("toast_after_%1.png").arg(QString::fromLatin1(c.what).replace(QRegularExpression("[ ,]+"), "_")));
+            saveScreen(QStringLiteral("toast_after_%1_%2.png")
+                           .arg(QString::fromLatin1(c.what).replace(QRegularExpression("[ ,]+"), "_"),
+                                QString::fromLatin1(QTest::currentDataTag())));
             QVERIFY2(!t.intersects(globalRect(control)), qPrintable(over(QStringLiteral("the control"), globalRect(control))));
             QVERIFY2(page()->rect().contains(toast->geometry()), c.what);
             for (keyboardButCustom *key : DDataManager::instance()->getKeyDecButtonMap())
                 if (key && key->isVisible())
                     QVERIFY2(!t.intersects(globalRect(key)), qPrintable(over(QStringLiteral("key ") + key->text(), globalRect(key))));
+            for (QWidget *other : {static_cast<QWidget *>(pageUi()->pushButton_Reset),
+                                   static_cast<QWidget *>(pageUi()->comboBox_profileList)})
+                QVERIFY2(!t.intersects(globalRect(other)), qPrintable(over(other->objectName(), globalRect(other))));
             for (DDeviceListItem *card : page()->deviceCards())
                 if (card->isVisible())
                     QVERIFY2(!t.intersects(globalRect(card)), qPrintable(over(QStringLiteral("a device card"), globalRect(card))));

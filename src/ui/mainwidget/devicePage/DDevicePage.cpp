@@ -376,10 +376,13 @@ void DDevicePage::showNotice(const QString &text)
 
 QList<QRect> DDevicePage::noticeKeepsClearOfControls() const
 {
-    // A long translation would run under the zoom buttons beside its spot.
+    // A long translation would run under the zoom buttons beside its spot,
+    // or under the reset and profile controls in the row below them.
     QList<QRect> out;
     for (QWidget *w : {static_cast<QWidget *>(ui->pushButton_MoreSmall), static_cast<QWidget *>(ui->pushButton_MoreBig),
-                       static_cast<QWidget *>(ui->label_Multiple)})
+                       static_cast<QWidget *>(ui->label_Multiple), static_cast<QWidget *>(ui->pushButton_Reset),
+                       static_cast<QWidget *>(ui->comboBox_profileList),
+                       static_cast<QWidget *>(ui->pushButton_ProfileOperate)})
         if (w->isVisible())
             out << QRect(w->mapTo(this, QPoint(0, 0)), w->size());
     return out;
@@ -387,7 +390,7 @@ QList<QRect> DDevicePage::noticeKeepsClearOfControls() const
 
 QList<QRect> DDevicePage::noticeKeepsClearOfContent() const
 {
-    // The keys of the picture and the rows of the device list.
+    // The keys of the picture, the rows of the device list and the tab's page.
     QList<QRect> out;
     QRect keys;
     if (keySelectFrame *frame = m_picture ? m_picture->getKeySelectFrame() : nullptr)
@@ -399,6 +402,9 @@ QList<QRect> DDevicePage::noticeKeepsClearOfContent() const
     for (DDeviceListItem *card : deviceCards())
         if (card->isVisible())
             out << QRect(card->mapTo(this, QPoint(0, 0)), card->size());
+    // The tab's page under the picture: its lists of functions and settings.
+    if (ui->stackedWidget->isVisible())
+        out << QRect(ui->stackedWidget->mapTo(this, QPoint(0, 0)), ui->stackedWidget->size());
     return out;
 }
 
