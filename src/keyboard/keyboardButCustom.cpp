@@ -340,6 +340,10 @@ void keyboardButCustom::drawShape(QPainter &p, const QColor &fill, const QColor 
 void keyboardButCustom::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
+    // A painter takes the application's direction, not the widget's: the caps
+    // are part of the photo, which never mirrors, so the values stay at the
+    // right of the face, clear of a second legend row, in Arabic too.
+    p.setLayoutDirection(layoutDirection());
     p.setRenderHint(QPainter::Antialiasing);
     if (m_travelShow)
         drawTravelStrip(p);

@@ -227,14 +227,30 @@ void ArrowWidget::onFocusWindowChanged(QWindow *window)
         closeForOwner();
 }
 
-void ArrowWidget::pointArrowAt(const QPoint &tip, int preferredArrowStartX)
+int ArrowWidget::mirroredArrowStartX(int x) const
+{
+    return width() - x - kArrowWidth;
+}
+
+void ArrowWidget::pointArrowAt(const QPoint &tip, int preferredArrowStartX, const QRect &within)
 {
     QScreen *screen = QGuiApplication::screenAt(tip);
     if (!screen && m_owner && m_owner->window()->windowHandle())
         screen = m_owner->window()->windowHandle()->screen();
     if (!screen)
         screen = QGuiApplication::primaryScreen();
-    const QRect avail = screen ? screen->availableGeometry() : QRect(tip, QSize(width(), height()));
+    QRect avail = screen ? screen->availableGeometry() : QRect(tip, QSize(width(), height()));
+    if (within.isValid()) {
+        const QRect inside = avail.intersected(within);
+        if (inside.width() >= width()) {
+            avail.setLeft(inside.left());
+            avail.setRight(inside.right());
+        }
+        if (inside.height() >= height()) {
+            avail.setTop(inside.top());
+            avail.setBottom(inside.bottom());
+        }
+    }
     const int tipX = kArrowWidth / 2; // the tip's offset from the arrow's left corner
     int x = tip.x() - preferredArrowStartX - tipX;
     int y = m_arrowDirection == ArrowUp ? tip.y() - kFrame : tip.y() - height();

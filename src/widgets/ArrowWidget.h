@@ -44,8 +44,13 @@ public:
     // Moves the bubble so that the tip of its arrow is at `tip` (global), the
     // arrow `preferredArrowStartX` from the left edge where the screen allows;
     // the bubble stays inside the available area of the screen under `tip`,
-    // and the arrow moves along its edge to keep pointing at `tip`.
-    void pointArrowAt(const QPoint &tip, int preferredArrowStartX);
+    // and the arrow moves along its edge to keep pointing at `tip`. Given
+    // `within` (global, say the owner's window), it also stays inside that
+    // where it is wide and tall enough.
+    void pointArrowAt(const QPoint &tip, int preferredArrowStartX, const QRect &within = QRect());
+    // An arrow position `x` from the left edge mirrored to the same distance
+    // from the right edge: a bubble that opens to the left, right to left.
+    int mirroredArrowStartX(int x) const;
     bool isPopupMenu() const { return m_popupMenu; }
     // Whether the bubble draws itself translucent (a compositor runs) or opaque with a mask.
     bool isTranslucent() const { return m_translucent; }

@@ -34,7 +34,8 @@ void CustomButton::setIconAndText(QString iconPath, QString text)
 
 QRect CustomButton::captionRect() const
 {
-    return QRect(30, 8, qMax(0, width() - 30 - 4), qMax(0, height() - 8));
+    // The caption has its fixed 170x50 box; a smaller button narrows it.
+    return QRect(30, 8, qBound(0, width() - 30 - 4, 170), qBound(0, height() - 8, 50));
 }
 
 void CustomButton::refitCaption()

@@ -80,6 +80,9 @@ public:
             m_bubble(QStringLiteral("%1: bubble %2").arg(step, button->objectName()));
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(button, &leave);
+        // Where the bubble stood is painted anew before the next picture.
+        QTest::qWait(30);
+        settle(window);
     }
 
     // Every visible question button of a window hovered in turn.
@@ -94,10 +97,6 @@ public:
     // each function page of the selected A key, shown in turn.
     void visitTabs(const QString &step, bool functionPages)
     {
-        if (keySelectFrame *keys = page()->picture() ? page()->picture()->getKeySelectFrame() : nullptr) {
-            if (keyboardButCustom *a = keys->getKeyDecButtonMap().value(4); a && a->isVisible())
-                QTest::mouseClick(a, Qt::LeftButton, Qt::NoModifier, a->rect().center());
-        }
         for (const char *tab : {"toolButton_CustomKey", "toolButton_TriggerSetting", "toolButton_LightConfig",
                                 "toolButton_Performance"}) {
             auto *b = page()->findChild<QAbstractButton *>(QLatin1String(tab));
@@ -105,6 +104,14 @@ public:
                 continue;
             b->click();
             settle(m_window);
+            // The tab's own button clears the key selection: A is picked after it,
+            // so that the function pages show what they do for a key.
+            if (functionPages && QLatin1String(tab) == QLatin1String("toolButton_CustomKey"))
+                if (keySelectFrame *keys = page()->picture() ? page()->picture()->getKeySelectFrame() : nullptr)
+                    if (keyboardButCustom *a = keys->getKeyDecButtonMap().value(4); a && a->isVisible()) {
+                        QTest::mouseClick(a, Qt::LeftButton, Qt::NoModifier, a->rect().center());
+                        settle(m_window);
+                    }
             const QString here = QStringLiteral("%1: tab %2").arg(step, QLatin1String(tab));
             if (m_looking)
                 hover(m_window, b, here);
@@ -171,6 +178,7 @@ public:
                 return;
             poll.stop();
             opened = QString::fromLatin1(modal->metaObject()->className());
+            QTest::qWait(300); // the list is read from the keyboards a moment after it opens
             settle(modal);
             m_step(step + QStringLiteral(", firmware list"));
             if (auto *dialog = qobject_cast<QDialog *>(modal))
@@ -203,6 +211,7 @@ public:
         skip->click();
         QPointer<QMessageBox> box;
         QTRY_VERIFY((box = dialog->findChild<QMessageBox *>()) != nullptr && box->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(box)); // painted, not only framed by the window manager
         settle(box);
         m_step(step + QStringLiteral(", skip question"));
         for (QAbstractButton *b : box->buttons())
@@ -226,6 +235,8 @@ public:
                     continue;
                 poll.stop();
                 seen = true;
+                if (!QTest::qWaitForWindowExposed(box))
+                    qWarning("the question was not exposed");
                 settle(box);
                 m_step(step);
                 box->reject();

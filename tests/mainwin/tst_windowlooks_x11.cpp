@@ -453,6 +453,134 @@ private slots:
         editor->close();
     }
 
+    // The photo does not mirror in Arabic, nor do its caps: on the trigger
+    // tab each cap's value stands at the right of its face, clear of the
+    // second legend row at the left ("1" under "!").
+    void travelValuesAtTheRightInArabic()
+    {
+        QtLinguist linguist;
+        QVERIFY(linguist.loadLanguage(QtLinguist::Arabic));
+        QVERIFY(openWindow({"VK75HE-RGB"}));
+        QCOMPARE(page()->layoutDirection(), Qt::RightToLeft);
+        m_desk.click(centreOf(pageChild("toolButton_TriggerSetting")));
+        keyboardButCustom *one = nullptr;
+        QTRY_VERIFY((one = DDataManager::instance()->getKeyDecButtonMap().value(30)) != nullptr && one->isVisible());
+        QTest::qWait(300);
+        saveScreenshot(QStringLiteral("travel_values_arabic.png"));
+        const QImage cap = one->grab().toImage();
+        const QRect value = one->travelValueRect();
+        // The value is drawn in the theme's accent, a red far from the grey legends.
+        qint64 sum = 0, count = 0;
+        for (int y = value.top(); y <= value.bottom(); ++y)
+            for (int x = value.left(); x <= value.right(); ++x) {
+                const QColor c = cap.pixelColor(x, y);
+                if (c.red() > c.green() + 60 && c.red() > c.blue() + 30) {
+                    sum += x;
+                    ++count;
+                }
+            }
+        QVERIFY2(count > 5, "no value drawn on the cap");
+        QVERIFY2(sum / count > value.center().x(),
+                 qPrintable(QStringLiteral("value centred at x %1 in a strip %2..%3")
+                                .arg(sum / count).arg(value.left()).arg(value.right())));
+        m_window.reset();
+        m_sim.reset();
+        QVERIFY(linguist.loadLanguage(QtLinguist::English));
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+    }
+
+    // The bubbles of the trigger page's question buttons (at the window's
+    // right edge, at its left in Arabic) and of the tab buttons (at the right
+    // edge in Arabic) stand inside the window: at its minimum size and
+    // maximised, where the window is the screen. Those of the advanced-key
+    // editor stand inside the editor.
+    void bubblesStayInsideTheWindow_data()
+    {
+        QTest::addColumn<bool>("arabic");
+        QTest::newRow("English") << false;
+        QTest::newRow("Arabic") << true;
+    }
+    void bubblesStayInsideTheWindow()
+    {
+        QFETCH(bool, arabic);
+        QtLinguist linguist;
+        if (arabic)
+            QVERIFY(linguist.loadLanguage(QtLinguist::Arabic));
+        QVERIFY(openWindow({"VK75HE-RGB"}));
+        const auto shownBubble = []() -> QWidget * {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (qobject_cast<ArrowWidget *>(w) && w->isVisible())
+                    return w;
+            return nullptr;
+        };
+        m_desk.click(centreOf(pageChild("toolButton_TriggerSetting")));
+        QTest::qWait(300);
+        for (bool maximised : {false, true}) {
+            if (maximised) {
+                m_desk.click(centreOf(m_window->findChild<QWidget *>(QStringLiteral("pushButton_Max"))));
+                QTRY_VERIFY(m_window->isMaximized());
+                QTRY_VERIFY(m_window->frameGeometry().width() >= m_window->screen()->availableGeometry().width() - 2);
+                QTest::qWait(300);
+            }
+            const QPoint away = centreOf(m_window->findChild<QWidget *>(QStringLiteral("frame_Title")));
+            QVERIFY(m_desk.moveTo(away)); // the tab button's own bubble gone first
+            QTRY_VERIFY(!shownBubble());
+            const QRect window = m_window->frameGeometry();
+            int checked = 0;
+            for (const char *name : {"toolButton_Explain", "toolButton_Explain_2", "toolButton_Explain_3",
+                                     "toolButton_MagneticKeyExplain", "toolButton_CustomKey",
+                                     "toolButton_TriggerSetting", "toolButton_LightConfig", "toolButton_Performance"}) {
+                QWidget *button = pageChild(name);
+                if (!button || !button->isVisible())
+                    continue;
+                QVERIFY(m_desk.moveTo(centreOf(button)));
+                QWidget *bubble = nullptr;
+                QTRY_VERIFY2((bubble = shownBubble()) != nullptr, name);
+                QTest::qWait(50);
+                const QRect at = bubble->frameGeometry();
+                QVERIFY2(window.contains(at),
+                         qPrintable(QStringLiteral("%1 %2: bubble at %3,%4 %5x%6 in a window at %7,%8 %9x%10")
+                                        .arg(maximised ? "maximised" : "smallest", QLatin1String(name))
+                                        .arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height())
+                                        .arg(window.x()).arg(window.y()).arg(window.width()).arg(window.height())));
+                QVERIFY(m_desk.moveTo(away));
+                QTRY_VERIFY(!shownBubble());
+                ++checked;
+            }
+            QVERIFY2(checked >= 5, qPrintable(QString::number(checked)));
+        }
+        // The advanced-key editor's question buttons, one at each side of it.
+        m_desk.click(centreOf(pageChild("toolButton_SeniorKey")));
+        QPointer<DSeniorKeysPage> editor;
+        QTRY_VERIFY((editor = m_window->getSeniorKeysPage()) != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(editor));
+        QTest::qWait(400);
+        const QPoint editorTitle = editor->mapToGlobal(QPoint(editor->width() / 2, 15));
+        const QRect editorWindow = editor->frameGeometry();
+        for (const char *name : {"toolButton_ExplainInfo", "toolButton_ExplainInfo02"}) {
+            QWidget *button = editor->findChild<QWidget *>(QLatin1String(name));
+            QVERIFY2(button && button->isVisible(), name);
+            QVERIFY(m_desk.moveTo(centreOf(button)));
+            QWidget *bubble = nullptr;
+            QTRY_VERIFY2((bubble = shownBubble()) != nullptr, name);
+            QTest::qWait(50);
+            const QRect at = bubble->frameGeometry();
+            QVERIFY2(editorWindow.contains(at),
+                     qPrintable(QStringLiteral("%1: bubble at %2,%3 %4x%5 in an editor at %6,%7 %8x%9")
+                                    .arg(QLatin1String(name)).arg(at.x()).arg(at.y()).arg(at.width())
+                                    .arg(at.height()).arg(editorWindow.x()).arg(editorWindow.y())
+                                    .arg(editorWindow.width()).arg(editorWindow.height())));
+            QVERIFY(m_desk.moveTo(editorTitle));
+            QTRY_VERIFY(!shownBubble());
+        }
+        editor->close();
+        m_window.reset();
+        m_sim.reset();
+        if (arabic)
+            QVERIFY(linguist.loadLanguage(QtLinguist::English));
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+    }
+
     // The gamepad mode beside the profile box keeps a gap to it in Arabic,
     // laid out right to left, as it does left to right.
     void gamepadLabelApartFromTheProfileBox_data()

@@ -4,9 +4,11 @@
 #include "DOnboardDownloader.h"
 #include "DOnboardSdkSource.h"
 
+#include "DDataManager.h"
 #include "DDeviceHidCmdSend.h"
 #include "DDeviceKeyboardLink.h"
 #include "KbSimFixture.h"
+#include "LogLines.h"
 #include "MainHidInterFace.h"
 
 #include <velkansdk/VelkanHid.h>
@@ -90,6 +92,35 @@ QList<QByteArray> withoutResends(const QList<QByteArray> &reports)
     return out;
 }
 
+bool isDownloadReport(const QByteArray &r)
+{
+    const int c = quint8(r[1]);
+    return c == 0x17 || c == 0x18 || c == 0x2A || (c == 0x90 && r[2] == 0);
+}
+
+// The download reports of each attempt, resends collapsed. A failed attempt is
+// followed by one that starts again from the same first report (a resend of
+// it follows it directly, a new attempt does not).
+QList<QList<QByteArray>> attempts(const QList<QByteArray> &received)
+{
+    QList<QList<QByteArray>> raw;
+    QByteArray first, previous;
+    for (const QByteArray &r : received) {
+        if (!isDownloadReport(r))
+            continue;
+        if (raw.isEmpty())
+            first = r;
+        if (r == first && r != previous)
+            raw.append(QList<QByteArray>());
+        raw.last().append(r);
+        previous = r;
+    }
+    QList<QList<QByteArray>> out;
+    for (const QList<QByteArray> &a : raw)
+        out.append(withoutResends(a));
+    return out;
+}
+
 QByteArray folderDigest(const QString &folder)
 {
     QCryptographicHash h(QCryptographicHash::Sha256);
@@ -118,8 +149,15 @@ private slots:
     void faults_data();
     void faults();
     void unplugAtEveryReport();
+    void secondAttemptAfterLostSnapTapAnswer();
 
 private:
+    // The download reports of the last download's last attempt. A second
+    // attempt is the download's answer to a failed first one (on a loaded
+    // machine an acknowledgement can come later than the download waits):
+    // fails the test on more attempts than the download makes, or a second
+    // one that no failure led to.
+    void lastAttempt(const QString &node, QList<QByteArray> &out);
     QString writeProfile(bool withFunctions);
     // flushAfter: wait until the worker's last reports reached the simulator
     // (sends one more report, which counts for "disconnectAfter").
@@ -140,6 +178,21 @@ private:
 void TstOnboardSim::initTestCase()
 {
     QCOMPARE(CVelkanHid_Init(), 0);
+    // After the data manager, which installs the log file's handler.
+    DDataManager::instance();
+    LogLines::install();
+}
+
+void TstOnboardSim::lastAttempt(const QString &node, QList<QByteArray> &out)
+{
+    const QList<QList<QByteArray>> all = attempts(m_sim->received(node));
+    QVERIFY2(!all.isEmpty(), "the keyboard received no download report");
+    QVERIFY2(all.size() <= DOnboardDownloader::kAttempts,
+             qPrintable(QString("%1 attempts").arg(all.size())));
+    if (all.size() > 1)
+        QVERIFY2(LogLines::contains("not acknowledged") || LogLines::contains("macro acknowledgement"),
+                 qPrintable("a second attempt after a first that did not fail:\n" + LogLines::text()));
+    out = all.last();
 }
 
 void TstOnboardSim::init()
@@ -249,6 +302,7 @@ int TstOnboardSim::download(const QString &likeName, bool withFunctions, QString
     if (!faults.isEmpty())
         m_sim->fault(node, faults);
 
+    LogLines::clear();
     DOnboardDownloader dl;
     connect(&link, &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, &dl, [&dl] { dl.onMacroAck(); });
     connect(&link, &DDeviceKeyboardLink::sigRuningOnboard0x18Cmd, &dl, [&dl] { dl.onKeyTableAck(); });
@@ -262,9 +316,14 @@ int TstOnboardSim::download(const QString &likeName, bool withFunctions, QString
     req.snapTapSupported = req.magnetic && link.getSnapTapSupport() == 1;
     auto source = std::make_shared<DOnboardSdkSource>(folder + "/SeniorKeyConfig.xml",
                                                       folder + "/SnapTapConfig.xml");
-    dl.start(req, source, [worker](const QByteArray &r) {
-        return worker->pushCmdData(reinterpret_cast<const unsigned char *>(r.constData()));
-    });
+    // Wired as the device page wires it: an acknowledgement wait starts once
+    // the worker has written the report.
+    dl.start(
+        req, source,
+        [worker](const QByteArray &r) {
+            return worker->pushCmdData(reinterpret_cast<const unsigned char *>(r.constData()));
+        },
+        [worker] { return worker->pendingCommandCount(); });
     if (!spy.wait(30000))
         return -4;
     const int result = spy.first().at(1).toInt();
@@ -300,11 +359,9 @@ void TstOnboardSim::rgbKeyboard()
     QString node;
     QCOMPARE(download("VK87RGB", false, &node), 1);
     QList<QByteArray> got;
-    for (const QByteArray &r : withoutResends(m_sim->received(node))) {
-        const int c = quint8(r[1]);
-        if (c == 0x17 || c == 0x18 || c == 0x2A || (c == 0x90 && r[2] == 0))
-            got.append(r);
-    }
+    lastAttempt(node, got);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(got.size(), 70);
     for (int i = 0; i < 20; ++i) {
         QCOMPARE(quint8(got[i][1]), quint8(0x17));
@@ -335,11 +392,9 @@ void TstOnboardSim::magneticKeyboard()
     QString node;
     QCOMPARE(download("VK75HE-RGB", true, &node), 1);
     QList<QByteArray> got;
-    for (const QByteArray &r : withoutResends(m_sim->received(node))) {
-        const int c = quint8(r[1]);
-        if (c == 0x17 || c == 0x18 || c == 0x2A || (c == 0x90 && r[2] == 0))
-            got.append(r);
-    }
+    lastAttempt(node, got);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(got.size(), 112);
     QCOMPARE(quint8(got[110][1]), quint8(0x90));
     QCOMPARE(quint8(got[111][1]), quint8(0x90));
@@ -415,6 +470,13 @@ void TstOnboardSim::faults()
     QCOMPARE(download("VK87RGB", false, &node, knobs), result);
     if (keyTables >= 0)
         QCOMPARE(m_sim->receivedWithCommand(node, 0x17).size(), keyTables);
+    // Both attempts ran: the keyboard's log splits into them, and the log
+    // says why the first failed.
+    if (keyTables == 40) {
+        QCOMPARE(attempts(m_sim->received(node)).size(), 2);
+        QList<QByteArray> last;
+        lastAttempt(node, last);
+    }
     // The download only reads the profile: a failed one leaves every file as it was.
     QCOMPARE(folderDigest(m_dir->path()), m_digestBefore);
     const QList<QByteArray> macros = m_sim->receivedWithCommand(node, 0x18);
@@ -457,11 +519,11 @@ void TstOnboardSim::unplugAtEveryReport()
     const QJsonObject clean = onboardState(m_sim->state(node));
     // Reports a download sends at the least; a cut at any of them loses a
     // report of the download.
-    int downloadReports = 0;
-    for (const QByteArray &r : withoutResends(m_sim->received(node))) {
-        const int c = quint8(r[1]);
-        downloadReports += c == 0x17 || c == 0x18 || c == 0x2A || (c == 0x90 && r[2] == 0);
-    }
+    QList<QByteArray> reports;
+    lastAttempt(node, reports);
+    if (QTest::currentTestFailed())
+        return;
+    const int downloadReports = reports.size();
     QCOMPARE(downloadReports, 112);
 
     int failed = 0;
@@ -486,6 +548,29 @@ void TstOnboardSim::unplugAtEveryReport()
     }
     QVERIFY(survived);
     QVERIFY(failed >= downloadReports);
+}
+
+// The first SnapTap acknowledgement lost, as a loaded machine loses it when
+// the answer comes later than the download waits: the first attempt ends after
+// the table's first report, the second writes the whole profile again.
+void TstOnboardSim::secondAttemptAfterLostSnapTapAnswer()
+{
+    QString node;
+    QCOMPARE(download("VK75HE-RGB", true, &node, QJsonObject{{"dropAcksOf", QJsonArray{0x24, 1}}}), 1);
+    const QList<QList<QByteArray>> all = attempts(m_sim->received(node));
+    QCOMPARE(all.size(), 2);
+    QCOMPARE(all.at(0).size(), 111);
+    QCOMPARE(quint8(all.at(0).last()[1]), quint8(0x90));
+    QCOMPARE(all.at(0), all.at(1).mid(0, 111));
+    QList<QByteArray> last;
+    lastAttempt(node, last);
+    QCOMPARE(last.size(), 112);
+    const QJsonObject state = m_sim->state(node);
+    QCOMPARE(state["macros"].toObject().size(), 10);
+    QCOMPARE(state["seniorKeys"].toObject().size(), 40);
+    const QJsonArray pairs = state["snapTapPairs"].toArray();
+    QCOMPARE(pairs.size(), 20);
+    QCOMPARE(pairs[2].toString().toLatin1(), hex("01 01 50 4F").toHex());
 }
 
 QTEST_MAIN(TstOnboardSim)

@@ -12,6 +12,7 @@
 #include "DDevicePage.h"
 #include "DMainWidget.h"
 #include "KbSimFixture.h"
+#include "LogLines.h"
 #include "seniorKeys/DSnapTapEventListItem.h"
 #include "seniorKeys/DSnapTapPage.h"
 #include "ui_DSnapTapEventListItem.h"
@@ -76,6 +77,7 @@ private slots:
     void initTestCase()
     {
         DDataManager::instance();
+        LogLines::install();
         QVERIFY2(m_sim.start({"--no-pacing", "--plug", "VK75HE-RGB"}), qPrintable(m_sim.lastError()));
         DMainWidget::setTrayAvailableOverride([] { return false; });
         m_window = std::make_unique<DMainWidget>();
@@ -148,17 +150,33 @@ private slots:
         chooseMode(page->rows().at(1), 0);
 
         QVERIFY(m_sim.clearLog(m_node));
+        LogLines::clear();
         ui->pushButton_SaveToDevice->click();
         QVERIFY(page->isSaving());
         QTRY_COMPARE_WITH_TIMEOUT(page->notice()->text(), kSaved, 60000);
         QVERIFY(!page->isSaving());
         QVERIFY(!page->loadingIndicator()->isVisible());
 
+        // One save, one download. The download writes the table once per
+        // attempt and makes a second attempt only when the first failed (on a
+        // loaded machine an acknowledgement can come later than it waits);
+        // the first may have stopped after the table's first report.
+        const QString log = LogLines::text();
+        QCOMPARE(log.count("[Download start]"), 1);
+        const bool firstFailed = log.contains("not acknowledged") || log.contains("macro acknowledgement");
         const QList<QByteArray> table = m_sim.receivedWithCommand(m_node, 0x90, 0);
-        QCOMPARE(table.size(), 2);
-        QCOMPARE(table.at(0).mid(6, 8), QByteArray::fromHex("0103040701001A16"));
-        QCOMPARE(table.at(0).mid(14, 32), QByteArray(32, '\0'));
-        QCOMPARE(table.at(1).mid(6, 40), QByteArray(40, '\0'));
+        QVERIFY2(table.size() == 2 || (table.size() > 2 && table.size() <= 4 && firstFailed),
+                 qPrintable(QString("%1 table reports; log:\n%2").arg(table.size()).arg(log)));
+        QCOMPARE(quint8(table.at(table.size() - 2)[4]), quint8(0));
+        QCOMPARE(quint8(table.last()[4]), quint8(1));
+        for (const QByteArray &r : table) {
+            if (r[4] == 0) {
+                QCOMPARE(r.mid(6, 8), QByteArray::fromHex("0103040701001A16"));
+                QCOMPARE(r.mid(14, 32), QByteArray(32, '\0'));
+            } else {
+                QCOMPARE(r.mid(6, 40), QByteArray(40, '\0'));
+            }
+        }
         const QJsonArray pairs = m_sim.state(m_node)["snapTapPairs"].toArray();
         QCOMPARE(pairs.size(), 20);
         QCOMPARE(pairs.at(0).toString(), QString("01030407"));

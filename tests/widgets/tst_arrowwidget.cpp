@@ -99,6 +99,8 @@ private slots:
     void deactivationHidesAndSignals();
     void pointArrowAtStaysOnScreen_data();
     void pointArrowAtStaysOnScreen();
+    void pointArrowAtStaysInsideAWindow_data();
+    void pointArrowAtStaysInsideAWindow();
     void enterLeaveSignals();
     void colourFromTheme_data();
     void colourFromTheme();
@@ -282,6 +284,38 @@ void TstArrowWidget::pointArrowAtStaysOnScreen()
     if (!clamped && screen.adjusted(0, 100, 0, -100).contains(tip)) {
         QCOMPARE(bubble.arrowPolygon().at(1) + g.topLeft(), tip);
     }
+}
+
+void TstArrowWidget::pointArrowAtStaysInsideAWindow_data()
+{
+    QTest::addColumn<int>("windowWidth");
+    QTest::addColumn<int>("tipFromRight"); // the tip's distance from the window's right edge
+    QTest::addColumn<bool>("inside");      // whether the bubble fits the window at all
+    QTest::newRow("near the right edge") << 600 << 20 << true;
+    QTest::newRow("near the left edge") << 600 << 580 << true;
+    QTest::newRow("in the middle") << 600 << 300 << true;
+    QTest::newRow("window narrower than the bubble") << 200 << 100 << false;
+}
+
+void TstArrowWidget::pointArrowAtStaysInsideAWindow()
+{
+    QFETCH(int, windowWidth);
+    QFETCH(int, tipFromRight);
+    QFETCH(bool, inside);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect window(screen.center() - QPoint(windowWidth / 2, 200), QSize(windowWidth, 400));
+    QVERIFY(screen.contains(window));
+    ArrowWidget bubble(ArrowWidget::ArrowDown);
+    bubble.setBubbleSize(300, 100);
+    const QPoint tip(window.right() - tipFromRight, window.center().y());
+    bubble.pointArrowAt(tip, 140, window);
+    const QRect g(bubble.pos(), bubble.size());
+    QVERIFY2(screen.contains(g), qPrintable(QStringLiteral("%1,%2").arg(g.x()).arg(g.y())));
+    QCOMPARE(window.contains(g), inside);
+    if (tip.x() - g.x() >= 21 + 7 && tip.x() - g.x() <= 300 - 21 - 15 + 7)
+        QCOMPARE(g.x() + bubble.arrowStartX() + 7, tip.x());
+    // Mirrored, the arrow stands as far from the right edge as it stood from the left.
+    QCOMPARE(bubble.mirroredArrowStartX(40), 300 - 40 - 15);
 }
 
 void TstArrowWidget::enterLeaveSignals()

@@ -713,8 +713,11 @@ void DSeniorKeysPage::showExplain(int type, QToolButton *anchor)
         m_explainBubbles[index] = bubble;
     }
     m_explainBubble = m_explainBubbles[index];
-    const QPoint p = anchor->mapToGlobal(QPoint(anchor->width() / 2, anchor->height()));
-    m_explainBubble->move(p - QPoint(arrowStartX + 7, anchor->height() - 11));
+    // Below the button and inside the editor: in Arabic the first button stands
+    // at the editor's left, and the bubble opens to the right, mirrored.
+    const int arrowX = anchor->isRightToLeft() ? m_explainBubble->mirroredArrowStartX(arrowStartX) : arrowStartX;
+    m_explainBubble->pointArrowAt(anchor->mapToGlobal(QPoint(anchor->width() / 2, 26)), arrowX,
+                                  window()->frameGeometry());
     m_explainBubble->show();
 }
 

@@ -29,6 +29,8 @@ struct Reply {
 struct Faults {
     bool noAck = false;     // never acknowledge
     int dropAcks = 0;       // drop the next N acknowledgements
+    int dropAcksOf = -1;    // with dropAcksOfCount: drop the next N acknowledgements
+    int dropAcksOfCount = 0; // whose reply command (byte 1) is dropAcksOf
     int ackDelayMs = 0;     // send acknowledgements late
     int replyDelayMs = 0;   // send every answer late
     int disconnectAfter = -1; // unplug after this many more received reports

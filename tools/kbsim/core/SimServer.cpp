@@ -373,6 +373,10 @@ void SimServer::processReport(Conn *c, const QByteArray &report, qint64 base)
                 --k.faults.dropAcks;
                 continue;
             }
+            if (k.faults.dropAcksOfCount > 0 && quint8(r.report[1]) == k.faults.dropAcksOf) {
+                --k.faults.dropAcksOfCount;
+                continue;
+            }
             delay += k.faults.ackDelayMs;
         }
         queueOut(c, r.report, delay, base);
@@ -746,6 +750,12 @@ QJsonObject SimServer::control(const QJsonObject &cmd)
             f.noAck = cmd.value(QStringLiteral("noAck")).toBool();
         if (cmd.contains(QStringLiteral("dropAcks")))
             f.dropAcks = cmd.value(QStringLiteral("dropAcks")).toInt();
+        if (cmd.contains(QStringLiteral("dropAcksOf"))) {
+            // [reply command, how many]
+            const QJsonArray a = cmd.value(QStringLiteral("dropAcksOf")).toArray();
+            f.dropAcksOf = a.at(0).toInt(-1);
+            f.dropAcksOfCount = a.at(1).toInt();
+        }
         if (cmd.contains(QStringLiteral("ackDelayMs")))
             f.ackDelayMs = cmd.value(QStringLiteral("ackDelayMs")).toInt();
         if (cmd.contains(QStringLiteral("replyDelayMs")))

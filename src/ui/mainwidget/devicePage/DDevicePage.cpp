@@ -74,24 +74,22 @@ DDevicePage::DDevicePage(QWidget *parent)
     , ui(new Ui::DDevicePage)
     , m_wait(this)
     , m_readback(DMagneticReadback::Host{
-          [this] { return m_currentKeyboardLink.data(); },
+          [this] { return m_devices->currentLink(); },
           [this] { return currentDeviceGone(); },
           [this](const std::function<bool()> &done, int ms) { return waitFor(done, ms); },
           [this] { wakeWait(); },
-      })
-    , m_restart(DRestartWait::Host{
-          [this] { return m_hotPlugBusy || m_deviceOpening || m_linking > 0; },
-          [this] {
-              if (!m_currentDeviceListItem || !m_currentKeyboardLink) {
-                  openFirstUsable();
-                  reorderDeviceList();
-              }
-          },
       })
 {
     qRegisterMetaType<hidStructInfoAll>("hidStructInfoAll");
     qRegisterMetaType<colorInfoData>("colorInfoData");
     ui->setupUi(this);
+    m_devices = new DDeviceList(ui->verticalLayout_17, ui->scrollAreaWidgetContents_2, deviceListHost(), this);
+    connect(m_devices, &DDeviceList::sigListed, this, &DDevicePage::sigHaveCheckUpgradeFirmwareNUC);
+    connect(m_devices, &DDeviceList::sigHotPlugDone, this, &DDevicePage::sigIntoOrRemoveHidOver);
+    connect(m_devices, &DDeviceList::sigCurrentRemoved, this, &DDevicePage::sigRemoveCurrentOpenHid);
+    m_tabs = new DDeviceTabs(
+        DDeviceTabs::Containers{ui->page_CustomKeys, ui->page_LightsConfig, ui->page_Performance, ui->page_TriggerSetting},
+        tabsHost(), this);
 
     chooseDirectory = [](QWidget *w, const QString &title, const QString &dir) {
         return QFileDialog::getExistingDirectory(w, title, dir,
@@ -219,10 +217,7 @@ DDevicePage::~DDevicePage()
 {
     m_downloader->cancel();
     m_wait.quit();
-    const QList<DDeviceKeyboardLink *> links = KeyboardLinkListMap.values();
-    KeyboardLinkListMap.clear();
-    for (DDeviceKeyboardLink *link : links)
-        delete link;
+    m_devices->deleteLinks();
     delete m_lightDeal;
     if (m_popup)
         delete m_popup.data();
@@ -239,132 +234,79 @@ QString DDevicePage::companyLinkHtml(const QString &color) const
         .arg(QStringLiteral("Microsoft YaHei"), 0, QLatin1Char(' '));
 }
 
-// Each tab page is built the first time anything needs it, takes the current
-// theme at once (it is translated on construction), and gets what the opening
-// of the keyboard gave the others.
+// --- tab pages (kept by DDeviceTabs) ---------------------------------------------------------------
+
+DDeviceTabs::Host DDevicePage::tabsHost()
+{
+    DDeviceTabs::Host h;
+    h.wireCustomKeys = [this](DCustomKeysPage *p) {
+        connect(p, &DCustomKeysPage::sigDefaultLayerAndFnLayerSwitch, this, &DDevicePage::onDefaultLayerAndFnLayerSwitch);
+        connect(p, &DCustomKeysPage::sigSomeMessageTip_CustomKeysPage, this, &DDevicePage::onEveryPageBackTip);
+        connect(p, &DCustomKeysPage::sigTheKeyboardIntoDownloading, this,
+                &DDevicePage::onTheKeyboardIntoDownloading_DCustomKeysPage);
+        connect(p, &DCustomKeysPage::sigAutoIntoCustomKeysPage, this, &DDevicePage::onAutoIntoCustomKeysPage);
+        connect(p, &DCustomKeysPage::sigInteractLightsPointXY, this, &DDevicePage::onInteractLightsPointXY);
+    };
+    h.wireLights = [this](DLightsConfigPage *p) {
+        connect(p, &DLightsConfigPage::sigSomeMessageTip_LightsConfigPage, this, &DDevicePage::onEveryPageBackTip);
+        connect(p, &DLightsConfigPage::sigSelectCurrentLightTypeIndex_KB, this,
+                &DDevicePage::onSelectCurrentLightTypeIndex_KB);
+        connect(p, &DLightsConfigPage::sigSelectCurrentLightTypeIndex_Side, this,
+                &DDevicePage::onSelectCurrentLightTypeIndex_Side);
+        connect(p, &DLightsConfigPage::sigLightConfigHaveChanged, this, &DDevicePage::onLightConfigHaveChanged);
+        connect(p, &DLightsConfigPage::sigCustomLightItemHaveChanged, this, &DDevicePage::onCustomLightItemHaveChanged);
+        connect(p, &DLightsConfigPage::sigLightConfigHaveChanged_Custom, this,
+                &DDevicePage::onLightConfigHaveChanged_Custom);
+    };
+    h.wirePerformance = [this](DPerformancePage *p) {
+        connect(p, &DPerformancePage::sigResetoreCurrentProfile, this, &DDevicePage::onResetoreCurrentProfile);
+        connect(p, &DPerformancePage::sigLightAndKeyboardSleepTime, this, &DDevicePage::onLightAndKeyboardSleepTime);
+        connect(p, &DPerformancePage::sigLockWinKeyAbout, this, &DDevicePage::onLockWinKeyAbout);
+        connect(p, &DPerformancePage::sigSetCurrentGamePadModeIndex, this, &DDevicePage::onSetCurrentGamePadModeIndex);
+        connect(p, &DPerformancePage::sigSomeMessageTip_PerformancePage, this, &DDevicePage::onEveryPageBackTip);
+    };
+    h.wireTrigger = [this](DTriggerSettingPage *p) {
+        connect(p, &DTriggerSettingPage::sigMagnetsKeysApplyConfig, this, &DDevicePage::onMagnetsKeysApplyConfig);
+        connect(p, &DTriggerSettingPage::sigMagnetsKeyboardDefaultSensitivity, this,
+                &DDevicePage::onMagnetsKeyboardDefaultSensitivity);
+        connect(p, &DTriggerSettingPage::sigKeyAntiShakeCurrentNum, this, &DDevicePage::onKeyAntiShakeCurrentNum);
+        connect(p, &DTriggerSettingPage::sigKeyRateOfReturnCurrentNum, this, &DDevicePage::onKeyRateOfReturnCurrentNum);
+        connect(p, &DTriggerSettingPage::sigCalibrationMode, this, &DDevicePage::onCalibrationMode);
+        connect(p, &DTriggerSettingPage::sigKeyCalibrationStartRuning, this, &DDevicePage::onKeyCalibrationStartRuning);
+        connect(p, &DTriggerSettingPage::sigAllKeysCalibrationMode, this, &DDevicePage::onAllKeysCalibrationMode);
+        connect(p, &DTriggerSettingPage::sigIntensityTrackingListenStatus, this,
+                &DDevicePage::onIntensityTrackingListenStatus);
+    };
+    h.profile = [this] {
+        return DDeviceTabs::Profile{m_xmlProfilePath, m_currentProfileIndex, m_currentHidInterFace,
+                                    m_devices->currentLink()};
+    };
+    return h;
+}
+
 DCustomKeysPage *DDevicePage::customKeysPage()
 {
-    if (m_customKeysPage)
-        return m_customKeysPage;
-    m_customKeysPage = new DCustomKeysPage(ui->page_CustomKeys);
-    ui->page_CustomKeys->layout()->addWidget(m_customKeysPage);
-    connect(m_customKeysPage, &DCustomKeysPage::sigDefaultLayerAndFnLayerSwitch, this,
-            &DDevicePage::onDefaultLayerAndFnLayerSwitch);
-    connect(m_customKeysPage, &DCustomKeysPage::sigSomeMessageTip_CustomKeysPage, this,
-            &DDevicePage::onEveryPageBackTip);
-    connect(m_customKeysPage, &DCustomKeysPage::sigTheKeyboardIntoDownloading, this,
-            &DDevicePage::onTheKeyboardIntoDownloading_DCustomKeysPage);
-    connect(m_customKeysPage, &DCustomKeysPage::sigAutoIntoCustomKeysPage, this,
-            &DDevicePage::onAutoIntoCustomKeysPage);
-    connect(m_customKeysPage, &DCustomKeysPage::sigInteractLightsPointXY, this, &DDevicePage::onInteractLightsPointXY);
-    m_customKeysPage->updateThemeStyle();
-    m_customKeysPage->show();
-    return m_customKeysPage;
+    return m_tabs->customKeys();
 }
 
 DLightsConfigPage *DDevicePage::lightsConfigPage()
 {
-    if (m_lightsConfigPage)
-        return m_lightsConfigPage;
-    m_lightsConfigPage = new DLightsConfigPage(ui->page_LightsConfig);
-    ui->page_LightsConfig->layout()->addWidget(m_lightsConfigPage);
-    connect(m_lightsConfigPage, &DLightsConfigPage::sigSomeMessageTip_LightsConfigPage, this,
-            &DDevicePage::onEveryPageBackTip);
-    connect(m_lightsConfigPage, &DLightsConfigPage::sigSelectCurrentLightTypeIndex_KB, this,
-            &DDevicePage::onSelectCurrentLightTypeIndex_KB);
-    connect(m_lightsConfigPage, &DLightsConfigPage::sigSelectCurrentLightTypeIndex_Side, this,
-            &DDevicePage::onSelectCurrentLightTypeIndex_Side);
-    connect(m_lightsConfigPage, &DLightsConfigPage::sigLightConfigHaveChanged, this,
-            &DDevicePage::onLightConfigHaveChanged);
-    connect(m_lightsConfigPage, &DLightsConfigPage::sigCustomLightItemHaveChanged, this,
-            &DDevicePage::onCustomLightItemHaveChanged);
-    connect(m_lightsConfigPage, &DLightsConfigPage::sigLightConfigHaveChanged_Custom, this,
-            &DDevicePage::onLightConfigHaveChanged_Custom);
-    m_lightsConfigPage->updateThemeStyle();
-    m_lightsConfigPage->show();
-    syncLightsConfigPage();
-    return m_lightsConfigPage;
+    return m_tabs->lights();
 }
 
 DPerformancePage *DDevicePage::performancePage()
 {
-    if (m_performancePage)
-        return m_performancePage;
-    m_performancePage = new DPerformancePage(ui->page_Performance);
-    ui->page_Performance->layout()->addWidget(m_performancePage);
-    connect(m_performancePage, &DPerformancePage::sigResetoreCurrentProfile, this,
-            &DDevicePage::onResetoreCurrentProfile);
-    connect(m_performancePage, &DPerformancePage::sigLightAndKeyboardSleepTime, this,
-            &DDevicePage::onLightAndKeyboardSleepTime);
-    connect(m_performancePage, &DPerformancePage::sigLockWinKeyAbout, this, &DDevicePage::onLockWinKeyAbout);
-    connect(m_performancePage, &DPerformancePage::sigSetCurrentGamePadModeIndex, this,
-            &DDevicePage::onSetCurrentGamePadModeIndex);
-    connect(m_performancePage, &DPerformancePage::sigSomeMessageTip_PerformancePage, this,
-            &DDevicePage::onEveryPageBackTip);
-    m_performancePage->updateThemeStyle();
-    m_performancePage->show();
-    syncPerformancePage();
-    return m_performancePage;
+    return m_tabs->performance();
 }
 
 DTriggerSettingPage *DDevicePage::triggerSettingPage()
 {
-    if (m_triggerSettingPage)
-        return m_triggerSettingPage;
-    m_triggerSettingPage = new DTriggerSettingPage(ui->page_TriggerSetting);
-    ui->page_TriggerSetting->layout()->addWidget(m_triggerSettingPage);
-    connect(m_triggerSettingPage, &DTriggerSettingPage::sigMagnetsKeysApplyConfig, this,
-            &DDevicePage::onMagnetsKeysApplyConfig);
-    connect(m_triggerSettingPage, &DTriggerSettingPage::sigMagnetsKeyboardDefaultSensitivity, this,
-            &DDevicePage::onMagnetsKeyboardDefaultSensitivity);
-    connect(m_triggerSettingPage, &DTriggerSettingPage::sigKeyAntiShakeCurrentNum, this,
-            &DDevicePage::onKeyAntiShakeCurrentNum);
-    connect(m_triggerSettingPage, &DTriggerSettingPage::sigKeyRateOfReturnCurrentNum, this,
-            &DDevicePage::onKeyRateOfReturnCurrentNum);
-    connect(m_triggerSettingPage, &DTriggerSettingPage::sigCalibrationMode, this, &DDevicePage::onCalibrationMode);
-    connect(m_triggerSettingPage, &DTriggerSettingPage::sigKeyCalibrationStartRuning, this,
-            &DDevicePage::onKeyCalibrationStartRuning);
-    connect(m_triggerSettingPage, &DTriggerSettingPage::sigAllKeysCalibrationMode, this,
-            &DDevicePage::onAllKeysCalibrationMode);
-    connect(m_triggerSettingPage, &DTriggerSettingPage::sigIntensityTrackingListenStatus, this,
-            &DDevicePage::onIntensityTrackingListenStatus);
-    m_triggerSettingPage->updateThemeStyle();
-    m_triggerSettingPage->show();
-    return m_triggerSettingPage;
+    return m_tabs->trigger();
 }
 
 bool DDevicePage::hasTabPage(int pageIndex) const
 {
-    switch (pageIndex) {
-    case 0: return m_customKeysPage;
-    case 1: return m_lightsConfigPage;
-    case 2: return m_performancePage;
-    case 4: return m_triggerSettingPage;
-    default: return false;
-    }
-}
-
-// What an opening gives the lighting page; a page built later gets it on creation.
-void DDevicePage::syncLightsConfigPage()
-{
-    if (!m_lightsConfigPage || m_xmlProfilePath.isEmpty())
-        return;
-    m_lightsConfigPage->setProfileIndex(m_currentProfileIndex);
-    m_lightsConfigPage->setProfilePath(m_xmlProfilePath.constData());
-    m_lightsConfigPage->setMainHidInterFace(m_currentHidInterFace);
-    if (m_currentKeyboardLink)
-        m_lightsConfigPage->setLightCapabilityInfo(lightCapabilityInfo::fromHalves(
-            m_currentKeyboardLink->getKeyboardLightCapabilityInfo(),
-            m_currentKeyboardLink->getSideLightCapabilityInfo()));
-}
-
-void DDevicePage::syncPerformancePage()
-{
-    if (!m_performancePage || m_xmlProfilePath.isEmpty())
-        return;
-    m_performancePage->setProfileIndex(m_currentProfileIndex);
-    m_performancePage->setProfilePath(m_xmlProfilePath.constData());
-    m_performancePage->updateGamePadModeShow();
+    return m_tabs->isBuilt(pageIndex);
 }
 
 // --- small helpers ------------------------------------------------------------------------------
@@ -432,11 +374,12 @@ DDevicePage::DeviceTarget DDevicePage::currentTarget() const
 {
     DeviceTarget t;
     // While a keyboard is being opened, nothing is settled enough to act on.
-    if (m_deviceOpening || !m_currentKeyboardLink)
+    DDeviceKeyboardLink *link = m_devices->currentLink();
+    if (m_devices->isOpening() || !link)
         return t;
-    t.link = m_currentKeyboardLink;
-    t.hidPath = QString::fromLatin1(m_currentKeyboardLink->getHidStructInfo().hidPath);
-    t.serial = m_currentKeyboardLink->getSN();
+    t.link = link;
+    t.hidPath = QString::fromLatin1(link->getHidStructInfo().hidPath);
+    t.serial = link->getSN();
     t.profilePath = m_xmlProfilePath;
     t.profileIndex = m_currentProfileIndex;
     t.layer = m_currentLayer;
@@ -446,8 +389,8 @@ DDevicePage::DeviceTarget DDevicePage::currentTarget() const
 bool DDevicePage::sameKeyboard(const DeviceTarget &t) const
 {
     // A link taken out of the map has gone with its keyboard, even before it is deleted.
-    return t.link && t.link == m_currentKeyboardLink && !m_deviceOpening
-        && KeyboardLinkListMap.value(t.hidPath) == t.link.data() && t.link->getSN() == t.serial;
+    return t.link && t.link == m_devices->currentLink() && !m_devices->isOpening()
+        && m_devices->link(t.hidPath) == t.link.data() && t.link->getSN() == t.serial;
 }
 
 bool DDevicePage::isCurrent(const DeviceTarget &t) const
@@ -554,15 +497,8 @@ void DDevicePage::retranslatePage()
     ui->pushButton_Reset->setText(QObject::tr("Reset"));
     ui->widget_MoveTip->setMaximumWidth(750);
     ui->widget_MoveTip->setText(moveTipText());
-    if (m_currentKeyboardLink) {
-        if (m_customKeysPage)
-            m_customKeysPage->updateLanguage();
-        if (m_lightsConfigPage)
-            m_lightsConfigPage->retranslatePage();
-        if (m_performancePage)
-            m_performancePage->retranslatePage();
-        if (m_triggerSettingPage)
-            m_triggerSettingPage->retranslatePage();
+    if (m_devices->currentLink()) {
+        m_tabs->retranslate();
     }
     applyGamePadLabel(DDataManager::instance()->getGamePadMode());
     resetTabButtons();
@@ -639,8 +575,7 @@ void DDevicePage::updateThemeStyle()
                        "border-radius: 3px; }")
             .arg(themeColorSet::css(t.AllScrollBgColor), themeColorSet::css(t.AllScrollBarColorDef),
                  themeColorSet::css(t.AllScrollBarColorHover));
-    for (DDeviceListItem *card : m_deviceListItemMap)
-        card->updateThemeStyle();
+    m_devices->updateThemeStyle();
 
     ui->frame_Right->setStyleSheet(
         QStringLiteral("QFrame#frame_Right{ background-color: %1; }").arg(themeColorSet::css(t.DeviceRightBgColor)));
@@ -692,15 +627,7 @@ void DDevicePage::updateThemeStyle()
     ui->pushButton_Reset->setFont(normal);
     QTimer::singleShot(200, this, &DDevicePage::onScrollSheetSet);
 
-    // Pages not built yet take the theme when they are.
-    if (m_performancePage)
-        m_performancePage->updateThemeStyle();
-    if (m_lightsConfigPage)
-        m_lightsConfigPage->updateThemeStyle();
-    if (m_customKeysPage)
-        m_customKeysPage->updateThemeStyle();
-    if (m_triggerSettingPage)
-        m_triggerSettingPage->updateThemeStyle();
+    m_tabs->updateThemeStyle();
     if (m_picture)
         m_picture->updateTipThemeColors();
 
@@ -754,7 +681,7 @@ bool DDevicePage::isCalibrationGuarded()
 
 void DDevicePage::onCurIndexChangedMainPage(int selIndex)
 {
-    if (!m_currentKeyboardLink) {
+    if (!m_devices->currentLink()) {
         showNotice(QObject::tr("Device not connected"));
         // The button group toggles the check state; the selection mark is ours.
         if (QAbstractButton *b = m_tabGroup->button(selIndex))
@@ -819,8 +746,8 @@ void DDevicePage::onCurIndexChangedMainPage(int selIndex)
             k->setTravelShowStatus(false);
         }
     }
-    if (m_triggerSettingPage)
-        m_triggerSettingPage->resetCalibrationModeStatus();
+    if (DTriggerSettingPage *trigger = m_tabs->builtTrigger())
+        trigger->resetCalibrationModeStatus();
     else
         DDataManager::instance()->setCalibrationMode(false);
     resetTabButtons();
@@ -895,7 +822,7 @@ void DDevicePage::on_toolButton_MacroDialog_clicked()
 
 void DDevicePage::on_toolButton_SeniorKey_clicked()
 {
-    if (!m_currentKeyboardLink) {
+    if (!m_devices->currentLink()) {
         showNotice(QObject::tr("Device not connected"));
         return;
     }
@@ -907,7 +834,7 @@ void DDevicePage::on_toolButton_SeniorKey_clicked()
 
 void DDevicePage::on_toolButton_SnapTap_clicked()
 {
-    if (!m_currentKeyboardLink) {
+    if (!m_devices->currentLink()) {
         showNotice(QObject::tr("Device not connected"));
         return;
     }
@@ -939,8 +866,10 @@ void DDevicePage::showTabButtonTip(int index)
     bubble->setContentWidget(content);
     m_popup = bubble;
     CustomButton *b = buttons.at(index);
-    const QPoint p = b->mapToGlobal(QPoint(b->width() / 2, b->height())) - QPoint(38, b->height() + 74);
-    bubble->move(p);
+    // Above the tab's button and inside the window: in Arabic the tabs stand at
+    // the window's right edge, and the bubble opens to the left, mirrored.
+    const int arrowX = b->isRightToLeft() ? bubble->mirroredArrowStartX(31) : 31;
+    bubble->pointArrowAt(b->mapToGlobal(QPoint(b->width() / 2, -4)), arrowX, window()->frameGeometry());
     content->setText(QObject::tr(texts[index]));
     bubble->show();
 }

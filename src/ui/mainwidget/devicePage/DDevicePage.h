@@ -1,6 +1,6 @@
 #pragma once
-// The device hub page: the device list (discovery, hot-plug, cards), the
-// opening of a keyboard (link, picture, model flags, profile files, magnetic
+// The device hub page: the device list (discovery, hot-plug, cards; kept by
+// DDeviceList), the opening of a keyboard (link, picture, model flags, profile files, magnetic
 // read-back, lighting engine), the profile bar and its operations, the tabs
 // with their child pages, and the slots that turn settings into commands.
 #include <velkansdk/VelkanHid.h>
@@ -8,6 +8,8 @@
 
 #include "DAnswerWait.h"
 #include "DDeviceKeyboardLink.h"
+#include "DDeviceList.h"
+#include "DDeviceTabs.h"
 #include "DDeviceListItem.h"
 #include "DMagneticReadback.h"
 #include "DProfileStore.h"
@@ -57,7 +59,7 @@ public:
     static constexpr int kRows = 6;
     static constexpr int kColumns = 22;
     // Waits of the opening sequence and the settings slots, in milliseconds.
-    static constexpr int kLinkInfoWaitMs = 1300;
+    static constexpr int kLinkInfoWaitMs = DDeviceList::kLinkInfoWaitMs;
     static constexpr int kDeviceInfoWaitMs = 1500;
     static constexpr int kSelectWaitMs = 250;
     static constexpr int kKeyAnswerWaitMs = DMagneticReadback::kKeyAnswerWaitMs;
@@ -111,14 +113,14 @@ public:
     DDeviceListItem *currentDeviceListItem() const;
     DDeviceKeyboardLink *currentKeyboardLink() const;
     MainHidInterFace *currentHidInterFace() const { return m_currentHidInterFace; }
-    QMap<QString, hidStructInfoAll> hidStructInfoMap() const { return m_hidStructInfoMap; }
+    QMap<QString, hidStructInfoAll> hidStructInfoMap() const { return m_devices->records(); }
     // Keyboards present (cable or dongle) by path, and their links, for the firmware check.
-    QMap<QString, hidStructInfoAll> getConnectedHidMap() const { return m_hidStructInfoMap; }
-    QMap<QString, DDeviceKeyboardLink *> getHidLinkMap() const { return KeyboardLinkListMap; }
-    QMap<QString, int> dongleStatusMap() const { return m_dongleStatusMap; }
+    QMap<QString, hidStructInfoAll> getConnectedHidMap() const { return m_devices->records(); }
+    QMap<QString, DDeviceKeyboardLink *> getHidLinkMap() const { return m_devices->links(); }
+    QMap<QString, int> dongleStatusMap() const { return m_devices->dongleStatuses(); }
     QStringList linkPaths() const;
-    bool isDeviceOpening() const { return m_deviceOpening; }
-    bool isHotPlugBusy() const { return m_hotPlugBusy; }
+    bool isDeviceOpening() const { return m_devices->isOpening(); }
+    bool isHotPlugBusy() const { return m_devices->isHotPlugBusy(); }
     QByteArray xmlProfilePath() const { return m_xmlProfilePath; }
     int currentProfileIndex() const { return m_currentProfileIndex; }
     int currentLayer() const { return m_currentLayer; }
@@ -144,7 +146,7 @@ public:
     qint64 readbackMs() const { return m_readback.ms(); }
     // Serial number of the keyboard the page waits for after a restart it
     // asked for (empty when none).
-    QString restartAwaitedSerial() const { return m_restart.serial(); }
+    QString restartAwaitedSerial() const { return m_devices->restart().serial(); }
 
     // Dialog seams (tests replace them; they default to the Qt dialogs).
     std::function<QString(QWidget *, const QString &, const QString &)> chooseDirectory;
@@ -278,25 +280,15 @@ private:
         int layer = -1;
     };
 
-    void syncLightsConfigPage();
-    void syncPerformancePage();
+    DDeviceTabs::Host tabsHost();
     void showNotice(const QString &text);
     bool waitFor(const std::function<bool()> &done, int ms);
     void wakeWait();
-    DDeviceListItem *createCard(const hidStructInfoAll &record);
-    void selectCardOnly(DDeviceListItem *card);
-    void reorderDeviceList();
-    void syncDevices(int changeType);
-    void handleRemoval(const QString &gonePath, hidStructInfoAll record);
-    void handleArrival(const QString &newPath, const hidStructInfoAll &record, int presentCount);
-    void closeLink(const QString &path);
-    void endLinking();
-    void replayDeferredDongleStatus();
+    DDeviceList::Host deviceListHost();
+    void wireLink(DDeviceKeyboardLink *link);
     void leaveCurrentDevice();
-    void openFirstUsable();
     void showNoDevice();
     void failOpening(const char *logText);
-    void schedulePendingHotPlug();
     bool currentDeviceGone() const;
     bool isCalibrationGuarded();
     int sendReport(const QByteArray &report, const char *failText);
@@ -308,7 +300,6 @@ private:
     // ... and its profile (file, number and layer) is the one shown.
     bool isCurrent(const DeviceTarget &t) const;
     void awaitRestart(const DeviceTarget &t);
-    bool isRestartingKeyboard(const QString &path) const;
     bool isDownloadAnswer() const;
     bool isOtherKeyboardsCalibration() const;
     DProfileStore::Defaults profileDefaults() const;
@@ -334,10 +325,7 @@ private:
     int m_currentPageIndex = -1;
     int m_lastKeyboardLightType = -1;
     QString m_strCompanyLink;
-    DCustomKeysPage *m_customKeysPage = nullptr;
-    DLightsConfigPage *m_lightsConfigPage = nullptr;
-    DPerformancePage *m_performancePage = nullptr;
-    DTriggerSettingPage *m_triggerSettingPage = nullptr;
+    DDeviceTabs *m_tabs = nullptr;
     lightDealMain *m_lightDeal = nullptr;
     QPointer<ArrowWidget> m_popup;
     float m_zoomRatio = 1.0f;
@@ -354,23 +342,11 @@ private:
     DPerformanceSettings m_performanceSettings;
     QString m_scrollSheet;
 
-    // Devices.
-    QMap<QString, hidStructInfoAll> m_hidStructInfoMap;
-    QMap<QString, int> m_dongleStatusMap;
-    QMap<QString, DDeviceListItem *> m_deviceListItemMap;
-    QMap<QString, DDeviceKeyboardLink *> KeyboardLinkListMap;
-    QPointer<DDeviceListItem> m_currentDeviceListItem;
-    QPointer<DDeviceKeyboardLink> m_currentKeyboardLink;
+    // Devices: the list, hot-plug and the current keyboard; the open keyboard's interface.
+    DDeviceList *m_devices = nullptr;
     MainHidInterFace *m_currentHidInterFace = nullptr;
-    int m_keyboardLinkCount = 0;
-    bool m_hotPlugBusy = false;
     bool m_resetRunning = false;
-    bool m_hotPlugPending = false;
-    bool m_deviceOpening = false;
-    int m_linking = 0; // links being made; dongle statuses wait in m_deferredDongleStatus
-    QMap<QString, int> m_deferredDongleStatus;
     bool m_firstOpen = true;
-    QString m_openingPath;
 
     // Picture.
     QPointer<QWidget> m_pictureContainer;
@@ -398,6 +374,4 @@ private:
     // Magnetic settings and onboard download.
     DMagneticSettings *m_magnetic = nullptr;
     DOnboardDownloader *m_downloader = nullptr;
-    // The keyboard told to restart after a gamepad-mode change.
-    DRestartWait m_restart;
 };

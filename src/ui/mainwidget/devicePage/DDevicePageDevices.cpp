@@ -1,5 +1,5 @@
-// Device page: the device list and hot-plug, battery and dongle status, and
-// the opening of a keyboard.
+// Device page: its side of the device list (DDeviceList asks it to open or
+// leave a keyboard), battery status, and the opening of a keyboard.
 #include "DDevicePage.h"
 #include "ui_DDevicePage.h"
 #include "DDevicePageText.h"
@@ -64,141 +64,32 @@
 
 using namespace DDevicePageText;
 
-// --- device list --------------------------------------------------------------------------------------
+// --- device list (carried out by DDeviceList) ---------------------------------------------------------
 
-QList<DDeviceListItem *> DDevicePage::deviceCards() const
+DDeviceList::Host DDevicePage::deviceListHost()
 {
-    QList<DDeviceListItem *> out;
-    for (int i = 0; i < ui->verticalLayout_17->count(); ++i) {
-        if (auto *card = qobject_cast<DDeviceListItem *>(ui->verticalLayout_17->itemAt(i)->widget()))
-            out.append(card);
-    }
-    return out;
+    DDeviceList::Host h;
+    h.wireLink = [this](DDeviceKeyboardLink *link) { wireLink(link); };
+    h.choose = [this](const hidStructInfoAll &r) { onHidItemMouseClicked(r); };
+    h.open = [this](const hidStructInfoAll &r) { openTheUsingDevice(r); };
+    h.leaveCurrent = [this] { leaveCurrentDevice(); };
+    h.currentGone = [this] {
+        customKeysPage()->setInteractLightsHookStatus(false, 3);
+        // Before the next keyboard opens: its opening selects the first tab.
+        resetTabButtons();
+    };
+    h.currentLinkClosing = [this] { m_downloader->cancel(); };
+    h.showPane = [this](bool haveDevice) {
+        ui->stackedWidget_3->setCurrentWidget(haveDevice ? ui->page_HaveDevice : ui->page_TipShow);
+    };
+    h.noDevice = [this] { showNoDevice(); };
+    h.notice = [this](const QString &text) { showNotice(text); };
+    h.wait = [this](const std::function<bool()> &done, int ms) { return waitFor(done, ms); };
+    return h;
 }
 
-DDeviceListItem *DDevicePage::currentDeviceListItem() const
+void DDevicePage::wireLink(DDeviceKeyboardLink *link)
 {
-    return m_currentDeviceListItem.data();
-}
-
-DDeviceKeyboardLink *DDevicePage::currentKeyboardLink() const
-{
-    return m_currentKeyboardLink.data();
-}
-
-QStringList DDevicePage::linkPaths() const
-{
-    return KeyboardLinkListMap.keys();
-}
-
-void DDevicePage::clearDeviceList()
-{
-    const int n = ui->verticalLayout_17->count() - 1;
-    for (int i = 0; i < n; ++i) {
-        QLayoutItem *item = ui->verticalLayout_17->takeAt(0);
-        if (!item)
-            break;
-        if (QWidget *w = item->widget()) {
-            w->hide();
-            w->setParent(nullptr);
-            w->deleteLater();
-        }
-        delete item;
-    }
-}
-
-DDeviceListItem *DDevicePage::createCard(const hidStructInfoAll &record)
-{
-    auto *card = new DDeviceListItem(ui->scrollAreaWidgetContents_2);
-    connect(card, &DDeviceListItem::sigHidItemMouseClicked, this, [this, card](hidStructInfoAll info) {
-        if (info.onlineStatus != 1) {
-            onHidItemMouseClicked(info);
-            return;
-        }
-        if (m_deviceOpening)
-            return;
-        if (card == m_currentDeviceListItem) {
-            showNotice(QObject::tr("The device has been turned on"));
-            return;
-        }
-        // The user chose a keyboard: a restarting one is no longer waited for.
-        m_restart.cancel();
-        onHidItemMouseClicked(info);
-    });
-    ui->verticalLayout_17->insertWidget(ui->verticalLayout_17->count() - 1, card);
-    card->setHidStructInfo(record);
-    card->show();
-    return card;
-}
-
-void DDevicePage::selectCardOnly(DDeviceListItem *card)
-{
-    for (DDeviceListItem *c : m_deviceListItemMap)
-        c->setSelected(c == card);
-    m_currentDeviceListItem = card;
-}
-
-void DDevicePage::showNoDevice()
-{
-    ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
-    emit sigReturnHidLikeName(QStringLiteral("HID"), QStringLiteral("RGB"));
-}
-
-void DDevicePage::onLoadDeviceList()
-{
-    // Hot-plug notifications during the first listing are looked at afterwards.
-    m_hotPlugBusy = true;
-    ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
-    const DDeviceDiscovery::Listing listing = DDeviceDiscovery::loadAll();
-    m_hidStructInfoMap = listing.present;
-    // Every dongle starts as unreachable until it reports its keyboard.
-    for (const hidStructInfoAll &r : listing.present)
-        if (r.isDongle)
-            m_dongleStatusMap[QString::fromLatin1(r.hidPath)] = 1;
-
-    clearDeviceList();
-    ui->verticalLayout_17->setContentsMargins(12, 0, 0, 0);
-    ui->verticalLayout_17->setSpacing(10);
-    m_deviceListItemMap.clear();
-    for (const hidStructInfoAll &r : listing.ordered) {
-        DDeviceListItem *card = createCard(r);
-        const QString key = r.hidPath[0] ? QString::fromLatin1(r.hidPath) : fieldText(r.likeName);
-        m_deviceListItemMap.insert(key, card);
-    }
-    qDebug() << "This App Support HidNum:" << listing.ordered.size();
-
-    if (!listing.anyPresent) {
-        showNoDevice();
-    } else {
-        // Each link waits with the event loop running: walk a copy, and hold
-        // list rebuilds back until every link is made.
-        ++m_linking;
-        const QMap<QString, hidStructInfoAll> toLink = m_hidStructInfoMap;
-        for (auto it = toLink.cbegin(); it != toLink.cend(); ++it)
-            if (m_hidStructInfoMap.contains(it.key()))
-                createDeviceLink(it.value());
-        endLinking();
-        const QString first = QString::fromLatin1(listing.ordered.first().hidPath);
-        const auto found = m_hidStructInfoMap.constFind(first);
-        if (found != m_hidStructInfoMap.cend() && found->isDongle == 0) {
-            const hidStructInfoAll r = found.value();
-            ui->stackedWidget_3->setCurrentWidget(ui->page_HaveDevice);
-            qDebug() << "Start open first device, HidName:" << fieldText(r.likeName)
-                     << " LikeName:" << fieldText(r.productName) << fieldText(r.deviceName);
-            openTheUsingDevice(r);
-            qDebug() << "Over open first device";
-        } else {
-            showNoDevice();
-        }
-    }
-    m_hotPlugBusy = false;
-    emit sigHaveCheckUpgradeFirmwareNUC();
-    schedulePendingHotPlug();
-}
-
-void DDevicePage::createDeviceLink(hidStructInfoAll device)
-{
-    auto *link = new DDeviceKeyboardLink(nullptr);
     connect(link, &DDeviceKeyboardLink::sigCustomEventChangProfile, this, &DDevicePage::onCustomEventChangProfile);
     connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x19Cmd, this, &DDevicePage::onRuningOnboard0x19Cmd);
     connect(link, &DDeviceKeyboardLink::sigRuningOnboard0x18Cmd, this, &DDevicePage::onRuningOnboard0x18Cmd);
@@ -218,50 +109,64 @@ void DDevicePage::createDeviceLink(hidStructInfoAll device)
     connect(link, &DDeviceKeyboardLink::sigTheKeyboardModeChanged, this, &DDevicePage::onTheKeyboardModeChanged);
     connect(link, &DDeviceKeyboardLink::sigQueryMagneticAxisOneKeyDataBack, this,
             &DDevicePage::onQueryMagneticAxisOneKeyDataBack);
-
-    const QString path = QString::fromLatin1(device.hidPath);
-    if (DDeviceKeyboardLink *old = KeyboardLinkListMap.value(path)) {
-        if (old == m_currentKeyboardLink)
-            leaveCurrentDevice();
-        old->deleteLater();
-    }
-    KeyboardLinkListMap.insert(path, link);
-    ++m_keyboardLinkCount;
-    link->init(m_keyboardLinkCount, device);
-    QPointer<DDeviceKeyboardLink> guard(link);
-    ++m_linking;
-    if (!link->isDeviceInfoReady())
-        waitFor([guard] { return !guard || guard->isDeviceInfoReady(); }, kLinkInfoWaitMs);
-    if (guard)
-        guard->setDongleStatusWatch(true);
-    endLinking();
 }
 
-void DDevicePage::endLinking()
+QList<DDeviceListItem *> DDevicePage::deviceCards() const
 {
-    if (--m_linking == 0 && !m_deferredDongleStatus.isEmpty())
-        QTimer::singleShot(0, this, &DDevicePage::replayDeferredDongleStatus);
+    return m_devices->cards();
 }
 
-void DDevicePage::replayDeferredDongleStatus()
+DDeviceListItem *DDevicePage::currentDeviceListItem() const
 {
-    if (m_linking > 0)
-        return; // the linking under way replays them when it ends
-    const QMap<QString, int> pending = m_deferredDongleStatus;
-    m_deferredDongleStatus.clear();
-    for (auto it = pending.cbegin(); it != pending.cend(); ++it)
-        onDongleStatus(it.value(), it.key(), QString());
+    return m_devices->currentCard();
 }
 
-void DDevicePage::closeLink(const QString &path)
+DDeviceKeyboardLink *DDevicePage::currentKeyboardLink() const
 {
-    DDeviceKeyboardLink *link = KeyboardLinkListMap.take(path);
-    if (!link)
-        return;
-    if (link == m_currentKeyboardLink)
-        m_downloader->cancel();
-    // The link closes its worker on the worker's thread and joins it.
-    link->deleteLater();
+    return m_devices->currentLink();
+}
+
+QStringList DDevicePage::linkPaths() const
+{
+    return m_devices->links().keys();
+}
+
+void DDevicePage::clearDeviceList()
+{
+    m_devices->clearCards();
+}
+
+void DDevicePage::onLoadDeviceList()
+{
+    m_devices->load();
+}
+
+void DDevicePage::createDeviceLink(hidStructInfoAll device)
+{
+    m_devices->createLink(device);
+}
+
+void DDevicePage::hidDeviceConnectChanging(int changeType, QString hidPath)
+{
+    Q_UNUSED(hidPath);
+    m_devices->hotPlug(changeType);
+}
+
+void DDevicePage::onUpdateDeviceListShow()
+{
+    m_devices->rebuild();
+}
+
+void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QString strCurrentHidName)
+{
+    Q_UNUSED(strCurrentHidName);
+    m_devices->onDongleStatus(is24GValid, strCurrentHidPath);
+}
+
+void DDevicePage::showNoDevice()
+{
+    ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
+    emit sigReturnHidLikeName(QStringLiteral("HID"), QStringLiteral("RGB"));
 }
 
 void DDevicePage::leaveCurrentDevice()
@@ -275,231 +180,11 @@ void DDevicePage::leaveCurrentDevice()
         stopLightDeal();
     m_downloader->cancel();
     m_magnetic->setReportSink(DMagneticSettings::ReportSink());
-    m_currentDeviceListItem = nullptr;
-    m_currentKeyboardLink = nullptr;
+    m_devices->clearCurrent();
     m_currentHidInterFace = nullptr;
 }
 
-void DDevicePage::openFirstUsable()
-{
-    if (!!m_restart.isWaiting()) {
-        // The keyboard restarting is opened again when it comes back.
-        showNoDevice();
-        return;
-    }
-    if (m_hidStructInfoMap.isEmpty()) {
-        showNoDevice();
-        return;
-    }
-    for (auto it = m_hidStructInfoMap.cbegin(); it != m_hidStructInfoMap.cend(); ++it) {
-        const hidStructInfoAll &r = it.value();
-        if (r.isDongle == 0 || m_dongleStatusMap.value(it.key(), 0) == 0) {
-            hidStructInfoAll reachable = r;
-            reachable.onlineStatus = 1;
-            onHidItemMouseClicked(reachable);
-            return;
-        }
-    }
-    showNoDevice();
-}
-
-void DDevicePage::schedulePendingHotPlug()
-{
-    if (!m_hotPlugPending || m_hotPlugBusy || m_deviceOpening)
-        return;
-    m_hotPlugPending = false;
-    QTimer::singleShot(0, this, [this] { hidDeviceConnectChanging(0, QStringLiteral("hidPath")); });
-}
-
-void DDevicePage::hidDeviceConnectChanging(int changeType, QString hidPath)
-{
-    Q_UNUSED(hidPath);
-    if (m_hotPlugBusy || m_deviceOpening) {
-        // Looked at again once the page is free, so that no change is lost.
-        m_hotPlugPending = true;
-        return;
-    }
-    m_hotPlugBusy = true;
-    syncDevices(changeType);
-    m_hotPlugBusy = false;
-    schedulePendingHotPlug();
-}
-
-void DDevicePage::syncDevices(int changeType)
-{
-    const QMap<QString, hidStructInfoAll> present = DDeviceDiscovery::enumeratePresent();
-    const QStringList removed = DDeviceDiscovery::removedPaths(m_hidStructInfoMap.keys(), present.keys());
-    const QStringList added = DDeviceDiscovery::addedPaths(m_hidStructInfoMap.keys(), present.keys());
-    if (removed.isEmpty() && added.isEmpty())
-        return;
-
-    // Forget every gone device first, so that a keyboard opened in place of
-    // the open one is never one that has gone as well.
-    QMap<QString, hidStructInfoAll> goneRecords;
-    for (const QString &gone : removed)
-        goneRecords.insert(gone, m_hidStructInfoMap.take(gone));
-    for (const QString &gone : removed)
-        handleRemoval(gone, goneRecords.value(gone));
-    // A keyboard pulled out while it was being opened ended that opening
-    // without a device: open the next one as if it had been open.
-    if (removed.contains(m_openingPath) && (!m_currentDeviceListItem || !m_currentKeyboardLink)) {
-        m_openingPath.clear();
-        openFirstUsable();
-    }
-    for (const QString &path : added) {
-        if (!present.contains(path))
-            continue;
-        qDebug() << "-------------------- *** [Insert Start] *** --------------------";
-        handleArrival(path, present.value(path), present.size());
-        qDebug() << "-------------------- *** [Insert end] *** --------------------";
-    }
-
-    qDebug() << "-------------------- *** [Update hid list] Start *** -------------------";
-    reorderDeviceList();
-    qDebug() << "-------------------- *** [Update hid list] End *** -------------------";
-    if (!removed.isEmpty() || changeType == 12)
-        emit sigIntoOrRemoveHidOver();
-}
-
-void DDevicePage::handleArrival(const QString &newPath, const hidStructInfoAll &record, int presentCount)
-{
-    hidStructInfoAll rec = record;
-    if (rec.isDongle == 1) {
-        rec.onlineStatus = 0;
-        m_dongleStatusMap[newPath] = 1;
-    }
-    m_hidStructInfoMap.insert(newPath, rec);
-
-    const QString likeName = fieldText(rec.likeName);
-    DDeviceListItem *card = m_deviceListItemMap.take(likeName);
-    if (!card)
-        card = createCard(rec);
-    m_deviceListItemMap.insert(newPath, card);
-    card->setHidStructInfo(rec);
-    if (presentCount == 1)
-        qDebug() << "-------------------- *** [Insert --- Need open hid] *** --------------------";
-    else
-        qDebug() << "-------------------- *** [Insert --- Need open hid (Just create connect)] *** --------------------";
-    createDeviceLink(rec);
-    if (rec.isDongle == 0 && isRestartingKeyboard(newPath)) {
-        qDebug() << "The restarted keyboard is back:" << m_restart.serial();
-        m_restart.cancel();
-        if (!m_deviceOpening)
-            onHidItemMouseClicked(rec);
-    } else if (rec.isDongle == 0 && (!m_currentDeviceListItem || !m_currentKeyboardLink) && !m_deviceOpening
-               && !m_restart.isWaiting()) {
-        onHidItemMouseClicked(rec);
-    }
-    if (!m_currentDeviceListItem || !m_currentKeyboardLink)
-        showNoDevice();
-}
-
-void DDevicePage::handleRemoval(const QString &gonePath, hidStructInfoAll rec)
-{
-    qDebug() << "--------------- *** [OutPut Start] *** ---------------";
-    const QString likeName = fieldText(rec.likeName);
-    DDeviceDiscovery::copyText(rec.hidPath, rec.likeName);
-    rec.onlineStatus = 0;
-    DDeviceListItem *card = m_deviceListItemMap.take(gonePath);
-    const bool wasCurrent = card && card == m_currentDeviceListItem;
-    if (card) {
-        if (m_deviceListItemMap.contains(likeName)) {
-            // The model already has its not-connected card: this one goes, so
-            // that no card is left outside the maps.
-            ui->verticalLayout_17->removeWidget(card);
-            card->hide();
-            card->deleteLater();
-        } else {
-            card->setHidStructInfo(rec);
-            m_deviceListItemMap.insert(likeName, card);
-        }
-    }
-    if (wasCurrent) {
-        qDebug() << "-------------------- *** [OutPut --- Already opened hid] *** --------------------";
-        leaveCurrentDevice();
-        customKeysPage()->setInteractLightsHookStatus(false, 3);
-        closeLink(gonePath);
-        // Before the next keyboard opens: its opening selects the first tab.
-        resetTabButtons();
-        openFirstUsable();
-        emit sigRemoveCurrentOpenHid();
-    } else {
-        qDebug() << "-------------------- *** [OutPut --- Not open hid] *** --------------------";
-        closeLink(gonePath);
-    }
-    qDebug() << "-------------------- *** [OutPut end] *** --------------------";
-}
-
-void DDevicePage::reorderDeviceList()
-{
-    QList<DDeviceListItem *> a, b, c;
-    DDeviceListItem *current = m_currentDeviceListItem.data();
-    if (current)
-        a.append(current);
-    for (DDeviceListItem *card : m_deviceListItemMap) {
-        if (card == current)
-            continue;
-        const hidStructInfoAll r = card->getHidStructInfo();
-        if (r.onlineStatus == 1)
-            (r.isDongle == 0 ? a : b).append(card);
-        else
-            c.append(card);
-    }
-    // Take every card out (the spacer stays) without destroying it.
-    for (int i = ui->verticalLayout_17->count() - 1; i >= 0; --i) {
-        QLayoutItem *item = ui->verticalLayout_17->itemAt(i);
-        if (item->widget())
-            delete ui->verticalLayout_17->takeAt(i);
-    }
-    ui->verticalLayout_17->setContentsMargins(12, 0, 0, 0);
-    ui->verticalLayout_17->setSpacing(10);
-    for (DDeviceListItem *card : a + b + c)
-        ui->verticalLayout_17->insertWidget(ui->verticalLayout_17->count() - 1, card);
-}
-
-void DDevicePage::onUpdateDeviceListShow()
-{
-    QList<DDeviceListItem *> a, b, c;
-    DDeviceListItem *current = m_currentDeviceListItem.data();
-    const QString currentPath = current ? QString::fromLatin1(current->getHidStructInfo().hidPath) : QString();
-    if (current)
-        a.append(current);
-    for (DDeviceListItem *card : m_deviceListItemMap) {
-        if (card == current)
-            continue;
-        const hidStructInfoAll r = card->getHidStructInfo();
-        if (r.isDongle != 0)
-            b.append(card);
-        else if (card->getOnlineStatus() == 1)
-            a.append(card);
-        else
-            c.append(card);
-    }
-    QList<hidStructInfoAll> records;
-    for (DDeviceListItem *card : a + b + c)
-        records.append(card->getHidStructInfo());
-    clearDeviceList();
-    ui->verticalLayout_17->setContentsMargins(12, 0, 0, 0);
-    ui->verticalLayout_17->setSpacing(10);
-    m_deviceListItemMap.clear();
-    const QMap<QString, hidStructInfoAll> previous = m_hidStructInfoMap;
-    m_hidStructInfoMap.clear();
-    for (const hidStructInfoAll &r : records) {
-        DDeviceListItem *card = createCard(r);
-        const QString path = QString::fromLatin1(r.hidPath);
-        if (r.onlineStatus == 1 || r.isDongle != 0) {
-            m_deviceListItemMap.insert(path, card);
-            // The stored record keeps its own online status.
-            m_hidStructInfoMap.insert(path, previous.value(path, r));
-        } else {
-            m_deviceListItemMap.insert(fieldText(r.likeName), card);
-        }
-    }
-    DDeviceListItem *again = currentPath.isEmpty() ? nullptr : m_deviceListItemMap.value(currentPath);
-    selectCardOnly(again);
-}
-
-// --- battery, dongle and status -------------------------------------------------------------------------
+// --- battery and status ----------------------------------------------------------------------------------
 
 void DDevicePage::onSendChargingStatusAndElectricity(int ChargingStatus, int Electricity, int KeyboardMode,
                                                      int is24GValid, QString strCurrentSN)
@@ -536,57 +221,6 @@ void DDevicePage::onTimerChangingBatteryNum()
 {
     ui->label_ElectricityNum->setBatteryLevel(m_chargingStep);
     m_chargingStep = m_chargingStep >= 99 ? 0 : m_chargingStep + 1;
-}
-
-void DDevicePage::onDongleStatus(int is24GValid, QString strCurrentHidPath, QString strCurrentHidName)
-{
-    Q_UNUSED(strCurrentHidName);
-    if (m_linking > 0) {
-        // Linking waits with the event loop running while the page walks its
-        // device maps; the rebuild below would change them under it. The last
-        // status per dongle is looked at once linking is done.
-        m_deferredDongleStatus.insert(strCurrentHidPath, is24GValid);
-        return;
-    }
-    m_dongleStatusMap[strCurrentHidPath] = is24GValid;
-    DDeviceListItem *card = m_deviceListItemMap.value(strCurrentHidPath);
-    const bool known = m_hidStructInfoMap.contains(strCurrentHidPath);
-    hidStructInfoAll rec = m_hidStructInfoMap.value(strCurrentHidPath);
-    if (is24GValid == 1) {
-        if (card && known) {
-            hidStructInfoAll copy = rec;
-            copy.onlineStatus = 0;
-            card->setHidStructInfo(copy);
-        }
-        if (card && card == m_currentDeviceListItem && !m_deviceOpening) {
-            leaveCurrentDevice();
-            openFirstUsable();
-        }
-    } else if (known) {
-        hidStructInfoAll reachable = rec;
-        reachable.onlineStatus = 1;
-        if (card)
-            card->setHidStructInfo(reachable);
-        if ((!m_currentDeviceListItem || !m_currentKeyboardLink) && !m_deviceOpening
-            && m_dongleStatusMap.value(strCurrentHidPath, 0) == 0 && !m_restart.isWaiting()) {
-            DDeviceKeyboardLink *link = KeyboardLinkListMap.value(strCurrentHidPath);
-            if (!link || link->getSN().isEmpty()) {
-                // The keyboard was out of reach when its link asked for the
-                // serial number: link it again now that it answers.
-                m_deviceOpening = true;
-                closeLink(strCurrentHidPath);
-                createDeviceLink(reachable);
-                m_deviceOpening = false;
-            }
-            // Open with the reachable record: the stored one still says offline.
-            onHidItemMouseClicked(reachable);
-            if (DDeviceKeyboardLink *link = KeyboardLinkListMap.value(strCurrentHidPath))
-                link->requeryDeviceConfig();
-            if (m_currentKeyboardLink)
-                ui->stackedWidget_3->setCurrentWidget(ui->page_HaveDevice);
-        }
-    }
-    onUpdateDeviceListShow();
 }
 
 void DDevicePage::onWaitForDataReturn_0x0d(QString strCurrentHidPath, QString strHidName)
@@ -644,12 +278,11 @@ void DDevicePage::onHidItemMouseClicked(hidStructInfoAll hidStuInfo)
         showNotice(QObject::tr("The device is offline"));
         return;
     }
-    if (m_deviceOpening)
+    if (m_devices->isOpening())
         return;
-    m_deviceOpening = true;
+    m_devices->setOpening(true);
     DPhaseLog::mark("open-clicked");
     const QString path = QString::fromLatin1(hidStuInfo.hidPath);
-    DDeviceListItem *card = m_deviceListItemMap.value(path);
     leaveCurrentDevice();
 
     waitFor([] { return false; }, kSelectWaitMs);
@@ -657,8 +290,7 @@ void DDevicePage::onHidItemMouseClicked(hidStructInfoAll hidStuInfo)
 
     DDataManager::instance()->setLikeName(fieldText(hidStuInfo.likeName));
     emit sigReturnHidLikeName(fieldText(hidStuInfo.productName), fieldText(hidStuInfo.deviceName));
-    card = m_deviceListItemMap.value(path);
-    selectCardOnly(card);
+    m_devices->select(path);
     qDebug() << "Start chang device, HidName:" << fieldText(hidStuInfo.likeName)
              << " LikeName:" << fieldText(hidStuInfo.productName) << fieldText(hidStuInfo.deviceName);
     openTheUsingDevice(hidStuInfo);
@@ -667,26 +299,25 @@ void DDevicePage::onHidItemMouseClicked(hidStructInfoAll hidStuInfo)
 
 void DDevicePage::failOpening(const char *logText)
 {
-    m_deviceOpening = false;
+    m_devices->setOpening(false);
     m_magnetic->setReportSink(DMagneticSettings::ReportSink());
-    m_currentDeviceListItem = nullptr;
-    m_currentKeyboardLink = nullptr;
+    m_devices->clearCurrent();
     m_currentHidInterFace = nullptr;
     showNoDevice();
     showNotice(QObject::tr("Failed to open the device, please try again"));
     qDebug() << logText;
     emit sigDeviceOpened(false);
-    schedulePendingHotPlug();
+    m_devices->schedulePendingHotPlug();
 }
 
 bool DDevicePage::currentDeviceGone() const
 {
-    if (!m_currentKeyboardLink || !m_currentHidInterFace || !m_currentHidInterFace->isHidOpen())
+    if (!m_devices->currentLink() || !m_currentHidInterFace || !m_currentHidInterFace->isHidOpen())
         return true;
-    if (m_hotPlugPending) {
+    if (m_devices->isHotPlugPending()) {
         std::list<std::string> paths;
         CVelkanHid_GetHidInfoList(paths);
-        const std::string want = m_openingPath.toStdString();
+        const std::string want = m_devices->openingPath().toStdString();
         for (const std::string &p : paths)
             if (p == want)
                 return false;
@@ -699,24 +330,23 @@ void DDevicePage::openTheUsingDevice(hidStructInfoAll device)
 {
     DDataManager *dm = DDataManager::instance();
     ui->stackedWidget_3->setCurrentWidget(ui->page_HaveDevice);
-    m_deviceOpening = true;
     const QString path = QString::fromLatin1(device.hidPath);
-    m_openingPath = path;
+    m_devices->beginOpening(path);
     const int gamePadMode = DDeviceDiscovery::gamePadModeFromPath(path);
     dm->setGamePadMode(gamePadMode);
     if (m_firstOpen) {
         m_firstOpen = false;
         dm->setLikeName(fieldText(device.likeName));
         emit sigReturnHidLikeName(fieldText(device.productName), fieldText(device.deviceName));
-        selectCardOnly(m_deviceListItemMap.value(path));
+        m_devices->select(path);
     }
     qDebug() << "openTheUsingDevice  Step1, hidFirmwareVer:" << fieldText(device.firmwareVersion);
-    DDeviceKeyboardLink *link = KeyboardLinkListMap.value(path);
+    DDeviceKeyboardLink *link = m_devices->link(path);
     if (!link) {
         failOpening("openTheUsingDevice  Step1 [KeyboardLinkListMap Find ERROR]");
         return;
     }
-    m_currentKeyboardLink = link;
+    m_devices->setCurrentLink(link);
     m_currentHidInterFace = link->getMainHidInterFace();
     const QString sn = link->getSN();
     if (sn.isEmpty() || !m_currentHidInterFace || !m_currentHidInterFace->isHidOpen()) {
@@ -828,11 +458,11 @@ void DDevicePage::openTheUsingDevice(hidStructInfoAll device)
     DPhaseLog::mark("open-profile-files");
     if (currentDeviceGone()) {
         qDebug() << "openTheUsingDevice  Step6 [device gone]";
-        m_deviceOpening = false;
-        if (!m_hotPlugPending)
+        m_devices->setOpening(false);
+        if (!m_devices->isHotPlugPending())
             failOpening("openTheUsingDevice  Step6 [HID closed]");
         else
-            schedulePendingHotPlug();
+            m_devices->schedulePendingHotPlug();
         return;
     }
     if (!m_strDeviceFolder.isEmpty()) {
@@ -846,11 +476,11 @@ void DDevicePage::openTheUsingDevice(hidStructInfoAll device)
         const bool complete = readBackMagneticData(&readback);
         if (!complete && currentDeviceGone()) {
             qDebug() << "openTheUsingDevice  Step7 [device gone]";
-            m_deviceOpening = false;
-            if (!m_hotPlugPending)
+            m_devices->setOpening(false);
+            if (!m_devices->isHotPlugPending())
                 failOpening("openTheUsingDevice  Step7 [HID closed]");
             else
-                schedulePendingHotPlug();
+                m_devices->schedulePendingHotPlug();
             return;
         }
         DPhaseLog::mark("open-readback");
@@ -867,8 +497,8 @@ void DDevicePage::openTheUsingDevice(hidStructInfoAll device)
     qDebug() << "openTheUsingDevice  Step7B";
     startLightDeal();
     qDebug() << "openTheUsingDevice  Step8";
-    m_deviceOpening = false;
+    m_devices->setOpening(false);
     DPhaseLog::mark("keyboard-opened");
     emit sigDeviceOpened(true);
-    schedulePendingHotPlug();
+    m_devices->schedulePendingHotPlug();
 }

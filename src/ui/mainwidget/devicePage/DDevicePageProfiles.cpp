@@ -107,7 +107,7 @@ void DDevicePage::applyReadback(const QVector<ReadbackKey> &keys, bool store, in
 void DDevicePage::initProfileXmlFiles(hidStructInfoAll device)
 {
     DDataManager *dm = DDataManager::instance();
-    QPointer<DDeviceKeyboardLink> link(m_currentKeyboardLink);
+    QPointer<DDeviceKeyboardLink> link(m_devices->currentLink());
     if (link && !link->isDeviceInfoReady())
         waitFor([link] { return !link || link->isDeviceInfoReady(); }, kDeviceInfoWaitMs);
     if (!link)
@@ -222,9 +222,9 @@ void DDevicePage::loadCurrentProfile()
         m_currentProfileIndex = current;
     else
         qDebug() << "Profile file names no current profile:" << m_xmlProfilePath;
-    if (m_currentKeyboardLink) {
-        m_currentKeyboardLink->setCurrentProfileIndex(m_currentProfileIndex);
-        m_currentKeyboardLink->setXmlProfilePath(m_xmlProfilePath.constData());
+    if (DDeviceKeyboardLink *link = m_devices->currentLink()) {
+        link->setCurrentProfileIndex(m_currentProfileIndex);
+        link->setXmlProfilePath(m_xmlProfilePath.constData());
     }
     dm->setCurrentProfileIndex(m_currentProfileIndex);
     dm->setXmlProfilePath(m_xmlProfilePath.constData());
@@ -235,8 +235,8 @@ void DDevicePage::loadCurrentProfile()
     m_lightSynchronizeStatus = CVelkanXML_SelectProFileLightSynchronizeStatus(m_xmlProfilePath.constData(), p.constData());
     customKeysPage()->setCurrentProfileIndex(m_currentProfileIndex);
     customKeysPage()->setXmlProfilePath(m_xmlProfilePath.constData());
-    syncLightsConfigPage();
-    syncPerformancePage();
+    m_tabs->syncLights();
+    m_tabs->syncPerformance();
     m_lightDeal->setHidInterFace(m_currentHidInterFace);
     updateProfileList();
     markHeavyPressKeys();
@@ -357,7 +357,7 @@ void DDevicePage::saveCustomLightData()
 
 void DDevicePage::AxisTriggerDataUpdate()
 {
-    if (!m_currentKeyboardLink)
+    if (!m_devices->currentLink())
         return;
     DDataManager *dm = DDataManager::instance();
     const QVector<DMagneticTriggerRecord> records =
@@ -577,8 +577,8 @@ void DDevicePage::onDefaultLayerAndFnLayerSwitch(int pageIndex)
     m_currentLayer = pageIndex;
     qDebug() << "Operate changed Start [CustomKeys->DefaultLayerAndFnLayerSwitch] 0Default 1Fn:" << pageIndex;
     loadCurrentProfile();
-    if (m_currentKeyboardLink) {
-        for (const QPair<int, int> &pos : m_currentKeyboardLink->getKeyPositionList())
+    if (DDeviceKeyboardLink *link = m_devices->currentLink()) {
+        for (const QPair<int, int> &pos : link->getKeyPositionList())
             if (keyboardButCustom *cap = keyButtonAt(pos.first, pos.second))
                 cap->setValidStatus(pageIndex == 0);
     }
@@ -601,8 +601,8 @@ void DDevicePage::onResetoreCurrentProfile()
                               "USB serial port [Write Reset-data] Failed ...");
     // The profile is restored either way; the keyboard only when it took the report.
     showNotice(rc < 0 ? QObject::tr("Operate failed") : QObject::tr("Operate successful"));
-    if (m_currentKeyboardLink)
-        m_currentKeyboardLink->checkSleepTime();
+    if (DDeviceKeyboardLink *link = m_devices->currentLink())
+        link->checkSleepTime();
 }
 
 void DDevicePage::on_pushButton_Reset_clicked()

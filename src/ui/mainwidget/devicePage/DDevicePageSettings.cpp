@@ -235,27 +235,27 @@ void DDevicePage::onSetCurrentGamePadModeIndex(int gamePadIndex)
 {
     const DeviceTarget target = currentTarget();
     // The choice shows the mode in force until the user has answered.
-    if (m_performancePage)
-        m_performancePage->updateGamePadModeShow();
+    if (DPerformancePage *performance = m_tabs->builtPerformance())
+        performance->updateGamePadModeShow();
     const bool yes = askYesNo(this, QObject::tr("Tip"), QObject::tr("Note that the device will restart!"));
     if (yes && !sameKeyboard(target)) {
         // The question ran the event loop: the keyboard it was about went or
         // is no longer shown. Nothing is sent to any keyboard.
         qDebug() << "Gamepad mode not sent: the keyboard changed during the question";
-        if (m_performancePage)
-            m_performancePage->updateGamePadModeShow();
+        if (DPerformancePage *performance = m_tabs->builtPerformance())
+            performance->updateGamePadModeShow();
         return;
     }
     if (!yes) {
-        if (m_performancePage)
-            m_performancePage->updateGamePadModeShow();
+        if (DPerformancePage *performance = m_tabs->builtPerformance())
+            performance->updateGamePadModeShow();
         return;
     }
     if (target.link->setGamePadMode(gamePadIndex) < 0) {
         // The keyboard never got the mode: show the one it has.
         qDebug() << "Gamepad mode not sent";
-        if (m_performancePage)
-            m_performancePage->updateGamePadModeShow();
+        if (DPerformancePage *performance = m_tabs->builtPerformance())
+            performance->updateGamePadModeShow();
         showNotice(DMagneticSettings::outcomeText(DMagneticSettings::Outcome::Failed));
         return;
     }
@@ -267,23 +267,18 @@ void DDevicePage::onSetCurrentGamePadModeIndex(int gamePadIndex)
 // again; meanwhile no other keyboard is opened in its place.
 void DDevicePage::awaitRestart(const DeviceTarget &t)
 {
-    m_restart.start(t.serial, t.link ? t.link->getLikeName() : QString());
-}
-
-bool DDevicePage::isRestartingKeyboard(const QString &path) const
-{
-    return m_restart.isAwaited(KeyboardLinkListMap.value(path));
+    m_devices->restart().start(t.serial, t.link ? t.link->getLikeName() : QString());
 }
 
 void DDevicePage::onLockWinKeyAbout(int feature1, int feature2, int feature3, int feature4)
 {
-    if (m_currentKeyboardLink)
-        m_currentKeyboardLink->setLockWin(feature1, feature2, feature3, feature4);
+    if (DDeviceKeyboardLink *link = m_devices->currentLink())
+        link->setLockWin(feature1, feature2, feature3, feature4);
 }
 
 void DDevicePage::onCustomEventChangProfile(int changeProfileIndex)
 {
-    if (!m_currentKeyboardLink || m_xmlProfilePath.isEmpty())
+    if (!m_devices->currentLink() || m_xmlProfilePath.isEmpty())
         return;
     // A switch key may name a profile that was deleted since: then nothing changes.
     if (!DProfileStore::exists(m_xmlProfilePath, changeProfileIndex)) {
@@ -379,8 +374,8 @@ void DDevicePage::onCalibrationMode(int selMode)
     }
     showCalibrationView(on, true, true);
     m_magnetic->setCalibrationMode(selMode);
-    if (m_triggerSettingPage)
-        m_triggerSettingPage->resetDynamicDisplaySensitivity();
+    if (DTriggerSettingPage *trigger = m_tabs->builtTrigger())
+        trigger->resetDynamicDisplaySensitivity();
 }
 
 void DDevicePage::showCalibrationView(bool calibration, bool lightShow, bool highlight)
@@ -418,10 +413,11 @@ void DDevicePage::markCalibratedKeys(bool selected)
 {
     // Marking takes the keys from the link's calibration map; unmarking those
     // marked last (a failed run's report carries no map).
-    if (selected)
-        m_magnetic->setCalibratingKeys(m_currentKeyboardLink ? DMagneticSettings::calibratedKeys(
-                                                                   m_currentKeyboardLink->getCalibrationKeyMap())
-                                                             : QList<QPoint>());
+    if (selected) {
+        DDeviceKeyboardLink *link = m_devices->currentLink();
+        m_magnetic->setCalibratingKeys(link ? DMagneticSettings::calibratedKeys(link->getCalibrationKeyMap())
+                                            : QList<QPoint>());
+    }
     for (const QPoint &p : m_magnetic->calibratingKeys()) {
         if (p.x() < kRows && p.y() < kColumns && m_keyButtonGrid[p.x()][p.y()])
             m_keyButtonGrid[p.x()][p.y()]->setSelectedStatus(selected, true, 0);
@@ -432,7 +428,7 @@ void DDevicePage::markCalibratedKeys(bool selected)
 
 void DDevicePage::onKeyCalibrationStartRuning()
 {
-    m_calibrationLink = m_currentKeyboardLink;
+    m_calibrationLink = m_devices->currentLink();
     m_calibrationStarted = true;
     const DMagneticSettings::Outcome o = m_magnetic->startKeyCalibration();
     if (o != DMagneticSettings::Outcome::None && o != DMagneticSettings::Outcome::Successful)
@@ -447,7 +443,7 @@ void DDevicePage::onAllKeysCalibrationMode(int type, int selMode)
         keys->setAllKeysCalibrationMode(start);
     showCalibrationView(start, false, false);
     // Sends, remembers the type for the progress text and forgets the calibration point.
-    m_calibrationLink = m_currentKeyboardLink;
+    m_calibrationLink = m_devices->currentLink();
     m_calibrationStarted = start;
     m_magnetic->allKeysCalibration(type, selMode);
     if (start) {
@@ -467,8 +463,9 @@ void DDevicePage::onIntensityTrackingListenStatus(bool isOpenTracking)
         QList<QPoint> keys;
         for (keyboardButCustom *k : m_picture->getDragSelectedKeys())
             keys.append(QPoint(k->getIndexX(), k->getIndexY()));
-        if (m_magnetic->selectionChanged(m_currentPageIndex == 4, keys) && m_triggerSettingPage)
-            m_triggerSettingPage->resetDynamicDisplaySensitivity();
+        if (m_magnetic->selectionChanged(m_currentPageIndex == 4, keys))
+            if (DTriggerSettingPage *trigger = m_tabs->builtTrigger())
+                trigger->resetDynamicDisplaySensitivity();
     }
 }
 
@@ -480,15 +477,15 @@ void DDevicePage::onQueryDynamicDisplaySensitivityNum(int indexX, int indexY)
 void DDevicePage::onTheMagneticKeyboardCalibrationPoint(int keyPointX, int keyPointY)
 {
     m_magnetic->setCalibrationPoint(keyPointX, keyPointY);
-    if (m_triggerSettingPage)
-        m_triggerSettingPage->resetDynamicDisplaySensitivity();
+    if (DTriggerSettingPage *trigger = m_tabs->builtTrigger())
+        trigger->resetDynamicDisplaySensitivity();
 }
 
 bool DDevicePage::isOtherKeyboardsCalibration() const
 {
     // A calibration runs on in the keyboard it was started on after another
     // keyboard is opened; its reports are not about the one shown.
-    return m_calibrationStarted && (!m_calibrationLink || m_calibrationLink != m_currentKeyboardLink);
+    return m_calibrationStarted && (!m_calibrationLink || m_calibrationLink != m_devices->currentLink());
 }
 
 void DDevicePage::onTheMagneticKeyboardCalibrationStatusBack(int keyCalibrationStatus)
@@ -500,8 +497,8 @@ void DDevicePage::onTheMagneticKeyboardCalibrationStatusBack(int keyCalibrationS
     const QString text = DMagneticSettings::calibrationStatusText(keyCalibrationStatus);
     if (!text.isEmpty())
         showNotice(text);
-    if (m_triggerSettingPage)
-        m_triggerSettingPage->resetCalibrationRunningStatus();
+    if (DTriggerSettingPage *trigger = m_tabs->builtTrigger())
+        trigger->resetCalibrationRunningStatus();
 }
 
 void DDevicePage::onMagneticKeyboardAllKeysCalibrationStatusBack(int keyCalibrationStatus)
@@ -515,8 +512,8 @@ void DDevicePage::onMagneticKeyboardAllKeysCalibrationStatusBack(int keyCalibrat
         return;
     m_calibrationStarted = false;
     ui->widget_MoveTip->hide();
-    if (m_triggerSettingPage)
-        m_triggerSettingPage->resetCalibrationRunningStatus();
+    if (DTriggerSettingPage *trigger = m_tabs->builtTrigger())
+        trigger->resetCalibrationRunningStatus();
     if (step.success) {
         for (keyboardButCustom *k : DDataManager::instance()->getKeyButtonList())
             k->setSelectedStatus(false, true, 0);
@@ -556,8 +553,8 @@ void DDevicePage::onTheDragAreaHaveChanged(int operateType, int selectedStatus, 
     for (keyboardButCustom *k : m_picture->getDragSelectedKeys())
         keys.append(QPoint(k->getIndexX(), k->getIndexY()));
     if (m_magnetic->selectionChanged(m_currentPageIndex == 4, keys))
-        if (m_triggerSettingPage)
-            m_triggerSettingPage->resetDynamicDisplaySensitivity();
+        if (DTriggerSettingPage *trigger = m_tabs->builtTrigger())
+            trigger->resetDynamicDisplaySensitivity();
     // A click on one key cap: the trigger page shows what the keyboard holds for it.
     if (operateType == 1)
         DDataManager::instance()->queryDynamicDisplaySensitivityNum(1, indexX, indexY);
@@ -614,7 +611,7 @@ void DDevicePage::startOnboardDownload(int signalFrom)
     } else {
         sink = [](const QByteArray &) { return -1; };
     }
-    m_downloadLink = hid ? m_currentKeyboardLink : nullptr;
+    m_downloadLink = hid ? m_devices->currentLink() : nullptr;
     m_downloader->start(request, source, sink, probe);
 }
 
@@ -668,6 +665,6 @@ bool DDevicePage::isDownloadAnswer() const
 void DDevicePage::onTheKeyboardModeChanged(int mode)
 {
     // Every plugged keyboard reports its mode; only the open one's is pictured.
-    if (m_picture && sender() == m_currentKeyboardLink.data())
+    if (m_picture && sender() == m_devices->currentLink())
         m_picture->setKeyboardMode(mode);
 }

@@ -634,8 +634,9 @@ void DCustomKeysPage::showFunctionTip(int buttonId)
     }
     if (auto *tip = m_tipBubble->findChild<DToolTipExplain *>())
         tip->setText(tr(e->caption));
-    const QPoint bottomCentre = b->mapToGlobal(QPoint(b->width() / 2, b->height()));
-    m_tipBubble->move(bottomCentre - QPoint(38, b->height() + 74));
+    // Above the button, opening to the left in Arabic, and inside the window.
+    const int arrowX = b->isRightToLeft() ? m_tipBubble->mirroredArrowStartX(31) : 31;
+    m_tipBubble->pointArrowAt(b->mapToGlobal(QPoint(b->width() / 2, -4)), arrowX, window()->frameGeometry());
     m_tipBubble->show();
 }
 

@@ -574,8 +574,10 @@ void DTriggerSettingPage::placeBubble(ArrowWidget *bubble, QWidget *button, int 
     // The page keeps one bubble: the one it replaces goes, with its content.
     delete explainWidget.data();
     explainWidget = bubble;
-    const QPoint anchor = button->mapToGlobal(QPoint(button->width() / 2, button->height()));
-    bubble->move(anchor - QPoint(dx, button->height() + dy));
+    // The arrow points just above the button; the bubble stays inside the window
+    // (the calibration buttons sit at its right edge, at its left in Arabic).
+    bubble->pointArrowAt(button->mapToGlobal(QPoint(button->width() / 2, bubble->height() - dy)), dx - 7,
+                         button->window()->frameGeometry());
     bubble->show();
 }
 
