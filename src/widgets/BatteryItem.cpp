@@ -44,6 +44,13 @@ void BatteryItem::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, false);
+    // The badge stands at the leading edge of its room, as the layout puts
+    // it: on the right in a right-to-left layout, so that the room to spare
+    // keeps it apart from what follows it. The picture itself (nub on the
+    // right, "N%") reads the same in every language.
+    if (isRightToLeft())
+        painter.translate(qMax(0, width() - kBadgeWidth), 0);
+    painter.setLayoutDirection(Qt::LeftToRight);
 
     painter.setPen(QColor(136, 205, 12));
     painter.setBrush(Qt::NoBrush);

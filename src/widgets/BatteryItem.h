@@ -17,6 +17,8 @@ public:
     int batteryLevel() const { return m_level; }
     int fillWidth() const { return m_fillWidth; }
     QColor fillColor() const { return m_fillColor; }
+    // The drawn badge's width, outline and nub.
+    static constexpr int kBadgeWidth = 32;
     QColor secondColor() const { return m_secondColor; }
     bool showPercentText() const { return m_showPercentText; }
 

@@ -14,6 +14,8 @@
 #include <QPropertyAnimation>
 #include <QScreen>
 
+#include <algorithm>
+
 CbNotice::CbNotice(QWidget *parent)
     : QWidget(parent)
 {
@@ -130,6 +132,19 @@ QPoint CbNotice::placeFor(const QPoint &centre, const QSize &size) const
     if (!owner)
         return r.topLeft();
     const QRect room = owner->rect().adjusted(kEdgeGap, kEdgeGap, -kEdgeGap, -kEdgeGap);
+    // The toast never covers the control the user has just used; then, as
+    // far as the owner has room, none of its other controls and none of its
+    // content named to be kept clear.
+    const QRect used = usedControlRect();
+    return clearOf(r, room,
+                   {used.isEmpty() ? QList<QRect>() : QList<QRect>{used},
+                    m_keepClearControls ? m_keepClearControls() : QList<QRect>(),
+                    m_keepClearContent ? m_keepClearContent() : QList<QRect>()})
+        .topLeft();
+}
+
+QRect CbNotice::clearOf(const QRect &wanted, const QRect &room, const QList<QList<QRect>> &areas)
+{
     const auto keepInside = [&room](QRect q) {
         if (q.width() <= room.width())
             q.moveLeft(qBound(room.left(), q.left(), room.right() - q.width() + 1));
@@ -137,30 +152,71 @@ QPoint CbNotice::placeFor(const QPoint &centre, const QSize &size) const
             q.moveTop(qBound(room.top(), q.top(), room.bottom() - q.height() + 1));
         return q;
     };
-    r = keepInside(r);
-    // The toast never covers the control the user has just used: it moves
-    // just above or below it, whichever is nearer and stays on the owner.
-    const QRect used = usedControlRect();
-    if (used.isEmpty() || !r.intersects(used))
-        return r.topLeft();
-    QRect above = r, below = r;
-    above.moveBottom(used.top() - kEdgeGap);
-    below.moveTop(used.bottom() + kEdgeGap);
-    const bool aboveFits = room.contains(above), belowFits = room.contains(below);
-    const int aboveMove = r.top() - above.top(), belowMove = below.top() - r.top();
-    if (aboveFits && (!belowFits || aboveMove <= belowMove))
-        return above.topLeft();
-    if (belowFits)
-        return below.topLeft();
-    // No room above or below: beside the control.
-    QRect left = r, right = r;
-    left.moveRight(used.left() - kEdgeGap);
-    right.moveLeft(used.right() + kEdgeGap);
-    if (room.contains(right))
-        return right.topLeft();
-    if (room.contains(left))
-        return left.topLeft();
-    return (aboveMove <= belowMove ? above : below).topLeft();
+    const auto fits = [&room](const QRect &q) {
+        return (q.width() > room.width() || (q.left() >= room.left() && q.right() <= room.right()))
+            && (q.height() > room.height() || (q.top() >= room.top() && q.bottom() <= room.bottom()));
+    };
+    const QRect start = keepInside(wanted);
+    QList<QRect> obstacles;
+    for (const QList<QRect> &tier : areas)
+        for (const QRect &a : tier)
+            if (!a.isEmpty())
+                obstacles << a;
+
+    // Spots next to each area the toast would cover, and next to those again
+    // (a spot beside one area may lie on another).
+    QList<QRect> spots{start};
+    QList<QRect> level{start};
+    for (int depth = 0; depth < 2; ++depth) {
+        QList<QRect> next;
+        for (const QRect &from : qAsConst(level))
+            for (const QRect &a : qAsConst(obstacles)) {
+                if (!from.intersects(a))
+                    continue;
+                QRect above = from, below = from, before = from, after = from;
+                above.moveBottom(a.top() - kEdgeGap);
+                below.moveTop(a.bottom() + kEdgeGap);
+                before.moveRight(a.left() - kEdgeGap);
+                after.moveLeft(a.right() + kEdgeGap);
+                for (const QRect &q : {above, below, before, after})
+                    if (fits(q) && !spots.contains(q)) {
+                        spots << q;
+                        next << q;
+                    }
+            }
+        level = next;
+    }
+
+    // Least covered of the first list, then of the next..., then nearest.
+    const auto cost = [&](const QRect &q) {
+        QVector<qint64> c;
+        for (const QList<QRect> &tier : areas) {
+            qint64 covered = 0;
+            for (const QRect &a : tier) {
+                const QRect over = q & a;
+                covered += qint64(over.width()) * over.height();
+            }
+            c << covered;
+        }
+        c << qAbs(q.left() - start.left()) + qAbs(q.top() - start.top());
+        return c;
+    };
+    QRect best = start;
+    QVector<qint64> bestCost = cost(start);
+    for (const QRect &q : qAsConst(spots)) {
+        const QVector<qint64> c = cost(q);
+        if (std::lexicographical_compare(c.begin(), c.end(), bestCost.begin(), bestCost.end())) {
+            best = q;
+            bestCost = c;
+        }
+    }
+    return best;
+}
+
+void CbNotice::setKeepClear(Areas controls, Areas content)
+{
+    m_keepClearControls = std::move(controls);
+    m_keepClearContent = std::move(content);
 }
 
 void CbNotice::runShowSequence()

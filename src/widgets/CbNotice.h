@@ -7,6 +7,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 class QGraphicsOpacityEffect;
 class QPropertyAnimation;
 
@@ -29,6 +31,12 @@ public:
     void setTextFont(QFont font);
     void setNoticeHeight(int height);
     void setFadeTime(int milliseconds);
+    // Areas of the owner (in its coordinates) the toast keeps clear of:
+    // `controls` always when the owner has room for it elsewhere, `content`
+    // (a key grid, list rows) where the owner leaves room besides. Asked
+    // each time a toast is placed.
+    using Areas = std::function<QList<QRect>()>;
+    void setKeepClear(Areas controls, Areas content = {});
     int fadeTime() const;
     int textWidth() const;
 
@@ -58,6 +66,10 @@ private:
     QPoint placeFor(const QPoint &centre, const QSize &size) const;
     // In the owner's coordinates; empty when no control of its window was used.
     QRect usedControlRect() const;
+    // Where the toast goes instead of `wanted`, inside `room`: the spot
+    // nearest to it that covers the least of the first list of areas, then
+    // of the next, and so on.
+    static QRect clearOf(const QRect &wanted, const QRect &room, const QList<QList<QRect>> &areas);
 
     static constexpr int kEdgeGap = 8;
 
@@ -71,4 +83,6 @@ private:
     QString m_text;
     QPropertyAnimation *m_animation = nullptr;
     QGraphicsOpacityEffect *m_opacityEffect = nullptr;
+    Areas m_keepClearControls;
+    Areas m_keepClearContent;
 };

@@ -279,10 +279,20 @@ private slots:
         QVERIFY(toastRatio > 1.0);
     }
 
-    // A toast raised by a click stays clear of the control clicked.
+    // A toast raised by a click stays clear of the control clicked, short or
+    // long, and where the page has room (it has in this size) also of the
+    // keys of the picture and the rows of the device list; left to right
+    // and right to left, where the zoom buttons stand on the other side.
+    void toastKeepsClearOfTheControl_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("English") << int(QtLinguist::English);
+        QTest::newRow("Arabic") << int(QtLinguist::Arabic);
+    }
     void toastKeepsClearOfTheControl()
     {
-        QVERIFY(openWindow(QtLinguist::English));
+        QFETCH(int, language);
+        QVERIFY(openWindow(language));
         QTest::qWait(300);
         CbNotice *toast = page()->findChild<CbNotice *>();
         QVERIFY(toast);
@@ -290,13 +300,19 @@ private slots:
         {
             const char *what;
             std::function<QWidget *()> control;
+            QString text; // none: the control reports its own result
         };
+        const QString failed = QStringLiteral("Download config failed, Please try again");
+        const QString longText = QStringLiteral("Create failed, the index node is already existence, please checked");
         // The download button sits under the toast's usual spot; the zoom
-        // buttons and a key of the picture are where toasts were seen over.
+        // buttons and a key of the picture are where toasts were seen over;
+        // a long text moved off the zoom buttons lay over the bottom key row.
         const QList<Case> cases = {
-            {"download", [&] { return page()->customKeysPage()->findChild<QWidget *>(QStringLiteral("pushButton_Download")); }},
-            {"zoom", [&] { return static_cast<QWidget *>(pageUi()->pushButton_MoreBig); }},
-            {"key", [&] { return static_cast<QWidget *>(DDataManager::instance()->getKeyDecButtonMap().value(44)); }},
+            {"download", [&] { return page()->customKeysPage()->findChild<QWidget *>(QStringLiteral("pushButton_Download")); }, QString()},
+            {"zoom", [&] { return static_cast<QWidget *>(pageUi()->pushButton_MoreBig); }, failed},
+            {"key", [&] { return static_cast<QWidget *>(DDataManager::instance()->getKeyDecButtonMap().value(44)); }, failed},
+            {"zoom out, long text", [&] { return static_cast<QWidget *>(pageUi()->pushButton_MoreSmall); }, longText},
+            {"zoom in, long text", [&] { return static_cast<QWidget *>(pageUi()->pushButton_MoreBig); }, longText},
         };
         for (const Case &c : cases) {
             QWidget *control = c.control();
@@ -305,18 +321,29 @@ private slots:
             QTest::qWait(150);
             // The download reports its own result; the other controls' results
             // come the way every page reports one.
-            if (qstrcmp(c.what, "download") != 0)
-                QVERIFY(QMetaObject::invokeMethod(page(), "onEveryPageBackTip", Q_ARG(QString, QStringLiteral("Download config failed, Please try again"))));
+            if (!c.text.isEmpty())
+                QVERIFY(QMetaObject::invokeMethod(page(), "onEveryPageBackTip", Q_ARG(QString, c.text)));
             QTRY_VERIFY(toast->isVisible());
             const QRect t(toast->mapToGlobal(QPoint(0, 0)), toast->size());
-            QVERIFY2(!t.intersects(globalRect(control)),
-                     qPrintable(QStringLiteral("%1: toast %2,%3 %4x%5 over the control %6,%7 %8x%9")
-                                    .arg(c.what)
-                                    .arg(t.x()).arg(t.y()).arg(t.width()).arg(t.height())
-                                    .arg(globalRect(control).x()).arg(globalRect(control).y())
-                                    .arg(control->width()).arg(control->height())));
+            const auto over = [&](const QString &what, const QRect &area) {
+                return QStringLiteral("%1: toast %2,%3 %4x%5 over %6 %7,%8 %9x%10")
+                    .arg(QLatin1String(c.what)).arg(t.x()).arg(t.y()).arg(t.width()).arg(t.height())
+                    .arg(what).arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height());
+            };
+            saveScreen(QStringLiteral("toast_after_%1_%2.png")
+                           .arg(QString::fromLatin1(c.what).replace(QRegularExpression("[ ,]+"), "_"),
+                                QString::fromLatin1(QTest::currentDataTag())));
+            QVERIFY2(!t.intersects(globalRect(control)), qPrintable(over(QStringLiteral("the control"), globalRect(control))));
             QVERIFY2(page()->rect().contains(toast->geometry()), c.what);
-            saveScreen(QStringLiteral("toast_after_%1.png").arg(QLatin1String(c.what)));
+            for (keyboardButCustom *key : DDataManager::instance()->getKeyDecButtonMap())
+                if (key && key->isVisible())
+                    QVERIFY2(!t.intersects(globalRect(key)), qPrintable(over(QStringLiteral("key ") + key->text(), globalRect(key))));
+            for (QWidget *other : {static_cast<QWidget *>(pageUi()->pushButton_Reset),
+                                   static_cast<QWidget *>(pageUi()->comboBox_profileList)})
+                QVERIFY2(!t.intersects(globalRect(other)), qPrintable(over(other->objectName(), globalRect(other))));
+            for (DDeviceListItem *card : page()->deviceCards())
+                if (card->isVisible())
+                    QVERIFY2(!t.intersects(globalRect(card)), qPrintable(over(QStringLiteral("a device card"), globalRect(card))));
             toast->hide();
         }
     }

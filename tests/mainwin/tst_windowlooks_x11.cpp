@@ -4,12 +4,13 @@
 // buttons together; after a switch to another keyboard, by a click or by an
 // unplug, the right tab and no stale function are highlighted; reopening the
 // advanced-key editor raises no X error; in Arabic the profile box keeps its
-// distance from the gamepad label. Screenshots are written when
+// distance from the gamepad label and the battery badge. Screenshots are written when
 // VELKAN_SCREENSHOT_DIR is set.
 #include <QtTest>
 #include <QtWidgets>
 
 #include "ArrowWidget.h"
+#include "BatteryItem.h"
 #include "CustomButton.h"
 #include "DAppllication.h"
 #include "DDataManager.h"
@@ -586,6 +587,67 @@ private slots:
         if (arabic)
             QVERIFY(linguist.loadLanguage(QtLinguist::English));
         QApplication::setLayoutDirection(Qt::LeftToRight);
+    }
+
+    // The battery badge beside the profile box keeps in Arabic, laid out
+    // right to left, the gap it keeps left to right, and is drawn whole and
+    // the right way round (its nub on the right).
+    void batteryBadgeApartFromTheProfileBox()
+    {
+        int leftToRightGap = -1;
+        for (bool arabic : {false, true}) {
+            const QString language = arabic ? QStringLiteral("Arabic") : QStringLiteral("English");
+            QtLinguist linguist;
+            if (arabic)
+                QVERIFY(linguist.loadLanguage(QtLinguist::Arabic));
+            QVERIFY(openWindow({"VK68W-RGB"}));
+            auto *badge = pageChild<BatteryItem>("label_ElectricityNum");
+            auto *profiles = pageChild<QWidget>("comboBox_profileList");
+            QVERIFY(badge && profiles);
+            QTRY_VERIFY(badge->isVisible() && profiles->isVisible());
+            QTest::qWait(300);
+            saveScreenshot(QStringLiteral("battery_profile_%1.png").arg(language.toLower()));
+            QCOMPARE(page()->layoutDirection(), arabic ? Qt::RightToLeft : Qt::LeftToRight);
+
+            // Where the badge is drawn: the columns holding its outline's colour.
+            const QImage drawn = badge->grab().toImage();
+            const QRgb outline = qRgb(136, 205, 12);
+            int first = -1, last = -1, firstRows = 0, lastRows = 0;
+            for (int x = 0; x < drawn.width(); ++x) {
+                int rows = 0;
+                for (int y = 0; y < drawn.height(); ++y)
+                    rows += (drawn.pixel(x, y) & 0xffffff) == (outline & 0xffffff);
+                if (!rows)
+                    continue;
+                if (first < 0) {
+                    first = x;
+                    firstRows = rows;
+                }
+                last = x;
+                lastRows = rows;
+            }
+            QVERIFY2(first >= 0, qPrintable(language + ": no badge drawn"));
+            QVERIFY2(last - first + 1 == BatteryItem::kBadgeWidth,
+                     qPrintable(QStringLiteral("%1: badge drawn in columns %2..%3 of a %4 px label")
+                                    .arg(language).arg(first).arg(last).arg(badge->width())));
+            QVERIFY2(lastRows < firstRows, qPrintable(language + ": the nub is not on the right"));
+
+            const int left = badge->mapTo(page(), QPoint(first, 0)).x();
+            const int right = badge->mapTo(page(), QPoint(last, 0)).x();
+            const QRect box(profiles->mapTo(page(), QPoint(0, 0)), profiles->size());
+            const int gap = arabic ? left - (box.right() + 1) : box.left() - (right + 1);
+            const QString where = QStringLiteral("%1: badge %2..%3, profile box %4..%5")
+                                      .arg(language).arg(left).arg(right).arg(box.left()).arg(box.right());
+            QVERIFY2(gap >= 4, qPrintable(where));
+            if (arabic)
+                QVERIFY2(gap == leftToRightGap, qPrintable(QStringLiteral("%1; %2 px left to right").arg(where).arg(leftToRightGap)));
+            leftToRightGap = gap;
+            m_window.reset();
+            m_sim.reset();
+            if (arabic)
+                QVERIFY(linguist.loadLanguage(QtLinguist::English));
+            QApplication::setLayoutDirection(Qt::LeftToRight);
+        }
     }
 };
 

@@ -63,6 +63,8 @@ private slots:
     void staysOnItsPage_data();
     void staysOnItsPage();
     void measuredInTheFontItIsDrawnIn();
+    void keepsClearOfControlsAndContent_data();
+    void keepsClearOfControlsAndContent();
 };
 
 void TstCbNotice::hiddenAfterConstructionWithDefaults()
@@ -425,4 +427,39 @@ void TstCbNotice::measuredInTheFontItIsDrawnIn()
     notice.showNotice(text, QPoint(400, 150));
     QCOMPARE(notice.font().pixelSize(), 30);
     QCOMPARE(notice.width(), QFontMetrics(notice.font()).horizontalAdvance(text) + 36);
+}
+
+// A page's controls and content named to be kept clear of: a long toast at
+// a spot over a control and the content goes where it covers neither while
+// the page has room for that, and never over the control when it has not.
+void TstCbNotice::keepsClearOfControlsAndContent_data()
+{
+    QTest::addColumn<int>("pageHeight");
+    QTest::addColumn<bool>("roomBesideContent");
+    QTest::newRow("room below the content") << 340 << true;
+    QTest::newRow("content fills the page") << 250 << false;
+}
+
+void TstCbNotice::keepsClearOfControlsAndContent()
+{
+    QFETCH(int, pageHeight);
+    QFETCH(bool, roomBesideContent);
+    QWidget page;
+    page.resize(700, pageHeight);
+    page.show();
+    // A key grid over the page's top, a row of zoom buttons at its foot, a
+    // list row under them, then a free band when the page is tall enough.
+    const QRect grid(0, 0, 700, 200);
+    const QRect zoom(300, 200, 100, 30);
+    const QList<QRect> content{grid, QRect(0, 230, 700, 20)};
+    CbNotice notice(&page);
+    notice.setKeepClear([&] { return QList<QRect>{zoom}; }, [&] { return content; });
+    notice.showNotice(QStringLiteral("Create failed, the index node is already existence, please checked"), QPoint(350, 205));
+    const QRect t = notice.geometry();
+    const QString where = QStringLiteral("%1,%2 %3x%4").arg(t.x()).arg(t.y()).arg(t.width()).arg(t.height());
+    QVERIFY2(page.rect().contains(t), qPrintable(where));
+    QVERIFY2(!t.intersects(zoom), qPrintable(where));
+    if (roomBesideContent)
+        for (const QRect &c : content)
+            QVERIFY2(!t.intersects(c), qPrintable(where));
 }

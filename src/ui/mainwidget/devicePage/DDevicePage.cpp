@@ -148,10 +148,14 @@ DDevicePage::DDevicePage(QWidget *parent)
     connect(ui->label_Url, &QLabel::linkActivated, this, &DDevicePage::onLickActivited);
 
     ui->label_ElectricityNum->setBatteryLevel(60);
+    m_batteryMargins = ui->frame_Battery->layout()->contentsMargins();
+    placeBatteryBadge();
     ui->label_ElectricityNum->setSecondColor(QColor(255, 128, 0));
 
     m_notice = new CbNotice(this);
     m_notice->setFontPixelSize(24);
+    m_notice->setKeepClear([this] { return noticeKeepsClearOfControls(); },
+                           [this] { return noticeKeepsClearOfContent(); });
 
     ui->stackedWidget_3->setCurrentWidget(ui->page_TipShow);
 
@@ -310,22 +314,40 @@ bool DDevicePage::hasTabPage(int pageIndex) const
 void DDevicePage::showNotice(const QString &text)
 {
     m_notice->showNotice(text, getNoticePoint());
-    // A long translation would run under the zoom buttons beside it: it
-    // stands before them instead (after them in a right-to-left layout).
-    QRect zoom;
+}
+
+QList<QRect> DDevicePage::noticeKeepsClearOfControls() const
+{
+    // A long translation would run under the zoom buttons beside its spot,
+    // or under the reset and profile controls in the row below them.
+    QList<QRect> out;
     for (QWidget *w : {static_cast<QWidget *>(ui->pushButton_MoreSmall), static_cast<QWidget *>(ui->pushButton_MoreBig),
-                       static_cast<QWidget *>(ui->label_Multiple)})
+                       static_cast<QWidget *>(ui->label_Multiple), static_cast<QWidget *>(ui->pushButton_Reset),
+                       static_cast<QWidget *>(ui->comboBox_profileList),
+                       static_cast<QWidget *>(ui->pushButton_ProfileOperate)})
         if (w->isVisible())
-            zoom |= QRect(w->mapTo(this, QPoint(0, 0)), w->size());
-    QRect at = m_notice->geometry();
-    if (zoom.isEmpty() || !at.intersects(zoom))
-        return;
-    constexpr int kGap = 8;
-    if (layoutDirection() == Qt::RightToLeft)
-        at.moveLeft(qMin(zoom.right() + 1 + kGap, width() - at.width()));
-    else
-        at.moveRight(qMax(zoom.left() - 1 - kGap, at.width() - 1));
-    m_notice->move(at.topLeft());
+            out << QRect(w->mapTo(this, QPoint(0, 0)), w->size());
+    return out;
+}
+
+QList<QRect> DDevicePage::noticeKeepsClearOfContent() const
+{
+    // The keys of the picture, the rows of the device list and the tab's page.
+    QList<QRect> out;
+    QRect keys;
+    if (keySelectFrame *frame = m_picture ? m_picture->getKeySelectFrame() : nullptr)
+        for (keyboardButCustom *k : frame->getKeyDecButtonMap())
+            if (k && k->isVisible())
+                keys |= QRect(k->mapTo(this, QPoint(0, 0)), k->size());
+    if (!keys.isEmpty())
+        out << keys;
+    for (DDeviceListItem *card : deviceCards())
+        if (card->isVisible())
+            out << QRect(card->mapTo(this, QPoint(0, 0)), card->size());
+    // The tab's page under the picture: its lists of functions and settings.
+    if (ui->stackedWidget->isVisible())
+        out << QRect(ui->stackedWidget->mapTo(this, QPoint(0, 0)), ui->stackedWidget->size());
+    return out;
 }
 
 QString DDevicePage::noticeText() const
@@ -850,6 +872,24 @@ void DDevicePage::showTabButtonTip(int index)
     bubble->pointArrowAt(b->mapToGlobal(QPoint(b->width() / 2, -4)), arrowX, window()->frameGeometry());
     content->setText(QObject::tr(texts[index]));
     bubble->show();
+}
+
+void DDevicePage::changeEvent(QEvent *event)
+{
+    // May come before the form is built and its margins are known.
+    if (event->type() == QEvent::LayoutDirectionChange && !m_batteryMargins.isNull())
+        placeBatteryBadge();
+    QWidget::changeEvent(event);
+}
+
+void DDevicePage::placeBatteryBadge()
+{
+    // The badge's gap to the profile box is its frame's margin on the side
+    // of the box: on the right left to right, on the left right to left.
+    const QMargins &designed = m_batteryMargins;
+    const QMargins m = isRightToLeft() ? QMargins(designed.right(), designed.top(), designed.left(), designed.bottom())
+                                       : designed;
+    ui->frame_Battery->layout()->setContentsMargins(m);
 }
 
 bool DDevicePage::eventFilter(QObject *watched, QEvent *event)
