@@ -57,7 +57,7 @@ private:
     void look(const QString &view)
     {
         QRect area;
-        QList<QWidget *> shown;
+        QList<QPointer<QWidget>> shown; // events run below; a box may go
         for (QWidget *w : QApplication::topLevelWidgets()) {
             if (!w->isVisible() || w->windowType() == Qt::Desktop)
                 continue;
@@ -67,13 +67,24 @@ private:
         QCoreApplication::processEvents();
         ++m_views;
         saveScreenshot(QStringLiteral("%1/%2.png").arg(m_language, fileName(view)), area);
-        for (QWidget *w : qAsConst(shown))
+        // A message box just shown can be measured before its layout has
+        // run (its text 30 px wide); what is still cut a moment later is cut.
+        QTest::qWaitFor([&] {
+            for (const QPointer<QWidget> &w : qAsConst(shown))
+                if (w && !labelsCutShort(w).isEmpty())
+                    return false;
+            return true;
+        }, 1500);
+        for (const QPointer<QWidget> &w : qAsConst(shown)) {
+            if (!w)
+                continue;
             for (const QString &cut : labelsCutShort(w)) {
                 const QString label = QStringLiteral("%1 %2").arg(QString::fromLatin1(w->metaObject()->className()),
                                                                    cut.section(QLatin1Char(':'), 0, 0));
                 if (!m_cut.contains(label))
                     m_cut.insert(label, QStringLiteral("%1 in %2 [%3]").arg(cut, QString::fromLatin1(w->metaObject()->className()), view));
             }
+        }
     }
 
     bool openWindow()

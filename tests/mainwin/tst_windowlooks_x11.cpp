@@ -55,6 +55,14 @@ void collectXErrors(QtMsgType type, const QMessageLogContext &context, const QSt
         g_previous(type, context, message);
 }
 
+// Rows: English left to right, and Arabic right to left.
+void leftToRightAndArabic()
+{
+    QTest::addColumn<bool>("arabic");
+    QTest::newRow("English") << false;
+    QTest::newRow("Arabic") << true;
+}
+
 } // namespace
 
 class tst_WindowLooksX11 : public QObject
@@ -470,9 +478,7 @@ private slots:
     // editor stand inside the editor.
     void bubblesStayInsideTheWindow_data()
     {
-        QTest::addColumn<bool>("arabic");
-        QTest::newRow("English") << false;
-        QTest::newRow("Arabic") << true;
+        leftToRightAndArabic();
     }
     void bubblesStayInsideTheWindow()
     {
@@ -558,9 +564,7 @@ private slots:
     // laid out right to left, as it does left to right.
     void gamepadLabelApartFromTheProfileBox_data()
     {
-        QTest::addColumn<bool>("arabic");
-        QTest::newRow("English") << false;
-        QTest::newRow("Arabic") << true;
+        leftToRightAndArabic();
     }
     void gamepadLabelApartFromTheProfileBox()
     {
@@ -642,8 +646,7 @@ private slots:
             if (arabic)
                 QVERIFY2(gap == leftToRightGap, qPrintable(QStringLiteral("%1; %2 px left to right").arg(where).arg(leftToRightGap)));
             leftToRightGap = gap;
-            m_window.reset();
-            m_sim.reset();
+            m_fx.stop();
             if (arabic)
                 QVERIFY(linguist.loadLanguage(QtLinguist::English));
             QApplication::setLayoutDirection(Qt::LeftToRight);
