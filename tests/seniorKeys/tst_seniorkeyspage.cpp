@@ -657,10 +657,17 @@ private slots:
         QCOMPARE(panel->findChild<QLabel *>(label)->text().split('\n').size(), lines);
         QCOMPARE(panel->findChild<QLabel *>("label_SnapTapModleExplain")->text(), QString("TextLabel"));
         // The arrow's tip lies on the anchor's centre, the window 11 px below its top.
+        // A bubble that would leave the screen is moved inside it, the arrow
+        // keeping clear of its corners.
         const QPoint tip = bubble->pos() + QPoint(bubble->arrowStartX() + 7, 0);
         const QPoint centre = button->mapToGlobal(QPoint(button->width() / 2, 0));
-        QCOMPARE(tip.x(), centre.x());
-        QCOMPARE(bubble->pos().y(), centre.y() + 11);
+        const QRect screen = button->screen()->availableGeometry();
+        if (screen.contains(QRect(QPoint(centre.x() - bubble->arrowStartX() - 7, centre.y() + 11), bubble->size()))) {
+            QCOMPARE(tip.x(), centre.x());
+            QCOMPARE(bubble->pos().y(), centre.y() + 11);
+        } else {
+            QVERIFY(screen.contains(bubble->geometry()));
+        }
         sendLeave(button);
         QVERIFY(!bubble->isVisible());
         // One bubble per anchor, reused.

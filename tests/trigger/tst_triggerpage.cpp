@@ -464,7 +464,15 @@ private slots:
         QVERIFY(first && first->isVisible());
         QCOMPARE(first->size(), size);
         const QPoint anchor = b->mapToGlobal(QPoint(b->width() / 2, b->height()));
-        QCOMPARE(first->pos(), anchor - QPoint(offset.x(), b->height() + offset.y()));
+        const QRect wanted(anchor - QPoint(offset.x(), b->height() + offset.y()), size);
+        // Where the bubble fits on the screen and in the window it stands at its
+        // place; else it is moved inside them (the page alone is larger than the
+        // test's screen).
+        const QRect screen = b->screen()->availableGeometry();
+        if (screen.contains(wanted) && b->window()->frameGeometry().contains(wanted))
+            QCOMPARE(first->pos(), wanted.topLeft());
+        else
+            QVERIFY2(screen.contains(first->geometry()), qPrintable(button));
         bool found = false;
         for (QLabel *l : first->findChildren<QLabel *>())
             found = found || l->text() == text;
