@@ -30,11 +30,15 @@ private slots:
             QSKIP("xdotool is not installed");
         DDataManager::instance()->setJourneyRange(40, 10);
         DDataManager::instance()->setTriggerPanelMode(0);
-        DTriggerSettingPage page;
-        page.resize(1288, 340);
-        page.move(40, 300);
-        page.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        // The page sits low in a window, as in the main window: its bubbles
+        // stay inside the window and need room above the buttons.
+        QWidget window;
+        window.resize(1288, 540);
+        window.move(40, 100);
+        DTriggerSettingPage page(&window);
+        page.setGeometry(0, 200, 1288, 340);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
         page.loadInitData();
         QVERIFY(pointerTo(QPoint(5, 5)));
 
