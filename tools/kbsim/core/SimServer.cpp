@@ -284,7 +284,7 @@ void SimServer::dispatch(Conn *c, char type, const QByteArray &payload)
     }
 }
 
-void SimServer::logReport(const QString &node, const char *dir, const QByteArray &report)
+void SimServer::logReport(const QString &node, const char *dir, const QByteArray &report, qint64 at)
 {
     auto it = m_devs.find(node);
     if (it != m_devs.end()) {
@@ -297,7 +297,7 @@ void SimServer::logReport(const QString &node, const char *dir, const QByteArray
         }
         l.append(report);
         if (!rx)
-            it->txTimes.append(now());
+            it->txTimes.append(at >= 0 ? at : now());
     }
     if (m_log) {
         const QByteArray line = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).toLatin1() +
@@ -493,8 +493,9 @@ void SimServer::onTick()
         while (!c->out.empty() && nextSend(c) <= t) {
             const QByteArray r = c->out.front().report;
             c->out.pop_front();
+            // One time for the pacing and the log, so the logged gaps are the paced ones.
             c->lastSent = now();
-            logReport(c->node, "TX", r);
+            logReport(c->node, "TX", r, c->lastSent);
             writeFrame(c->socket, 'R', r);
             if (!m_conns.contains(c))
                 break;

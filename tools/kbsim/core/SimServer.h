@@ -88,7 +88,8 @@ private:
     void schedule();
     void onTick();
     void writeFrame(QLocalSocket *s, char type, const QByteArray &payload);
-    void logReport(const QString &node, const char *dir, const QByteArray &report);
+    // `at` is the send time the pacing counted from (now() when not given).
+    void logReport(const QString &node, const char *dir, const QByteArray &report, qint64 at = -1);
     qint64 nextSend(const Conn *c) const;
     QJsonObject entry(const Dev &d) const;
     QJsonArray deviceList() const;
