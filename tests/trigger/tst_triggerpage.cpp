@@ -444,11 +444,13 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QPoint>("offset"); // dx, dy
         QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("atItsPlace");
         QTest::newRow("magnetic key") << "toolButton_MagneticKeyExplain" << QSize(310, 130) << QPoint(38, 132)
-                                      << "Set the required press key duration for triggering.";
+                                      << "Set the required press key duration for triggering." << true;
         QTest::newRow("all keys") << "toolButton_Explain_2" << QSize(360, 173) << QPoint(138, 175)
-                                  << "When all keys calibration is enabled, please press all keys to complete the calibration.";
-        QTest::newRow("press tip") << "toolButton_LeftIco" << QSize(230, 70) << QPoint(38, 74) << "Press";
+                                  << "When all keys calibration is enabled, please press all keys to complete the calibration."
+                                  << false;
+        QTest::newRow("press tip") << "toolButton_LeftIco" << QSize(230, 70) << QPoint(38, 74) << "Press" << true;
     }
     void bubbles()
     {
@@ -456,7 +458,21 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(QPoint, offset);
         QFETCH(QString, text);
+        QFETCH(bool, atItsPlace);
         open(40, 10, 0);
+        // The page sits low in a window, as in the main window, so that a
+        // bubble above a button has room.
+        QWidget host;
+        host.setGeometry(0, 0, 1288, 600);
+        struct Unhost
+        {
+            QWidget *page;
+            ~Unhost() { page->setParent(nullptr); }
+        } unhost{m_page.get()};
+        m_page->setParent(&host);
+        m_page->move(0, 200);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
         QWidget *b = w<QWidget>(m_page.get(), qPrintable(button));
         QEvent enter(QEvent::Enter);
         QApplication::sendEvent(b, &enter);
@@ -465,14 +481,13 @@ private slots:
         QCOMPARE(first->size(), size);
         const QPoint anchor = b->mapToGlobal(QPoint(b->width() / 2, b->height()));
         const QRect wanted(anchor - QPoint(offset.x(), b->height() + offset.y()), size);
-        // Where the bubble fits on the screen and in the window it stands at its
-        // place; else it is moved inside them (the page alone is larger than the
-        // test's screen).
+        // Where the bubble fits on the screen it stands at its place; the one at
+        // the page's right edge, beyond the test's screen, is moved inside it.
         const QRect screen = b->screen()->availableGeometry();
-        if (screen.contains(wanted) && b->window()->frameGeometry().contains(wanted))
+        if (atItsPlace)
             QCOMPARE(first->pos(), wanted.topLeft());
         else
-            QVERIFY2(screen.contains(first->geometry()), qPrintable(button));
+            QVERIFY2(!screen.contains(wanted) && screen.contains(first->geometry()), qPrintable(button));
         bool found = false;
         for (QLabel *l : first->findChildren<QLabel *>())
             found = found || l->text() == text;
