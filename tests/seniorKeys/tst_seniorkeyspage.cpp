@@ -635,8 +635,9 @@ private slots:
         QTest::addColumn<QString>("anchor");
         QTest::addColumn<int>("lines");
         QTest::addColumn<QString>("label");
-        QTest::newRow("key recording") << "toolButton_ExplainInfo" << 2 << "label_KeyRecordExplain";
-        QTest::newRow("kinds") << "toolButton_ExplainInfo02" << 6 << "label_DksMtTglExplain";
+        QTest::addColumn<bool>("atItsPlace"); // else it would leave the test's screen
+        QTest::newRow("key recording") << "toolButton_ExplainInfo" << 2 << "label_KeyRecordExplain" << false;
+        QTest::newRow("kinds") << "toolButton_ExplainInfo02" << 6 << "label_DksMtTglExplain" << true;
     }
 
     void explanationBubbles()
@@ -644,6 +645,7 @@ private slots:
         QFETCH(QString, anchor);
         QFETCH(int, lines);
         QFETCH(QString, label);
+        QFETCH(bool, atItsPlace);
         auto page = open();
         auto *button = page->findChild<QToolButton *>(anchor);
         QVERIFY(button);
@@ -656,18 +658,15 @@ private slots:
         QVERIFY(panel);
         QCOMPARE(panel->findChild<QLabel *>(label)->text().split('\n').size(), lines);
         QCOMPARE(panel->findChild<QLabel *>("label_SnapTapModleExplain")->text(), QString("TextLabel"));
-        // The arrow's tip lies on the anchor's centre, the window 11 px below its top.
-        // A bubble that would leave the screen is moved inside it, the arrow
-        // keeping clear of its corners.
+        // The arrow's tip lies on the anchor's centre, the window 11 px below
+        // its top; a bubble that would leave the screen is moved inside it.
         const QPoint tip = bubble->pos() + QPoint(bubble->arrowStartX() + 7, 0);
         const QPoint centre = button->mapToGlobal(QPoint(button->width() / 2, 0));
-        const QRect screen = button->screen()->availableGeometry();
-        if (screen.contains(QRect(QPoint(centre.x() - bubble->arrowStartX() - 7, centre.y() + 11), bubble->size()))) {
+        QCOMPARE(bubble->pos().y(), centre.y() + 11);
+        if (atItsPlace)
             QCOMPARE(tip.x(), centre.x());
-            QCOMPARE(bubble->pos().y(), centre.y() + 11);
-        } else {
-            QVERIFY(screen.contains(bubble->geometry()));
-        }
+        else
+            QVERIFY(button->screen()->availableGeometry().contains(bubble->geometry()));
         sendLeave(button);
         QVERIFY(!bubble->isVisible());
         // One bubble per anchor, reused.
