@@ -1,9 +1,10 @@
 // "firmware click to success": in the application (offscreen), from the click on
 // a row's Update button to "Update successful", flashing a 0x40000-byte image
 // through the simulated bootloader at one report per millisecond. Floor: the
-// flash's 4684 ms, the 600 ms the window waits after the bootloader arrives and
-// the simulator's 200 ms restart into its bootloader. Also the longest stall of
-// the GUI thread meanwhile (a 1 ms heartbeat).
+// flash's 4684 ms, the 600 ms the window waits after the bootloader arrives,
+// the simulator's 200 ms restart into its bootloader and its 300 ms restart
+// into the new image (success is told by the keyboard that comes back). Also
+// the longest stall of the GUI thread meanwhile (a 1 ms heartbeat).
 #include "BenchSim.h"
 
 #include "CbNotice.h"
@@ -26,7 +27,7 @@ int main(int argc, char **argv)
 {
     BenchSim sim;
     if (!sim.start("fwclick", true, "VK61EMB-RGB")) {
-        bench::failed("firmware click to success (one run)", "error", "5484 ms");
+        bench::failed("firmware click to success (one run)", "error", "5784 ms");
         return 0;
     }
     sim.useAsHome();
@@ -43,7 +44,7 @@ int main(int argc, char **argv)
         img.replace(0x10840, 50, info);
         QFile f(root + "VK61EMB-RGB.bin");
         if (!f.open(QIODevice::WriteOnly) || f.write(img) != img.size()) {
-            bench::failed("firmware click to success (one run)", "error", "5484 ms");
+            bench::failed("firmware click to success (one run)", "error", "5784 ms");
             return 0;
         }
     }
@@ -84,16 +85,16 @@ int main(int argc, char **argv)
             poll.stop();
             heartbeat.stop();
             if (ok)
-                bench::row("firmware click to success (one run)", {double(doneAt), 0, "ms"}, {5484.0, 0, "ms"});
+                bench::row("firmware click to success (one run)", {double(doneAt), 0, "ms"}, {5784.0, 0, "ms"});
             else
-                bench::failed("firmware click to success (one run)", "failed", "5484 ms");
+                bench::failed("firmware click to success (one run)", "failed", "5784 ms");
             bench::row("firmware click to success, longest GUI stall", {double(longestStall), 0, "ms"}, {50.0, 0, "ms"});
             app.quit();
         }
     });
     poll.start();
     QTimer::singleShot(60000, &app, [&] {
-        bench::failed("firmware click to success (one run)", "timeout", "5484 ms");
+        bench::failed("firmware click to success (one run)", "timeout", "5784 ms");
         app.quit();
     });
     app.exec();

@@ -1,6 +1,10 @@
 #include "DDeviceDiscovery.h"
 
+#include "DDeviceHidCmdSend.h"
+#include "DDeviceKeyboardLink.h"
+
 #include <QDebug>
+#include <QDeadlineTimer>
 #include <QRegularExpression>
 
 #include <cstring>
@@ -174,4 +178,33 @@ bool DDeviceDiscovery::isValidSerialNumber(const QString &sn)
 {
     static const QRegularExpression re(QStringLiteral("^[0-9A-Za-z]{32}$"));
     return re.match(sn).hasMatch();
+}
+
+QString DDeviceDiscovery::readSerialNumber(const QString &hidPath, int timeoutMs)
+{
+    const int handle = CVelkanHid_OpenPath(hidPath.toLatin1().constData());
+    if (!handle)
+        return QString();
+    CVelkanHid_SetNonblocking(handle, 1);
+    QString sn;
+    if (CVelkanHid_HidWriteBuff(handle, DDeviceHidCmdSend::buildInquireDeviceSn().data(), nullptr) == kHidReportSize) {
+        // Other reports (a status, key reports) may come first.
+        const QDeadlineTimer deadline(timeoutMs);
+        bool answered = false;
+        while (!answered && !deadline.hasExpired()) {
+            if (CVelkanHid_WaitReadable(handle, int(deadline.remainingTime())) < 0)
+                break; // gone
+            unsigned char reply[kHidReportSize] = {};
+            while (!answered && CVelkanHid_HidReadBuff(handle, reply) == kHidReportSize) {
+                if (reply[HidReportByte::Command] != HidReply::DeviceSn)
+                    continue;
+                answered = true;
+                const QString text = QString::fromLatin1(DDeviceKeyboardLink::serialNumberOfReply(reply));
+                if (isValidSerialNumber(text))
+                    sn = text;
+            }
+        }
+    }
+    CVelkanHid_Close(handle);
+    return sn;
 }

@@ -45,6 +45,11 @@ public:
 
     // A serial number that may name a folder: 32 characters of [0-9A-Za-z].
     static bool isValidSerialNumber(const QString &sn);
+    // Asks the keyboard at hidPath for its serial number over a connection of
+    // its own and waits up to timeoutMs for the answer: blocking, so never on
+    // the GUI thread. Empty when the keyboard cannot be opened, does not
+    // answer in time, or answers no valid serial number.
+    static QString readSerialNumber(const QString &hidPath, int timeoutMs);
 
     // Copies text into a fixed field, NUL-terminated, cut on a UTF-8
     // character boundary.

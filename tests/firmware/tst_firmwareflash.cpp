@@ -1,7 +1,8 @@
 // The whole firmware upgrade against the simulator: the main window's check,
 // dialog and flashing through the bootloader (embedded image), the server
 // images with their signed digests (cable and dongle), retries, failures,
-// unrequested and missing bootloaders, and two keyboards of one model.
+// unrequested and missing bootloaders, two keyboards of one model, and the
+// result told by the flashed keyboard only.
 #include "DDataManager.h"
 #include "DDevicePage.h"
 #include "DMainWidget.h"
@@ -30,6 +31,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <cstring>
 #include <list>
@@ -80,8 +82,8 @@ private slots:
     void serverImageMustBeSigned_data();
     void serverImageMustBeSigned();
     void retries();
-    void endAnswerLost_data();
-    void endAnswerLost();
+    void endJudgedByTheFlashedKeyboard_data();
+    void endJudgedByTheFlashedKeyboard();
     void unrequestedArrivalIgnored();
     void noBootloaderFailsAfterTimeOut();
     void twoKeyboardsOfOneModel();
@@ -92,6 +94,8 @@ private slots:
 private:
     QJsonObject device(const QString &node);
     QString bootNode();
+    // Nodes of the keyboards of a model on the bus with this serial number.
+    QStringList keyboardsWithSerial(const QString &like, const QString &serial);
     // Sends 0x0A to the keyboard as the row does.
     void intoFirmware(const QString &node);
     // The row's part of a flashing: the upgrader is asked for the keyboard,
@@ -152,6 +156,18 @@ QString TstFirmwareFlash::bootNode()
         if (v.toObject().value("bootloader").toBool())
             return v.toObject().value("node").toString();
     return QString();
+}
+
+QStringList TstFirmwareFlash::keyboardsWithSerial(const QString &like, const QString &serial)
+{
+    QStringList nodes;
+    for (const QJsonValue &v : m_kb.sim->devices()) {
+        const QJsonObject d = v.toObject();
+        if (d.value("like").toString() == like && !d.value("bootloader").toBool() &&
+            m_kb.sim->state(d.value("node").toString()).value("serial").toString() == serial)
+            nodes << d.value("node").toString();
+    }
+    return nodes;
 }
 
 void TstFirmwareFlash::intoFirmware(const QString &node)
@@ -216,6 +232,9 @@ void TstFirmwareFlash::embeddedThroughTheWindow()
     UpdateFirmwareInfoItem *row = dia->rows().first();
     QCOMPARE(row->form()->label_NewVer->text(), QString("V1.0.1"));
     QCOMPARE(row->form()->label_OldVer->text(), QString("V1.0.0"));
+    // The row gives the keyboard's own serial number: by it the flashing knows the keyboard when it comes back.
+    const QString serial = m_kb.sim->state(node).value("serial").toString();
+    QCOMPARE(row->getSN(), serial);
     const QString download = DDataManager::instance()->getDownloadDirPath() + "/VK61EMB-RGB.bin";
     QVERIFY(QFileInfo::exists(download)); // the embedded image, where flashing opens it
 
@@ -224,6 +243,7 @@ void TstFirmwareFlash::embeddedThroughTheWindow()
     QCOMPARE(row->form()->stackedWidget->currentWidget(), row->form()->page_2);
     QCOMPARE(row->form()->label_ProgressNum->text(), QString("100%"));
     QCOMPARE(w.firmwareUpgrader()->attempts(), 1);
+    QCOMPARE(w.firmwareUpgrader()->flashedSerial(), serial);
     // The keyboard comes back with the new version; the image is gone.
     QTRY_VERIFY_WITH_TIMEOUT(bootNode().isEmpty() && m_kb.sim->devices().size() == 1, 5000);
     QCOMPARE(m_kb.sim->devices().first().toObject()["fw"].toObject()["version"].toString(), QString("V1.0.1"));
@@ -409,28 +429,42 @@ void TstFirmwareFlash::retries()
     }
 }
 
-void TstFirmwareFlash::endAnswerLost_data()
+void TstFirmwareFlash::endJudgedByTheFlashedKeyboard_data()
 {
-    QTest::addColumn<QJsonObject>("knobs");
+    QTest::addColumn<QJsonObject>("knobs");  // on the bootloader
+    QTest::addColumn<int>("secondAt");       // ms after the bootloader came: another keyboard of the model arrives at V1.2.0; -1 none
     QTest::addColumn<bool>("succeeds");
-    QTest::addColumn<QString>("backWith"); // the flashed keyboard's version when back; empty: it never is
-    QTest::addColumn<QString>("told");     // the log line that says what it holds
+    QTest::addColumn<QString>("backWith");   // the flashed keyboard's version when back; empty: it never is
+    QTest::addColumn<QString>("told");       // the log line that says what it holds
 
     // begin, the data reports, end: a bus lost on the end loses the end.
     const int throughEnd = 2 + (fwtest::binImage(0x40000, "").size() + 55) / 56;
     QTest::newRow("late answer lost to the restart")
-        << QJsonObject{{"replyDelayMs", 700}} << true << "V1.2.0" << "the keyboard came back with V1.2.0";
+        << QJsonObject{{"replyDelayMs", 700}} << -1 << true << "V1.2.0" << "the keyboard came back with V1.2.0";
     QTest::newRow("bus lost on the end")
-        << QJsonObject{{"disconnectAfter", throughEnd}} << false << "V1.1.0"
+        << QJsonObject{{"disconnectAfter", throughEnd}} << -1 << false << "V1.1.0"
         << "the keyboard came back with V1.1.0, not V1.2.0";
     QTest::newRow("unplugged on the end")
-        << QJsonObject{{"disconnectAfter", throughEnd}, {"restartDelayMs", -1}} << false << QString()
+        << QJsonObject{{"disconnectAfter", throughEnd}, {"restartDelayMs", -1}} << -1 << false << QString()
         << "the keyboard did not come back";
+    // Only the flashed keyboard, by its serial number, is its result.
+    QTest::newRow("answer lost, another keyboard at the new version comes instead")
+        << QJsonObject{{"replyDelayMs", 700}, {"restartDelayMs", -1}} << 1500 << false << QString()
+        << "the keyboard did not come back";
+    QTest::newRow("answer kept, another keyboard at the new version comes instead")
+        << QJsonObject{{"restartDelayMs", -1}} << 1500 << false << QString() << "the keyboard did not come back";
+    QTest::newRow("answer kept, the bootloader never restarts")
+        << QJsonObject{{"restartDelayMs", -1}} << -1 << false << QString() << "the keyboard did not come back";
+    // Slow acknowledgements: the other keyboard arrives during the flashing, the flashed one later.
+    QTest::newRow("answer kept, back after another keyboard at the new version")
+        << QJsonObject{{"ackDelayMs", 200}, {"restartDelayMs", 1000}} << 1500 << true << "V1.2.0"
+        << "Upgrade Firmware [End answered] the keyboard came back with V1.2.0";
 }
 
-void TstFirmwareFlash::endAnswerLost()
+void TstFirmwareFlash::endJudgedByTheFlashedKeyboard()
 {
     QFETCH(QJsonObject, knobs);
+    QFETCH(int, secondAt);
     QFETCH(bool, succeeds);
     QFETCH(QString, backWith);
     QFETCH(QString, told);
@@ -440,35 +474,67 @@ void TstFirmwareFlash::endAnswerLost()
     // Another keyboard of the model, there all along, is not the one that comes back.
     const QString other = m_kb.sim->plug("VK61SRV-RGB", {{"firmwareVersion", "V1.1.0"}});
     QVERIFY(!node.isEmpty() && !other.isEmpty());
+    const QString serial = m_kb.sim->state(node).value("serial").toString();
+    QVERIFY(!serial.isEmpty());
     DFirmwareUpgrader up;
     up.setDownloadDir(m_download);
     QSignalSpy ok(&up, &DFirmwareUpgrader::upgradeSucceeded);
     QSignalSpy failed(&up, &DFirmwareUpgrader::upgradeFailed);
-    const QString boot = requestFlashing(up, node);
+    // Where the flashed keyboard is at the moment success is told, and whether the other one had come.
+    QStringList backAtSuccess{"not told"};
+    bool secondBeforeSuccess = false;
+    QString second;
+    connect(&up, &DFirmwareUpgrader::upgradeSucceeded, this, [&] {
+        backAtSuccess = keyboardsWithSerial("VK61SRV-RGB", serial);
+        secondBeforeSuccess = !second.isEmpty();
+    });
+    const QString boot = requestFlashing(up, node); // no serial number given: read before the flash
     QVERIFY(!boot.isEmpty());
     QVERIFY(m_kb.sim->fault(boot, knobs));
+    if (secondAt >= 0)
+        QTimer::singleShot(secondAt, this, [&] {
+            // A serial number of its own: plugged where the flashed one left, the simulator would take it for that one.
+            second = m_kb.sim->plug("VK61SRV-RGB", {{"firmwareVersion", "V1.2.0"}, {"serial", "SECONDKEYBOARD000000000000000001"}});
+        });
     LogLines::clear();
     QElapsedTimer waited;
     up.onBootloaderArrived();
     QTRY_VERIFY_WITH_TIMEOUT(up.isAwaitingReturn() || ok.count() + failed.count() > 0, 60000);
     waited.start();
     QTRY_COMPARE_WITH_TIMEOUT(ok.count() + failed.count(), 1, 20000);
+    QCOMPARE(up.flashedSerial(), serial);
     QCOMPARE(ok.count(), succeeds ? 1 : 0);
     QVERIFY2(LogLines::contains(told), qPrintable(LogLines::text()));
     QCOMPARE(up.attempts(), 1); // the end was sent once: no second flashing
     QVERIFY(!up.isPending() && !up.isAwaitingReturn());
     QCOMPARE(m_kb.sim->receivedWithCommand(boot, 0xB4).size(), 1);
+    if (secondAt >= 0) {
+        QVERIFY(!second.isEmpty());
+        // Asked who it is, and not taken for the flashed keyboard.
+        QVERIFY(!m_kb.sim->receivedWithCommand(second, 0x14).isEmpty());
+    }
+    if (succeeds) {
+        QCOMPARE(backAtSuccess.size(), 1);
+        QCOMPARE(secondBeforeSuccess, secondAt >= 0);
+    }
     if (backWith.isEmpty()) {
-        // Given its time to come back; only the other keyboard is left.
+        // Given its time to come back; it never did.
         QVERIFY2(waited.elapsed() >= DFirmwareUpgrader::kReturnWaitMs * 8 / 10, qPrintable(QString::number(waited.elapsed())));
-        QCOMPARE(m_kb.sim->devices().size(), 1);
-        QCOMPARE(m_kb.sim->devices().first().toObject()["node"].toString(), other);
+        QVERIFY(keyboardsWithSerial("VK61SRV-RGB", serial).isEmpty());
+        QCOMPARE(m_kb.sim->state(other).value("firmwareVersion").toString(), QString("V1.1.0"));
         return;
     }
-    QTRY_VERIFY_WITH_TIMEOUT(bootNode().isEmpty() && m_kb.sim->devices().size() == 2, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(bootNode().isEmpty() && keyboardsWithSerial("VK61SRV-RGB", serial).size() == 1, 5000);
     for (const QJsonValue &v : m_kb.sim->devices()) {
         const QJsonObject d = v.toObject();
-        QCOMPARE(d["fw"].toObject()["version"].toString(), d["node"].toString() == other ? QString("V1.1.0") : backWith);
+        const QString n = d["node"].toString();
+        const QString version = d["fw"].toObject()["version"].toString();
+        if (n == other)
+            QCOMPARE(version, QString("V1.1.0"));
+        else if (n == second)
+            QCOMPARE(version, QString("V1.2.0"));
+        else
+            QCOMPARE(version, backWith);
     }
 }
 

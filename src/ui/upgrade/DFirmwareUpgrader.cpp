@@ -1,5 +1,6 @@
 #include "DFirmwareUpgrader.h"
 
+#include "DDeviceDiscovery.h"
 #include "DFirmwareImage.h"
 #include "ftp/FTPManagerV2.h"
 #include "trust/SignedDigestList.h"
@@ -85,6 +86,13 @@ void DFirmwareUpgrader::waitIdle()
     if (m_checkThread.joinable())
         m_checkThread.join();
     joinFlash();
+    joinSerials();
+}
+
+void DFirmwareUpgrader::joinSerials()
+{
+    if (m_serialThread.joinable())
+        m_serialThread.join();
 }
 
 void DFirmwareUpgrader::joinFlash()
@@ -316,16 +324,18 @@ void DFirmwareUpgrader::fail(const QString &why)
 void DFirmwareUpgrader::onStartHidUpgrade(const QString &hidPath, const QString &sn, const QString &likeName,
                                           int hidUsbOrDongle)
 {
-    Q_UNUSED(sn);
     if (m_flashing || m_pending || m_chipVendorTimer.isActive()) {
         log(QStringLiteral("Upgrade Firmware: a flashing is under way; request for %1 ignored").arg(likeName));
         return;
     }
+    ++m_request;
     m_retryCount = 0;
     m_attempts = 0;
     m_upgradeHidName = likeName;
     m_upgradeHidPath = hidPath;
     m_upgradeUsbOrDongle = hidUsbOrDongle;
+    m_upgradeSerial = DDeviceDiscovery::isValidSerialNumber(sn) ? sn : QString();
+    m_arrivalWhileReading = false;
     switch (DFirmwareImage::familyOf(likeName)) {
     case DFirmwareImage::Family::ChipVendor:
         if (!m_jl.complete()) {
@@ -338,6 +348,10 @@ void DFirmwareUpgrader::onStartHidUpgrade(const QString &hidPath, const QString 
     case DFirmwareImage::Family::ServerBin:
         m_pending = true;
         m_noBootloaderTimer.start();
+        // The keyboard that comes back is known by its serial number; it
+        // answers for a moment still after its request to restart.
+        if (m_upgradeSerial.isEmpty())
+            readSerials({hidPath});
         return;
     case DFirmwareImage::Family::None:
         break;
@@ -356,7 +370,61 @@ void DFirmwareUpgrader::onBootloaderArrived()
         log(QStringLiteral("[Firmware] bootloader arrival; no upgrade pending"));
         return;
     }
+    if (m_upgradeSerial.isEmpty()) {
+        log(QStringLiteral("[Firmware] bootloader arrival; the keyboard's serial number is still being read"));
+        m_arrivalWhileReading = true;
+        return;
+    }
     startHidFirmwareUpgrade();
+}
+
+void DFirmwareUpgrader::readSerials(const QStringList &paths)
+{
+    if (m_readingSerials) {
+        m_serialsWanted = paths;
+        return;
+    }
+    joinSerials(); // ended already: its result has been handled
+    m_readingSerials = true;
+    const quint64 request = m_request;
+    m_serialThread = std::thread([this, paths, request] {
+        QMap<QString, QString> serials;
+        for (const QString &p : paths)
+            serials.insert(p, DDeviceDiscovery::readSerialNumber(p, kSerialReadMs));
+        QMetaObject::invokeMethod(this, [this, serials, request] { onSerialsRead(serials, request); },
+                                  Qt::QueuedConnection);
+    });
+}
+
+void DFirmwareUpgrader::onSerialsRead(const QMap<QString, QString> &serials, quint64 request)
+{
+    joinSerials();
+    m_readingSerials = false;
+    if (!m_serialsWanted.isEmpty()) {
+        const QStringList next = m_serialsWanted;
+        m_serialsWanted.clear();
+        readSerials(next);
+    }
+    if (request != m_request)
+        return; // asked for by a flashing that has ended
+    if (isAwaitingReturn()) {
+        for (auto it = serials.cbegin(); it != serials.cend(); ++it)
+            if (!it.value().isEmpty())
+                m_serialOfPath.insert(it.key(), it.value());
+        checkKeyboardReturned();
+        return;
+    }
+    if (!m_pending || m_flashing || !m_upgradeSerial.isEmpty() || !serials.contains(m_upgradeHidPath))
+        return;
+    m_upgradeSerial = serials.value(m_upgradeHidPath);
+    if (m_upgradeSerial.isEmpty()) {
+        // Nothing could tell the flashed keyboard from another of the model: not flashed.
+        fail(QStringLiteral("Upgrade Firmware [Failed] the serial number of %1 could not be read").arg(m_upgradeHidName));
+        return;
+    }
+    log(QStringLiteral("Upgrade Firmware: %1 to flash has the serial number %2").arg(m_upgradeHidName, m_upgradeSerial));
+    if (m_arrivalWhileReading)
+        startHidFirmwareUpgrade();
 }
 
 void DFirmwareUpgrader::startHidFirmwareUpgrade()
@@ -379,9 +447,9 @@ void DFirmwareUpgrader::startHidFirmwareUpgrade()
     const QString image = m_downloadDir + QLatin1Char('/') + DFirmwareImage::binImageName(m_upgradeHidName, dongle);
     const QByteArray path = image.toLocal8Bit();
     const int blockSize = DFirmwareImage::blockSizeOf(m_upgradeHidName);
-    // What to look for should the end get no answer: the keyboard that comes
-    // back is one of this model and role that is not here now, and it holds
-    // the image's version when it took the image.
+    // What to look for after the end: the keyboard that comes back is one of
+    // this model and role that is not here now, with the flashed keyboard's
+    // serial number, and it holds the image's version when it took the image.
     DFirmwareImage::Info info;
     m_expectedVersion = DFirmwareImage::readInfoFromFile(image, blockSize, &info) ? info.fields.at(5) : QString();
     if (m_expectedVersion.isEmpty()) {
@@ -403,14 +471,13 @@ void DFirmwareUpgrader::onHidAttemptDone(int result)
 {
     joinFlash();
     m_flashing = false;
-    if (result == VELKAN_FW_OK) {
-        hidFlashSucceeded();
-        return;
-    }
-    if (result == VELKAN_FW_END_UNANSWERED) {
-        // Not a result yet: the keyboard that comes back says what it holds.
-        log(QStringLiteral("Upgrade Firmware [End unanswered] %1: waiting for the keyboard to come back")
-                .arg(m_upgradeHidName));
+    if (result == VELKAN_FW_OK || result == VELKAN_FW_END_UNANSWERED) {
+        // Not a result yet, even when the bootloader said the image is valid:
+        // only the flashed keyboard back with the image's version is one.
+        m_endAnswered = result == VELKAN_FW_OK;
+        log(QStringLiteral("Upgrade Firmware [End %1] %2: waiting for the keyboard to come back")
+                .arg(m_endAnswered ? QStringLiteral("answered") : QStringLiteral("unanswered"), m_upgradeHidName));
+        m_serialOfPath.clear();
         m_returnClock.start();
         m_returnPoll.start();
         return;
@@ -451,12 +518,23 @@ QMap<QString, QString> DFirmwareUpgrader::flashedModelKeyboards() const
 void DFirmwareUpgrader::checkKeyboardReturned()
 {
     const QMap<QString, QString> now = flashedModelKeyboards();
+    for (auto it = m_serialOfPath.begin(); it != m_serialOfPath.end();)
+        it = now.contains(it.key()) ? std::next(it) : m_serialOfPath.erase(it); // gone: its path may be reused
+    QStringList unread;
     for (auto it = now.cbegin(); it != now.cend(); ++it) {
         if (m_keyboardsBeforeFlash.contains(it.key()))
             continue; // another keyboard of the model, there all along
+        const auto serial = m_serialOfPath.constFind(it.key());
+        if (serial == m_serialOfPath.cend()) {
+            unread << it.key();
+            continue;
+        }
+        if (serial.value() != m_upgradeSerial)
+            continue; // another keyboard of the model, come meanwhile
         m_returnPoll.stop();
         if (!m_expectedVersion.isEmpty() && it.value().compare(m_expectedVersion, Qt::CaseInsensitive) == 0) {
-            log(QStringLiteral("Upgrade Firmware [End unanswered] the keyboard came back with %1").arg(it.value()));
+            log(QStringLiteral("Upgrade Firmware [End %1] the keyboard came back with %2")
+                    .arg(m_endAnswered ? QStringLiteral("answered") : QStringLiteral("unanswered"), it.value()));
             hidFlashSucceeded();
         } else {
             fail(QStringLiteral("Upgrade Firmware [Failed] the keyboard came back with %1, not %2")
@@ -464,8 +542,10 @@ void DFirmwareUpgrader::checkKeyboardReturned()
         }
         return;
     }
+    if (!unread.isEmpty() && !m_readingSerials)
+        readSerials(unread);
     const qint64 waited = m_returnClock.elapsed();
-    if (waited >= kStayedBootloaderMs) {
+    if (!m_endAnswered && waited >= kStayedBootloaderMs) {
         std::list<std::string> boot;
         if (CVelkanHid_GetBootloaderList(boot) > 0) {
             // It stayed a bootloader: the image was not taken. An attempt like any other.

@@ -2,9 +2,10 @@
 // The main window's firmware side without widgets: the update check over the
 // connected keyboards (on a worker: downloads and image reads never block the
 // GUI) and the flashing (bootloader through the device SDK with up to three
-// retries, or the chip vendor's library), one flashing at a time. An end that
-// got no answer is no result yet: the keyboard that comes back tells, by its
-// firmware version, whether it took the image. Results come back as signals
+// retries, or the chip vendor's library), one flashing at a time. The end of
+// a bootloader flashing, answered or not, is no result yet: the flashed
+// keyboard (by its serial number, read before the flash) tells by coming back
+// with the image's version. Results come back as signals
 // in the GUI thread. Destroying it waits for a running
 // flashing: a keyboard is never left half-written by the application.
 #include "ftpAccountInfo.h"
@@ -17,6 +18,7 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 #include <atomic>
@@ -59,12 +61,14 @@ public:
 
     static constexpr int kMaxRetries = 3;
     static constexpr int kNoBootloaderMs = 15000;
-    // After an end that got no answer: how long the keyboard may take to come
-    // back, how often it is looked for, and after how long a bootloader still
-    // there counts as one that stayed (a failed attempt).
+    // After the end: how long the flashed keyboard may take to come back, how
+    // often it is looked for, and (the end unanswered) after how long a
+    // bootloader still there counts as one that stayed (a failed attempt).
     static constexpr int kReturnWaitMs = 10000;
     static constexpr int kReturnPollMs = 200;
     static constexpr int kStayedBootloaderMs = 3000;
+    // How long a keyboard may take to answer the serial-number query.
+    static constexpr int kSerialReadMs = 1000;
     static constexpr int kChipVendorWaitMs = 2000;
     static constexpr int kDeleteAfterSuccessMs = 200;
 
@@ -97,13 +101,17 @@ public:
     // The records the open dialog lists (images they need are kept).
     void setListedKeyboards(const QList<hidStructInfoAll> &records) { m_listed = records; }
     void setDownloadDir(const QString &dir) { m_downloadDir = dir; }
+    // sn: the keyboard's serial number; when it is not a valid one, the
+    // keyboard is asked for it before the flash.
     void onStartHidUpgrade(const QString &hidPath, const QString &sn, const QString &likeName, int hidUsbOrDongle);
     // A bootloader arrived (600 ms ago): flashes only a pending request.
     void onBootloaderArrived();
     bool isPending() const { return m_pending; }
     bool isFlashing() const { return m_flashing; }
-    // The end got no answer: waiting for the keyboard to come back to see what it holds.
+    // The end was sent: waiting for the flashed keyboard to come back to see what it holds.
     bool isAwaitingReturn() const { return m_returnPoll.isActive(); }
+    // The serial number of the keyboard being flashed; empty until known.
+    QString flashedSerial() const { return m_upgradeSerial; }
     int retryCount() const { return m_retryCount; }
     int attempts() const { return m_attempts; }
     QString chipVendorDrive() const { return m_chipVendorDrive; }
@@ -128,6 +136,11 @@ private:
     // Paths of the keyboards of the flashed model and role present now, with
     // their firmware versions.
     QMap<QString, QString> flashedModelKeyboards() const;
+    // Asks these keyboards for their serial numbers on a worker; one read at
+    // a time, a later request waits for the running one.
+    void readSerials(const QStringList &paths);
+    void onSerialsRead(const QMap<QString, QString> &serials, quint64 request);
+    void joinSerials();
     void onChipVendorDone(int result, const QString &drive);
     void fail(const QString &why);
     void deleteImageIfUnneeded(const QString &imageName, const QString &flashedPath);
@@ -155,11 +168,19 @@ private:
     QString m_downloadDir;
     QList<hidStructInfoAll> m_listed;
     QSet<QString> m_flashedPaths;
+    quint64 m_request = 0;     // counts flashing requests: a late serial read of an earlier one is dropped
+    QString m_upgradeSerial;   // the flashed keyboard's
+    bool m_arrivalWhileReading = false; // a bootloader arrived before the serial number was known
     QTimer m_noBootloaderTimer;
     QTimer m_chipVendorTimer;
-    // Waiting for the keyboard after an unanswered end.
+    // Waiting for the flashed keyboard after the end.
     QString m_expectedVersion;            // the image's version
     QSet<QString> m_keyboardsBeforeFlash; // of the model and role, present while it was a bootloader
+    QMap<QString, QString> m_serialOfPath; // keyboards of the model that arrived since, by path
+    bool m_endAnswered = false;
     QTimer m_returnPoll;
     QElapsedTimer m_returnClock;
+    std::thread m_serialThread;
+    bool m_readingSerials = false;
+    QStringList m_serialsWanted; // asked for while a read ran
 };
