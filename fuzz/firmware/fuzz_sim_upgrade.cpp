@@ -8,7 +8,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    kbsim::SimBootloader boot(QStringLiteral("VK61SRV-RGB"), (size & 1) != 0, 0x40000);
+    kbsim::SimBootloader boot(QStringList{QStringLiteral("VK61SRV-RGB")}, (size & 1) != 0, 0x40000);
     kbsim::SimChipDevice chip(QStringLiteral("VK61JL-RGB"), QStringLiteral("V3.0.1"));
     for (size_t at = 0; at < size; at += 64) {
         QByteArray report(64, '\0');

@@ -54,6 +54,11 @@ KeyboardModelFacts KeyboardModelFacts::forModel(const QString &likeName)
     return f;
 }
 
+QStringList KeyboardModelFacts::namesOf(const QString &likeName)
+{
+    return QStringList{likeName} + forModel(likeName).formerLikeNames;
+}
+
 bool KeyboardModelFacts::isPlainModelName(const QString &likeName)
 {
     if (likeName.isEmpty() || likeName.size() > 127 || likeName.startsWith(QLatin1Char('.')))

@@ -19,6 +19,9 @@ struct KeyboardModelFacts
     QStringList formerLikeNames;   // "formerLikeNames": plain names only
 
     static KeyboardModelFacts forModel(const QString &likeName);
+    // The like name, then the names the model had before: what a file made
+    // for the model (a profile folder, a firmware image) may be named after.
+    static QStringList namesOf(const QString &likeName);
     // A like name becomes part of resource and file paths: only letters,
     // digits, '_', '-' and '.' (not leading) are accepted.
     static bool isPlainModelName(const QString &likeName);

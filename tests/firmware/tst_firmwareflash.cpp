@@ -1,8 +1,8 @@
 // The whole firmware upgrade against the simulator: the main window's check,
 // dialog and flashing through the bootloader (embedded image), the server
 // images with their signed digests (cable and dongle), retries, failures,
-// unrequested and missing bootloaders, two keyboards of one model, and the
-// result told by the flashed keyboard only.
+// unrequested and missing bootloaders, two keyboards of one model, the
+// result told by the flashed keyboard only, and images under a former name.
 #include "DDataManager.h"
 #include "DDevicePage.h"
 #include "DMainWidget.h"
@@ -13,6 +13,7 @@
 #include "LogLines.h"
 #include "CbNotice.h"
 #include "trust/SignedDigestList.h"
+#include "upgrade/DFirmwareImage.h"
 #include "upgrade/DFirmwareUpgrader.h"
 #include "upgrade/DFirwareInfoItem.h"
 #include "upgrade/DFirwareInfoShow.h"
@@ -84,6 +85,8 @@ private slots:
     void retries();
     void endJudgedByTheFlashedKeyboard_data();
     void endJudgedByTheFlashedKeyboard();
+    void imagesUnderAFormerName_data();
+    void imagesUnderAFormerName();
     void unrequestedArrivalIgnored();
     void noBootloaderFailsAfterTimeOut();
     void twoKeyboardsOfOneModel();
@@ -536,6 +539,77 @@ void TstFirmwareFlash::endJudgedByTheFlashedKeyboard()
         else
             QCOMPARE(version, backWith);
     }
+}
+
+void TstFirmwareFlash::imagesUnderAFormerName_data()
+{
+    QTest::addColumn<QString>("like");
+    QTest::addColumn<bool>("dongle");
+    QTest::addColumn<QStringList>("served");   // server images: "<file>=<model field>,<version>"
+    QTest::addColumn<QStringList>("embedded"); // embedded images, the same way
+    QTest::addColumn<QString>("newest");       // what the check offers
+
+    QTest::newRow("server, former file name and model")
+        << "VK61SRV-RGB" << false << QStringList{"VK61SRV.bin=VK61SRV,V1.2.0"} << QStringList() << "V1.2.0";
+    QTest::newRow("server dongle, former file name and model")
+        << "VK61SRV-RGB" << true << QStringList{"VK61SRV_Dongle.bin=VK61SRV,V1.2.0"} << QStringList() << "V1.2.0";
+    QTest::newRow("server, own file name, former model")
+        << "VK61SRV-RGB" << false << QStringList{"VK61SRV-RGB.bin=vk61srv,V1.2.0"} << QStringList() << "V1.2.0";
+    QTest::newRow("server, both names: the own one counts")
+        << "VK61SRV-RGB" << false << QStringList{"VK61SRV-RGB.bin=VK61SRV-RGB,V1.2.0", "VK61SRV.bin=VK61SRV,V1.3.0"}
+        << QStringList() << "V1.2.0";
+    QTest::newRow("embedded, former file name and model")
+        << "VK61EMB-RGB" << false << QStringList() << QStringList{"VK61EMB.bin=VK61EMB,V1.0.1"} << "V1.0.1";
+}
+
+void TstFirmwareFlash::imagesUnderAFormerName()
+{
+    QFETCH(QString, like);
+    QFETCH(bool, dongle);
+    QFETCH(QStringList, served);
+    QFETCH(QStringList, embedded);
+    QFETCH(QString, newest);
+    const bool server = like == "VK61SRV-RGB";
+    const QString current = server ? "V1.1.0" : "V1.0.0";
+    // "<file>=<model>,<version>": an image of the keyboard's chip and maker.
+    auto imageOf = [server](const QString &spec) {
+        const QString info = spec.section('=', 1);
+        return fwtest::binImage(server ? 0x40000 : 0x80000,
+                                (server ? "VKS32,04,KB,VELKAN," : "VKE32,03,KB,VELKAN,") + info.toLatin1());
+    };
+    for (const QString &spec : served)
+        QVERIFY(serveSigned(spec.section('=', 0, 0), imageOf(spec)));
+    for (const QString &spec : embedded)
+        QVERIFY(fwtest::writeFile(m_dir->filePath("embedded/" + spec.section('=', 0, 0)), imageOf(spec)));
+    const QString node = m_kb.sim->plug(like, {{"dongle", dongle}, {"firmwareVersion", current}});
+    DFirmwareUpgrader up;
+    up.setDownloadDir(m_download);
+    const QList<hidStructInfoAll> need = up.runCheck({recordOf(device(node), m_kb.sim->pathOf(node), current)}, params());
+    QCOMPARE(need.size(), 1);
+    QCOMPARE(QString::fromLatin1(need.first().newestFirmwareVersion), newest);
+    // Flashing opens it under the keyboard's own name.
+    const QString local = m_download + "/" + DFirmwareImage::binImageName(like, dongle);
+    QVERIFY(QFileInfo::exists(local));
+    QCOMPARE(QDir(m_download).entryList(QDir::Files), QStringList{QFileInfo(local).fileName()});
+
+    // The bootloader takes an image made under the model's former name.
+    up.setListedKeyboards(need);
+    QSignalSpy ok(&up, &DFirmwareUpgrader::upgradeSucceeded);
+    QSignalSpy failed(&up, &DFirmwareUpgrader::upgradeFailed);
+    const QString boot = requestFlashing(up, node, dongle ? 1 : 0);
+    QVERIFY(!boot.isEmpty());
+    up.onBootloaderArrived();
+    QTRY_COMPARE_WITH_TIMEOUT(ok.count() + failed.count(), 1, 20000);
+    QCOMPARE(ok.count(), 1);
+    QCOMPARE(m_kb.sim->receivedWithCommand(boot, 0xB4).size(), 1);
+    QList<QByteArray> endAnswers;
+    for (const QByteArray &r : m_kb.sim->sent(boot))
+        if (quint8(r[1]) == 0xB4)
+            endAnswers << r;
+    QCOMPARE(endAnswers.size(), 1);
+    QCOMPARE(int(endAnswers.first()[2]), 0); // written and valid
+    QTRY_VERIFY_WITH_TIMEOUT(bootNode().isEmpty() && m_kb.sim->devices().size() == 1, 5000);
+    QCOMPARE(m_kb.sim->devices().first().toObject()["fw"].toObject()["version"].toString(), newest);
 }
 
 void TstFirmwareFlash::unrequestedArrivalIgnored()

@@ -2,6 +2,7 @@
 
 #include "DDeviceDiscovery.h"
 #include "DFirmwareImage.h"
+#include "KeyboardModelFacts.h"
 #include "ftp/FTPManagerV2.h"
 #include "trust/SignedDigestList.h"
 
@@ -165,6 +166,9 @@ bool DFirmwareUpgrader::isNeedUpgradeFirmware(const hidStructInfoAll &device, co
     const QString info1 = field(device.firmwareInfo1, sizeof device.firmwareInfo1);
     const QString info2 = field(device.firmwareInfo2, sizeof device.firmwareInfo2);
     const QString info3 = field(device.firmwareInfo3, sizeof device.firmwareInfo3);
+    // An image prepared under a name the model had before serves it too; the
+    // one under its own name comes first.
+    const QStringList names = KeyboardModelFacts::namesOf(like);
 
     switch (familyOf(like)) {
     case Family::ChipVendor: {
@@ -204,17 +208,21 @@ bool DFirmwareUpgrader::isNeedUpgradeFirmware(const hidStructInfoAll &device, co
         return imageName == like && isNewerVersion(imageVersion, deviceVersion);
     }
     case Family::EmbeddedBin: {
-        const QString image = binImageName(like, dongle);
-        const QByteArray bytes = readEmbedded(image);
+        QByteArray bytes;
+        for (const QString &name : names) {
+            bytes = readEmbedded(binImageName(name, dongle));
+            if (!bytes.isEmpty())
+                break;
+        }
         if (bytes.isEmpty())
             return false;
         const Info info = readInfo(bytes, blockSizeOf(like));
         const QStringList &f = info.fields;
-        if (!(same(f[0], info1) && same(f[1], info2) && same(f[3], info3) && same(f[4], like) &&
-              isNewerVersion(f[5].toLatin1(), deviceVersion)))
+        if (!(same(f[0], info1) && same(f[1], info2) && same(f[3], info3) &&
+              names.contains(f[4], Qt::CaseInsensitive) && isNewerVersion(f[5].toLatin1(), deviceVersion)))
             return false;
-        // Flashing opens the image in the download folder: put it there.
-        QSaveFile out(params.downloadDir + QLatin1Char('/') + image);
+        // Flashing opens the image in the download folder under the like name: put it there.
+        QSaveFile out(params.downloadDir + QLatin1Char('/') + binImageName(like, dongle));
         if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
             log(QStringLiteral("Open hex file error 02"));
             return false;
@@ -227,7 +235,12 @@ bool DFirmwareUpgrader::isNeedUpgradeFirmware(const hidStructInfoAll &device, co
         log(QStringLiteral("Upgrade Firmware Check [OnlineCheck Runing...]  hidName: %1").arg(like));
         FTPManagerV2 ftp;
         m_checkFtp = &ftp;
-        const bool fetched = downloadFirmwareFromServer(ftp, image, params);
+        bool fetched = false;
+        for (const QString &name : names) {
+            fetched = downloadFirmwareFromServer(ftp, binImageName(name, dongle), params, image);
+            if (fetched)
+                break;
+        }
         m_checkFtp = nullptr;
         if (!fetched) {
             log(QStringLiteral("Upgrade Firmware Check [Download -> Failed]"));
@@ -240,7 +253,8 @@ bool DFirmwareUpgrader::isNeedUpgradeFirmware(const hidStructInfoAll &device, co
             return false;
         }
         const QStringList &f = info.fields;
-        if (same(f[0], info1) && same(f[3], info3) && same(f[4], like) && isNewerVersion(f[5].toLatin1(), deviceVersion)) {
+        if (same(f[0], info1) && same(f[3], info3) && names.contains(f[4], Qt::CaseInsensitive) &&
+            isNewerVersion(f[5].toLatin1(), deviceVersion)) {
             log(QStringLiteral("Upgrade Firmware Check [Runing -> Over] Need Upgrade FW. CurrentFW_Ver: %1")
                     .arg(QString::fromLatin1(deviceVersion)));
             *newest = f[5];
@@ -256,12 +270,14 @@ bool DFirmwareUpgrader::isNeedUpgradeFirmware(const hidStructInfoAll &device, co
     return false;
 }
 
-bool DFirmwareUpgrader::downloadFirmwareFromServer(FTPManagerV2 &ftp, const QString &fileName, const CheckParams &params)
+bool DFirmwareUpgrader::downloadFirmwareFromServer(FTPManagerV2 &ftp, const QString &fileName, const CheckParams &params,
+                                                   const QString &localName)
 {
-    const QString local = params.downloadDir + QLatin1Char('/') + fileName;
+    const QString local = params.downloadDir + QLatin1Char('/') + (localName.isEmpty() ? fileName : localName);
     if (!params.internet && !QFileInfo::exists(local))
         return false;
-    if (!FTPManagerV2::isSafeName(fileName) || params.downloadDir.isEmpty())
+    if (!FTPManagerV2::isSafeName(fileName) || !(localName.isEmpty() || FTPManagerV2::isSafeName(localName)) ||
+        params.downloadDir.isEmpty())
         return false;
     if (!ftp.connectServer(params.account.serverAddress, params.account.userName, params.account.password))
         return false;

@@ -93,9 +93,11 @@ public:
     // One keyboard; *newest gets the image's version when true.
     bool isNeedUpgradeFirmware(const hidStructInfoAll &device, const CheckParams &params, QString *newest);
     // Fetches "./FirmwareKB/<fileName>" with its signed digest list into the
-    // download folder; false (nothing left behind) unless the list is signed by
-    // the installed key and names the file with its digest.
-    static bool downloadFirmwareFromServer(FTPManagerV2 &ftp, const QString &fileName, const CheckParams &params);
+    // download folder, as localName when one is given; false (nothing left
+    // behind) unless the list is signed by the installed key and names the
+    // file with its digest.
+    static bool downloadFirmwareFromServer(FTPManagerV2 &ftp, const QString &fileName, const CheckParams &params,
+                                           const QString &localName = QString());
 
     // --- flashing ---------------------------------------------------------------
     // The records the open dialog lists (images they need are kept).

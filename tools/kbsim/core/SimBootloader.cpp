@@ -22,8 +22,8 @@ void setLe32(QByteArray &r, int at, quint32 v)
 
 } // namespace
 
-SimBootloader::SimBootloader(const QString &likeName, bool dongleRole, int blockSize)
-    : m_likeName(likeName), m_dongle(dongleRole), m_blockSize(blockSize)
+SimBootloader::SimBootloader(const QStringList &modelNames, bool dongleRole, int blockSize)
+    : m_modelNames(modelNames), m_dongle(dongleRole), m_blockSize(blockSize)
 {
 }
 
@@ -142,7 +142,7 @@ QList<SimBootloader::Answer> SimBootloader::handle(const QByteArray &in)
                 status = 1;
             else if (crc32(image) != m_expectCrc)
                 status = 2;
-            else if (fields.size() < 6 || fields.at(4).compare(m_likeName, Qt::CaseInsensitive) != 0)
+            else if (fields.size() < 6 || !m_modelNames.contains(fields.at(4), Qt::CaseInsensitive))
                 status = 3;
             else if (faults.failEnd > 0) {
                 --faults.failEnd;

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace kbsim {
 
@@ -26,7 +27,9 @@ public:
         bool ack = false; // a held count (0xB2): the acknowledgement knobs apply
     };
 
-    SimBootloader(const QString &likeName, bool dongleRole, int blockSize);
+    // modelNames: the model's like name and the names it had before; an
+    // image naming any of them is for this model.
+    SimBootloader(const QStringList &modelNames, bool dongleRole, int blockSize);
 
     QList<Answer> handle(const QByteArray &in);
 
@@ -46,7 +49,7 @@ public:
 
 private:
     static QByteArray answer(int command);
-    QString m_likeName;
+    QStringList m_modelNames;
     bool m_dongle;
     int m_blockSize;
     bool m_open = false;

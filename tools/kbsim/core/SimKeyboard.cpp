@@ -88,7 +88,8 @@ quint16 SimKeyboard::vid() const
 
 void SimKeyboard::enterBootloader()
 {
-    m_boot = std::make_shared<SimBootloader>(m_model.likeName, m_dongle, m_model.firmwareBlockSize);
+    m_boot = std::make_shared<SimBootloader>(QStringList{m_model.likeName} + m_model.formerLikeNames, m_dongle,
+                                             m_model.firmwareBlockSize);
     m_boot->faults = bootFaults;
 }
 
