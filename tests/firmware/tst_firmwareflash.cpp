@@ -85,6 +85,8 @@ private slots:
     void retries();
     void endJudgedByTheFlashedKeyboard_data();
     void endJudgedByTheFlashedKeyboard();
+    void serialNumberBeforeTheFlash_data();
+    void serialNumberBeforeTheFlash();
     void imagesUnderAFormerName_data();
     void imagesUnderAFormerName();
     void unrequestedArrivalIgnored();
@@ -539,6 +541,47 @@ void TstFirmwareFlash::endJudgedByTheFlashedKeyboard()
         else
             QCOMPARE(version, backWith);
     }
+}
+
+void TstFirmwareFlash::serialNumberBeforeTheFlash_data()
+{
+    QTest::addColumn<QJsonObject>("knobs"); // on the keyboard, before its request to restart
+    QTest::addColumn<bool>("flashed");
+    QTest::newRow("late answer") << QJsonObject{{"replyDelayMs", 100}} << true;
+    QTest::newRow("no answer") << QJsonObject{{"silent", true}} << false;
+    QTest::newRow("serial number of the wrong length") << QJsonObject{{"serialLength", 10}} << false;
+}
+
+void TstFirmwareFlash::serialNumberBeforeTheFlash()
+{
+    QFETCH(QJsonObject, knobs);
+    QFETCH(bool, flashed);
+    QVERIFY(fwtest::writeFile(m_download + "/VK61SRV-RGB.bin",
+                              fwtest::binImage(0x40000, "VKS32,04,KB,VELKAN,VK61SRV-RGB,V1.2.0")));
+    const QString node = m_kb.sim->plug("VK61SRV-RGB", {{"firmwareVersion", "V1.1.0"}});
+    const QString serial = m_kb.sim->state(node).value("serial").toString();
+    QVERIFY(m_kb.sim->fault(node, knobs));
+    DFirmwareUpgrader up;
+    up.setDownloadDir(m_download);
+    QSignalSpy ok(&up, &DFirmwareUpgrader::upgradeSucceeded);
+    QSignalSpy failed(&up, &DFirmwareUpgrader::upgradeFailed);
+    LogLines::clear();
+    const QString boot = requestFlashing(up, node); // no serial number given
+    QVERIFY(!boot.isEmpty());
+    up.onBootloaderArrived();
+    QTRY_COMPARE_WITH_TIMEOUT(ok.count() + failed.count(), 1, 30000);
+    QVERIFY(!m_kb.sim->receivedWithCommand(node, 0x14).isEmpty()); // asked before the flash
+    if (flashed) {
+        QCOMPARE(ok.count(), 1);
+        QCOMPARE(up.flashedSerial(), serial);
+        return;
+    }
+    // Nothing would tell the flashed keyboard from another: nothing is written.
+    QCOMPARE(failed.count(), 1);
+    QVERIFY2(LogLines::contains("the serial number of VK61SRV-RGB could not be read"), qPrintable(LogLines::text()));
+    QCOMPARE(up.attempts(), 0);
+    QVERIFY(m_kb.sim->received(boot).isEmpty());
+    QVERIFY(!up.isPending());
 }
 
 void TstFirmwareFlash::imagesUnderAFormerName_data()
