@@ -76,6 +76,7 @@ private slots:
     void init();
     void cleanup();
     void embeddedThroughTheWindow();
+    void notBackThroughTheWindow();
     void closingNeverStopsAFlash();
     void requestedCheckOpensAtOnce();
     void serverCableAndDongle_data();
@@ -257,6 +258,38 @@ void TstFirmwareFlash::embeddedThroughTheWindow()
     QTest::mouseClick(dia->form()->pushButton_Close, Qt::LeftButton);
     QTRY_VERIFY(!w.getFirmwareDialog());
     QVERIFY(!w.getFirmwareOverlay()->isVisible());
+}
+
+void TstFirmwareFlash::notBackThroughTheWindow()
+{
+    const QByteArray image = fwtest::binImage(0x80000, "VKE32,03,KB,VELKAN,VK61EMB-RGB,V1.0.1");
+    QVERIFY(fwtest::writeFile(m_dir->filePath("embedded/VK61EMB-RGB.bin"), image));
+    const QString node = m_kb.sim->plug("VK61EMB-RGB", {{"firmwareVersion", "V1.0.0"}});
+    // Its bootloader takes the image, answers the end and never restarts.
+    QVERIFY(m_kb.sim->fault(node, {{"restartDelayMs", -1}}));
+    DMainWidget::setTrayAvailableOverride([] { return false; });
+    DMainWidget w;
+    w.endProcess = [](int) {};
+    w.show();
+    QTRY_VERIFY_WITH_TIMEOUT(w.getFirmwareDialog(), 15000);
+    DUpdateFirmwareDia *dia = w.getFirmwareDialog();
+    UpdateFirmwareInfoItem *row = dia->rows().first();
+    QSignalSpy ok(w.firmwareUpgrader(), &DFirmwareUpgrader::upgradeSucceeded);
+    QVERIFY(dia->toast()->text().isEmpty());
+    QTest::mouseClick(row->form()->pushButton_Update, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!bootNode().isEmpty(), 10000);
+    const QString boot = bootNode();
+    QTRY_COMPARE_WITH_TIMEOUT(m_kb.sim->receivedWithCommand(boot, 0xB4).size(), 1, 20000);
+    QElapsedTimer sinceEnd;
+    sinceEnd.start();
+    // The row says so once the keyboard's time to come back is over, with nothing on the bus.
+    QTRY_VERIFY_WITH_TIMEOUT(!dia->toast()->text().isEmpty(), DFirmwareUpgrader::kReturnWaitMs + 10000);
+    QCOMPARE(dia->toast()->text(), QString("Update failed"));
+    QVERIFY2(sinceEnd.elapsed() >= DFirmwareUpgrader::kReturnWaitMs * 8 / 10, qPrintable(QString::number(sinceEnd.elapsed())));
+    QVERIFY(bootNode().isEmpty() && m_kb.sim->devices().isEmpty());
+    QCOMPARE(ok.count(), 0);
+    QVERIFY(row->isShowingFailure());
+    QCOMPARE(row->form()->stackedWidget->currentWidget(), row->form()->page_1);
 }
 
 void TstFirmwareFlash::closingNeverStopsAFlash()
