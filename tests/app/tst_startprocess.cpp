@@ -1,5 +1,6 @@
 // The executable as a whole, under an X server: one instance (a second start
-// ends with 1 and brings the first window back), the automatic start (hidden
+// ends with 1 and brings the first window back, or says that a stopped first
+// copy does not answer), the automatic start (hidden
 // behind the tray, minimised where there is no tray),
 // a start after a killed instance, and the upgrade arguments.
 //
@@ -17,12 +18,15 @@
 #include <QSystemSemaphore>
 #include <QSystemTrayIcon>
 #include <QLocalServer>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include "X11Desk.h"
 
 #include <memory>
 #include <vector>
+
+#include <csignal>
 
 #include <unistd.h>
 
@@ -269,6 +273,51 @@ private slots:
         QVERIFY(held.isAttached());
         QSharedMemory probe(kInstanceKey);
         QVERIFY(probe.attach());
+    }
+
+    // A first copy that is stopped (or hung) keeps its listening socket: the
+    // kernel accepts a second start's connection into its queue, but nobody
+    // answers. The second start takes that for what it is: it says so on
+    // stderr and in a message box, and ends with 1 once the box is closed.
+    // The first copy, let go on, answers the next start again.
+    void stoppedFirstCopyDoesNotAnswer()
+    {
+        X11Desk desk;
+        QVERIFY2(desk.start(), qPrintable(desk.lastError()));
+        const QString socket = qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/velkan");
+        QProcess &first = newProcess();
+        QVERIFY(startFirst(first));
+        const pid_t firstPid = pid_t(first.processId());
+        QCOMPARE(::kill(firstPid, SIGSTOP), 0);
+        auto resume = qScopeGuard([firstPid] { ::kill(firstPid, SIGCONT); });
+
+        QProcess &second = newProcess();
+        second.start(velkan(), QStringList());
+        QVERIFY(second.waitForStarted(kWaitMs));
+        const qint64 pid = second.processId();
+        QString box;
+        QTRY_VERIFY_WITH_TIMEOUT(second.state() != QProcess::Running || !(box = boxOf(pid)).isEmpty(), kWaitMs);
+        const QString err = QString::fromLocal8Bit(second.readAllStandardError());
+        QVERIFY2(second.state() == QProcess::Running,
+                 qPrintable(QStringLiteral("the copy ended with %1 and no message box; stderr: %2")
+                                .arg(second.exitCode())
+                                .arg(err)));
+        QVERIFY2(err.contains(socket) && err.contains(QStringLiteral("does not answer")), qPrintable(err));
+        QVERIFY2(desk.activate(box.toULong()), qPrintable(desk.lastError()));
+        QVERIFY2(desk.key(QStringLiteral("Escape")), qPrintable(desk.lastError()));
+        QVERIFY(second.waitForFinished(kWaitMs));
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 1);
+
+        resume.dismiss();
+        QCOMPARE(::kill(firstPid, SIGCONT), 0);
+        QProcess &third = newProcess();
+        third.start(velkan(), QStringList());
+        QVERIFY2(third.waitForFinished(kWaitMs), "a start beside a running first copy did not end");
+        QCOMPARE(third.exitCode(), 1);
+        QVERIFY2(!QString::fromLocal8Bit(third.readAllStandardError()).contains(QStringLiteral("does not answer")),
+                 "a running first copy was taken for a silent one");
+        QCOMPARE(first.state(), QProcess::Running);
     }
 
     // Another user's instance (the machine-wide key and socket name of old,
