@@ -82,6 +82,9 @@ public:
     bool stopLightDealIfRunning();
     void setHidListVisible(bool visible);
     void startOnboardDownload(int signalFrom);
+    // What the download whose result came last left out because the keyboard
+    // cannot hold it, as the notice names it; empty when it left out nothing.
+    QString downloadLeftOutNotice() const;
     void startLightDeal();
     void stopLightDeal();
 

@@ -587,8 +587,10 @@ void DDevicePage::startOnboardDownload(int signalFrom)
     DOnboardDownloadRequest request;
     request.requester = signalFrom;
     request.profileFolder = m_strDeviceFolder;
-    for (keyboardButCustom *k : dm->getKeyButtonList())
+    for (keyboardButCustom *k : dm->getKeyButtonList()) {
         request.keyCodes.append(k->getKeyDec());
+        request.keyNames.append(k->getKeyCharacter());
+    }
     request.magnetic = dm->getHidDeviceType() == 4;
     request.snapTapSupported = dm->isSnapTapSupport();
     char senior[DDataManager::PathBufferSize] = {};
@@ -623,7 +625,11 @@ void DDevicePage::onTheKeyboardIntoDownloading_DCustomKeysPage()
 void DDevicePage::onTheKeyboardDownloadingStatusBack_CustomKeysPage(int statusNum)
 {
     customKeysPage()->stopDownloadAnimation();
-    showNotice(statusNum == 1 ? QObject::tr("Download config successful") : QObject::tr("Download config failed, Please try again"));
+    // Trying again cannot write what the keyboard cannot hold: name it instead.
+    const QString leftOut = downloadLeftOutNotice();
+    showNotice(statusNum == 1         ? QObject::tr("Download config successful")
+               : !leftOut.isEmpty() ? leftOut
+                                    : QObject::tr("Download config failed, Please try again"));
 }
 
 void DDevicePage::onRuningOnboard0x19Cmd()
@@ -653,6 +659,11 @@ void DDevicePage::onRuningOnboardDownloadStatus(int statusNun)
 {
     if (isDownloadAnswer())
         m_downloader->onOnboardStatus(statusNun);
+}
+
+QString DDevicePage::downloadLeftOutNotice() const
+{
+    return DOnboardDownloader::leftOutNotice(m_downloader->lastLeftOut());
 }
 
 bool DDevicePage::isDownloadAnswer() const
