@@ -45,6 +45,8 @@ class tst_StartProcess : public QObject
     QString velkan() const { return qEnvironmentVariable("VELKAN_BIN_DIR") + QStringLiteral("/velkan"); }
     QString dataDir() const { return qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/velkan"); }
     QString userIni() const { return dataDir() + QStringLiteral("/UserConfig/VelkanConfig.ini"); }
+    // The first instance's local socket.
+    static QString socketPath() { return qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/velkan"); }
 
     std::vector<std::unique_ptr<QProcess>> m_processes;
 
@@ -130,6 +132,28 @@ class tst_StartProcess : public QObject
                       QString::number(pid), QStringLiteral("--name"), QStringLiteral("^Tip$")});
         search.waitForFinished(kWaitMs);
         return QString::fromUtf8(search.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts).value(0);
+    }
+
+    // A copy `p` that found a first copy not answering: it names the socket on
+    // stderr and shows a message box, which waits for the user; closed with
+    // Escape, the copy ends with 1.
+    void closeNoAnswerBox(X11Desk &desk, QProcess &p)
+    {
+        const QString socket = socketPath();
+        const qint64 pid = p.processId(); // 0 once the process has ended
+        QString box;
+        QTRY_VERIFY_WITH_TIMEOUT(p.state() != QProcess::Running || !(box = boxOf(pid)).isEmpty(), kWaitMs);
+        const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+        QVERIFY2(p.state() == QProcess::Running,
+                 qPrintable(QStringLiteral("the copy ended with %1 and no message box; stderr: %2")
+                                .arg(p.exitCode())
+                                .arg(err)));
+        QVERIFY2(err.contains(socket) && err.contains(QStringLiteral("does not answer")), qPrintable(err));
+        QVERIFY2(desk.activate(box.toULong()), qPrintable(desk.lastError()));
+        QVERIFY2(desk.key(QStringLiteral("Escape")), qPrintable(desk.lastError()));
+        QVERIFY(p.waitForFinished(kWaitMs));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 1);
     }
 
     // Starts a first instance and waits until its window exists.
@@ -240,23 +264,12 @@ private slots:
         QVERIFY2(desk.start(), qPrintable(desk.lastError()));
         QSharedMemory held(kInstanceKey);
         QVERIFY2(held.create(1), qPrintable(held.errorString()));
-        const QString socket = qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/velkan");
         QProcess &p = newProcess();
         p.start(velkan(), QStringList());
         QVERIFY(p.waitForStarted(kWaitMs));
-        const qint64 pid = p.processId(); // 0 once the process has ended
-        QString box;
-        QTRY_VERIFY_WITH_TIMEOUT(p.state() != QProcess::Running || !(box = boxOf(pid)).isEmpty(), kWaitMs);
-        QVERIFY2(p.state() == QProcess::Running, "the copy ended without a message box");
-        QVERIFY(!box.isEmpty()); // the box waits for the user
-        const QString err = QString::fromLocal8Bit(p.readAllStandardError());
-        QVERIFY2(err.contains(socket) && err.contains(QStringLiteral("does not answer")), qPrintable(err));
-
-        QVERIFY2(desk.activate(box.toULong()), qPrintable(desk.lastError()));
-        QVERIFY2(desk.key(QStringLiteral("Escape")), qPrintable(desk.lastError()));
-        QVERIFY(p.waitForFinished(kWaitMs));
-        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(p.exitCode(), 1);
+        closeNoAnswerBox(desk, p);
+        if (QTest::currentTestFailed())
+            return;
 
         // A termination signal (a logout) ends a copy that shows the box too.
         QProcess &q = newProcess();
@@ -284,7 +297,6 @@ private slots:
     {
         X11Desk desk;
         QVERIFY2(desk.start(), qPrintable(desk.lastError()));
-        const QString socket = qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/velkan");
         QProcess &first = newProcess();
         QVERIFY(startFirst(first));
         const pid_t firstPid = pid_t(first.processId());
@@ -294,20 +306,9 @@ private slots:
         QProcess &second = newProcess();
         second.start(velkan(), QStringList());
         QVERIFY(second.waitForStarted(kWaitMs));
-        const qint64 pid = second.processId();
-        QString box;
-        QTRY_VERIFY_WITH_TIMEOUT(second.state() != QProcess::Running || !(box = boxOf(pid)).isEmpty(), kWaitMs);
-        const QString err = QString::fromLocal8Bit(second.readAllStandardError());
-        QVERIFY2(second.state() == QProcess::Running,
-                 qPrintable(QStringLiteral("the copy ended with %1 and no message box; stderr: %2")
-                                .arg(second.exitCode())
-                                .arg(err)));
-        QVERIFY2(err.contains(socket) && err.contains(QStringLiteral("does not answer")), qPrintable(err));
-        QVERIFY2(desk.activate(box.toULong()), qPrintable(desk.lastError()));
-        QVERIFY2(desk.key(QStringLiteral("Escape")), qPrintable(desk.lastError()));
-        QVERIFY(second.waitForFinished(kWaitMs));
-        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(second.exitCode(), 1);
+        closeNoAnswerBox(desk, second);
+        if (QTest::currentTestFailed())
+            return;
 
         resume.dismiss();
         QCOMPARE(::kill(firstPid, SIGCONT), 0);
@@ -343,7 +344,7 @@ private slots:
     // segment and semaphore are gone, and the next start is a first start.
     void terminatedInstanceLeavesNothing()
     {
-        const QString socket = qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/velkan");
+        const QString socket = socketPath();
         const QDir tmp(QDir::tempPath());
         QProcess &first = newProcess();
         QVERIFY(startFirst(first));
