@@ -12,6 +12,7 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
@@ -49,6 +50,11 @@ QString userSettingsPath()
 }
 
 constexpr int kProbeTimeoutMs = 500;
+// A running first instance answers every connection from its event loop; one
+// that accepts (the kernel does that even for a stopped process) but stays
+// silent this long does not answer.
+constexpr int kAnswerWaitMs = 2000;
+const char kAnswer[] = "velkan-running";
 // How long a connection to the instance channel may stay silent, and how much
 // it may send (a command-line argument).
 constexpr int kChannelWaitMs = 1000;
@@ -175,7 +181,12 @@ void DAppllication::setupLocalChannel()
             stream << (args.size() > 1 ? args.last() : QString());
             stream.flush();
             socket.waitForBytesWritten(30000);
+            const bool answered = awaitAnswer(socket);
             socket.close();
+            if (!answered) {
+                reportSilentFirstInstance();
+                return;
+            }
         } else if (i + 1 < attempts) {
             QThread::msleep(kProbeTimeoutMs);
         }
@@ -201,6 +212,19 @@ void DAppllication::setupLocalChannel()
     }
 }
 
+bool DAppllication::awaitAnswer(QLocalSocket &socket)
+{
+    const QByteArray expected(kAnswer);
+    QByteArray received;
+    QDeadlineTimer deadline(kAnswerWaitMs);
+    while (received.size() < expected.size() && !deadline.hasExpired()) {
+        if (socket.bytesAvailable() <= 0 && !socket.waitForReadyRead(int(deadline.remainingTime())))
+            break;
+        received += socket.read(expected.size() - received.size());
+    }
+    return received == expected;
+}
+
 void DAppllication::reportSilentFirstInstance()
 {
     qWarning().noquote() << QStringLiteral("velkan: another copy holds the single-instance lock but does not "
@@ -224,6 +248,8 @@ void DAppllication::newLocalConnection()
     // so that the window comes up once the copy has spoken or given up, and
     // never on this thread's time.
     while (QLocalSocket *socket = m_localServer->nextPendingConnection()) {
+        // Said at once: the copy started again learns that this one is alive.
+        socket->write(kAnswer, qint64(sizeof kAnswer - 1));
         DLocalRequest::serve(
             socket, kChannelWaitMs, kMaxChannelBytes,
             [](const QByteArray &received) {

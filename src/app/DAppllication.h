@@ -12,6 +12,7 @@
 
 class DLoginWidget;
 class QLocalServer;
+class QLocalSocket;
 class QtLinguist;
 
 struct DMainWindowHooks
@@ -72,6 +73,8 @@ public slots:
 private:
     void setupSettingsAndLanguage();
     void setupLocalChannel();
+    // True when the first instance on the other end answers in time.
+    static bool awaitAnswer(QLocalSocket &socket);
     void reportSilentFirstInstance();
     void raiseWindow();
     // The stored language, or the system's when none is stored.

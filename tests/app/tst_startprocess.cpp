@@ -1,5 +1,6 @@
 // The executable as a whole, under an X server: one instance (a second start
-// ends with 1 and brings the first window back), the automatic start (hidden
+// ends with 1 and brings the first window back, or says that a stopped first
+// copy does not answer), the automatic start (hidden
 // behind the tray, minimised where there is no tray),
 // a start after a killed instance, and the upgrade arguments.
 //
@@ -17,12 +18,15 @@
 #include <QSystemSemaphore>
 #include <QSystemTrayIcon>
 #include <QLocalServer>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include "X11Desk.h"
 
 #include <memory>
 #include <vector>
+
+#include <csignal>
 
 #include <unistd.h>
 
@@ -41,6 +45,8 @@ class tst_StartProcess : public QObject
     QString velkan() const { return qEnvironmentVariable("VELKAN_BIN_DIR") + QStringLiteral("/velkan"); }
     QString dataDir() const { return qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/velkan"); }
     QString userIni() const { return dataDir() + QStringLiteral("/UserConfig/VelkanConfig.ini"); }
+    // The first instance's local socket.
+    static QString socketPath() { return qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/velkan"); }
 
     std::vector<std::unique_ptr<QProcess>> m_processes;
 
@@ -126,6 +132,28 @@ class tst_StartProcess : public QObject
                       QString::number(pid), QStringLiteral("--name"), QStringLiteral("^Tip$")});
         search.waitForFinished(kWaitMs);
         return QString::fromUtf8(search.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts).value(0);
+    }
+
+    // A copy `p` that found a first copy not answering: it names the socket on
+    // stderr and shows a message box, which waits for the user; closed with
+    // Escape, the copy ends with 1.
+    void closeNoAnswerBox(X11Desk &desk, QProcess &p)
+    {
+        const QString socket = socketPath();
+        const qint64 pid = p.processId(); // 0 once the process has ended
+        QString box;
+        QTRY_VERIFY_WITH_TIMEOUT(p.state() != QProcess::Running || !(box = boxOf(pid)).isEmpty(), kWaitMs);
+        const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+        QVERIFY2(p.state() == QProcess::Running,
+                 qPrintable(QStringLiteral("the copy ended with %1 and no message box; stderr: %2")
+                                .arg(p.exitCode())
+                                .arg(err)));
+        QVERIFY2(err.contains(socket) && err.contains(QStringLiteral("does not answer")), qPrintable(err));
+        QVERIFY2(desk.activate(box.toULong()), qPrintable(desk.lastError()));
+        QVERIFY2(desk.key(QStringLiteral("Escape")), qPrintable(desk.lastError()));
+        QVERIFY(p.waitForFinished(kWaitMs));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 1);
     }
 
     // Starts a first instance and waits until its window exists.
@@ -236,23 +264,12 @@ private slots:
         QVERIFY2(desk.start(), qPrintable(desk.lastError()));
         QSharedMemory held(kInstanceKey);
         QVERIFY2(held.create(1), qPrintable(held.errorString()));
-        const QString socket = qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/velkan");
         QProcess &p = newProcess();
         p.start(velkan(), QStringList());
         QVERIFY(p.waitForStarted(kWaitMs));
-        const qint64 pid = p.processId(); // 0 once the process has ended
-        QString box;
-        QTRY_VERIFY_WITH_TIMEOUT(p.state() != QProcess::Running || !(box = boxOf(pid)).isEmpty(), kWaitMs);
-        QVERIFY2(p.state() == QProcess::Running, "the copy ended without a message box");
-        QVERIFY(!box.isEmpty()); // the box waits for the user
-        const QString err = QString::fromLocal8Bit(p.readAllStandardError());
-        QVERIFY2(err.contains(socket) && err.contains(QStringLiteral("does not answer")), qPrintable(err));
-
-        QVERIFY2(desk.activate(box.toULong()), qPrintable(desk.lastError()));
-        QVERIFY2(desk.key(QStringLiteral("Escape")), qPrintable(desk.lastError()));
-        QVERIFY(p.waitForFinished(kWaitMs));
-        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(p.exitCode(), 1);
+        closeNoAnswerBox(desk, p);
+        if (QTest::currentTestFailed())
+            return;
 
         // A termination signal (a logout) ends a copy that shows the box too.
         QProcess &q = newProcess();
@@ -269,6 +286,39 @@ private slots:
         QVERIFY(held.isAttached());
         QSharedMemory probe(kInstanceKey);
         QVERIFY(probe.attach());
+    }
+
+    // A first copy that is stopped (or hung) keeps its listening socket: the
+    // kernel accepts a second start's connection into its queue, but nobody
+    // answers. The second start takes that for what it is: it says so on
+    // stderr and in a message box, and ends with 1 once the box is closed.
+    // The first copy, let go on, answers the next start again.
+    void stoppedFirstCopyDoesNotAnswer()
+    {
+        X11Desk desk;
+        QVERIFY2(desk.start(), qPrintable(desk.lastError()));
+        QProcess &first = newProcess();
+        QVERIFY(startFirst(first));
+        const pid_t firstPid = pid_t(first.processId());
+        QCOMPARE(::kill(firstPid, SIGSTOP), 0);
+        auto resume = qScopeGuard([firstPid] { ::kill(firstPid, SIGCONT); });
+
+        QProcess &second = newProcess();
+        second.start(velkan(), QStringList());
+        QVERIFY(second.waitForStarted(kWaitMs));
+        closeNoAnswerBox(desk, second);
+        if (QTest::currentTestFailed())
+            return;
+
+        resume.dismiss();
+        QCOMPARE(::kill(firstPid, SIGCONT), 0);
+        QProcess &third = newProcess();
+        third.start(velkan(), QStringList());
+        QVERIFY2(third.waitForFinished(kWaitMs), "a start beside a running first copy did not end");
+        QCOMPARE(third.exitCode(), 1);
+        QVERIFY2(!QString::fromLocal8Bit(third.readAllStandardError()).contains(QStringLiteral("does not answer")),
+                 "a running first copy was taken for a silent one");
+        QCOMPARE(first.state(), QProcess::Running);
     }
 
     // Another user's instance (the machine-wide key and socket name of old,
@@ -294,7 +344,7 @@ private slots:
     // segment and semaphore are gone, and the next start is a first start.
     void terminatedInstanceLeavesNothing()
     {
-        const QString socket = qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/velkan");
+        const QString socket = socketPath();
         const QDir tmp(QDir::tempPath());
         QProcess &first = newProcess();
         QVERIFY(startFirst(first));

@@ -1,6 +1,7 @@
 // The customisation tab inside the device page against the simulator: functions
 // stored through the pages on both layers, Download, and the key-table bytes
-// the keyboard received and kept; a text key pressed on the keyboard pastes.
+// the keyboard received and kept; stored values the keyboard cannot hold are
+// named in the notice; a text key pressed on the keyboard pastes.
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QJsonArray>
@@ -18,6 +19,7 @@
 #include "DevicePageFixture.h"
 #include "customKeys/DCaptureBubblePage.h"
 #include "customKeys/DCustomKeysPage.h"
+#include "customKeys/DKeyFunctionStore.h"
 #include "hooks/DFakeHookBackend.h"
 #include "keyboardButCustom.h"
 #include "keyinject/DKeyInjector.h"
@@ -178,6 +180,64 @@ private slots:
         } else {
             QCOMPARE(page->noticeText(), QStringLiteral("Download config failed, Please try again"));
         }
+    }
+
+    // A profile holding values the keyboard cannot hold (from an older
+    // program, or edited by hand): everything else is written, and the notice
+    // names each key that went without its function and says it was not
+    // written, instead of asking for another try that would fail the same
+    // way. A download that fails outright keeps the plain failure text.
+    void valuesTheKeyboardCannotHold_data()
+    {
+        QTest::addColumn<QJsonObject>("knobs");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("answers") << QJsonObject() << true;
+        QTest::newRow("late answers") << QJsonObject{{"replyDelayMs", 150}, {"ackDelayMs", 150}} << true;
+        QTest::newRow("lost acknowledgements") << QJsonObject{{"dropAcks", 2}} << true;
+        QTest::newRow("unplugged mid-download") << QJsonObject{{"disconnectAfter", 5}} << false;
+    }
+
+    void valuesTheKeyboardCannotHold()
+    {
+        QFETCH(QJsonObject, knobs);
+        QFETCH(bool, written);
+        const QString node = m_fx.sim->plug("VK87RGB");
+        auto page = m_fx.makePage(DevicePageFixture::opened());
+        QVERIFY(page);
+        page->show();
+        DCustomKeysPage *tab = page->customKeysPage();
+        const int profile = page->currentProfileIndex();
+        const QByteArray layer0 = (page->deviceFolder() + QStringLiteral("/appProfile_Default.xml")).toLocal8Bit();
+        const QByteArray layer2 = (page->deviceFolder() + QStringLiteral("/appProfile_FN.xml")).toLocal8Bit();
+        QVERIFY(DKeyFunctionStore::save({41, QStringLiteral("Esc"), profile, layer0}, 0, 1, 0, "601"));  // no such key
+        QVERIFY(DKeyFunctionStore::save({59, QStringLiteral("F2"), profile, layer0}, 0, 1, 0, "5"));     // F2 -> B
+        QVERIFY(DKeyFunctionStore::save({4, QStringLiteral("A"), profile, layer2}, 19, 1, 3, "70000")); // above 16 bits
+
+        m_fx.sim->clearLog(node);
+        QVERIFY(m_fx.sim->fault(node, knobs));
+        tab->findChild<QPushButton *>(QStringLiteral("pushButton_Download"))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!tab->isDownloading(), 90000);
+        if (!written) {
+            QCOMPARE(page->noticeText(), QStringLiteral("Download config failed, Please try again"));
+            return;
+        }
+        QCOMPARE(page->noticeText(),
+                 QStringLiteral("Not written to the keyboard: key Esc, key Fn+A. Everything else was written."));
+        const QJsonObject tables = m_fx.sim->state(node)["keyTables"].toObject();
+        auto kept = [&](const char *layer, int keyDec) {
+            const QJsonArray t = tables[QLatin1String(layer)].toArray();
+            return QByteArray::fromHex(t[DevicePageFixture::tableIndex(keyDec)].toString().toLatin1());
+        };
+        QCOMPARE(kept("0", 41), hex("00 29 00 00")); // Esc as a plain key, nothing cut
+        QCOMPARE(kept("0", 59), hex("00 05 00 00")); // the rest as stored
+        QCOMPARE(kept("2", 4), hex("00 04 00 00"));
+        if (!knobs.isEmpty())
+            return;
+        // One attempt: another would leave the same keys out.
+        int layer0Packets = 0;
+        for (const QByteArray &r : m_fx.sim->receivedWithCommand(node, 0x17))
+            layer0Packets += quint8(r[2]) == 0 && quint8(r[4]) == 0;
+        QCOMPARE(layer0Packets, 1);
     }
 };
 

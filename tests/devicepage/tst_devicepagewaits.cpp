@@ -345,6 +345,87 @@ private slots:
         QCOMPARE(openLike(), m_other.like);
     }
 
+    // A sleep time set on a second keyboard while the first one's
+    // confirmation is awaited is kept and sent once that wait ends: to the
+    // keyboard it was set for and no other, stored in that keyboard's profile
+    // when it confirms, with a notice only while that keyboard is shown.
+    // Against the simulator's knobs: the first keyboard answers late or never,
+    // the second never, either keyboard is unplugged during the wait, or the
+    // user goes back to the first one.
+    void sleepTimeSetOnAnotherKeyboardDuringTheWait_data()
+    {
+        QTest::addColumn<QJsonObject>("subjectKnobs");
+        QTest::addColumn<QJsonObject>("otherKnobs");
+        QTest::addColumn<QString>("then"); // after the second submit, still during the wait
+        QTest::addColumn<bool>("subjectStored");
+        QTest::addColumn<bool>("otherSent");
+        QTest::addColumn<bool>("otherStored");
+        QTest::addColumn<QString>("notice"); // empty: not asserted
+        const QJsonObject late{{"ackDelayMs", 1100}};
+        const QJsonObject lost{{"noAck", true}};
+        const QString set = QStringLiteral("Sleep time has been set");
+        const QString failed = QStringLiteral("Sleep time set failed");
+        QTest::newRow("first answers late") << late << QJsonObject() << "" << true << true << true << set;
+        QTest::newRow("first never answers") << lost << QJsonObject() << "" << false << true << true << set;
+        QTest::newRow("second never answers") << late << lost << "" << true << true << false << failed;
+        QTest::newRow("first unplugged") << late << QJsonObject() << "unplug first" << false << true << true << set;
+        QTest::newRow("second unplugged") << late << QJsonObject() << "unplug second" << true << false << false << "";
+        QTest::newRow("back to the first") << late << QJsonObject() << "back" << true << true << true << set;
+    }
+
+    void sleepTimeSetOnAnotherKeyboardDuringTheWait()
+    {
+        QFETCH(QJsonObject, subjectKnobs);
+        QFETCH(QJsonObject, otherKnobs);
+        QFETCH(QString, then);
+        QFETCH(bool, subjectStored);
+        QFETCH(bool, otherSent);
+        QFETCH(bool, otherStored);
+        QFETCH(QString, notice);
+        QVERIFY(setUp("VK87RGB", "VK61SRV-RGB"));
+        DDevicePage *page = m_page.get();
+        QVERIFY(m_fx.sim->fault(m_subject.node, subjectKnobs));
+        const QByteArray subjectTimes = QByteArray::fromHex("003C04EC00"); // 60 s, 1260 s
+        const QByteArray otherTimes = QByteArray::fromHex("0078025800");   // 120 s, 600 s
+        auto sleepTimes = [](const QList<QByteArray> &reports) {
+            QList<QByteArray> out;
+            for (const QByteArray &r : withCommand(reports, 0x13, 1))
+                out << r.mid(9, 5);
+            return out;
+        };
+
+        // During the first keyboard's wait: the user opens the second one and
+        // sets its sleep time, then `then` happens.
+        int sentAtOnce = -1;
+        QTimer::singleShot(150, page, [&] {
+            // The second keyboard's fault once it is open: its opening goes as usual.
+            if (!open(m_other) || !m_fx.sim->fault(m_other.node, otherKnobs))
+                return;
+            emit page->performancePage()->sigLightAndKeyboardSleepTime(120, 600, 0);
+            sentAtOnce = m_fx.sim->receivedWithCommand(m_other.node, 0x13, 1).size();
+            if (then == "unplug first") {
+                act(QStringLiteral("unplug"));
+            } else if (then == "unplug second") {
+                m_fx.sim->unplug(m_other.node);
+                page->hidDeviceConnectChanging(12, QStringLiteral("hidPath"));
+            } else if (then == "back") {
+                open(m_subject);
+            }
+        });
+        emit page->performancePage()->sigLightAndKeyboardSleepTime(60, 1260, 0);
+        settle();
+        QCOMPARE(sentAtOnce, 0); // kept, not sent beside the wait
+
+        QCOMPARE(sleepTimes(subjectReceived()), QList<QByteArray>{subjectTimes});
+        if (then != "unplug second")
+            QCOMPARE(sleepTimes(m_fx.sim->received(m_other.node)),
+                     otherSent ? QList<QByteArray>{otherTimes} : QList<QByteArray>());
+        QCOMPARE(keyboardSleepMinutes(m_subject.profile) == 21, subjectStored);
+        QCOMPARE(keyboardSleepMinutes(m_other.profile) == 10, otherStored);
+        if (!notice.isEmpty())
+            QCOMPARE(page->noticeText(), notice);
+    }
+
     // An onboard download listens to the keyboard it writes to: another
     // keyboard answering each of its macro reports (the keyboard written to
     // stays silent) does not make the download succeed.

@@ -1,6 +1,7 @@
 // Texts in the real main window under a window manager, in English, German,
 // Japanese and Arabic: every text of the places where names and values run
-// long fits its widget, or is elided with the whole text as its tool tip; a
+// long fits its widget, or is elided with the whole text as its tool tip (a
+// download's notice of what it left out wraps inside its toast); a
 // toast raised by a click stays clear of the control clicked. Input goes
 // through the X server with xdotool. Screenshots and the contrast of the
 // toasts and bubbles are written when VELKAN_SCREENSHOT_DIR is set.
@@ -14,6 +15,7 @@
 #include "DAppllication.h"
 #include "customKeys/DCaptureBubblePage.h"
 #include "customKeys/DCustomKeysPage.h"
+#include "customKeys/DKeyFunctionStore.h"
 #include "DDataManager.h"
 #include "DDeviceListItem.h"
 #include "DDevicePage.h"
@@ -151,6 +153,34 @@ private slots:
         }
         QTest::qWait(100);
         saveScreen(shotName("cards_toast"));
+
+        // The download's notice of what the keyboard cannot hold, with more
+        // keys than it names: drawn whole (it may wrap) inside the page.
+        const QByteArray profileFile = page()->xmlProfilePath();
+        for (int key : {41, 58, 59, 60, 61, 62})
+            QVERIFY(DKeyFunctionStore::save({key, QString(), page()->currentProfileIndex(), profileFile}, 0, 1, 0, "601"));
+        toast->hide(); // gone, as it is by the time a user clicks again
+        QVERIFY(m_main.clickOn(page()->customKeysPage()->findChild<QWidget *>(QStringLiteral("pushButton_Download"))));
+        QTRY_VERIFY(page()->customKeysPage()->isDownloading());
+        QTRY_VERIFY_WITH_TIMEOUT(!page()->customKeysPage()->isDownloading(), 60000);
+        const QString leftOut = page()->downloadLeftOutNotice();
+        QVERIFY2(!leftOut.isEmpty(), qPrintable(toast->text()));
+        QCOMPARE(toast->text(), leftOut);
+        QVERIFY(toast->isVisible());
+        {
+            const QFontMetrics fm(toast->font());
+            const QRect lines = fm.boundingRect(QRect(0, 0, toast->width(), 10000),
+                                                Qt::AlignCenter | Qt::TextWordWrap, leftOut);
+            if (lines.width() > toast->width() || lines.height() > toast->height())
+                problems << QStringLiteral("toast '%1' needs %2x%3 px in %4x%5 px")
+                                .arg(leftOut).arg(lines.width()).arg(lines.height()).arg(toast->width()).arg(toast->height());
+            if (!page()->rect().contains(toast->geometry()))
+                problems << QStringLiteral("toast out of the page: %1,%2 %3x%4")
+                                .arg(toast->x()).arg(toast->y()).arg(toast->width()).arg(toast->height());
+        }
+        saveScreen(shotName("download_left_out_toast"));
+        for (int key : {41, 58, 59, 60, 61, 62})
+            QVERIFY(DKeyFunctionStore::remove({key, QString(), page()->currentProfileIndex(), profileFile}));
 
         // The capture keyboard of a key combination.
         keyboardButCustom *cap = DDataManager::instance()->getKeyDecButtonMap().value(41);

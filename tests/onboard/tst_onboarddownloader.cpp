@@ -77,6 +77,8 @@ struct Rig
     {
         req.profileFolder = "/profiles/VK75HE-RGB/SN0001";
         req.keyCodes = layout132();
+        for (int code : req.keyCodes)
+            req.keyNames << (code > 0 ? QStringLiteral("K%1").arg(code) : QString());
         req.magnetic = magnetic;
         req.snapTapSupported = snapTap;
     }
@@ -91,6 +93,8 @@ struct Rig
 
 } // namespace
 
+Q_DECLARE_METATYPE(DOnboardLeftOut)
+
 class TstOnboardDownloader : public QObject
 {
     Q_OBJECT
@@ -101,6 +105,10 @@ private slots:
     void slotBounds();
     void missingAdvancedKey();
     void valuesTheKeyboardCannotHold();
+    void leftOutNamedOnlyWhenTheRestWasWritten_data();
+    void leftOutNamedOnlyWhenTheRestWasWritten();
+    void leftOutNotice_data();
+    void leftOutNotice();
     void longMacro();
     void neverAcknowledged();
     void badAcknowledgements_data();
@@ -340,6 +348,14 @@ void TstOnboardDownloader::valuesTheKeyboardCannotHold()
 
     QVERIFY(rig.start());
     QCOMPARE(rig.result(), 0);
+    // Named for the user: each key by its name (its Fn-layer place with
+    // "Fn+"), the pair that went empty and the one not sent, in that order.
+    using K = DOnboardLeftOut::Kind;
+    const QVector<DOnboardLeftOut> leftOut{{K::Key, "K4", 0, 0},         {K::Key, "K5", 0, 0},
+                                           {K::Key, "K7", 0, 0},         {K::Key, "K9", 0, 0},
+                                           {K::Key, "Fn+K8", 0, 0},      {K::SnapTapPair, {}, 1, 1},
+                                           {K::SnapTapPairsBeyond, {}, 21, 21}};
+    QCOMPARE(rig.dl.lastLeftOut(), leftOut);
 
     const QList<QByteArray> all = rig.kb.reports();
     QCOMPARE(rig.kb.reportsOf(0x17).size(), 20);  // one attempt
@@ -360,6 +376,78 @@ void TstOnboardDownloader::valuesTheKeyboardCannotHold()
     for (int i = 1; i < 20; ++i)
         pairs += QByteArray::fromHex("01") + char(i % 4) + char(10 + i) + char(40 + i);
     QCOMPARE((table[0].mid(6, 40) + table[1].mid(6, 40)).toHex(' '), pairs.toHex(' '));
+}
+
+// Only a download that wrote everything else names what it left out: one
+// that fails outright (no answer, the keyboard gone) keeps the plain failure,
+// and so does a request refused while another runs.
+void TstOnboardDownloader::leftOutNamedOnlyWhenTheRestWasWritten_data()
+{
+    QTest::addColumn<int>("ack");
+    QTest::addColumn<int>("refuseAfter");
+    QTest::addColumn<bool>("named");
+    QTest::newRow("answered") << int(FakeKeyboard::Ack::Normal) << -1 << true;
+    QTest::newRow("first macro answer lost") << int(FakeKeyboard::Ack::DropFirst) << -1 << true;
+    QTest::newRow("never answered") << int(FakeKeyboard::Ack::Never) << -1 << false;
+    QTest::newRow("unplugged") << int(FakeKeyboard::Ack::Normal) << 12 << false;
+}
+
+void TstOnboardDownloader::leftOutNamedOnlyWhenTheRestWasWritten()
+{
+    QFETCH(int, ack);
+    QFETCH(int, refuseAfter);
+    QFETCH(bool, named);
+    Rig rig(false, false);
+    rig.kb.ack = static_cast<FakeKeyboard::Ack>(ack);
+    rig.kb.refuseAfter = refuseAfter;
+    rig.profile->defaultLayer[4] = fn("0", "0", "601");
+    QVERIFY(rig.start());
+    QCOMPARE(rig.result(), 0);
+    const QVector<DOnboardLeftOut> expected{{DOnboardLeftOut::Kind::Key, "K4", 0, 0}};
+    QCOMPARE(rig.dl.lastLeftOut(), named ? expected : QVector<DOnboardLeftOut>());
+
+    if (!named)
+        return;
+    // A refused second request does not hear of the first one's keys.
+    rig.kb.ack = FakeKeyboard::Ack::Normal;
+    rig.kb.refuseAfter = -1;
+    QVERIFY(rig.start());
+    QVERIFY(!rig.dl.start(rig.req, rig.profile, rig.kb.sink()));
+    QVERIFY(rig.spy.wait(5000));
+    QCOMPARE(rig.spy.takeFirst().at(1).toInt(), 0);
+    QCOMPARE(rig.dl.lastLeftOut(), QVector<DOnboardLeftOut>());
+    QCOMPARE(rig.result(), 0);
+    QCOMPARE(rig.dl.lastLeftOut(), expected);
+}
+
+// The notice names a few of them and counts the rest, so that a long list
+// still fits a toast; a name is never read as a placeholder.
+void TstOnboardDownloader::leftOutNotice_data()
+{
+    using K = DOnboardLeftOut::Kind;
+    QTest::addColumn<QVector<DOnboardLeftOut>>("leftOut");
+    QTest::addColumn<QString>("notice");
+    const QString head = QStringLiteral("Not written to the keyboard: ");
+    const QString tail = QStringLiteral(". Everything else was written.");
+    QTest::newRow("nothing") << QVector<DOnboardLeftOut>() << QString();
+    QTest::newRow("one key") << QVector<DOnboardLeftOut>{{K::Key, "Esc", 0, 0}} << head + "key Esc" + tail;
+    QTest::newRow("three, all named")
+        << QVector<DOnboardLeftOut>{{K::Key, "Fn+A", 0, 0}, {K::SnapTapPair, {}, 3, 3}, {K::SnapTapPairsBeyond, {}, 21, 25}}
+        << head + "key Fn+A, Snap Tap pair 3, Snap Tap pairs 21 to 25" + tail;
+    QTest::newRow("one more") << QVector<DOnboardLeftOut>{{K::Key, "Q", 0, 0}, {K::Key, "W", 0, 0},
+                                                          {K::Key, "E", 0, 0}, {K::Key, "R", 0, 0}}
+                              << head + "key Q, key W, key E and 1 more" + tail;
+    QVector<DOnboardLeftOut> many;
+    for (int i = 0; i < 40; ++i)
+        many.append({K::Key, i == 0 ? QStringLiteral("%2") : QString::number(i), 0, 0});
+    QTest::newRow("forty, a name like a placeholder") << many << head + "key %2, key 1, key 2 and 37 more" + tail;
+}
+
+void TstOnboardDownloader::leftOutNotice()
+{
+    QFETCH(QVector<DOnboardLeftOut>, leftOut);
+    QFETCH(QString, notice);
+    QCOMPARE(DOnboardDownloader::leftOutNotice(leftOut), notice);
 }
 
 void TstOnboardDownloader::longMacro()

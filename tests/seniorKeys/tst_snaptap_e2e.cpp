@@ -210,7 +210,8 @@ private slots:
     // A SnapTap file edited by hand: a pair whose values the keyboard cannot
     // hold, and 21 pairs where the keyboard has room for 20. Nothing cut is
     // sent (the bad pair goes as an empty entry, the 21st not at all), the
-    // good pairs go as stored, and the user hears that the save failed.
+    // good pairs go as stored, and the user hears which pairs were not
+    // written (trying again would not write them either).
     void pairsTheKeyboardCannotHold()
     {
         char path[256] = {};
@@ -237,7 +238,9 @@ private slots:
         QVERIFY(page);
         QVERIFY(m_fx.sim->clearLog(m_node));
         page->form()->pushButton_SaveToDevice->click();
-        QTRY_COMPARE_WITH_TIMEOUT(page->notice()->text(), kSaveFailed, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!page->isSaving(), 60000);
+        QCOMPARE(page->notice()->text(),
+                 QString("Not written to the keyboard: Snap Tap pair 2, Snap Tap pair 21. Everything else was written."));
 
         // Two table reports per attempt (a loaded machine may need the second
         // attempt); every one of them as below.

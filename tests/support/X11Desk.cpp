@@ -23,12 +23,20 @@ X11Desk::~X11Desk()
 
 bool X11Desk::windowManagerRunning()
 {
-    // A window manager that follows the EWMH names itself on the root window.
-    QProcess p;
-    p.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
-    if (!p.waitForFinished(kToolTimeoutMs))
-        return false;
-    return p.readAllStandardOutput().contains("window id #");
+    // A window manager that follows the EWMH names its check window on the
+    // root window, and the check window names itself. The root's property
+    // outlives a window manager that has just ended; its window does not.
+    auto checkWindow = [](const QStringList &where) {
+        QProcess p;
+        p.start(QStringLiteral("xprop"), where + QStringList{QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+        if (!p.waitForFinished(kToolTimeoutMs) || p.exitCode() != 0)
+            return QString();
+        const QString out = QString::fromLatin1(p.readAllStandardOutput());
+        const int at = out.indexOf(QLatin1String("window id # "));
+        return at < 0 ? QString() : out.mid(at + 12).trimmed();
+    };
+    const QString id = checkWindow({QStringLiteral("-root")});
+    return !id.isEmpty() && checkWindow({QStringLiteral("-id"), id}) == id;
 }
 
 bool X11Desk::start()

@@ -2,9 +2,16 @@
 """Fails when a translation file is not finished: an unfinished, obsolete or
 vanished entry, an empty translation, or a translation whose placeholders
 (%1, %L1, %n), HTML tags or line breaks differ from its source.
-Usage: check_ts.py FILE.ts [FILE.ts ...]"""
+With --sources, fails instead when a translatable text of the sources is
+missing from a file: lupdate collects the texts into a scratch file, and every
+text (context, source and comment) must have an entry in each file given.
+Usage: check_ts.py FILE.ts [FILE.ts ...]
+       check_ts.py --sources LUPDATE SOURCE_DIR[,SOURCE_DIR...] FILE.ts [FILE.ts ...]"""
+import os
 import re
+import subprocess
 import sys
+import tempfile
 import xml.etree.ElementTree as ET
 
 PLACEHOLDER = re.compile(r"%L?\d+|%n")
@@ -44,13 +51,38 @@ def check(path):
     return problems
 
 
-def main():
+def texts(path):
+    out = set()
+    for context in ET.parse(path).getroot().iter("context"):
+        name = context.findtext("name", "")
+        for message in context.iter("message"):
+            out.add((name, message.findtext("source", ""), message.findtext("comment", "")))
+    return out
+
+
+def missing(lupdate, dirs, paths):
+    with tempfile.TemporaryDirectory() as scratch:
+        found = os.path.join(scratch, "sources.ts")
+        subprocess.run([lupdate, "-silent", "-no-obsolete", "-locations", "none", *dirs, "-ts", found],
+                       check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        wanted = texts(found)
     problems = []
-    for path in sys.argv[1:]:
-        problems += check(path)
+    for path in paths:
+        for name, source, comment in sorted(wanted - texts(path)):
+            problems.append(f"{path}: {name}: {source!r}" + (f" ({comment})" if comment else "") + ": missing")
+    return problems
+
+
+def main():
+    if sys.argv[1:2] == ["--sources"]:
+        paths = sys.argv[4:]
+        problems = missing(sys.argv[2], sys.argv[3].split(","), paths)
+    else:
+        paths = sys.argv[1:]
+        problems = [p for path in paths for p in check(path)]
     for p in problems:
         print(p)
-    print(f"{len(sys.argv) - 1} files, {len(problems)} problems")
+    print(f"{len(paths)} files, {len(problems)} problems")
     return 1 if problems else 0
 
 

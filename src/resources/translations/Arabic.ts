@@ -25,6 +25,17 @@
     </message>
 </context>
 <context>
+    <name>DAppllication</name>
+    <message>
+        <source>Another copy of the program is running but does not answer on its socket
+%1
+Close that copy (or end its process), then start the program again.</source>
+        <translation>نسخة أخرى من البرنامج قيد التشغيل لكنها لا تستجيب على المقبس الخاص بها
+%1
+أغلق تلك النسخة (أو أنهِ عمليتها)، ثم شغّل البرنامج مرة أخرى.</translation>
+    </message>
+</context>
+<context>
     <name>DCatchKeyAndMouseItem</name>
     <message>
         <source>Form</source>
@@ -1188,6 +1199,42 @@ QWidget#scrollAreaWidgetContents{ background-color: rgb(26, 27, 49); }</translat
     <message>
         <source>V1.0.0.0.1</source>
         <translation>V1.0.0.0.1</translation>
+    </message>
+</context>
+<context>
+    <name>DOnboardDownloader</name>
+    <message>
+        <source>key %1</source>
+        <translation>المفتاح %1</translation>
+    </message>
+    <message>
+        <source>Snap Tap pair %1</source>
+        <translation>زوج Snap Tap رقم %1</translation>
+    </message>
+    <message>
+        <source>Snap Tap pairs %1 to %2</source>
+        <translation>أزواج Snap Tap من %1 إلى %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the items of a list</comment>
+        <translation>، </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <comment>a list of items, then how many more there are</comment>
+        <translation>
+            <numerusform>%1 و%n عناصر أخرى</numerusform>
+            <numerusform>%1 وعنصر آخر</numerusform>
+            <numerusform>%1 وعنصران آخران</numerusform>
+            <numerusform>%1 و%n عناصر أخرى</numerusform>
+            <numerusform>%1 و%n عنصرًا آخر</numerusform>
+            <numerusform>%1 و%n عنصر آخر</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not written to the keyboard: %1. Everything else was written.</source>
+        <translation>لم يُكتب إلى لوحة المفاتيح: %1. كُتب كل ما عدا ذلك.</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,17 @@
     </message>
 </context>
 <context>
+    <name>DAppllication</name>
+    <message>
+        <source>Another copy of the program is running but does not answer on its socket
+%1
+Close that copy (or end its process), then start the program again.</source>
+        <translation>Une autre instance du programme est en cours d'exécution mais ne répond pas sur son socket
+%1
+Fermez cette instance (ou terminez son processus), puis relancez le programme.</translation>
+    </message>
+</context>
+<context>
     <name>DCatchKeyAndMouseItem</name>
     <message>
         <source>Form</source>
@@ -1188,6 +1199,38 @@ QWidget#scrollAreaWidgetContents{ background-color: rgb(26, 27, 49); }</translat
     <message>
         <source>V1.0.0.0.1</source>
         <translation>V1.0.0.0.1</translation>
+    </message>
+</context>
+<context>
+    <name>DOnboardDownloader</name>
+    <message>
+        <source>key %1</source>
+        <translation>touche %1</translation>
+    </message>
+    <message>
+        <source>Snap Tap pair %1</source>
+        <translation>paire Snap Tap %1</translation>
+    </message>
+    <message>
+        <source>Snap Tap pairs %1 to %2</source>
+        <translation>paires Snap Tap %1 à %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the items of a list</comment>
+        <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <comment>a list of items, then how many more there are</comment>
+        <translation>
+            <numerusform>%1 et %n autre</numerusform>
+            <numerusform>%1 et %n autres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not written to the keyboard: %1. Everything else was written.</source>
+        <translation>Non écrit dans le clavier : %1. Tout le reste a été écrit.</translation>
     </message>
 </context>
 <context>

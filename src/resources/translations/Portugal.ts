@@ -25,6 +25,17 @@
     </message>
 </context>
 <context>
+    <name>DAppllication</name>
+    <message>
+        <source>Another copy of the program is running but does not answer on its socket
+%1
+Close that copy (or end its process), then start the program again.</source>
+        <translation>Outra cópia do programa está em execução, mas não responde no seu socket
+%1
+Feche essa cópia (ou termine o seu processo) e inicie o programa novamente.</translation>
+    </message>
+</context>
+<context>
     <name>DCatchKeyAndMouseItem</name>
     <message>
         <source>Form</source>
@@ -1188,6 +1199,38 @@ QWidget#scrollAreaWidgetContents{ background-color: rgb(26, 27, 49); }</translat
     <message>
         <source>V1.0.0.0.1</source>
         <translation>V1.0.0.0.1</translation>
+    </message>
+</context>
+<context>
+    <name>DOnboardDownloader</name>
+    <message>
+        <source>key %1</source>
+        <translation>tecla %1</translation>
+    </message>
+    <message>
+        <source>Snap Tap pair %1</source>
+        <translation>par Snap Tap %1</translation>
+    </message>
+    <message>
+        <source>Snap Tap pairs %1 to %2</source>
+        <translation>pares Snap Tap %1 a %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the items of a list</comment>
+        <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <comment>a list of items, then how many more there are</comment>
+        <translation>
+            <numerusform>%1 e mais %n</numerusform>
+            <numerusform>%1 e mais %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not written to the keyboard: %1. Everything else was written.</source>
+        <translation>Não gravado no teclado: %1. Todo o resto foi gravado.</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,17 @@
     </message>
 </context>
 <context>
+    <name>DAppllication</name>
+    <message>
+        <source>Another copy of the program is running but does not answer on its socket
+%1
+Close that copy (or end its process), then start the program again.</source>
+        <translation>Другая копия программы запущена, но не отвечает на своём сокете
+%1
+Закройте эту копию (или завершите её процесс), затем запустите программу снова.</translation>
+    </message>
+</context>
+<context>
     <name>DCatchKeyAndMouseItem</name>
     <message>
         <source>Form</source>
@@ -1188,6 +1199,39 @@ QWidget#scrollAreaWidgetContents{ background-color: rgb(26, 27, 49); }</translat
     <message>
         <source>V1.0.0.0.1</source>
         <translation>V1.0.0.0.1</translation>
+    </message>
+</context>
+<context>
+    <name>DOnboardDownloader</name>
+    <message>
+        <source>key %1</source>
+        <translation>клавиша %1</translation>
+    </message>
+    <message>
+        <source>Snap Tap pair %1</source>
+        <translation>пара Snap Tap %1</translation>
+    </message>
+    <message>
+        <source>Snap Tap pairs %1 to %2</source>
+        <translation>пары Snap Tap с %1 по %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the items of a list</comment>
+        <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <comment>a list of items, then how many more there are</comment>
+        <translation>
+            <numerusform>%1 и ещё %n элемент</numerusform>
+            <numerusform>%1 и ещё %n элемента</numerusform>
+            <numerusform>%1 и ещё %n элементов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not written to the keyboard: %1. Everything else was written.</source>
+        <translation>Не записано в клавиатуру: %1. Всё остальное записано.</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,17 @@
     </message>
 </context>
 <context>
+    <name>DAppllication</name>
+    <message>
+        <source>Another copy of the program is running but does not answer on its socket
+%1
+Close that copy (or end its process), then start the program again.</source>
+        <translation>程式的另一個副本正在執行，但未在其通訊端上回應
+%1
+請關閉該副本（或結束其處理程序），然後重新啟動程式。</translation>
+    </message>
+</context>
+<context>
     <name>DCatchKeyAndMouseItem</name>
     <message>
         <source>Form</source>
@@ -1188,6 +1199,37 @@ QWidget#scrollAreaWidgetContents{ background-color: rgb(26, 27, 49); }</translat
     <message>
         <source>V1.0.0.0.1</source>
         <translation>V1.0.0.0.1</translation>
+    </message>
+</context>
+<context>
+    <name>DOnboardDownloader</name>
+    <message>
+        <source>key %1</source>
+        <translation>按鍵 %1</translation>
+    </message>
+    <message>
+        <source>Snap Tap pair %1</source>
+        <translation>Snap Tap 按鍵對 %1</translation>
+    </message>
+    <message>
+        <source>Snap Tap pairs %1 to %2</source>
+        <translation>Snap Tap 按鍵對 %1 至 %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the items of a list</comment>
+        <translation>、</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <comment>a list of items, then how many more there are</comment>
+        <translation>
+            <numerusform>%1 及另外 %n 項</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not written to the keyboard: %1. Everything else was written.</source>
+        <translation>未寫入鍵盤：%1。其餘內容皆已寫入。</translation>
     </message>
 </context>
 <context>

@@ -516,7 +516,7 @@ void DMainWidget::onQmrxDataSaveToDevice()
 void DMainWidget::onTheKeyboardDownloadingStatusBack_QMRX(int statusNum)
 {
     if (snapTapPage)
-        snapTapPage->showSaveToDeviceResult(statusNum);
+        snapTapPage->showSaveToDeviceResult(statusNum, devicePage ? devicePage->downloadLeftOutNotice() : QString());
 }
 
 void DMainWidget::onRemoveCurrentOpenHid()

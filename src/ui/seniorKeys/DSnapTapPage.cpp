@@ -483,13 +483,14 @@ void DSnapTapPage::onSavePauseOver()
         emit sigQmrxDataSaveToDevice();
 }
 
-void DSnapTapPage::showSaveToDeviceResult(int statusNum)
+void DSnapTapPage::showSaveToDeviceResult(int statusNum, const QString &leftOut)
 {
     saving = false;
     savePause->stop();
     loadingLabel->hide();
-    toast(statusNum == 1 ? QObject::tr("Successfully saved QMRX configuration")
-                         : QObject::tr("Failed to save QMRX configuration, please try again"));
+    toast(statusNum == 1         ? QObject::tr("Successfully saved QMRX configuration")
+          : !leftOut.isEmpty() ? leftOut
+                               : QObject::tr("Failed to save QMRX configuration, please try again"));
 }
 
 void DSnapTapPage::toast(const QString &text) { m_notice->showNotice(text, rect().center()); }

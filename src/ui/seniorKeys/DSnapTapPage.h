@@ -34,7 +34,9 @@ public:
     ~DSnapTapPage() override;
 
     // Ends a save to the keyboard: clears the busy state and shows the result.
-    void showSaveToDeviceResult(int statusNum);
+    // leftOut: the notice naming what the keyboard could not hold, when the
+    // rest was written; it replaces the failure text.
+    void showSaveToDeviceResult(int statusNum, const QString &leftOut = QString());
 
     // What tests and the main window read.
     bool isSaving() const { return saving; }

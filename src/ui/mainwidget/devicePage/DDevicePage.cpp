@@ -386,11 +386,15 @@ DDevicePage::DeviceTarget DDevicePage::currentTarget() const
     return t;
 }
 
-bool DDevicePage::sameKeyboard(const DeviceTarget &t) const
+bool DDevicePage::isPresent(const DeviceTarget &t) const
 {
     // A link taken out of the map has gone with its keyboard, even before it is deleted.
-    return t.link && t.link == m_devices->currentLink() && !m_devices->isOpening()
-        && m_devices->link(t.hidPath) == t.link.data() && t.link->getSN() == t.serial;
+    return t.link && m_devices->link(t.hidPath) == t.link.data() && t.link->getSN() == t.serial;
+}
+
+bool DDevicePage::sameKeyboard(const DeviceTarget &t) const
+{
+    return isPresent(t) && t.link == m_devices->currentLink() && !m_devices->isOpening();
 }
 
 bool DDevicePage::isCurrent(const DeviceTarget &t) const

@@ -82,6 +82,9 @@ public:
     bool stopLightDealIfRunning();
     void setHidListVisible(bool visible);
     void startOnboardDownload(int signalFrom);
+    // What the download whose result came last left out because the keyboard
+    // cannot hold it, as the notice names it; empty when it left out nothing.
+    QString downloadLeftOutNotice() const;
     void startLightDeal();
     void stopLightDeal();
 
@@ -278,6 +281,26 @@ private:
         QByteArray profilePath;
         int profileIndex = -1;
         int layer = -1;
+
+        bool operator==(const DeviceTarget &o) const
+        {
+            return link == o.link && hidPath == o.hidPath && serial == o.serial && profilePath == o.profilePath
+                && profileIndex == o.profileIndex && layer == o.layer;
+        }
+    };
+    // Sleep times (seconds) and the keyboard and profile they were set for.
+    struct SleepSubmit
+    {
+        DeviceTarget target;
+        int lightSleepTime = 0;
+        int keyboardSleepTime = 0;
+        int prohibitSleepStatus = 0;
+
+        bool operator==(const SleepSubmit &o) const
+        {
+            return target == o.target && lightSleepTime == o.lightSleepTime
+                && keyboardSleepTime == o.keyboardSleepTime && prohibitSleepStatus == o.prohibitSleepStatus;
+        }
     };
 
     DDeviceTabs::Host tabsHost();
@@ -295,11 +318,16 @@ private:
     bool readBackMagneticData(QVector<ReadbackKey> *result);
     void applyReadback(const QVector<ReadbackKey> &keys, bool store, int profile);
     DeviceTarget currentTarget() const;
-    // The target's keyboard (same link, path and serial number) is the open one.
+    // The target's keyboard (same link, path and serial number) is still plugged.
+    bool isPresent(const DeviceTarget &t) const;
+    // ... and it is the open one.
     bool sameKeyboard(const DeviceTarget &t) const;
     // ... and its profile (file, number and layer) is the one shown.
     bool isCurrent(const DeviceTarget &t) const;
     void awaitRestart(const DeviceTarget &t);
+    // Sends the times to their keyboard, waits for its confirmation and
+    // stores them in its profile; the notice only when it is still shown.
+    void sendSleepTimes(const SleepSubmit &submit);
     bool isDownloadAnswer() const;
     bool isOtherKeyboardsCalibration() const;
     DProfileStore::Defaults profileDefaults() const;
@@ -335,6 +363,8 @@ private:
     int m_chargingStep = 0;
     bool m_sleepSetAcknowledged = false;
     QPointer<DDeviceKeyboardLink> m_sleepAckLink; // the keyboard whose confirmation the sleep wait takes
+    SleepSubmit m_sleepSubmit;                    // the submit whose confirmation is awaited
+    QList<SleepSubmit> m_keptSleepSubmits;        // came during that wait; sent after it, in order
     DeviceTarget m_renameTarget;                   // the profile the rename field was filled from
     QPointer<DDeviceKeyboardLink> m_downloadLink;  // the keyboard the onboard download writes to
     QPointer<DDeviceKeyboardLink> m_calibrationLink; // the keyboard a calibration was started on

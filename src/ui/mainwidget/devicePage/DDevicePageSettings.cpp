@@ -190,41 +190,65 @@ void DDevicePage::onLightAndKeyboardSleepTime(int lightSleepTime, int keyboardSl
         showNotice(DPerformanceSettings::sleepCheckText(check));
         return;
     }
-    // The wait below runs the event loop: a second submit must not nest a
-    // second wait on the same confirmation.
+    // The times belong to the keyboard and profile shown now, whenever they are sent.
+    const SleepSubmit submit{currentTarget(), lightSleepTime, keyboardSleepTime, prohibitSleepStatus};
+    // The wait below runs the event loop: a submit that comes during it does
+    // not nest a second wait, it is sent once the wait ends. The same submit
+    // again is answered by the one waiting; a newer one for the same keyboard
+    // and profile replaces the one kept.
     if (!m_performanceSettings.beginSleepSubmit()) {
-        qDebug() << "Sleep time submit ignored: the previous one still waits for the keyboard";
+        if (submit == m_sleepSubmit) {
+            qDebug() << "Sleep time submit ignored: the same one still waits for the keyboard";
+            return;
+        }
+        for (int i = m_keptSleepSubmits.size() - 1; i >= 0; --i)
+            if (m_keptSleepSubmits.at(i).target == submit.target)
+                m_keptSleepSubmits.removeAt(i);
+        m_keptSleepSubmits.append(submit);
+        qDebug() << "Sleep time submit kept: sent once the previous one has its answer";
         return;
     }
-    // The wait lets the user open another keyboard, and the keyboard may go:
-    // the times belong to the keyboard and profile they were sent for.
-    const DeviceTarget target = currentTarget();
+    sendSleepTimes(submit);
+    while (!m_keptSleepSubmits.isEmpty())
+        sendSleepTimes(m_keptSleepSubmits.takeFirst());
+    m_sleepSubmit = SleepSubmit();
+    m_performanceSettings.endSleepSubmit();
+}
+
+void DDevicePage::sendSleepTimes(const SleepSubmit &submit)
+{
+    // A kept submit has waited: its keyboard may have gone, or come back under
+    // a new link, meanwhile. It is sent only to the keyboard it was set for.
+    const DeviceTarget &target = submit.target;
+    m_sleepSubmit = submit;
     m_sleepSetAcknowledged = false;
     m_sleepAckLink = target.link;
-    const hidReportData report = DDeviceHidCmdSend::buildSleepTime(lightSleepTime, keyboardSleepTime, prohibitSleepStatus);
-    const int rc = target.link ? sendReport(QByteArray(reinterpret_cast<const char *>(report.data()), 64),
-                                            "USB serial port [Write SleepTime-data] Failed ...")
-                               : -1;
+    const bool present = isPresent(target);
+    MainHidInterFace *hid = present ? target.link->getMainHidInterFace() : nullptr;
+    const hidReportData report = DDeviceHidCmdSend::buildSleepTime(submit.lightSleepTime, submit.keyboardSleepTime,
+                                                                  submit.prohibitSleepStatus);
+    const int rc = hid ? hid->pushCmdData(report.data()) : -1;
+    if (rc < 0)
+        qDebug() << "USB serial port [Write SleepTime-data] Failed ...";
     // A report the worker refused will never be confirmed: no point waiting.
     if (rc >= 0)
         waitFor([this] { return m_sleepSetAcknowledged; }, kSleepAckWaitMs);
     m_sleepAckLink = nullptr;
-    m_performanceSettings.endSleepSubmit();
     const bool acknowledged = rc >= 0 && m_sleepSetAcknowledged;
     if (acknowledged) {
         // The keyboard holds the times now: its own profile records them.
         CVelkanXML_SetProFileIntoSleepTimeInfo(target.profilePath.constData(),
-                                               numText(target.profileIndex).constData(), lightSleepTime,
-                                               keyboardSleepTime / 60);
+                                               numText(target.profileIndex).constData(), submit.lightSleepTime,
+                                               submit.keyboardSleepTime / 60);
     }
     if (!target.hidPath.isEmpty() && !sameKeyboard(target)) {
         // Another keyboard is shown now: neither its state nor a notice is about it.
-        qDebug() << "Sleep time" << (acknowledged ? "confirmed" : "not confirmed")
+        qDebug() << "Sleep time" << (acknowledged ? "confirmed" : present ? "not confirmed" : "not sent")
                  << "by a keyboard no longer shown:" << target.serial;
         return;
     }
     if (acknowledged) {
-        DDataManager::instance()->setProhibitSleepStatus(prohibitSleepStatus);
+        DDataManager::instance()->setProhibitSleepStatus(submit.prohibitSleepStatus);
         showNotice(QObject::tr("Sleep time has been set"));
     } else {
         showNotice(QObject::tr("Sleep time set failed"));
@@ -587,8 +611,10 @@ void DDevicePage::startOnboardDownload(int signalFrom)
     DOnboardDownloadRequest request;
     request.requester = signalFrom;
     request.profileFolder = m_strDeviceFolder;
-    for (keyboardButCustom *k : dm->getKeyButtonList())
+    for (keyboardButCustom *k : dm->getKeyButtonList()) {
         request.keyCodes.append(k->getKeyDec());
+        request.keyNames.append(k->getKeyCharacter());
+    }
     request.magnetic = dm->getHidDeviceType() == 4;
     request.snapTapSupported = dm->isSnapTapSupport();
     char senior[DDataManager::PathBufferSize] = {};
@@ -623,7 +649,11 @@ void DDevicePage::onTheKeyboardIntoDownloading_DCustomKeysPage()
 void DDevicePage::onTheKeyboardDownloadingStatusBack_CustomKeysPage(int statusNum)
 {
     customKeysPage()->stopDownloadAnimation();
-    showNotice(statusNum == 1 ? QObject::tr("Download config successful") : QObject::tr("Download config failed, Please try again"));
+    // Trying again cannot write what the keyboard cannot hold: name it instead.
+    const QString leftOut = downloadLeftOutNotice();
+    showNotice(statusNum == 1         ? QObject::tr("Download config successful")
+               : !leftOut.isEmpty() ? leftOut
+                                    : QObject::tr("Download config failed, Please try again"));
 }
 
 void DDevicePage::onRuningOnboard0x19Cmd()
@@ -653,6 +683,11 @@ void DDevicePage::onRuningOnboardDownloadStatus(int statusNun)
 {
     if (isDownloadAnswer())
         m_downloader->onOnboardStatus(statusNun);
+}
+
+QString DDevicePage::downloadLeftOutNotice() const
+{
+    return DOnboardDownloader::leftOutNotice(m_downloader->lastLeftOut());
 }
 
 bool DDevicePage::isDownloadAnswer() const

@@ -20,6 +20,18 @@ int number(const QString &text)
     return text.trimmed().toInt();
 }
 
+// The key at `index` of the request as the user knows it.
+DOnboardLeftOut keyLeftOut(const DOnboardDownloadRequest &request, int index, int pass)
+{
+    QString name = request.keyNames.value(index).simplified();
+    if (name.isEmpty())
+        name = QString::number(request.keyCodes.value(index));
+    DOnboardLeftOut item;
+    item.kind = DOnboardLeftOut::Kind::Key;
+    item.keyName = pass == 0 ? name : QStringLiteral("Fn+") + name;
+    return item;
+}
+
 } // namespace
 
 DOnboardDownloader::DOnboardDownloader(QObject *parent)
@@ -41,7 +53,12 @@ bool DOnboardDownloader::start(const DOnboardDownloadRequest &request,
         // nothing was written.
         qDebug() << "[Download refused] a download is already running";
         QMetaObject::invokeMethod(
-            this, [this, requester]() { emit sigFinished(requester, 0); }, Qt::QueuedConnection);
+            this,
+            [this, requester]() {
+                m_lastLeftOut.clear();
+                emit sigFinished(requester, 0);
+            },
+            Qt::QueuedConnection);
         return false;
     }
     if (m_thread.joinable())
@@ -144,14 +161,15 @@ void DOnboardDownloader::pause(int ms)
     m_wake.wait_for(lock, std::chrono::milliseconds(ms), [&]() { return m_cancel.load(); });
 }
 
-void DOnboardDownloader::finish(int requester, int result)
+void DOnboardDownloader::finish(int requester, int result, const QVector<DOnboardLeftOut> &leftOut)
 {
     QMetaObject::invokeMethod(
         this,
-        [this, requester, result]() {
+        [this, requester, result, leftOut]() {
             if (m_thread.joinable())
                 m_thread.join();
             m_running = false;
+            m_lastLeftOut = leftOut;
             emit sigFinished(requester, result);
         },
         Qt::QueuedConnection);
@@ -171,15 +189,17 @@ void DOnboardDownloader::run(DOnboardDownloadRequest request,
     for (int attempt = 0; attempt < kAttempts && !ok && !cancelled(); ++attempt)
         ok = runAttempt(request, *source);
     ok = ok && !cancelled();
-    // The rest was written, but the profile is not what the user stored: say so
-    // (a second attempt would leave the same values out).
-    if (ok && m_unsendable > 0) {
-        qDebug() << "[Download]" << m_unsendable << "stored values the keyboard cannot hold were not sent";
+    // The rest was written, but the profile is not what the user stored: say
+    // what is missing (a second attempt would leave the same values out).
+    QVector<DOnboardLeftOut> leftOut;
+    if (ok && !m_leftOut.isEmpty()) {
+        qDebug() << "[Download]" << m_leftOut.size() << "stored values the keyboard cannot hold were not sent";
+        leftOut = m_leftOut;
         ok = false;
     }
 
     qDebug() << (ok ? "[Download over] status -> Successful" : "[Download over] status -> Failed");
-    finish(request.requester, ok ? 1 : 0);
+    finish(request.requester, ok ? 1 : 0, leftOut);
 }
 
 bool DOnboardDownloader::runAttempt(const DOnboardDownloadRequest &request,
@@ -189,7 +209,7 @@ bool DOnboardDownloader::runAttempt(const DOnboardDownloadRequest &request,
     m_seniorSlot = -1;
     m_healthy = true;
     m_refused = false;
-    m_unsendable = 0;
+    m_leftOut.clear();
     m_macroAcked = true;
     m_onboardStatus = -1;
     m_macroAcks = 0;
@@ -223,11 +243,12 @@ bool DOnboardDownloader::runAttempt(const DOnboardDownloadRequest &request,
                 if (type == 1)
                     slot = sendMacro(fn, file, profile, source);
                 else if (type == 40)
-                    slot = sendSeniorKey(fn);
+                    slot = sendSeniorKey(fn, keyLeftOut(request, i, pass));
                 bool fits = true;
                 e = DOnboardEncoder::keyEntry(code, fn, slot, &fits);
                 if (!fits)
-                    unsendable(QStringLiteral("key %1 (function type %2, mode \"%3\", value \"%4\")")
+                    unsendable(keyLeftOut(request, i, pass),
+                               QStringLiteral("key %1 (function type %2, mode \"%3\", value \"%4\")")
                                    .arg(code)
                                    .arg(fn.type, fn.mode, fn.value.left(32)),
                                QStringLiteral("sent as a key without function"));
@@ -339,7 +360,7 @@ int DOnboardDownloader::sendMacro(const DOnboardKeyFunction &fn, const QString &
     return slot;
 }
 
-int DOnboardDownloader::sendSeniorKey(const DOnboardKeyFunction &fn)
+int DOnboardDownloader::sendSeniorKey(const DOnboardKeyFunction &fn, const DOnboardLeftOut &key)
 {
     bool ok = false;
     const int id = fn.value.trimmed().toInt(&ok);
@@ -362,7 +383,7 @@ int DOnboardDownloader::sendSeniorKey(const DOnboardKeyFunction &fn)
     bool fits = true;
     const DOnboardReport report = DOnboardEncoder::seniorKeyReport(m_seniorSlot + 1, *found, &fits);
     if (!fits) {
-        unsendable(QStringLiteral("advanced key %1").arg(id), QStringLiteral("its key sent without function"));
+        unsendable(key, QStringLiteral("advanced key %1").arg(id), QStringLiteral("its key sent without function"));
         return -1;
     }
     const int slot = ++m_seniorSlot;
@@ -370,9 +391,9 @@ int DOnboardDownloader::sendSeniorKey(const DOnboardKeyFunction &fn)
     return slot;
 }
 
-void DOnboardDownloader::unsendable(const QString &what, const QString &instead)
+void DOnboardDownloader::unsendable(const DOnboardLeftOut &item, const QString &what, const QString &instead)
 {
-    ++m_unsendable;
+    m_leftOut.append(item);
     qWarning().noquote() << "[Download]" << what << "holds a value the keyboard cannot hold;" << instead;
 }
 
@@ -392,11 +413,13 @@ void DOnboardDownloader::sendSnapTapTable(DOnboardProfileSource &source)
     for (int i = 0; i < qMin(pairs.size(), kOnboardSnapTapPairs); ++i) {
         const DOnboardSnapTapPair &p = pairs.at(i);
         if (!DOnboardEncoder::snapTapPairFits(p))
-            unsendable(QStringLiteral("SnapTap pair %1 (mode %2, keys %3 and %4)").arg(i + 1).arg(p.mode).arg(p.key1).arg(p.key2),
+            unsendable({DOnboardLeftOut::Kind::SnapTapPair, QString(), i + 1, i + 1},
+                       QStringLiteral("SnapTap pair %1 (mode %2, keys %3 and %4)").arg(i + 1).arg(p.mode).arg(p.key1).arg(p.key2),
                        QStringLiteral("sent as an empty pair"));
     }
     if (pairs.size() > kOnboardSnapTapPairs)
-        unsendable(QStringLiteral("SnapTap pairs %1 to %2").arg(kOnboardSnapTapPairs + 1).arg(pairs.size()),
+        unsendable({DOnboardLeftOut::Kind::SnapTapPairsBeyond, QString(), kOnboardSnapTapPairs + 1, pairs.size()},
+                   QStringLiteral("SnapTap pairs %1 to %2").arg(kOnboardSnapTapPairs + 1).arg(pairs.size()),
                    QStringLiteral("not sent (the keyboard holds %1)").arg(kOnboardSnapTapPairs));
     for (const QByteArray &r : DOnboardEncoder::snapTapPackets(pairs)) {
         if (!waitFlag(m_snapTapAcked, kAckWaitMs)) {
@@ -414,4 +437,31 @@ void DOnboardDownloader::sendSnapTapTable(DOnboardProfileSource &source)
         qDebug() << "[Download] last SnapTap report not acknowledged";
         m_healthy = false;
     }
+}
+
+QString DOnboardDownloader::leftOutNotice(const QVector<DOnboardLeftOut> &leftOut)
+{
+    if (leftOut.isEmpty())
+        return QString();
+    QStringList named;
+    for (int i = 0; i < leftOut.size() && i < kNamedLeftOut; ++i) {
+        const DOnboardLeftOut &item = leftOut.at(i);
+        switch (item.kind) {
+        case DOnboardLeftOut::Kind::Key:
+            named << tr("key %1").arg(item.keyName);
+            break;
+        case DOnboardLeftOut::Kind::SnapTapPair:
+            named << tr("Snap Tap pair %1").arg(item.first);
+            break;
+        case DOnboardLeftOut::Kind::SnapTapPairsBeyond:
+            named << (item.first == item.last ? tr("Snap Tap pair %1").arg(item.first)
+                                              : tr("Snap Tap pairs %1 to %2").arg(item.first).arg(item.last));
+            break;
+        }
+    }
+    QString list = named.join(tr(", ", "between the items of a list"));
+    const int more = leftOut.size() - named.size();
+    if (more > 0)
+        list = tr("%1 and %n more", "a list of items, then how many more there are", more).arg(list);
+    return tr("Not written to the keyboard: %1. Everything else was written.").arg(list);
 }

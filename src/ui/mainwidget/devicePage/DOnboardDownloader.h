@@ -29,6 +29,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <atomic>
@@ -60,6 +61,7 @@ struct DOnboardDownloadRequest
     int requester = 0;        // 0 key customisation page, 1 SnapTap page
     QString profileFolder;    // the open device's profile folder
     QVector<int> keyCodes;    // key codes of the loaded layout, key-list order
+    QStringList keyNames;     // their names, same order; a key without one is named by its code
     bool magnetic = false;
     bool snapTapSupported = false;
 };
@@ -95,6 +97,14 @@ public:
 
     int onboardStatus() const { return m_onboardStatus.load(); }
 
+    // What the download whose result was delivered last left out because the
+    // keyboard cannot hold it (GUI thread). Empty after a success and after a
+    // plain failure: only a download that wrote everything else names them.
+    QVector<DOnboardLeftOut> lastLeftOut() const { return m_lastLeftOut; }
+    // The notice naming what was left out: a few of them and how many more.
+    static QString leftOutNotice(const QVector<DOnboardLeftOut> &leftOut);
+    static constexpr int kNamedLeftOut = 3;
+
     // Fixed waits of the download, in milliseconds.
     static constexpr int kAckWaitMs = 100;
     static constexpr int kPauseMs = 400;
@@ -108,7 +118,7 @@ signals:
 private:
     void run(DOnboardDownloadRequest request, std::shared_ptr<DOnboardProfileSource> source);
     bool runAttempt(const DOnboardDownloadRequest &request, DOnboardProfileSource &source);
-    void finish(int requester, int result);
+    void finish(int requester, int result, const QVector<DOnboardLeftOut> &leftOut);
 
     int push(const QByteArray &report, const char *failText);
     bool waitFlag(std::atomic<bool> &flag, int ms);
@@ -120,12 +130,13 @@ private:
     bool waitPreviousMacroAck();
     int sendMacro(const DOnboardKeyFunction &fn, const QString &file, int profile,
                   DOnboardProfileSource &source);
-    int sendSeniorKey(const DOnboardKeyFunction &fn);
+    // key: the key that plays it, named when the advanced key is left out.
+    int sendSeniorKey(const DOnboardKeyFunction &fn, const DOnboardLeftOut &key);
     void sendKeyPacket(int layer, int packet, const QByteArray &entries);
     void sendSnapTapTable(DOnboardProfileSource &source);
-    // A stored value left out because the keyboard cannot hold it: logged, and
-    // the download then ends with 0.
-    void unsendable(const QString &what, const QString &instead);
+    // A stored value left out because the keyboard cannot hold it: logged,
+    // named to the user, and the download then ends with 0.
+    void unsendable(const DOnboardLeftOut &item, const QString &what, const QString &instead);
 
     std::thread m_thread;
     bool m_running = false;  // GUI thread: from start() until the result is delivered
@@ -150,7 +161,8 @@ private:
     int m_seniorSlot = -1;
     bool m_healthy = true;
     bool m_refused = false; // a report was not queued: the attempt ends
-    int m_unsendable = 0;   // stored values of this attempt left out
+    QVector<DOnboardLeftOut> m_leftOut;  // stored values of this attempt left out
+    QVector<DOnboardLeftOut> m_lastLeftOut; // GUI thread: of the result delivered last
     QByteArray m_lastMacroReport;
     QVector<DOnboardSeniorKey> m_seniorKeys;
 };

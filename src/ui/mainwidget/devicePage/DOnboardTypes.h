@@ -55,3 +55,22 @@ struct DOnboardSnapTapPair
     int key1 = 0;
     int key2 = 0;
 };
+
+// A stored value the keyboard cannot hold, left out of a download.
+struct DOnboardLeftOut
+{
+    enum class Kind {
+        Key,                 // the key went without its stored function
+        SnapTapPair,         // pair `first` went as an empty pair
+        SnapTapPairsBeyond,  // pairs `first` to `last` were not sent
+    };
+    Kind kind = Kind::Key;
+    QString keyName;  // Key: the key's name, "Fn+" before it on the Fn layer
+    int first = 0;    // SnapTap: pair numbers, counting from 1
+    int last = 0;
+
+    bool operator==(const DOnboardLeftOut &o) const
+    {
+        return kind == o.kind && keyName == o.keyName && first == o.first && last == o.last;
+    }
+};
