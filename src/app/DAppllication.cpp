@@ -118,6 +118,11 @@ DAppllication::DAppllication(const QString &appId, int &argc, char **argv, bool 
 
 DAppllication::~DAppllication()
 {
+    // Connections still open close with the server, and their handlers use
+    // this object: end them while it is whole, and raise nothing on the way out.
+    m_windowToRaise = nullptr;
+    delete m_localServer;
+    m_localServer = nullptr;
     delete m_mainWidget;
     delete m_loginWidget;
     delete m_linguist;

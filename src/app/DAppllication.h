@@ -8,6 +8,8 @@
 // before constructing the application.
 #include "QtSingleApplication.h"
 
+#include <QPointer>
+
 #include <functional>
 
 class DLoginWidget;
@@ -87,6 +89,7 @@ private:
     bool m_running = false;
     QLocalServer *m_localServer = nullptr;
     QString m_serverName;
-    QWidget *m_windowToRaise = nullptr;
+    // Guarded: a connection still open when the window goes ends by raising it.
+    QPointer<QWidget> m_windowToRaise;
     bool m_secondInstance = false;
 };

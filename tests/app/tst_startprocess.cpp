@@ -18,6 +18,7 @@
 #include <QSystemSemaphore>
 #include <QSystemTrayIcon>
 #include <QLocalServer>
+#include <QLocalSocket>
 #include <QScopeGuard>
 #include <QtTest>
 
@@ -369,6 +370,25 @@ private slots:
         again.start(velkan(), QStringList());
         QVERIFY(again.waitForFinished(kWaitMs));
         QCOMPARE(again.exitCode(), 0);
+    }
+
+    // A copy started again that has not spoken yet when the first one ends:
+    // closing its connection must not raise a window already gone.
+    void terminatedWithAConnectionOpen()
+    {
+        QProcess &first = newProcess();
+        QVERIFY(startFirst(first));
+        QLocalSocket silent;
+        silent.connectToServer(socketPath());
+        QVERIFY(silent.waitForConnected(kWaitMs));
+        QVERIFY(silent.waitForReadyRead(kWaitMs)); // the first copy took it up
+
+        first.terminate();
+        QVERIFY(first.waitForFinished(kWaitMs));
+        QCOMPARE(first.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(first.exitCode(), 0);
+        QVERIFY2(!QString::fromLocal8Bit(first.readAllStandardError()).contains(QStringLiteral("AddressSanitizer")),
+                 "the first copy crashed on its way out");
     }
 
     void upgradeArgumentsWriteBothKeys()
