@@ -196,8 +196,10 @@ private slots:
         QVERIFY(clickOn(music));
         QTRY_VERIFY_WITH_TIMEOUT(failureBeat >= 0, 15000);
         // The click came back before the server's answer was given up on.
-        QVERIFY(musicOnBeat >= 0);
-        QVERIFY2(failureBeat - musicOnBeat >= 2, qPrintable(QStringLiteral("%1 %2").arg(musicOnBeat).arg(failureBeat)));
+        QVERIFY2(musicOnBeat >= 0 && failureBeat - musicOnBeat >= 2,
+                 qPrintable(QStringLiteral("music found on at beat %1, the failure told at beat %2")
+                                .arg(musicOnBeat)
+                                .arg(failureBeat)));
         QTRY_COMPARE(toasts.count, 1);
         QVERIFY(m_x.saveScreen(QStringLiteral("feedback-silent-sound-server.png")));
 
