@@ -11,7 +11,14 @@
 //  - "music analysis CPU": thread CPU of one analysis (decode, window, FFT,
 //    magnitudes, bars, column cells) against a bare fftwf_execute of 4096
 //    points, both medians in this run.
+//  - "music switch-on ..., longest GUI stall": the longest time the GUI
+//    thread's event loop does not come round from switching the music mode
+//    on, with a private sound server (for 1.5 s: the capture starts, the
+//    output watch ticks) and with a socket that takes the connection and
+//    never answers (for 5 s: the time-out and the tries after it); median of
+//    the runs, against 100 ms.
 #include "BenchFigures.h"
+#include "BenchStall.h"
 #include "DDataManager.h"
 #include "DDeviceKeyboardLink.h"
 #include "KbSimFixture.h"
@@ -19,6 +26,7 @@
 #include "MusicalRhythmAbout/DSoundCardAudioCapture.h"
 #include "MusicalRhythmAbout/SpectrumAnalyserThread.h"
 #include "PulseFixture.h"
+#include "SilentSoundServer.h"
 #include "lightDeal/lightDealMain.h"
 
 #include <velkansdk/VelkanHid.h>
@@ -39,6 +47,7 @@
 #include <cstdio>
 #include <ctime>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <random>
 #include <thread>
@@ -322,6 +331,56 @@ void startToFollow(int starts, int sinkRate)
                 lit.size(), starts, followed.size());
 }
 
+// Runs `start` from the event loop, then the loop for `ms`; returns the
+// longest time (ms) in which the loop did not come round, from `start` on.
+double longestStall(const std::function<void()> &start, int ms)
+{
+    std::unique_ptr<bench::LoopStall> stall;
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, [&] {
+        stall = std::make_unique<bench::LoopStall>();
+        start();
+        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    });
+    loop.exec();
+    return stall->longestMs();
+}
+
+// The music mode switched on in a new engine (so that no run inherits the
+// last one's pause after a silent server), `runs` times plus one to warm up.
+void switchOnStall(const char *name, int runs, int ms)
+{
+    colorInfoData music{};
+    music.ledType = 100;
+    music.colorR1 = 255;
+    std::vector<double> stalls;
+    for (int i = 0; i <= runs; ++i) {
+        lightDealMain engine;
+        engine.setMusicRhythmLayout(104, 11, 30.0, 930.0);
+        const double stall = longestStall([&] { engine.setKeyboardColorInfoData(music); }, ms);
+        engine.setKeyboardColorInfoData(colorInfoData{});
+        if (i > 0)
+            stalls.push_back(stall);
+    }
+    line(name, median(stalls), 100.0, "ms");
+}
+
+void switchOnStalls(int runs)
+{
+    {
+        PulseFixture pulse;
+        if (pulse.start())
+            switchOnStall("music switch-on, longest GUI stall", runs, 1500);
+        else
+            std::printf("music switch-on: %s\n", qPrintable(pulse.lastError()));
+    }
+    SilentSoundServer silent;
+    if (silent.start())
+        switchOnStall("music switch-on with a silent sound server, longest GUI stall", std::max(1, runs / 4), 5000);
+    else
+        std::printf("music switch-on with a silent sound server: no socket\n");
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -330,6 +389,7 @@ int main(int argc, char **argv)
     DDataManager::instance();
     analysisCpu();
     const int runs = bench::runsArg(argc, argv, 20);
+    switchOnStalls(runs);
     onsetToFrame(runs);
     startToFollow(runs, 44100);
     startToFollow(runs, 48000); // the usual default output of PulseAudio and PipeWire

@@ -97,12 +97,15 @@ private slots:
     void captureDoesNotStart()
     {
         std::unique_ptr<AudioCaptureBackend> capture = makePulseLoopbackCapture();
-        int packets = 0;
+        int packets = 0, reports = 0;
         for (int attempt = 0; attempt < 2; ++attempt)
-            QCOMPARE(capture->start([&](const char *, int) { ++packets; }), -1);
+            QCOMPARE(capture->start([&](const char *, int) { ++packets; },
+                                    [&](AudioCaptureBackend::StartOutcome) { ++reports; }),
+                     -1);
         QVERIFY(!capture->hasEnded());
         capture->stop();
         QCOMPARE(packets, 0);
+        QCOMPARE(reports, 0); // a start that could not begin is told by its result alone
         // Retried every second while it fails: said once, not at every try.
         QCOMPARE(linesWith(QStringLiteral("[audio] capture could not start")).size(), 1);
         // The watch sees no output, so it never restarts anything.

@@ -1,6 +1,7 @@
 // Every action answers the user, in the real main window on an X server:
 // "Keyboard properties" without a desktop settings tool, the music mode
-// without a sound server (said once, not at every retry), and imports whose
+// without a sound server (said once, not at every retry) or with one that
+// never answers (the window goes on answering), and imports whose
 // name is taken (numbered, so that lists and the key's macro picker tell the
 // two apart). Clicks go through the X server with xdotool. Screenshots are
 // written when VELKAN_SCREENSHOT_DIR is set.
@@ -16,6 +17,7 @@
 #include "DProfileMenuToolWidget.h"
 #include "MainWindowX11.h"
 #include "MusicalRhythmAbout/DSoundCardAudioCapture.h"
+#include "HungSoundServer.h"
 #include "customKeys/DCustomKeysPage.h"
 #include "customKeys/DKeyFunctionPage.h"
 #include "keyboardButCustom.h"
@@ -151,6 +153,75 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(tries.count() >= 2, 10000);
         QCOMPARE(toasts.count, 1);
         QVERIFY(!page()->lightDeal()->audioCapture()->isCaptureRunning());
+    }
+
+    // Music mode with a sound server that takes the connection and never
+    // answers: the GUI thread's event loop goes on while the server owes its
+    // answer, at the click and between the tries that follow; the failure is
+    // told once, and a click switches music off.
+    void musicWithASilentSoundServerKeepsTheWindowAnswering_data() { HungSoundServer::addRows(); }
+
+    void musicWithASilentSoundServerKeepsTheWindowAnswering()
+    {
+        QFETCH(bool, stoppedPulseaudio);
+        const QByteArray server = qgetenv("PULSE_SERVER");
+        auto restore = qScopeGuard([server] { qputenv("PULSE_SERVER", server); });
+        HungSoundServer hung;
+        QVERIFY2(hung.start(stoppedPulseaudio), qPrintable(hung.lastError()));
+        QVERIFY(openWindow(QStringLiteral("VK87RGB")));
+        lightDealMain *engine = page()->lightDeal();
+        ToastCounter toasts(pageNotice(), QObject::tr("No sound server was found: the music keys stay dark"));
+
+        // Beats of a timer on the GUI thread; the beat that first finds music
+        // on, and the beat count when the failure is told and at each try.
+        int beats = 0, musicOnBeat = -1, failureBeat = -1;
+        QList<int> tryBeats;
+        QTimer heart;
+        connect(&heart, &QTimer::timeout, [&] {
+            ++beats;
+            if (musicOnBeat < 0 && engine->isMusicRunning())
+                musicOnBeat = beats;
+        });
+        heart.start(20);
+        connect(engine, &lightDealMain::sigSomeMessageTip_LightDeal, &heart, [&] {
+            if (failureBeat < 0)
+                failureBeat = beats;
+        });
+        connect(engine->outputWatchTimer(), &QTimer::timeout, &heart, [&] { tryBeats << beats; });
+
+        QVERIFY(clickOn(page()->form()->toolButton_LightConfig));
+        QTRY_VERIFY(page()->lightsConfigPage()->isVisible());
+        QAbstractButton *music = page()->lightsConfigPage()->findChild<QAbstractButton *>("toolButton_MusicalRhythm");
+        QVERIFY(music);
+        QVERIFY(clickOn(music));
+        QTRY_VERIFY_WITH_TIMEOUT(failureBeat >= 0, 15000);
+        // The click came back before the server's answer was given up on.
+        QVERIFY2(musicOnBeat >= 0 && failureBeat - musicOnBeat >= 2,
+                 qPrintable(QStringLiteral("music found on at beat %1, the failure told at beat %2")
+                                .arg(musicOnBeat)
+                                .arg(failureBeat)));
+        QTRY_COMPARE(toasts.count, 1);
+        QVERIFY(m_x.saveScreen(QStringLiteral("feedback-silent-sound-server.png")));
+
+        // Music stays on: the window answers between every two tries.
+        const int from = tryBeats.size();
+        QTRY_VERIFY_WITH_TIMEOUT(tryBeats.size() >= from + 4, 30000);
+        QStringList at;
+        for (int b : tryBeats)
+            at << QString::number(b);
+        const QByteArray said = "tries at beats " + at.join(QLatin1Char(' ')).toLatin1();
+        for (int i = from + 1; i < tryBeats.size(); ++i)
+            QVERIFY2(tryBeats.at(i) - tryBeats.at(i - 1) >= 2, said.constData());
+        QCOMPARE(toasts.count, 1);
+        QVERIFY(!engine->audioCapture()->isCaptureRunning());
+
+        // A click switches music off, and nothing stays on the line.
+        QAbstractButton *plain = page()->lightsConfigPage()->findChild<QAbstractButton *>("toolButton_Static");
+        QVERIFY(clickOn(plain));
+        QTRY_VERIFY(!engine->isMusicRunning());
+        QVERIFY(!engine->audioCapture()->isCaptureRunning());
+        if (!stoppedPulseaudio)
+            QTRY_COMPARE(hung.silent.openConnections(), 0);
     }
 
     // The current profile exported and imported twice: the keyboard's

@@ -14,25 +14,37 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 
 namespace {
 
+using StartOutcome = AudioCaptureBackend::StartOutcome;
+
+// Starts as the real capture does: the outcome comes later, from the
+// capture's side; at once with `outcome` set, else when the test tells it.
 struct FakeCapture : AudioCaptureBackend
 {
     int starts = 0, stops = 0, startResult = 0;
     bool ended = false;
+    std::optional<StartOutcome> outcome = StartOutcome::Running;
     PacketSink sink;
-    int start(PacketSink s) override
+    StartReport report;
+    int start(PacketSink s, StartReport r) override
     {
         ++starts;
-        if (startResult == 0)
-            sink = std::move(s);
-        return startResult;
+        if (startResult != 0)
+            return startResult;
+        sink = std::move(s);
+        report = std::move(r);
+        if (outcome)
+            report(*outcome);
+        return 0;
     }
     void stop() override
     {
         ++stops;
         sink = nullptr;
+        report = nullptr;
     }
     bool hasEnded() const override { return ended; }
     int sampleRate() const override { return 44100; }
@@ -92,6 +104,15 @@ private slots:
     }
 
     void cleanup() { m_engine.reset(); }
+
+    // One tick of the output watch as the event loop runs it: what the
+    // capture reported is delivered before and after.
+    void watchTick()
+    {
+        QCoreApplication::sendPostedEvents();
+        m_engine->onAudioOutputDevListChanging();
+        QCoreApplication::sendPostedEvents();
+    }
 
     void pointsFallIntoBars()
     {
@@ -250,22 +271,22 @@ private slots:
     void watchRestartsOnAnotherOutputAndAfterAnOutage()
     {
         m_engine->setKeyboardColorInfoData(music());
-        m_engine->onAudioOutputDevListChanging(); // records the name only
+        watchTick(); // records the name only
         QCOMPARE(m_capture->starts, 1);
-        m_engine->onAudioOutputDevListChanging();
+        watchTick();
         QCOMPARE(m_capture->starts, 1);
         m_watch->name = QStringLiteral("headphones");
-        m_engine->onAudioOutputDevListChanging();
+        watchTick();
         QCOMPARE(m_capture->starts, 2);
         QCOMPARE(m_capture->stops, 1);
         // No output at all: nothing changes.
         m_watch->name.clear();
-        m_engine->onAudioOutputDevListChanging();
+        watchTick();
         QCOMPARE(m_capture->starts, 2);
         // The server went away: the capture is started again.
         m_watch->name = QStringLiteral("headphones");
         m_capture->ended = true;
-        m_engine->onAudioOutputDevListChanging();
+        watchTick();
         QCOMPARE(m_capture->starts, 3);
         m_capture->ended = false;
         // A start that fails is retried at every watch tick, and holds nothing.
@@ -274,17 +295,65 @@ private slots:
         m_engine->setKeyboardColorInfoData(music());
         QVERIFY(!m_engine->audioCapture()->isCaptureRunning());
         const int before = m_capture->starts;
-        m_engine->onAudioOutputDevListChanging();
-        m_engine->onAudioOutputDevListChanging();
+        watchTick();
+        watchTick();
         QCOMPARE(m_capture->starts, before + 2);
         m_capture->startResult = 0;
-        m_engine->onAudioOutputDevListChanging();
+        watchTick();
         QVERIFY(m_engine->audioCapture()->isCaptureRunning());
         // Music off stops the watch's retries too.
         m_engine->setKeyboardColorInfoData(colorInfoData{});
         const int after = m_capture->starts;
-        m_engine->onAudioOutputDevListChanging();
+        watchTick();
         QCOMPARE(m_capture->starts, after);
+    }
+
+    // The capture's outcome comes back later: while a start is under way
+    // nothing starts again; a failure is told once and retried by the watch;
+    // an outcome that comes after music was switched off changes nothing.
+    void startOutcomeComesLater()
+    {
+        m_capture->outcome.reset();
+        QSignalSpy tips(m_engine.get(), &lightDealMain::sigSomeMessageTip_LightDeal);
+        m_engine->setKeyboardColorInfoData(music());
+        QVERIFY(m_engine->audioCapture()->isCaptureStarting());
+        m_engine->setKeyboardColorInfoData(music()); // applied again: no second start
+        watchTick();
+        QCOMPARE(m_capture->starts, 1);
+        QVERIFY(!m_engine->audioCapture()->isCaptureRunning());
+
+        // The server did not answer: said once, the thread let go, retried.
+        m_capture->report(StartOutcome::TimedOut);
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(!m_engine->audioCapture()->isCaptureStarting());
+        QCOMPARE(tips.count(), 1);
+        QCOMPARE(m_capture->stops, 1);
+        watchTick();
+        QCOMPARE(m_capture->starts, 2);
+        m_capture->report(StartOutcome::Failed);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(tips.count(), 1);
+
+        // Music off while a start is under way: its late outcome is nobody's,
+        // also once music is on again with another start under way.
+        watchTick();
+        QCOMPARE(m_capture->starts, 3);
+        const AudioCaptureBackend::StartReport late = m_capture->report;
+        m_engine->setKeyboardColorInfoData(colorInfoData{});
+        late(StartOutcome::Running);
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(!m_engine->audioCapture()->isCaptureRunning());
+        QVERIFY(!m_engine->audioCapture()->isCaptureStarting());
+        m_engine->setKeyboardColorInfoData(music());
+        QCOMPARE(m_capture->starts, 4);
+        late(StartOutcome::Failed);
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(m_engine->audioCapture()->isCaptureStarting());
+        QCOMPARE(tips.count(), 1);
+        m_capture->report(StartOutcome::Running);
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(m_engine->audioCapture()->isCaptureRunning());
+        QCOMPARE(tips.count(), 1);
     }
 };
 

@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+#include <signal.h>
+
 PulseFixture::PulseFixture() = default;
 
 PulseFixture::~PulseFixture()
@@ -84,6 +86,16 @@ void PulseFixture::stop()
     m_server->kill();
     m_server->waitForFinished(5000);
     m_server.reset();
+}
+
+bool PulseFixture::freeze()
+{
+    return m_server && m_server->processId() > 0 && ::kill(pid_t(m_server->processId()), SIGSTOP) == 0;
+}
+
+bool PulseFixture::thaw()
+{
+    return m_server && m_server->processId() > 0 && ::kill(pid_t(m_server->processId()), SIGCONT) == 0;
 }
 
 bool PulseFixture::addDefaultSink(const QString &sink, int rate, int channels, const QString &format)

@@ -2,7 +2,8 @@
 // PulseFixture: a private PulseAudio server for one test, on a socket in the
 // test's own folder, with one null sink as the default output. Sets
 // PULSE_SERVER for this process (and the programs it starts). Plays tones
-// into the sink with paplay. Works as root. Ends its server by pid.
+// into the sink with paplay. Works as root. Ends its server by pid, and
+// stops and continues it by pid.
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -22,6 +23,10 @@ public:
                const QString &sink = QStringLiteral("vsink"));
     void stop();    // ends the server (as a crash would: SIGKILL)
     bool restart(); // the same server again, same socket and sink
+    // Stops the server as SIGSTOP does: its socket still takes connections,
+    // and nothing answers until thaw().
+    bool freeze();
+    bool thaw();
     QString lastError() const { return m_error; }
     QString serverAddress() const;
 

@@ -18,9 +18,10 @@ const PulseApi *pulseApi()
                && BIND(context_new)
                && BIND(context_rttime_new)
                && BIND(context_set_state_callback)
+               && BIND(context_set_subscribe_callback)
+               && BIND(context_subscribe)
                && BIND(context_unref)
-               && BIND(operation_cancel)
-               && BIND(operation_get_state)
+               && BIND(mainloop_api_once)
                && BIND(operation_unref)
                && BIND(rtclock_now)
                && BIND(stream_connect_record)
@@ -35,13 +36,9 @@ const PulseApi *pulseApi()
                && BIND(stream_unref)
                && BIND(threaded_mainloop_free)
                && BIND(threaded_mainloop_get_api)
-               && BIND(threaded_mainloop_lock)
                && BIND(threaded_mainloop_new)
-               && BIND(threaded_mainloop_signal)
                && BIND(threaded_mainloop_start)
-               && BIND(threaded_mainloop_stop)
-               && BIND(threaded_mainloop_unlock)
-               && BIND(threaded_mainloop_wait);
+               && BIND(threaded_mainloop_stop);
 #undef BIND
     });
     return ok ? &api : nullptr;

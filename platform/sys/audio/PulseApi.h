@@ -16,9 +16,10 @@ struct PulseApi
     decltype(&::pa_context_new) context_new = nullptr;
     decltype(&::pa_context_rttime_new) context_rttime_new = nullptr;
     decltype(&::pa_context_set_state_callback) context_set_state_callback = nullptr;
+    decltype(&::pa_context_set_subscribe_callback) context_set_subscribe_callback = nullptr;
+    decltype(&::pa_context_subscribe) context_subscribe = nullptr;
     decltype(&::pa_context_unref) context_unref = nullptr;
-    decltype(&::pa_operation_cancel) operation_cancel = nullptr;
-    decltype(&::pa_operation_get_state) operation_get_state = nullptr;
+    decltype(&::pa_mainloop_api_once) mainloop_api_once = nullptr;
     decltype(&::pa_operation_unref) operation_unref = nullptr;
     decltype(&::pa_rtclock_now) rtclock_now = nullptr;
     decltype(&::pa_stream_connect_record) stream_connect_record = nullptr;
@@ -33,13 +34,9 @@ struct PulseApi
     decltype(&::pa_stream_unref) stream_unref = nullptr;
     decltype(&::pa_threaded_mainloop_free) threaded_mainloop_free = nullptr;
     decltype(&::pa_threaded_mainloop_get_api) threaded_mainloop_get_api = nullptr;
-    decltype(&::pa_threaded_mainloop_lock) threaded_mainloop_lock = nullptr;
     decltype(&::pa_threaded_mainloop_new) threaded_mainloop_new = nullptr;
-    decltype(&::pa_threaded_mainloop_signal) threaded_mainloop_signal = nullptr;
     decltype(&::pa_threaded_mainloop_start) threaded_mainloop_start = nullptr;
     decltype(&::pa_threaded_mainloop_stop) threaded_mainloop_stop = nullptr;
-    decltype(&::pa_threaded_mainloop_unlock) threaded_mainloop_unlock = nullptr;
-    decltype(&::pa_threaded_mainloop_wait) threaded_mainloop_wait = nullptr;
 };
 
 // "libpulse.so.0"; tests may rename it before the first pulseApi().

@@ -1,6 +1,6 @@
 #include "DSoundCardAudioCapture.h"
 
-#include "audio/AudioCaptureBackend.h"
+#include <QPointer>
 
 DSoundCardAudioCapture::DSoundCardAudioCapture(std::unique_ptr<AudioCaptureBackend> backend, QObject *parent)
     : QObject(parent)
@@ -16,17 +16,45 @@ DSoundCardAudioCapture::~DSoundCardAudioCapture()
 
 int DSoundCardAudioCapture::startCapture()
 {
-    const int rc = m_backend->start([this](const char *data, int size) {
-        if (size > 0)
-            emit sigSendCaptureAudioData(QByteArray(data, size));
-    });
-    m_running = rc == 0;
+    const quint64 attempt = ++m_attempt;
+    const QPointer<DSoundCardAudioCapture> self(this);
+    const int rc = m_backend->start(
+        [this](const char *data, int size) {
+            if (size > 0)
+                emit sigSendCaptureAudioData(QByteArray(data, size));
+        },
+        [self, attempt](AudioCaptureBackend::StartOutcome outcome) {
+            // On the capture thread: the outcome goes to this object's thread.
+            QMetaObject::invokeMethod(
+                self.data(),
+                [self, attempt, outcome] {
+                    if (self)
+                        self->onStartOutcome(attempt, outcome);
+                },
+                Qt::QueuedConnection);
+        });
+    m_state = rc == 0 ? State::Starting : State::Idle;
     return rc;
+}
+
+void DSoundCardAudioCapture::onStartOutcome(quint64 attempt, AudioCaptureBackend::StartOutcome outcome)
+{
+    // An outcome of a start since stopped, or replaced, is nobody's.
+    if (attempt != m_attempt || m_state != State::Starting)
+        return;
+    if (outcome == AudioCaptureBackend::StartOutcome::Running) {
+        m_state = State::Running;
+        emit sigCaptureStarted();
+        return;
+    }
+    m_state = State::Idle;
+    m_backend->stop(); // its thread has nothing left to do
+    emit sigCaptureFailed();
 }
 
 void DSoundCardAudioCapture::stopCapture()
 {
-    m_running = false;
+    m_state = State::Idle;
     m_backend->stop();
 }
 

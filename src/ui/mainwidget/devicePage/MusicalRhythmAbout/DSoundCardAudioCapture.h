@@ -1,12 +1,13 @@
 #pragma once
 // Captures what the computer plays for the music mode and hands every packet
-// (a copy, queued to the receiver's thread) to the lighting engine.
+// (a copy, queued to the receiver's thread) to the lighting engine. Starting
+// never waits on the sound server: the outcome comes back as a signal.
+#include "audio/AudioCaptureBackend.h"
+
 #include <QByteArray>
 #include <QObject>
 
 #include <memory>
-
-class AudioCaptureBackend;
 
 class DSoundCardAudioCapture : public QObject
 {
@@ -18,16 +19,27 @@ public:
                                     QObject *parent = nullptr);
     ~DSoundCardAudioCapture() override;
 
-    int startCapture(); // 0 running, -1 failed
+    // 0: the start is under way, and sigCaptureStarted or sigCaptureFailed
+    // follows; -1: it could not begin.
+    int startCapture();
+    // Ends the capture, or the start under way (whose outcome is then never told).
     void stopCapture();
-    bool isCaptureRunning() const { return m_running; }
+    bool isCaptureRunning() const { return m_state == State::Running; }
+    bool isCaptureStarting() const { return m_state == State::Starting; }
     // The capture stopped on its own (server gone) while marked running.
     bool hasEnded() const;
 
 signals:
     void sigSendCaptureAudioData(QByteArray data);
+    void sigCaptureStarted();
+    void sigCaptureFailed();
 
 private:
+    enum class State { Idle, Starting, Running };
+
+    void onStartOutcome(quint64 attempt, AudioCaptureBackend::StartOutcome outcome);
+
     std::unique_ptr<AudioCaptureBackend> m_backend;
-    bool m_running = false;
+    State m_state = State::Idle;
+    quint64 m_attempt = 0;
 };

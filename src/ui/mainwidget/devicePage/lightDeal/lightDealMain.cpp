@@ -111,8 +111,7 @@ lightDealMain::lightDealMain(QObject *parent)
     m_analysisFormat.setByteOrder(AudioFormat::LittleEndian);
     m_analysisFormat.setSampleType(AudioFormat::SignedInt);
 
-    m_capture = new DSoundCardAudioCapture(nullptr, this);
-    connect(m_capture, &DSoundCardAudioCapture::sigSendCaptureAudioData, this, &lightDealMain::onSendCaptureAudioData);
+    setAudioCapture(nullptr);
     qRegisterMetaType<FrequencySpectrum>("FrequencySpectrum");
     qRegisterMetaType<WindowFunction>("WindowFunction");
     if (!connect(&m_analyser, &SpectrumAnalyser::spectrumChanged, this, &lightDealMain::onSpectrumChanged))

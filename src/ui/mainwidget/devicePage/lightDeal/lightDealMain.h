@@ -162,6 +162,8 @@ private slots:
     void onDviceUpdateAllKeyColorUI();
     void onDviceUpdateAllSideLightColorUI();
     void onDviceUpdateAllKeyColorSendKeyboardHid();
+    void onAudioCaptureStarted();
+    void onAudioCaptureFailed();
 
 private:
     bool stepsUnneeded() const;
@@ -180,6 +182,7 @@ private:
     void initMusicColors();
     void setMusicColumnLevel(int level, int firstColumn, int columnCount);
     void updateMusicColumns();
+    void setAudioCapture(std::unique_ptr<AudioCaptureBackend> backend);
     void startAudioCapture();
     void darkenMusicKeys();
     void sendKeyboardColorUsb();

@@ -151,13 +151,21 @@ void lightDealMain::darkenMusicKeys()
 
 void lightDealMain::startAudioCapture()
 {
-    if (m_capture->startCapture() == 0) {
-        if (m_audioOutage)
-            qDebug() << "[music] sound capture running again";
-        m_audioOutage = false;
-        m_noSoundServerTold = false;
-        return;
-    }
+    // The outcome comes back later: the sound server is never waited for here.
+    if (m_capture->startCapture() != 0)
+        onAudioCaptureFailed();
+}
+
+void lightDealMain::onAudioCaptureStarted()
+{
+    if (m_audioOutage)
+        qDebug() << "[music] sound capture running again";
+    m_audioOutage = false;
+    m_noSoundServerTold = false;
+}
+
+void lightDealMain::onAudioCaptureFailed()
+{
     if (!m_audioOutage) {
         // The watch tries again every second; one line per outage.
         qDebug() << "[music] sound capture could not start; the music keys stay dark until it can";
@@ -173,8 +181,9 @@ void lightDealMain::setMusicRhythmStatus(bool on)
 {
     const bool wasOn = m_musicRunning;
     m_musicRunning = on;
+    const bool capturing = m_capture->isCaptureRunning() || m_capture->isCaptureStarting();
     if (on) {
-        if (m_capture->isCaptureRunning())
+        if (capturing)
             return;
         m_outputDeviceName.clear();
         // Applying the mode again (a brightness change, say) is no new start
@@ -193,7 +202,9 @@ void lightDealMain::setMusicRhythmStatus(bool on)
     }
     m_outputWatchTimer->stop();
     m_audioAccumulator.clear();
-    if (!m_capture->isCaptureRunning())
+    if (m_outputWatch)
+        m_outputWatch->stop();
+    if (!capturing)
         return;
     m_capture->stopCapture();
     m_analyser.cancelCalculation();
@@ -205,11 +216,18 @@ void lightDealMain::setAudioBackends(std::unique_ptr<AudioCaptureBackend> captur
 {
     if (m_musicRunning)
         return;
-    delete m_capture;
-    m_capture = new DSoundCardAudioCapture(std::move(capture), this);
-    connect(m_capture, &DSoundCardAudioCapture::sigSendCaptureAudioData, this, &lightDealMain::onSendCaptureAudioData);
+    setAudioCapture(std::move(capture));
     if (watch)
         m_outputWatch = std::move(watch);
+}
+
+void lightDealMain::setAudioCapture(std::unique_ptr<AudioCaptureBackend> backend)
+{
+    delete m_capture;
+    m_capture = new DSoundCardAudioCapture(std::move(backend), this);
+    connect(m_capture, &DSoundCardAudioCapture::sigSendCaptureAudioData, this, &lightDealMain::onSendCaptureAudioData);
+    connect(m_capture, &DSoundCardAudioCapture::sigCaptureStarted, this, &lightDealMain::onAudioCaptureStarted);
+    connect(m_capture, &DSoundCardAudioCapture::sigCaptureFailed, this, &lightDealMain::onAudioCaptureFailed);
 }
 
 void lightDealMain::resetAudioCallCounter()
@@ -259,7 +277,8 @@ void lightDealMain::onSpectrumChanged(FrequencySpectrum spectrum)
 
 void lightDealMain::onAudioOutputDevListChanging()
 {
-    if (!m_musicRunning)
+    // A start under way is left to finish: its outcome comes back on its own.
+    if (!m_musicRunning || m_capture->isCaptureStarting())
         return;
     // A capture whose server went away, or that never started, is tried again.
     if (!m_capture->isCaptureRunning() || m_capture->hasEnded()) {
