@@ -186,6 +186,8 @@ private slots:
         QVERIFY(opened.count() > 0 || opened.wait(60000));
         const qint64 openingMs = whole.elapsed();
         const qint64 longestStep = ticks.longest;
+        qInfo("opening %lld ms, longest step %lld ms, files written %llu", openingMs, longestStep,
+              filesWritten() - writesBefore);
         qApp->removeEventFilter(&probe);
         QTRY_VERIFY_WITH_TIMEOUT(!p->isDeviceOpening() && !p->isHotPlugBusy(), 30000);
         QTest::qWait(300);
