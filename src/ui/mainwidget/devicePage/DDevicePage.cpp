@@ -373,9 +373,10 @@ void DDevicePage::wakeWait()
 DDevicePage::DeviceTarget DDevicePage::currentTarget() const
 {
     DeviceTarget t;
-    // While a keyboard is being opened, nothing is settled enough to act on.
+    // While a keyboard is being opened (or a card was pressed for one),
+    // nothing is settled enough to act on.
     DDeviceKeyboardLink *link = m_devices->currentLink();
-    if (m_devices->isOpening() || !link)
+    if (isDeviceOpening() || !link)
         return t;
     t.link = link;
     t.hidPath = QString::fromLatin1(link->getHidStructInfo().hidPath);
@@ -389,7 +390,7 @@ DDevicePage::DeviceTarget DDevicePage::currentTarget() const
 bool DDevicePage::sameKeyboard(const DeviceTarget &t) const
 {
     // A link taken out of the map has gone with its keyboard, even before it is deleted.
-    return t.link && t.link == m_devices->currentLink() && !m_devices->isOpening()
+    return t.link && t.link == m_devices->currentLink() && !isDeviceOpening()
         && m_devices->link(t.hidPath) == t.link.data() && t.link->getSN() == t.serial;
 }
 
