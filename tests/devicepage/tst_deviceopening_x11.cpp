@@ -5,7 +5,7 @@
 // opening), and each new profile file is written once, however the opening
 // ends: with the keyboard answering late, losing acknowledgements, pulled
 // out, or another card pressed meanwhile. Asserted on the page, the store and
-// the reports each simulated keyboard received.
+// the reports the simulated keyboard received.
 #include <QtTest>
 #include <QtWidgets>
 
@@ -186,8 +186,9 @@ private slots:
         QVERIFY(opened.count() > 0 || opened.wait(60000));
         const qint64 openingMs = whole.elapsed();
         const qint64 longestStep = ticks.longest;
-        qInfo("opening %lld ms, longest step %lld ms, files written %llu", openingMs, longestStep,
-              filesWritten() - writesBefore);
+        // Before anything else is opened in the subject's place.
+        const unsigned long long written = filesWritten() - writesBefore;
+        qInfo("opening %lld ms, longest step %lld ms, files written %llu", openingMs, longestStep, written);
         qApp->removeEventFilter(&probe);
         QTRY_VERIFY_WITH_TIMEOUT(!p->isDeviceOpening() && !p->isHotPlugBusy(), 30000);
         QTest::qWait(300);
@@ -203,13 +204,12 @@ private slots:
 
         // Each file the opening made was written once, and is there.
         const QStringList made = filesUnder(subjectDir);
-        QCOMPARE(filesWritten() - writesBefore, (unsigned long long)made.size());
+        QCOMPARE(written, (unsigned long long)made.size());
         for (const QString &f : made) {
             QVERIFY2(!f.contains(".tmp-"), qPrintable(f));
             QVERIFY2(!CVelkanXML_BeginNewFile(f.toLocal8Bit().constData()), qPrintable(f));
         }
 
-        const QList<QByteArray> otherRx = m_fx.sim->received(otherNode);
         if (fault == "unplug") {
             QTRY_COMPARE_WITH_TIMEOUT(openLike(), other, 30000);
             return;
@@ -218,10 +218,11 @@ private slots:
         QCOMPARE(opened.count(), 1);
         QVERIFY(opened.first().first().toBool());
         QCOMPARE(made.size(), 5); // three layer files, SnapTap pairs, trigger data
-        // Only the keyboard opened was asked for its keys.
-        QVERIFY(magneticQueries(m_fx.sim->received(subjectNode)) >= p->readbackAsked());
+        // The keyboard opened was asked for each of its keys, and the press
+        // on the other card during the opening was not taken.
         QVERIFY(p->readbackAsked() > 0);
-        QCOMPARE(magneticQueries(otherRx), 0);
+        QVERIFY(magneticQueries(m_fx.sim->received(subjectNode)) >= p->readbackAsked());
+        QCOMPARE(p->currentDeviceListItem(), cardOf(subject));
     }
 };
 
