@@ -3,7 +3,8 @@
 // present devices (records, dongle statuses, one link each), which keyboard
 // is the current one, and hot-plug (arrival, departure, a dongle's keyboard
 // coming into or out of reach). Opening a keyboard is the page's; the list
-// asks the page through its Host when a keyboard is to be opened or left.
+// asks the page through its Host when a keyboard is to be opened or left. A
+// press on a card is taken up from the event loop once the press has returned.
 //
 // Linking and hot-plug wait with the event loop running: the maps are walked
 // as copies, dongle statuses arriving while links are made are replayed when
