@@ -155,6 +155,79 @@ private slots:
                  QStringList{sn});
     }
 
+    // A keyboard's first opening builds each of its new profile files in
+    // memory and writes it once (two fsyncs: the file, then its folder), the
+    // keyboard's reported light configuration and the read-back included; an
+    // opening again writes only the read-back's trigger data.
+    void firstOpeningWritesEachNewFileOnce_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<int>("writesAgain");
+        QTest::newRow("magnetic with SnapTap")
+            << "VK75HE-RGB"
+            << QStringList{"MagneticAxisTriggerData.xml", "SnapTapConfig.xml", "appProfile_Default.xml",
+                           "appProfile_FN.xml", "appProfile_Magnetic.xml"}
+            << 1;
+        QTest::newRow("RGB") << "VK87RGB" << QStringList{"appProfile_Default.xml", "appProfile_FN.xml"} << 0;
+    }
+
+    void firstOpeningWritesEachNewFileOnce()
+    {
+        QFETCH(QString, model);
+        QFETCH(QStringList, files);
+        QFETCH(int, writesAgain);
+        QVERIFY(!m_fx.sim->plug("VK61SRV-RGB").isEmpty());
+        QVERIFY(!m_fx.sim->plug(model).isEmpty());
+        auto page = m_fx.makePage(DevicePageFixture::opened());
+        QVERIFY(page);
+        const QString first = DevicePageFixture::openLike(*page);
+        const QString other = first == model ? QStringLiteral("VK61SRV-RGB") : first;
+        if (first == model)
+            QVERIFY(m_fx.openCard(*page, other));
+        const QString modelDir = DDataManager::instance()->getUserConfigDirPath() + "/" + model;
+        QDir(modelDir).removeRecursively();
+
+        auto writes = [] {
+            unsigned long long files = 0, syncs = 0;
+            CVelkanXML_GetWriteCounts(&files, &syncs);
+            return qMakePair(files, syncs);
+        };
+        const auto before = writes();
+        QVERIFY(m_fx.openCard(*page, model));
+        const auto after = writes();
+        QCOMPARE(DevicePageFixture::openLike(*page), model);
+        QStringList made;
+        QDirIterator it(modelDir, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            made << QFileInfo(it.next()).fileName();
+        made.sort();
+        QCOMPARE(made, files);
+        QCOMPARE(after.first - before.first, (unsigned long long)files.size());
+        QCOMPARE(after.second - before.second, 2ull * files.size());
+        // On disk: profile 1, current, with its custom-light sets, and the
+        // keys the read-back got.
+        QCOMPARE(CVelkanXML_Init(), 0);
+        const QByteArray profile = page->xmlProfilePath();
+        QCOMPARE(CVelkanXML_GetCreateXMLFileProfileIndex(profile.constData()), 1);
+        std::list<customLightNodeInfo> sets;
+        QVERIFY(CVelkanXML_SelectProFileCustomLightAllNodes(profile.constData(), "1", &sets));
+        QCOMPARE(sets.size(), size_t(5));
+        if (files.contains("MagneticAxisTriggerData.xml")) {
+            char path[256] = {};
+            DDataManager::instance()->getXmlAxisTriggerDataPath(path);
+            std::list<axisTriggerDataInfo> stored;
+            QVERIFY(CVelkanXML_AxisTriggerData_SelectAllKeysDataInfo(path, "1", &stored));
+            QVERIFY(!stored.empty());
+            QCOMPARE(int(stored.size()), page->readbackAnswered());
+        }
+
+        QVERIFY(m_fx.openCard(*page, other));
+        const auto again = writes();
+        QVERIFY(m_fx.openCard(*page, model));
+        QCOMPARE(writes().first - again.first, (unsigned long long)writesAgain);
+    }
+
     void magneticReadBackInKeyOrder()
     {
         const QString node = m_fx.sim->plug("VK75HE-RGB");

@@ -1,5 +1,6 @@
 // The store's files: format, atomic writes, unreadable files kept aside, long
-// paths, outside changes, profile export and import, and two threads at once.
+// paths, outside changes, profile export and import, two threads at once, and
+// new files built in memory.
 #include <QtTest>
 
 #include <atomic>
@@ -18,6 +19,18 @@
 using namespace xmltest;
 
 namespace {
+struct WriteCounts
+{
+    unsigned long long files = 0;
+    unsigned long long syncs = 0;
+};
+WriteCounts writeCounts()
+{
+    WriteCounts c;
+    CVelkanXML_GetWriteCounts(&c.files, &c.syncs);
+    return c;
+}
+
 std::mutex g_logMutex;
 QStringList g_log;
 void captureLog(int, const char *message)
@@ -63,9 +76,13 @@ private slots:
     void symlinkedFileWrittenThrough();
     void killedSaveTemporariesRemoved();
 
+    void newFileBuiltInMemory();
+    void newFileNotHeld_data();
+    void newFileNotHeld();
+
 private:
     QByteArray path(const char *name) const { return QFile::encodeName(m_dir->filePath(name)); }
-    QByteArray filledProfileFile();
+    QByteArray filledProfileFile(const char *name = "appProfile_Default.xml");
     QScopedPointer<QTemporaryDir> m_dir;
 };
 
@@ -84,9 +101,9 @@ void tst_XmlStoreFiles::init()
 }
 
 // A default-layer file whose profile 2 uses every family of the profile file.
-QByteArray tst_XmlStoreFiles::filledProfileFile()
+QByteArray tst_XmlStoreFiles::filledProfileFile(const char *name)
 {
-    const QByteArray p = makeProfileFile(*m_dir, "appProfile_Default.xml");
+    const QByteArray p = makeProfileFile(*m_dir, name);
     CVelkanXML_CreateProFileXmlParentNode(p, "2", "Gäming <\"2\">", 0);
     CVelkanXML_AddProFileMacroWithKeyInfoItem(p, "2", "4", "A", "0", "1", "1", "5");
     CVelkanXML_AddProFileMacroWithKeyInfoItem(p, "2", "5", "B", "1", "3", "2", "7");
@@ -599,6 +616,85 @@ void tst_XmlStoreFiles::killedSaveTemporariesRemoved()
         QVERIFY2(!QFile::exists(m_dir->filePath(name)), qPrintable(name));
     for (const QString &name : kept)
         QVERIFY2(QFile::exists(m_dir->filePath(name)), qPrintable(name));
+}
+
+
+// A new file begun in memory: the calls that fill it write nothing, each reads
+// what the earlier ones stored, and the save writes once the very file those
+// calls make on disk.
+void tst_XmlStoreFiles::newFileBuiltInMemory()
+{
+    const QByteArray reference = filledProfileFile();
+    const QByteArray held = path("held.xml");
+    QVERIFY(CVelkanXML_BeginNewFile(held));
+    QVERIFY(!CVelkanXML_BeginNewFile(held)); // one holder
+    const WriteCounts before = writeCounts();
+    filledProfileFile("held.xml");
+    QVERIFY(!QFile::exists(QFile::decodeName(held)));
+    QCOMPARE(entries(m_dir->path(), "held"), QStringList());
+    QCOMPARE(writeCounts().files, before.files);
+    QCOMPARE(writeCounts().syncs, before.syncs);
+    VelkanXmlNodeList nodes;
+    QVERIFY(CVelkanXML_SelectProFileAllNodes(held, &nodes));
+    QCOMPARE(nodes.size(), size_t(2));
+    QCOMPARE(CVelkanXML_GetCreateXMLFileProfileIndex(held), 1);
+
+    QVERIFY(CVelkanXML_SaveNewFile(held));
+    QCOMPARE(writeCounts().files, before.files + 1);
+    QCOMPARE(writeCounts().syncs, before.syncs + 2); // the file and its folder
+    QCOMPARE(readAll(held), readAll(reference));
+    QCOMPARE(entries(m_dir->path(), "held"), QStringList{"held.xml"});
+
+    // Let go: the next edit is written at once, and there is nothing to save.
+    QVERIFY(!CVelkanXML_SaveNewFile(held));
+    QVERIFY(CVelkanXML_ModifyProfileNodeInfo(held, "1", "Renamed"));
+    QCOMPARE(writeCounts().files, before.files + 2);
+    QVERIFY(readAll(held).contains("Renamed"));
+}
+
+// What is not held, or cannot be written as built, is left as it is.
+void tst_XmlStoreFiles::newFileNotHeld_data()
+{
+    QTest::addColumn<QString>("case_");
+    QTest::newRow("begun on an existing file") << "existing";
+    QTest::newRow("never begun") << "never";
+    QTest::newRow("begun, nothing stored") << "empty";
+    QTest::newRow("a file appeared meanwhile") << "appeared";
+}
+
+void tst_XmlStoreFiles::newFileNotHeld()
+{
+    QFETCH(QString, case_);
+    const QByteArray p = path("appProfile_FN.xml");
+    if (case_ == "existing") {
+        makeProfileFile(*m_dir, "appProfile_FN.xml");
+        QVERIFY(!CVelkanXML_BeginNewFile(p));
+        const WriteCounts before = writeCounts();
+        QVERIFY(CVelkanXML_ModifyProfileNodeInfo(p, "1", "Renamed"));
+        QCOMPARE(writeCounts().files, before.files + 1);
+        QVERIFY(readAll(p).contains("Renamed"));
+        QVERIFY(!CVelkanXML_SaveNewFile(p));
+    } else if (case_ == "never") {
+        QVERIFY(!CVelkanXML_SaveNewFile(p));
+        QVERIFY(!QFile::exists(QFile::decodeName(p)));
+    } else if (case_ == "empty") {
+        QVERIFY(CVelkanXML_BeginNewFile(p));
+        QCOMPARE(CVelkanXML_GetCreateXMLFileProfileIndex(p), -1); // missing, as on disk
+        const WriteCounts before = writeCounts();
+        QVERIFY(CVelkanXML_SaveNewFile(p));
+        QCOMPARE(writeCounts().files, before.files);
+        QVERIFY(!QFile::exists(QFile::decodeName(p)));
+        QVERIFY(CVelkanXML_BeginNewFile(p)); // free again
+        QVERIFY(CVelkanXML_SaveNewFile(p));
+    } else if (case_ == "appeared") {
+        QVERIFY(CVelkanXML_BeginNewFile(p));
+        QVERIFY(CVelkanXML_CreateXMLFile(p));
+        QVERIFY(writeAll(p, "somebody else's"));
+        QVERIFY(!CVelkanXML_SaveNewFile(p));
+        QCOMPARE(readAll(p), QByteArray("somebody else's"));
+        QVERIFY(logText().contains("appeared"));
+        QVERIFY(!CVelkanXML_SaveNewFile(p)); // let go
+    }
 }
 
 QTEST_APPLESS_MAIN(tst_XmlStoreFiles)

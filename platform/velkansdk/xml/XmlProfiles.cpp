@@ -215,6 +215,29 @@ int CVelkanXML_RemoveStaleTemporaryFiles(const char *dir)
     return velkan::xml::removeStaleTemporaryFiles(dir);
 }
 
+bool CVelkanXML_BeginNewFile(const char *path)
+{
+    XmlStore &s = XmlStore::instance();
+    std::lock_guard<std::mutex> lock(s.mutex());
+    return s.hold(path, "BeginNewFile");
+}
+
+bool CVelkanXML_SaveNewFile(const char *path)
+{
+    XmlStore &s = XmlStore::instance();
+    std::lock_guard<std::mutex> lock(s.mutex());
+    return s.writeHeld(path, "SaveNewFile");
+}
+
+void CVelkanXML_GetWriteCounts(unsigned long long *files, unsigned long long *syncs)
+{
+    const WriteCounts c = writeCounts();
+    if (files)
+        *files = c.files;
+    if (syncs)
+        *syncs = c.syncs;
+}
+
 bool CVelkanXML_CreateXMLFile(const char *path)
 {
     XmlStore &s = XmlStore::instance();

@@ -28,6 +28,14 @@ namespace {
 std::atomic<CVelkanXMLLogCallback> g_logCallback{nullptr};
 std::atomic<bool> g_syncOnSave{true};
 std::atomic<bool> g_serializeOnly{false};
+std::atomic<unsigned long long> g_filesWritten{0};
+std::atomic<unsigned long long> g_syncs{0};
+
+int countedSync(int fd)
+{
+    ++g_syncs;
+    return ::fsync(fd);
+}
 
 struct DiscardWriter : pugi::xml_writer
 {
@@ -310,6 +318,14 @@ void setSerializeOnlyForBenchmark(bool enabled)
     g_serializeOnly.store(enabled);
 }
 
+WriteCounts writeCounts()
+{
+    WriteCounts c;
+    c.files = g_filesWritten.load();
+    c.syncs = g_syncs.load();
+    return c;
+}
+
 XmlStore &XmlStore::instance()
 {
     static XmlStore store;
@@ -377,6 +393,15 @@ pugi::xml_document *XmlStore::open(const char *path, const char *what, OpenStatu
         return nullptr;
     }
     const std::string key(path);
+    const auto held = m_held.find(key);
+    if (held != m_held.end()) {
+        if (!held->second && createIfMissing) {
+            held->second.reset(new pugi::xml_document);
+            makeEmpty(*held->second);
+        }
+        st = held->second ? OpenStatus::Ok : OpenStatus::Missing;
+        return held->second.get();
+    }
     FileId id;
     bool missing = false;
     if (!statFile(key, &id, &missing)) {
@@ -467,6 +492,17 @@ bool XmlStore::save(const char *path, pugi::xml_document &doc, const char *what)
         return false;
     };
 
+    const auto held = m_held.find(key);
+    if (held != m_held.end()) {
+        // Written by writeHeld(), once the file is complete.
+        if (held->second.get() != &doc) {
+            std::unique_ptr<pugi::xml_document> copy(new pugi::xml_document);
+            copy->reset(doc);
+            held->second = std::move(copy);
+        }
+        return true;
+    }
+
     if (g_serializeOnly.load()) {
         DiscardWriter d;
         d.write(Declaration, std::strlen(Declaration));
@@ -509,7 +545,7 @@ bool XmlStore::save(const char *path, pugi::xml_document &doc, const char *what)
     // A replaced file keeps its permissions; a new one follows the umask.
     struct stat old;
     const mode_t mode = ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : newFileMode();
-    if (::fchmod(fd, mode) != 0 || !w.drain() || (sync && ::fsync(fd) != 0)) {
+    if (::fchmod(fd, mode) != 0 || !w.drain() || (sync && countedSync(fd) != 0)) {
         const int err = errno;
         ::close(fd);
         ::unlink(tmp.c_str());
@@ -531,10 +567,11 @@ bool XmlStore::save(const char *path, pugi::xml_document &doc, const char *what)
     if (sync) {
         const int dfd = ::open(dirOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (dfd >= 0) {
-            ::fsync(dfd);
+            countedSync(dfd);
             ::close(dfd);
         }
     }
+    ++g_filesWritten;
 
     auto it = m_cache.find(key);
     if (it != m_cache.end() && &it->second.doc == &doc) {
@@ -549,8 +586,53 @@ bool XmlStore::save(const char *path, pugi::xml_document &doc, const char *what)
 
 void XmlStore::forget(const char *path)
 {
-    if (path)
-        m_cache.erase(std::string(path));
+    if (!path)
+        return;
+    m_cache.erase(std::string(path));
+    const auto held = m_held.find(path);
+    if (held != m_held.end() && held->second) {
+        logf(2, "%s: an edit failed midway; the file being built starts again empty", path);
+        held->second.reset();
+    }
+}
+
+bool XmlStore::hold(const char *path, const char *what)
+{
+    if (!checkPath(path, what))
+        return false;
+    const std::string key(path);
+    if (m_held.count(key))
+        return false;
+    struct stat st;
+    if (::lstat(path, &st) == 0 || errno != ENOENT)
+        return false;
+    m_cache.erase(key);
+    m_held.emplace(key, nullptr);
+    return true;
+}
+
+bool XmlStore::writeHeld(const char *path, const char *what)
+{
+    if (!path)
+        return false;
+    const auto held = m_held.find(path);
+    if (held == m_held.end())
+        return false;
+    const std::unique_ptr<pugi::xml_document> doc = std::move(held->second);
+    m_held.erase(held);
+    if (!doc)
+        return true; // nothing was stored: there is no file
+    struct stat st;
+    if (::lstat(path, &st) == 0) {
+        // Not ours to replace.
+        logf(2, "%s: %s appeared while it was being built; the built file is not written", what, path);
+        return false;
+    }
+    if (m_cache.size() >= MaxCachedFiles)
+        m_cache.clear();
+    Entry &e = m_cache[path];
+    e.doc.reset(*doc);
+    return save(path, e.doc, what);
 }
 
 void XmlStore::makeEmpty(pugi::xml_document &doc)

@@ -14,6 +14,7 @@
 #include <cstdarg>
 #include <cstddef>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -37,6 +38,14 @@ void setLogCallback(CVelkanXMLLogCallback callback);
 // Removes, under dir and its folders, the temporary files a killed save left
 // ("<file>.tmp-XXXXXX"); returns how many.
 int removeStaleTemporaryFiles(const char *dir);
+
+// Files written and fsync calls made since the process started.
+struct WriteCounts
+{
+    unsigned long long files = 0;
+    unsigned long long syncs = 0;
+};
+WriteCounts writeCounts();
 
 // Test and benchmark switch: when false, saves skip fsync (still atomic rename).
 VELKANSDK_API void setSyncOnSave(bool enabled);
@@ -63,6 +72,13 @@ public:
                              bool createIfMissing = false);
     // Drops the cached copy of `path` (after an operation that failed midway).
     void forget(const char *path);
+    // A new file built in memory: while `path` is held, open() and save()
+    // work on a document of its own and nothing is written. False when
+    // something is at the path or it is held already.
+    bool hold(const char *path, const char *what);
+    // Writes a held file once (atomically, as save()) and lets it go. False
+    // when it is not held or cannot be written (then nothing is held).
+    bool writeHeld(const char *path, const char *what);
     // True when `doc` has a store root of a version this build reads.
     static bool isUsableStore(pugi::xml_document &doc);
     // Writes `doc` to `path` atomically and refreshes the cache; on failure the
@@ -101,6 +117,8 @@ private:
 
     std::mutex m_mutex;
     std::map<std::string, Entry> m_cache;
+    // Held files: their document, or none while nothing was stored in it.
+    std::map<std::string, std::unique_ptr<pugi::xml_document>> m_held;
     std::vector<char> m_writeBuffer;
 };
 

@@ -216,6 +216,23 @@ VELKANSDK_API int CVelkanXML_Init(void);
 // Returns how many were removed.
 VELKANSDK_API int CVelkanXML_RemoveStaleTemporaryFiles(const char *dir);
 
+// --- files built in memory ----------------------------------------------------
+
+// A new file made by many calls (a keyboard's first profile files) is built in
+// memory and written once: after CVelkanXML_BeginNewFile(path) every call on
+// `path` reads and edits a document in memory and writes nothing, until
+// CVelkanXML_SaveNewFile(path) writes it (atomically, as every write) and lets
+// the path go. Begin fails, and holds nothing, when something is at `path`
+// or it is held already. Save fails when `path` is not held, when the file
+// cannot be written, or when something appeared at `path` meanwhile (it is left
+// as it is); the path is let go in every case. A held path that no call stored
+// anything in has nothing to write: saving it succeeds and writes no file.
+VELKANSDK_API bool CVelkanXML_BeginNewFile(const char *path);
+VELKANSDK_API bool CVelkanXML_SaveNewFile(const char *path);
+// Files the store has written, and fsync calls it has made, since the process
+// started (diagnostics and benchmarks).
+VELKANSDK_API void CVelkanXML_GetWriteCounts(unsigned long long *files, unsigned long long *syncs);
+
 // --- files, profiles and the current profile -------------------------------
 
 // Creates an empty store file. An existing non-empty file is left as it is

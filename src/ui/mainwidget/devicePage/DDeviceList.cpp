@@ -67,25 +67,39 @@ void DDeviceList::layOut()
 DDeviceListItem *DDeviceList::createCard(const hidStructInfoAll &record)
 {
     auto *card = new DDeviceListItem(m_cardParent);
-    connect(card, &DDeviceListItem::sigHidItemMouseClicked, this, [this, card](hidStructInfoAll info) {
-        if (info.onlineStatus != 1) {
-            m_host.choose(info);
-            return;
-        }
-        if (m_opening)
-            return;
-        if (card == m_currentCard) {
-            m_host.notice(QObject::tr("The device has been turned on"));
-            return;
-        }
-        // The user chose a keyboard: a restarting one is no longer waited for.
-        m_restart.cancel();
-        m_host.choose(info);
+    connect(card, &DDeviceListItem::sigHidItemMouseClicked, this, [this, card] {
+        // The press only asks: the keyboard is opened from the event loop, so
+        // that the press returns at once.
+        ++m_pressesPending;
+        QMetaObject::invokeMethod(
+            this, [this, pressed = QPointer<DDeviceListItem>(card)] { choosePressed(pressed); }, Qt::QueuedConnection);
     });
     m_layout->insertWidget(m_layout->count() - 1, card);
     card->setHidStructInfo(record);
     card->show();
     return card;
+}
+
+void DDeviceList::choosePressed(DDeviceListItem *card)
+{
+    --m_pressesPending;
+    if (!card)
+        return; // the list was rebuilt meanwhile
+    // The card as it is now: its keyboard may have gone out of reach since the press.
+    const hidStructInfoAll info = card->getHidStructInfo();
+    if (info.onlineStatus != 1) {
+        m_host.choose(info);
+        return;
+    }
+    if (m_opening)
+        return;
+    if (card == m_currentCard) {
+        m_host.notice(QObject::tr("The device has been turned on"));
+        return;
+    }
+    // The user chose a keyboard: a restarting one is no longer waited for.
+    m_restart.cancel();
+    m_host.choose(info);
 }
 
 void DDeviceList::selectCard(DDeviceListItem *card)

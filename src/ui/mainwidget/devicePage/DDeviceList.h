@@ -3,7 +3,8 @@
 // present devices (records, dongle statuses, one link each), which keyboard
 // is the current one, and hot-plug (arrival, departure, a dongle's keyboard
 // coming into or out of reach). Opening a keyboard is the page's; the list
-// asks the page through its Host when a keyboard is to be opened or left.
+// asks the page through its Host when a keyboard is to be opened or left. A
+// press on a card is taken up from the event loop once the press has returned.
 //
 // Linking and hot-plug wait with the event loop running: the maps are walked
 // as copies, dongle statuses arriving while links are made are replayed when
@@ -92,6 +93,8 @@ public:
     void setCurrentLink(DDeviceKeyboardLink *link) { m_currentLink = link; }
     void clearCurrent();
     bool isOpening() const { return m_opening; }
+    // A card was pressed and its turn has not come yet.
+    bool isPressPending() const { return m_pressesPending > 0; }
     void setOpening(bool opening) { m_opening = opening; }
     void beginOpening(const QString &path);
     QString openingPath() const { return m_openingPath; }
@@ -111,6 +114,8 @@ signals:
 
 private:
     DDeviceListItem *createCard(const hidStructInfoAll &record);
+    // A card was pressed (null: it went before its turn came).
+    void choosePressed(DDeviceListItem *card);
     void selectCard(DDeviceListItem *card);
     void layOut();
     // The current card first, then the others by rank (0, 1, 2), each group in map order.
@@ -137,6 +142,7 @@ private:
     bool m_hotPlugBusy = false;
     bool m_hotPlugPending = false;
     bool m_opening = false;
+    int m_pressesPending = 0;
     int m_linking = 0; // links being made; dongle statuses wait in m_deferredDongleStatus
     QMap<QString, int> m_deferredDongleStatus;
     QString m_openingPath;

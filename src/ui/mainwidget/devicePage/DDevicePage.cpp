@@ -373,9 +373,10 @@ void DDevicePage::wakeWait()
 DDevicePage::DeviceTarget DDevicePage::currentTarget() const
 {
     DeviceTarget t;
-    // While a keyboard is being opened, nothing is settled enough to act on.
+    // While a keyboard is being opened (or a card was pressed for one),
+    // nothing is settled enough to act on.
     DDeviceKeyboardLink *link = m_devices->currentLink();
-    if (m_devices->isOpening() || !link)
+    if (isDeviceOpening() || !link)
         return t;
     t.link = link;
     t.hidPath = QString::fromLatin1(link->getHidStructInfo().hidPath);
@@ -394,7 +395,7 @@ bool DDevicePage::isPresent(const DeviceTarget &t) const
 
 bool DDevicePage::sameKeyboard(const DeviceTarget &t) const
 {
-    return isPresent(t) && t.link == m_devices->currentLink() && !m_devices->isOpening();
+    return isPresent(t) && t.link == m_devices->currentLink() && !isDeviceOpening();
 }
 
 bool DDevicePage::isCurrent(const DeviceTarget &t) const

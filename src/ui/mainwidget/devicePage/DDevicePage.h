@@ -122,7 +122,8 @@ public:
     QMap<QString, DDeviceKeyboardLink *> getHidLinkMap() const { return m_devices->links(); }
     QMap<QString, int> dongleStatusMap() const { return m_devices->dongleStatuses(); }
     QStringList linkPaths() const;
-    bool isDeviceOpening() const { return m_devices->isOpening(); }
+    // From the press on a card until its keyboard's opening has ended.
+    bool isDeviceOpening() const { return m_devices->isOpening() || m_devices->isPressPending(); }
     bool isHotPlugBusy() const { return m_devices->isHotPlugBusy(); }
     QByteArray xmlProfilePath() const { return m_xmlProfilePath; }
     int currentProfileIndex() const { return m_currentProfileIndex; }
@@ -400,6 +401,9 @@ private:
     int m_lightRunningStatus = 0;
     int m_lightSynchronizeStatus = 0;
     int m_customLightFlagIndex = -1;
+    // New files of the opening still filled by it (the default layer until its
+    // light configuration is in, the trigger data until the read-back is).
+    DProfileStore::NewFiles m_openingFiles;
 
     // Magnetic settings and onboard download.
     DMagneticSettings *m_magnetic = nullptr;

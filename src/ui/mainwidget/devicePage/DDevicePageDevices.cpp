@@ -46,6 +46,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QEventLoop>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -329,6 +330,8 @@ bool DDevicePage::currentDeviceGone() const
 void DDevicePage::openTheUsingDevice(hidStructInfoAll device)
 {
     DDataManager *dm = DDataManager::instance();
+    // New profile files are written however the opening ends.
+    const auto writeNewFiles = qScopeGuard([this] { m_openingFiles.saveAll(); });
     ui->stackedWidget_3->setCurrentWidget(ui->page_HaveDevice);
     const QString path = QString::fromLatin1(device.hidPath);
     m_devices->beginOpening(path);
@@ -485,6 +488,7 @@ void DDevicePage::openTheUsingDevice(hidStructInfoAll device)
         }
         DPhaseLog::mark("open-readback");
         applyReadback(readback, true, m_currentProfileIndex);
+        m_openingFiles.saveAll();
         qDebug() << "openTheUsingDevice  Step7A";
         for (keyboardButCustom *k : dm->getKeyButtonList()) {
             k->setThemeColors(themeColorSet::colour(theme.MagneticAxisTravelValueColor), themeColorSet::colour(theme.QuickTriggerPressColor),

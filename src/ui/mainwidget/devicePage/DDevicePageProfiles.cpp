@@ -167,7 +167,7 @@ void DDevicePage::initProfileXmlFiles(hidStructInfoAll device)
             // The store set an unreadable file aside; start this one afresh.
             qDebug() << "Profile file could not be read and was set aside:" << path;
         }
-        if (DProfileStore::createLayerFile(path, i, defaults)) {
+        if (DProfileStore::createLayerFile(path, i, defaults, i == 0 ? &m_openingFiles : nullptr)) {
             m_currentProfileIndex = 1;
             m_xmlProfilePath = path;
         }
@@ -190,7 +190,8 @@ void DDevicePage::initProfileXmlFiles(hidStructInfoAll device)
     if (magnetic) {
         const QByteArray triggerPath = (m_strSerialFolder + QStringLiteral("/MagneticAxisTriggerData.xml")).toLocal8Bit();
         DProfileStore::createTriggerFile(triggerPath, m_xmlProfilePath, m_currentProfileIndex,
-                                         DProfileStore::defaultTriggerList(layoutKeys(), dm->getMaxJourneyNum()));
+                                         DProfileStore::defaultTriggerList(layoutKeys(), dm->getMaxJourneyNum()),
+                                         &m_openingFiles);
         dm->setXmlAxisTriggerDataPath(triggerPath.constData());
     }
 
@@ -202,6 +203,7 @@ void DDevicePage::initProfileXmlFiles(hidStructInfoAll device)
         link->setLightConfigSaved(true);
         qDebug() << "openTheUsingDevice  Step6D  005";
     }
+    m_openingFiles.save(layerFilePath(0).toLocal8Bit());
     if (link && dm->getHidDeviceType() == 3)
         link->checkSleepTime();
 }

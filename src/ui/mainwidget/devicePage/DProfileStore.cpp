@@ -279,10 +279,37 @@ std::list<axisTriggerDataInfo> DProfileStore::defaultTriggerList(const QList<Key
     return out;
 }
 
-bool DProfileStore::createLayerFile(const QByteArray &path, int fileKind, const Defaults &d)
+bool DProfileStore::NewFiles::begin(const QByteArray &path)
+{
+    if (!CVelkanXML_BeginNewFile(path.constData()))
+        return false;
+    m_paths.append(path);
+    return true;
+}
+
+bool DProfileStore::NewFiles::save(const QByteArray &path)
+{
+    if (!m_paths.removeOne(path))
+        return false;
+    if (CVelkanXML_SaveNewFile(path.constData()))
+        return true;
+    qWarning() << "New profile file could not be written:" << path;
+    return false;
+}
+
+void DProfileStore::NewFiles::saveAll()
+{
+    const QList<QByteArray> paths = m_paths;
+    for (const QByteArray &path : paths)
+        save(path);
+}
+
+bool DProfileStore::createLayerFile(const QByteArray &path, int fileKind, const Defaults &d, NewFiles *keep)
 {
     if (QFileInfo::exists(QString::fromLocal8Bit(path)))
         return false;
+    NewFiles own;
+    (keep ? keep : &own)->begin(path);
     CVelkanXML_CreateXMLFile(path.constData());
     const QByteArray name = QString::fromLatin1(kLayerFiles[qBound(0, fileKind, 2)]).arg(1).toUtf8();
     CVelkanXML_CreateProFileXmlParentNode(path.constData(), "1", name.constData(), 0);
@@ -295,10 +322,12 @@ bool DProfileStore::createLayerFile(const QByteArray &path, int fileKind, const 
 }
 
 bool DProfileStore::createTriggerFile(const QByteArray &triggerPath, const QByteArray &profilePath, int current,
-                                      const std::list<axisTriggerDataInfo> &defaults)
+                                      const std::list<axisTriggerDataInfo> &defaults, NewFiles *keep)
 {
     if (QFileInfo::exists(QString::fromLocal8Bit(triggerPath)))
         return false;
+    NewFiles own;
+    (keep ? keep : &own)->begin(triggerPath);
     const QList<Node> nodes = profiles(profilePath);
     CVelkanXML_CreateXMLFile(triggerPath.constData());
     for (int n = 1; n <= kTriggerNodes; ++n) {

@@ -98,14 +98,38 @@ public:
                                            const Defaults &d);
     static std::list<axisTriggerDataInfo> defaultTriggerList(const QList<Key> &keys, int maxSteps);
 
+    // New files built in memory and written once each (CVelkanXML_BeginNewFile),
+    // instead of once per call that fills them: begin() claims a path nothing
+    // is at yet, save() writes one file begun here, and whatever is still held
+    // is written when the set goes.
+    class NewFiles
+    {
+    public:
+        NewFiles() = default;
+        NewFiles(const NewFiles &) = delete;
+        NewFiles &operator=(const NewFiles &) = delete;
+        ~NewFiles() { saveAll(); }
+
+        bool begin(const QByteArray &path);
+        // False when it was not begun here or could not be written.
+        bool save(const QByteArray &path);
+        void saveAll();
+
+    private:
+        QList<QByteArray> m_paths;
+    };
+
     // New layer file with profile 1 and its defaults (the light defaults and
-    // custom-light sets only for the default layer, layer 0). Existing files are
-    // left untouched; returns whether the file was created.
-    static bool createLayerFile(const QByteArray &path, int fileKind, const Defaults &d);
+    // custom-light sets only for the default layer, layer 0), written once:
+    // at the return, or by `keep` when given (the caller adds to it first).
+    // Existing files are left untouched; returns whether the file was created.
+    static bool createLayerFile(const QByteArray &path, int fileKind, const Defaults &d,
+                                NewFiles *keep = nullptr);
     // New trigger-data file: nodes 1-10; the default list for every profile of
-    // profilePath other than `current`.
+    // profilePath other than `current`. Written once, as createLayerFile().
     static bool createTriggerFile(const QByteArray &triggerPath, const QByteArray &profilePath,
-                                  int current, const std::list<axisTriggerDataInfo> &defaults);
+                                  int current, const std::list<axisTriggerDataInfo> &defaults,
+                                  NewFiles *keep = nullptr);
     // Stores what the keyboard reported for the keys it answered; the stored
     // entries of keys that got no answer stay as they were.
     static bool storeTriggerReadback(const QByteArray &triggerPath, int profile,
