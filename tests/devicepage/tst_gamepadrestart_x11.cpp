@@ -250,19 +250,27 @@ private slots:
     {
         QTest::addColumn<QString>("how");
         QTest::addColumn<bool>("closeFirst"); // the bubble closed by a click beside it, else left open
+        QTest::addColumn<bool>("maximised");
         for (const char *how : {"gamepad restart", "switch", "unplug and plug", "late answers"}) {
-            QTest::addRow("%s, bubble closed", how) << QString::fromLatin1(how) << true;
-            QTest::addRow("%s, bubble left open", how) << QString::fromLatin1(how) << false;
+            QTest::addRow("%s, bubble closed", how) << QString::fromLatin1(how) << true << false;
+            QTest::addRow("%s, bubble left open", how) << QString::fromLatin1(how) << false << false;
         }
+        QTest::addRow("gamepad restart, maximised") << QStringLiteral("gamepad restart") << true << true;
     }
 
     void nothingUnaskedAfterReopening()
     {
         QFETCH(QString, how);
         QFETCH(bool, closeFirst);
+        QFETCH(bool, maximised);
         const QString node = openHallEffect();
         QVERIFY(!node.isEmpty());
         Ui::DDevicePage *ui = page()->form();
+        if (maximised) {
+            QVERIFY(m_fx.clickOn(m_fx.window->findChild<QWidget *>(QStringLiteral("pushButton_Max"))));
+            QTRY_VERIFY(m_fx.window->isMaximized());
+            QTest::qWait(300); // laid out anew
+        }
         const qint64 pid = QCoreApplication::applicationPid();
         const unsigned long mainId = m_fx.window->winId();
 
