@@ -3,8 +3,11 @@
 // the question answered with "Yes" through xdotool. The choice stays on the
 // mode in force while the question is asked; the keyboard restarts under its
 // new product id (the simulator's) and is opened again, its badge showing the
-// new mode, though another keyboard comes first in the list. Screenshots are
-// written when VELKAN_SCREENSHOT_DIR is set.
+// new mode, though another keyboard comes first in the list. Once the
+// key-combination bubble has been used, no restart, switch or re-plug of a
+// keyboard shows a window the user did not ask for: the test lists the
+// windows the X server shows. Screenshots are written when
+// VELKAN_SCREENSHOT_DIR is set.
 #include <QtTest>
 #include <QtWidgets>
 
