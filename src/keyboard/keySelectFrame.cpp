@@ -287,6 +287,7 @@ void keySelectFrame::showTipFor(keyboardButCustom *key)
         m_tipContent->setTipInfo(caption, functionName, dm->getFunctionDetailName(), true);
 
     m_tipWidget = new ArrowWidget(ArrowWidget::ArrowDown, nullptr);
+    m_tipWidget->setTransparentForInput(true);
     m_tipWidget->setBubbleSize(260, 120);
     m_tipWidget->setArrowStartX(123);
     m_tipWidget->setContentWidget(m_tipContent);

@@ -138,6 +138,20 @@ void ArrowWidget::resizeEvent(QResizeEvent *event)
     }
 }
 
+void ArrowWidget::setTransparentForInput(bool on)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents, on);
+    // The attribute keeps the events from Qt's widgets only: the X server
+    // still gives the bubble's window the pointer unless its input shape is
+    // empty, which this flag asks for (a mask does not do it).
+    if (windowFlags().testFlag(Qt::WindowTransparentForInput) != on) {
+        const bool visible = isVisible();
+        setWindowFlag(Qt::WindowTransparentForInput, on);
+        if (visible)
+            show();
+    }
+}
+
 void ArrowWidget::setPopupMenu(QWidget *opener)
 {
     m_opener = opener;

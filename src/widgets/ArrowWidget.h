@@ -41,6 +41,11 @@ public:
     // is hidden (its page or tab changed, its window hidden or minimised) and
     // when the focus leaves the owner's window. Keys never close it.
     void setClosesWithOwner(QWidget *owner, QWidget *anchor = nullptr);
+    // An explanation shown on hover: the pointer goes through it to whatever
+    // lies below, so that the control under a bubble still takes its clicks.
+    // Set before the bubble is first shown.
+    void setTransparentForInput(bool on);
+    bool isTransparentForInput() const { return testAttribute(Qt::WA_TransparentForMouseEvents); }
     // Moves the bubble so that the tip of its arrow is at `tip` (global), the
     // arrow `preferredArrowStartX` from the left edge where the screen allows;
     // the bubble stays inside the available area of the screen under `tip`,

@@ -209,7 +209,14 @@ private slots:
         fx.selectKey(41, QStringLiteral("Esc"));
         tab.findChild<CustomButton *>(QStringLiteral("toolButton_RemapKey"))->click();
         auto *page = static_cast<DChangeKeyPage *>(tab.pageForButton(2));
-        page->entryField()->setFocus();
+        // Opened as the user opens it: a click on the field, once the page
+        // just shown has been laid out (its place no longer moves).
+        QPoint field;
+        for (QPoint was(-1, -1); field != was; QTest::qWait(50)) {
+            was = field;
+            field = page->entryField()->mapToGlobal(page->entryField()->rect().center());
+        }
+        QVERIFY(xdotool({"mousemove", "--sync", QString::number(field.x()), QString::number(field.y()), "click", "1"}));
         QTRY_VERIFY(page->bubble()->isVisible());
         // The bubble never takes the focus: the keys are captured for the tab's window.
         QTest::qWait(200);

@@ -11,6 +11,7 @@
 #include "DSettingsDia.h"
 #include "FirmwareTestImages.h"
 #include "KbSimFixture.h"
+#include "ToolTipOnScreen.h"
 #include "X11Desk.h"
 #include "ui_DMainWidget.h"
 #include "ui_DUpdateFirmwareDia.h"
@@ -156,6 +157,22 @@ void TstFirmwareDialogX11::rowsOfThreeKeyboards()
         QVERIFY2(button->mapTo(view, QPoint(button->width(), 0)).x() <= view->width() - 4, qPrintable(who));
     }
 
+    // A shortened name reads whole in its tool tip, on the screen.
+    int elided = 0;
+    for (UpdateFirmwareInfoItem *row : dia->rows()) {
+        QLabel *name = row->form()->label_HidLikeName;
+        if (name->toolTip().isEmpty())
+            continue;
+        ++elided;
+        ShownToolTip tip;
+        QString why;
+        QVERIFY2(ToolTipOnScreen::hover(desk, name, &tip, &why), qPrintable(why));
+        saveScreen("firmware-name-tooltip.png", dia);
+        QCOMPARE(tip.text, row->productText());
+        QVERIFY2(tip.problem(ToolTipOnScreen::themeBackground()).isEmpty(), qPrintable(tip.problem(ToolTipOnScreen::themeBackground())));
+    }
+    QVERIFY2(elided > 0, "a name is shortened in this dialog");
+
     // While VK61EMB-RGB flashes its button is off too: a click does nothing.
     QPushButton *update = embRow->form()->pushButton_Update;
     QVERIFY(desk.click(update->mapToGlobal(update->rect().center())));
@@ -180,6 +197,14 @@ void TstFirmwareDialogX11::rowsOfThreeKeyboards()
     QVERIFY2(said == "Update failed" || (said.endsWith(QChar(0x2026)) && QString("Update failed").startsWith(said.chopped(1))),
              qPrintable(said));
     QCOMPARE(embRow->form()->progressBar->toolTip(), QString("Update failed"));
+    {
+        ShownToolTip tip;
+        QString why;
+        QVERIFY2(ToolTipOnScreen::hover(desk, embRow->form()->progressBar, &tip, &why), qPrintable(why));
+        saveScreen("firmware-failed-tooltip.png", dia);
+        QCOMPARE(tip.text, QString("Update failed"));
+        QVERIFY2(tip.problem(ToolTipOnScreen::themeBackground()).isEmpty(), qPrintable(tip.problem(ToolTipOnScreen::themeBackground())));
+    }
     QVERIFY(!rgbRow->form()->pushButton_Update->isEnabled()); // only the failed one may start again
     QTest::qWait(200);
     saveScreen("firmware-row-failed.png", dia);

@@ -29,6 +29,9 @@
 #include "QtLinguist.h"
 #include "SoftKeyboardButCustom.h"
 #include "TextFit.h"
+#include "ToolTipOnScreen.h"
+#include "CustomButton.h"
+#include "macro/DMacroPage.h"
 #include "keyboardButCustom.h"
 #include "seniorKeys/DSeniorKeyEventListItem.h"
 #include "seniorKeys/DSeniorKeysPage.h"
@@ -37,6 +40,7 @@
 #include "ui_DSeniorKeysPage.h"
 #include "ui_DStrokeConfigView.h"
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -97,6 +101,101 @@ private:
     QString shotName(const char *what) const
     {
         return QStringLiteral("%1_%2.png").arg(QLatin1String(what), QLatin1String(QTest::currentDataTag()));
+    }
+
+
+    // The bubble of a key combination with its capture keyboard, opened as
+    // the user opens it.
+    void openCaptureKeyboard(DKeyCombinationPage **opened)
+    {
+        keyboardButCustom *cap = DDataManager::instance()->getKeyDecButtonMap().value(41);
+        QVERIFY(cap);
+        // Picked as the key tests pick one: only the capture keyboard is looked at here.
+        QTest::mouseClick(cap, Qt::LeftButton, Qt::NoModifier, cap->rect().center());
+        QTRY_COMPARE(DDataManager::instance()->getKeyButtonClickedCode(), 41);
+        DCustomKeysPage *tab = page()->customKeysPage();
+        auto *combinationButton = tab->findChild<QWidget *>(QStringLiteral("toolButton_CombinationKey"));
+        QVERIFY(combinationButton);
+        QVERIFY(m_main.clickOn(combinationButton));
+        auto *combo = static_cast<DKeyCombinationPage *>(tab->pageForButton(7));
+        QTRY_VERIFY(combo->isVisible());
+        QVERIFY(m_main.clickOn(combo->entryField()));
+        QTRY_VERIFY(combo->bubble()->isVisible());
+        QTest::qWait(200);
+        *opened = combo;
+    }
+
+    // The advanced-key editor with a record of four key combinations.
+    void openAdvancedKeysWithCombinations(DSeniorKeysPage **opened)
+    {
+        char path[DDataManager::PathBufferSize] = {0};
+        DDataManager::instance()->getXmlSeniorKeyPath(path);
+        DSeniorKeyStore store{QByteArray(path)};
+        QMap<int, seniorKeyInfo> existing;
+        store.list(&existing);
+        seniorKeyInfo dks = DSeniorKeyRecord::newRecord(DSeniorKeyRecord::Dks, existing.keys());
+        DSeniorKeyRecord::setSlotText(dks, 0, DSeniorKeySlotText::combination(3, 4));
+        DSeniorKeyRecord::setSlotText(dks, 1, DSeniorKeySlotText::combination(0x12, 5));
+        DSeniorKeyRecord::setSlotText(dks, 2, DSeniorKeySlotText::combination(0x21, 0));
+        // Every modifier: too long for any slot or row whole.
+        DSeniorKeyRecord::setSlotText(dks, 3, DSeniorKeySlotText::combination(0xff, 44));
+        for (int i = 0; i < 4; ++i)
+            dks.travel[i] = 15;
+        QVERIFY(store.add(dks));
+        QVERIFY(m_main.clickOn(pageUi()->toolButton_SeniorKey));
+        DSeniorKeysPage *senior = nullptr;
+        QTRY_VERIFY((senior = m_main.window->getSeniorKeysPage()) != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(senior));
+        QTRY_VERIFY(senior->selectedItem() != nullptr);
+        QTest::qWait(200);
+        *opened = senior;
+    }
+
+    // The widgets of a kind under `root`, listed when asked.
+    template <class W>
+    static std::function<QList<QWidget *>()> every(QObject *root)
+    {
+        return [root] {
+            QList<QWidget *> found;
+            for (W *w : root->findChildren<W *>())
+                found << w;
+            return found;
+        };
+    }
+
+    // The tool tip of the first shown widget that `candidates` lists with
+    // one, read from the screen; what is wrong with it goes to `problems`.
+    // Listed again should that widget go while hovered (a list rebuilt).
+    // False when none of them has a tip.
+    bool toolTipReads(const QString &where, const std::function<QList<QWidget *>()> &candidates, QStringList *problems)
+    {
+        QString why;
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            QPointer<QWidget> w;
+            for (QWidget *c : candidates())
+                if (c && c->isVisible() && !c->toolTip().isEmpty()) {
+                    w = c;
+                    break;
+                }
+            if (!w)
+                return false;
+            ShownToolTip tip;
+            if (!ToolTipOnScreen::hover(m_main.desk, w, &tip, &why)) {
+                if (!w)
+                    continue;
+                break;
+            }
+            saveScreen(shotName(qPrintable(QStringLiteral("tooltip_") + QString(where).replace(QLatin1Char(' '), QLatin1Char('_')))));
+            qDebug().noquote() << QStringLiteral("%1: tip '%2', %3 on %4, %5:1")
+                                      .arg(where, tip.text, tip.textColour.name(), tip.background.name())
+                                      .arg(tip.contrast, 0, 'f', 2);
+            if (!tip.problem(ToolTipOnScreen::themeBackground()).isEmpty())
+                *problems << where + QStringLiteral(": ") + tip.problem(ToolTipOnScreen::themeBackground());
+            m_main.desk.moveTo(m_main.window->geometry().topLeft() + QPoint(5, 5));
+            return true;
+        }
+        *problems << where + QStringLiteral(": ") + why;
+        return true;
     }
 
 private slots:
@@ -183,20 +282,10 @@ private slots:
             QVERIFY(DKeyFunctionStore::remove({key, QString(), page()->currentProfileIndex(), profileFile}));
 
         // The capture keyboard of a key combination.
-        keyboardButCustom *cap = DDataManager::instance()->getKeyDecButtonMap().value(41);
-        QVERIFY(cap);
-        // Picked as the key tests pick one: only the capture keyboard is looked at here.
-        QTest::mouseClick(cap, Qt::LeftButton, Qt::NoModifier, cap->rect().center());
-        QTRY_COMPARE(DDataManager::instance()->getKeyButtonClickedCode(), 41);
-        DCustomKeysPage *tab = page()->customKeysPage();
-        auto *combinationButton = tab->findChild<QWidget *>(QStringLiteral("toolButton_CombinationKey"));
-        QVERIFY(combinationButton);
-        QVERIFY(m_main.clickOn(combinationButton));
-        auto *combo = static_cast<DKeyCombinationPage *>(tab->pageForButton(7));
-        QTRY_VERIFY(combo->isVisible());
-        QVERIFY(m_main.clickOn(combo->entryField()));
-        QTRY_VERIFY(combo->bubble()->isVisible());
-        QTest::qWait(200);
+        DKeyCombinationPage *combo = nullptr;
+        openCaptureKeyboard(&combo);
+        if (QTest::currentTestFailed())
+            return;
         int longNames = 0;
         for (SoftKeyboardButCustom *key : combo->bubble()->findChildren<SoftKeyboardButCustom *>()) {
             if (key->keyDec() != 144 && key->keyDec() != 145)
@@ -212,24 +301,10 @@ private slots:
         combo->bubble()->hide();
 
         // The advanced-key list with combinations and the trigger-point popup.
-        char path[DDataManager::PathBufferSize] = {0};
-        DDataManager::instance()->getXmlSeniorKeyPath(path);
-        DSeniorKeyStore store{QByteArray(path)};
-        QMap<int, seniorKeyInfo> existing;
-        store.list(&existing);
-        seniorKeyInfo dks = DSeniorKeyRecord::newRecord(DSeniorKeyRecord::Dks, existing.keys());
-        DSeniorKeyRecord::setSlotText(dks, 0, DSeniorKeySlotText::combination(3, 4));
-        DSeniorKeyRecord::setSlotText(dks, 1, DSeniorKeySlotText::combination(0x12, 5));
-        DSeniorKeyRecord::setSlotText(dks, 2, DSeniorKeySlotText::combination(0x21, 0));
-        for (int i = 0; i < 4; ++i)
-            dks.travel[i] = 15;
-        QVERIFY(store.add(dks));
-        QVERIFY(m_main.clickOn(pageUi()->toolButton_SeniorKey));
         DSeniorKeysPage *senior = nullptr;
-        QTRY_VERIFY((senior = m_main.window->getSeniorKeysPage()) != nullptr);
-        QVERIFY(QTest::qWaitForWindowExposed(senior));
-        QTRY_VERIFY(senior->selectedItem() != nullptr);
-        QTest::qWait(200);
+        openAdvancedKeysWithCombinations(&senior);
+        if (QTest::currentTestFailed())
+            return;
         const QList<DSeniorKeyEventListItem *> rows = senior->findChildren<DSeniorKeyEventListItem *>();
         QVERIFY(!rows.isEmpty());
         int combinations = 0;
@@ -273,6 +348,74 @@ private slots:
         senior->close();
         QTRY_VERIFY(!m_main.window->getSeniorKeysPage() || !m_main.window->getSeniorKeysPage()->isVisible());
 
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("\n"))));
+    }
+
+    // Every place of the main window and its editors that shortens a text
+    // shows it whole in a tool tip that reads on the screen: the theme's text
+    // colour on its background, 4.5:1 at least, whatever style sheet the
+    // place has. The profile box and the macro editor's buttons always have
+    // one, the capture keyboard and the advanced-key editor (a combination of
+    // every modifier) shorten in every language; the device cards and the
+    // function buttons where this language shortens.
+    void toolTipsRead_data() { addLanguages(); }
+    void toolTipsRead()
+    {
+        QFETCH(int, language);
+        QVERIFY(openWindow(language));
+        QStringList problems;
+        QStringList hovered;
+        const auto look = [&](const QString &where, const std::function<QList<QWidget *>()> &candidates) {
+            if (toolTipReads(where, candidates, &problems))
+                hovered << where;
+        };
+
+        // The list as it stays: no keyboard being opened or listed.
+        QTRY_VERIFY(page()->deviceCards().size() >= 2 && !page()->isHotPlugBusy() && !page()->isDeviceOpening());
+        look(QStringLiteral("device card"), [this] {
+            QList<QWidget *> names;
+            for (DDeviceListItem *card : page()->deviceCards())
+                names << card->findChild<QLabel *>(QStringLiteral("label_DeviceName"));
+            return names;
+        });
+        look(QStringLiteral("profile box"), [this] { return QList<QWidget *>{pageUi()->comboBox_profileList}; });
+        look(QStringLiteral("function button"), every<CustomButton>(page()->customKeysPage()));
+
+        DKeyCombinationPage *combo = nullptr;
+        openCaptureKeyboard(&combo);
+        if (QTest::currentTestFailed())
+            return;
+        look(QStringLiteral("capture keyboard"), every<SoftKeyboardButCustom>(combo->bubble()));
+        m_main.desk.key("Escape");
+        combo->bubble()->hide();
+
+        DSeniorKeysPage *senior = nullptr;
+        openAdvancedKeysWithCombinations(&senior);
+        if (QTest::currentTestFailed())
+            return;
+        look(QStringLiteral("advanced-key editor"), [senior] {
+            QList<QWidget *> texts;
+            for (QLabel *l : senior->findChildren<QLabel *>())
+                texts << l;
+            for (QToolButton *b : senior->findChildren<QToolButton *>())
+                texts << b;
+            return texts;
+        });
+        senior->close();
+        QTRY_VERIFY(!m_main.window->getSeniorKeysPage() || !m_main.window->getSeniorKeysPage()->isVisible());
+
+        emit page()->sigShowMacroPage();
+        QPointer<DMacroPage> macros = m_main.window->getMacroPage();
+        QVERIFY(macros);
+        QTRY_VERIFY(macros->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(macros));
+        QTest::qWait(200);
+        look(QStringLiteral("macro editor"), every<QPushButton>(macros.data()));
+        macros->close();
+
+        qDebug().noquote() << "tool tips read in:" << hovered.join(QStringLiteral(", "));
+        for (const char *always : {"profile box", "capture keyboard", "advanced-key editor", "macro editor"})
+            QVERIFY2(hovered.contains(QLatin1String(always)), always);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("\n"))));
     }
 

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QElapsedTimer>
 #include <QStandardPaths>
 #include <QThread>
@@ -138,4 +139,41 @@ unsigned long X11Desk::focusedWindow()
 bool X11Desk::activate(unsigned long windowId)
 {
     return xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(windowId)});
+}
+
+QList<X11Desk::ShownWindow> X11Desk::shownWindowsOf(qint64 pid, bool *ok)
+{
+    QList<ShownWindow> shown;
+    if (ok)
+        *ok = false;
+    // Qt names its process on every window it creates, tool tips and popups too.
+    QProcess p;
+    p.start(QStringLiteral("xdotool"),
+            {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), QString::number(pid)});
+    if (!p.waitForFinished(kToolTimeoutMs) || p.exitStatus() != QProcess::NormalExit)
+        return shown;
+    // Exit code 1 with no output: no window found.
+    const QStringList ids = QString::fromLatin1(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    if (p.exitCode() != 0 && !ids.isEmpty())
+        return shown;
+    for (const QString &id : ids) {
+        ShownWindow w;
+        w.id = id.trimmed().toULong();
+        QString geometry;
+        if (!xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), id.trimmed()}, &geometry))
+            continue; // gone in the meantime
+        QMap<QString, int> v;
+        for (const QString &line : geometry.split(QLatin1Char('\n'))) {
+            const int eq = line.indexOf(QLatin1Char('='));
+            if (eq > 0)
+                v.insert(line.left(eq), line.mid(eq + 1).toInt());
+        }
+        w.geometry = QRect(v.value(QStringLiteral("X")), v.value(QStringLiteral("Y")), v.value(QStringLiteral("WIDTH")),
+                           v.value(QStringLiteral("HEIGHT")));
+        xdotool({QStringLiteral("getwindowname"), id.trimmed()}, &w.name);
+        shown << w;
+    }
+    if (ok)
+        *ok = true;
+    return shown;
 }

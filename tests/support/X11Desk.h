@@ -13,8 +13,10 @@
 //
 // Each call waits for xdotool to finish (bounded); the events reach the Qt
 // application once its event loop runs again, so follow them with QTRY_*.
+#include <QList>
 #include <QPoint>
 #include <QProcess>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -42,6 +44,18 @@ public:
     // The X id of the window with the input focus (0 when none).
     unsigned long focusedWindow();
     bool activate(unsigned long windowId);
+
+    // A window of ours as the X server shows it.
+    struct ShownWindow
+    {
+        unsigned long id = 0;
+        QRect geometry; // on the root window
+        QString name;
+    };
+    // The windows of process `pid` that the X server shows (mapped and
+    // viewable), whether managed or override-redirect; `ok` false when
+    // xdotool could not be asked.
+    QList<ShownWindow> shownWindowsOf(qint64 pid, bool *ok = nullptr);
 
     static bool windowManagerRunning();
 

@@ -4,6 +4,7 @@
 #include "ui_DMainWidget.h"
 
 #include "DPhaseLog.h"
+#include "ToolTipLook.h"
 #include "DDataManager.h"
 #include "DDevicePage.h"
 #include "lightDeal/lightDealMain.h"
@@ -112,6 +113,7 @@ DMainWidget::DMainWidget(QWidget *parent)
 
     ui->setupUi(this);
     DPhaseLog::mark("main-ui");
+    ToolTipLook::install();
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint | Qt::WindowSystemMenuHint);
     g_mainWidget = this;
     setMinimumSize(kMinimumWidth, kMinimumHeight);

@@ -707,6 +707,7 @@ void DSeniorKeysPage::showExplain(int type, QToolButton *anchor)
         auto *panel = new DSeniorKeysRecordExplainDia(type, this);
         panel->setWindowOpacity(1.0);
         auto *bubble = new ArrowWidget(ArrowWidget::ArrowUp);
+        bubble->setTransparentForInput(true);
         bubble->setBubbleSize(395, 320);
         bubble->setArrowStartX(arrowStartX);
         bubble->setContentWidget(panel);

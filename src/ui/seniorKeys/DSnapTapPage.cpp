@@ -382,6 +382,7 @@ void DSnapTapPage::showModeExplain()
     // One bubble for the page's life, made on the first hover and shown again after.
     if (!explainBubble) {
         explainBubble = new ArrowWidget(ArrowWidget::ArrowDown);
+        explainBubble->setTransparentForInput(true);
         explainBubble->setBubbleSize(540, 288);
         explainBubble->setArrowStartX(261);
         explainBubble->setContentWidget(new DSeniorKeysRecordExplainDia(DSeniorKeysRecordExplainDia::SnapTapModes, this));

@@ -866,6 +866,7 @@ void DDevicePage::showTabButtonTip(int index)
         m_popup->deleteLater();
     auto *content = new DToolTipExplain();
     auto *bubble = new ArrowWidget(1, nullptr);
+    bubble->setTransparentForInput(true);
     bubble->setBubbleSize(250, 70);
     bubble->setArrowStartX(30);
     bubble->setContentWidget(content);

@@ -1,6 +1,7 @@
 #include "DCaptureBubblePage.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -14,6 +15,19 @@
 
 namespace {
 constexpr int kBubbleArrowX = 460;
+
+bool openedByUser(Qt::FocusReason reason)
+{
+    switch (reason) {
+    case Qt::MouseFocusReason:
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+        return true;
+    default:
+        return false;
+    }
+}
 } // namespace
 
 DCaptureBubblePage::DCaptureBubblePage(int virtualKeyboardType, QWidget *parent)
@@ -117,7 +131,10 @@ bool DCaptureBubblePage::eventFilter(QObject *watched, QEvent *event)
         // all (it would show a text cursor that takes nothing).
         const bool open = bubble()->getShowStatus();
         focusNextChild();
-        if (!open) {
+        // Only the user opens the bubble: a focus handed back when the page
+        // comes to the front again (a keyboard re-opened, a window activated)
+        // is passed on like any other.
+        if (!open && openedByUser(static_cast<QFocusEvent *>(event)->reason())) {
             m_bubble->setShowStatus(true);
             beforeBubbleOpens();
             // The arrow points down at the middle of the field's top edge.

@@ -626,6 +626,7 @@ void DCustomKeysPage::showFunctionTip(int buttonId)
     // One bubble, reused for every button.
     if (!m_tipBubble) {
         m_tipBubble = new ArrowWidget(ArrowWidget::ArrowDown, nullptr);
+        m_tipBubble->setTransparentForInput(true);
         m_tipBubble->setBubbleSize(250, 70);
         m_tipBubble->setArrowStartX(30);
         m_tipBubble->setContentWidget(new DToolTipExplain(m_tipBubble));

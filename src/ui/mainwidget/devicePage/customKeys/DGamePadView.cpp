@@ -213,6 +213,7 @@ void DGamePadView::showTip(QToolButton *button, const QString &text)
     delete m_tipBubble;
     auto *content = new DToolTipExplain;
     m_tipBubble = new ArrowWidget(ArrowWidget::ArrowDown);
+    m_tipBubble->setTransparentForInput(true);
     m_tipBubble->setBubbleSize(250, 70);
     m_tipBubble->setArrowStartX(30);
     m_tipBubble->setContentWidget(content);

@@ -238,6 +238,7 @@ void DLightsConfigPage::showHoverTip(int tipId)
     if (!m_bubble) {
         m_tip = new DToolTipExplain(nullptr);
         m_bubble = new ArrowWidget(1, nullptr);
+        m_bubble->setTransparentForInput(true);
         m_bubble->setBubbleSize(260, 70);
         m_bubble->setArrowStartX(30);
         m_bubble->setContentWidget(m_tip);

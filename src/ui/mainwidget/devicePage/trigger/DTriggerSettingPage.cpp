@@ -574,6 +574,7 @@ void DTriggerSettingPage::placeBubble(ArrowWidget *bubble, QWidget *button, int 
     // The page keeps one bubble: the one it replaces goes, with its content.
     delete explainWidget.data();
     explainWidget = bubble;
+    bubble->setTransparentForInput(true);
     // The arrow points just above the button; the bubble stays inside the window
     // (the calibration buttons sit at its right edge, at its left in Arabic).
     bubble->pointArrowAt(button->mapToGlobal(QPoint(button->width() / 2, bubble->height() - dy)), dx - 7,
