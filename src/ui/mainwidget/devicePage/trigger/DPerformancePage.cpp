@@ -33,6 +33,11 @@ DPerformancePage::DPerformancePage(QWidget *parent)
     // let it grow by the difference: right to left, out of its room.
     for (QFrame *group : {ui->frame_Left, ui->frame_Center, ui->frame_GamePad})
         group->setMaximumWidth(qMax(group->minimumWidth(), group->maximumWidth()));
+    // A mark over an Arabic letter ("معطّلة") reaches above the type's ascent,
+    // which alone sizes a radio button: room for it.
+    for (QRadioButton *b : {ui->radioButton_GamePadDisable, ui->radioButton_GamePadXbox360,
+                            ui->radioButton_GamePadClassical})
+        b->setMinimumHeight(22);
     setPageTexts();
     ui->lineEdit_LightSleep->setValidator(new QIntValidator(0, 60000, this));
     ui->lineEdit_KeyboardSleep->setValidator(new QIntValidator(5, 1000, this));
