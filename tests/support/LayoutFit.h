@@ -362,6 +362,23 @@ inline QStringList textFaults(QWidget *w)
     return textFaults(w, frames);
 }
 
+// Whether `w` (with its children) leaves `region` (in its coordinates)
+// untouched: a margin that draws nothing is not cut where it sticks out.
+inline bool drawsNothingIn(QWidget *w, const QRegion &region)
+{
+    if (region.isEmpty())
+        return true;
+    QImage drawn(w->size(), QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    w->render(&drawn, region.boundingRect().topLeft(), region, QWidget::DrawChildren);
+    for (const QRect &r : region)
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (qAlpha(drawn.pixel(x, y)) != 0)
+                    return false;
+    return true;
+}
+
 inline QList<QWidget *> shownChildren(QWidget *w)
 {
     QList<QWidget *> out;
@@ -389,10 +406,15 @@ inline QStringList layoutFaults(QWidget *root)
         for (int i = 0; i < children.size(); ++i) {
             QWidget *c = children.at(i);
             todo << c;
-            if (!clipsByDesign && !w->rect().contains(c->geometry()))
-                out << describe(c, root) + QStringLiteral(": outside its parent ") + describe(w, root);
-            else if (!clipsByDesign && !roomInsideLines(w, frames).contains(c->geometry()))
-                out << describe(c, root) + QStringLiteral(": on the border of its parent ") + describe(w, root);
+            if (!clipsByDesign) {
+                const QRect inside = roomInsideLines(w, frames);
+                const bool out_ = !w->rect().contains(c->geometry());
+                if ((out_ || !inside.contains(c->geometry()))
+                    && !drawsNothingIn(c, QRegion(c->rect()) - QRegion(inside.translated(-c->pos()))))
+                    out << describe(c, root)
+                               + (out_ ? QStringLiteral(": outside its parent ") : QStringLiteral(": on the border of its parent "))
+                               + describe(w, root);
+            }
             const bool placed = laidOut(c);
             if (w->layout() && !placed)
                 continue; // floats by design
