@@ -101,6 +101,10 @@ private:
         o.prepare = [this](DMainWidget &w) { m_tour.setWindow(&w); };
         if (!m_fx.openWindow(o) || !m_fx.desk.activate(m_fx.window->winId()))
             return false;
+        // The pointer out of the way: a key's hover tip is not a view of the
+        // tour, and would stand wherever the last test left the pointer.
+        if (!m_fx.desk.moveTo(QPoint(0, 0)))
+            return false;
         return QTest::qWaitForWindowActive(m_fx.window.get());
     }
 
