@@ -1,5 +1,7 @@
 #include "DAppllication.h"
 
+#include "RightToLeft.h"
+
 #include "DDataManager.h"
 #include "DLocalRequest.h"
 #include "DLoginWidget.h"
@@ -395,6 +397,10 @@ bool DAppllication::notify(QObject *receiver, QEvent *event)
             const QPoint p = static_cast<QMouseEvent *>(event)->globalPos();
             hooks().updateResizeCursor(m_mainWidget, p.x(), p.y());
         }
+    } else if (type == QEvent::Polish || type == QEvent::LayoutDirectionChange) {
+        // Every form's side margins follow the language's direction.
+        if (receiver->isWidgetType())
+            RightToLeft::followDirection(static_cast<QWidget *>(receiver));
     } else if (type == QEvent::KeyPress) {
         // Buttons must not fire on Space or Enter; text fields still take blanks
         // and line breaks. A key press from the X server first reaches the

@@ -10,3 +10,8 @@ void DAllKeysItemKey::setKeyInfo(int keyDec, QString text)
     m_keyText = text;
     setText(KeyCaption::onButton(text));
 }
+
+QSize DAllKeysItemKey::sizeHint() const
+{
+    return QPushButton::sizeHint() + QSize(4, 0);
+}

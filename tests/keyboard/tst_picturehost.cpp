@@ -97,8 +97,8 @@ void TestPictureHost::sizes()
 {
     {
         Host h("VK87RGB"); // record without a size: the model table's
-        QCOMPARE(h.frame.pictureSpace()->size(), QSize(720 + 20, 250 + 20));
-        QCOMPARE(h.frame.baseSize(), QSize(740, 270));
+        QCOMPARE(h.frame.pictureSpace()->size(), QSize(720 + 20, 247 + 20));
+        QCOMPARE(h.frame.baseSize(), QSize(740, 267));
     }
     {
         Host h("VK87RGB", 640, 210); // the record's size wins

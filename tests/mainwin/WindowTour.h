@@ -1,7 +1,9 @@
 #pragma once
 // A walk through the main window as a user would take it: a keyboard opened
-// by its card, each visible tab, the customisation tab's function pages for
-// the A key, the editors, the settings dialog and its firmware list, the
+// by its card, each visible tab (the trigger tab with its gauge at full
+// travel), the customisation tab's function pages for the A key and, after
+// the other tabs, the customisation tab again (no function page may stand
+// beside an empty key field), the editors, the settings dialog and its firmware list, the
 // upgrade dialog and its question, the reset question and the firmware
 // dialog. At each view the walk calls `step` with a name for it; with `bubble`
 // set it also points at each question button, function button and tab button
@@ -16,6 +18,7 @@
 #include "DSettingsDia.h"
 #include "keySelectFrame.h"
 #include "keyboardButCustom.h"
+#include "trigger/DSensitivityShowWidget.h"
 #include "upgrade/DFirwareInfoShow.h"
 #include "upgrade/DUpdateAppInfromDia.h"
 #include "upgrade/DUpdateFirmwareDia.h"
@@ -112,6 +115,12 @@ public:
                         QTest::mouseClick(a, Qt::LeftButton, Qt::NoModifier, a->rect().center());
                         settle(m_window);
                     }
+            // The travel gauge at full travel: its handle and label at the bar's bottom.
+            if (QLatin1String(tab) == QLatin1String("toolButton_TriggerSetting"))
+                if (auto *gauge = page()->findChild<DSensitivityShowWidget *>(); gauge && gauge->isVisible()) {
+                    QTest::mouseClick(gauge, Qt::LeftButton, Qt::NoModifier, QPoint(gauge->width() / 2, gauge->height() - 1));
+                    settle(m_window);
+                }
             const QString here = QStringLiteral("%1: tab %2").arg(step, QLatin1String(tab));
             if (m_looking)
                 hover(m_window, b, here);
@@ -132,6 +141,21 @@ public:
                 }
             }
             m_step(here);
+        }
+        // Back on Key Custom after the other tabs: with no key chosen (NULL)
+        // no function page of the last key stays on show.
+        if (functionPages) {
+            auto *custom = page()->findChild<QAbstractButton *>(QStringLiteral("toolButton_CustomKey"));
+            QVERIFY(custom && custom->isVisible());
+            custom->click();
+            settle(m_window);
+            auto *key = page()->findChild<QLabel *>(QStringLiteral("label_KeyChar"));
+            auto *stack = page()->findChild<QStackedWidget *>(QStringLiteral("stackedWidget_Customize"));
+            QVERIFY(key && stack);
+            if (key->text() == QLatin1String("NULL"))
+                QVERIFY2(stack->currentWidget()->objectName() == QLatin1String("page_Default"),
+                         qPrintable(QStringLiteral("%1: NULL beside %2").arg(step, stack->currentWidget()->objectName())));
+            m_step(QStringLiteral("%1: back on Key Custom").arg(step));
         }
     }
 

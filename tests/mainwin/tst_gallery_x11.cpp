@@ -3,8 +3,9 @@
 // minimum size and maximised: every tab, function page, editor, dialog and
 // explanation bubble (at the minimum size: they stand by their buttons
 // whatever the window's size) is shown and, when VELKAN_SCREENSHOT_DIR is set, saved
-// as <language>/<view>.png. In every view no label's text is wider than the
-// room its widget gives it.
+// as <language>/<view>.png. Every view passes the layout-fit check
+// (LayoutFit.h): no widget sticks out of its parent or lies over a sibling,
+// no text runs out of its widget or against its border.
 #include <QtTest>
 #include <QtWidgets>
 
@@ -12,8 +13,9 @@
 #include "DDataManager.h"
 #include "DDevicePage.h"
 #include "DMainWidget.h"
-#include "LabelFit.h"
+#include "LayoutFit.h"
 #include "QtLinguist.h"
+#include "RightToLeft.h"
 #include "Screenshot.h"
 #include "WindowTour.h"
 #include "MainWindowX11.h"
@@ -47,13 +49,13 @@ private:
     MainWindowX11 m_fx; // the desk, the simulator and the window
     QString m_language;
     int m_views = 0;
-    // "<label>: ..." -> the first view it was cut in, per language.
-    QMap<QString, QString> m_cut;
+    // A fault (its numbers left out) -> the fault in the first view it was seen in, per language.
+    QMap<QString, QString> m_faults;
     WindowTour m_tour{[this](const QString &view) { look(view); }, [this](const QString &view) { look(view); }};
 
     DDevicePage *page() const { return m_fx.page(); }
 
-    // One view: its picture saved, its labels measured.
+    // One view: its picture saved, its layout checked.
     void look(const QString &view)
     {
         QRect area;
@@ -68,21 +70,22 @@ private:
         ++m_views;
         saveScreenshot(QStringLiteral("%1/%2.png").arg(m_language, fileName(view)), area);
         // A message box just shown can be measured before its layout has
-        // run (its text 30 px wide); what is still cut a moment later is cut.
-        QTest::qWaitFor([&] {
+        // run (its text 30 px wide); what is still wrong a moment later is wrong.
+        (void)QTest::qWaitFor([&] {
             for (const QPointer<QWidget> &w : qAsConst(shown))
-                if (w && !labelsCutShort(w).isEmpty())
+                if (qobject_cast<QMessageBox *>(w) && !layoutFaults(w).isEmpty())
                     return false;
             return true;
         }, 1500);
+        static const QRegularExpression numbers(QStringLiteral("[-0-9.]+"));
         for (const QPointer<QWidget> &w : qAsConst(shown)) {
             if (!w)
                 continue;
-            for (const QString &cut : labelsCutShort(w)) {
-                const QString label = QStringLiteral("%1 %2").arg(QString::fromLatin1(w->metaObject()->className()),
-                                                                   cut.section(QLatin1Char(':'), 0, 0));
-                if (!m_cut.contains(label))
-                    m_cut.insert(label, QStringLiteral("%1 in %2 [%3]").arg(cut, QString::fromLatin1(w->metaObject()->className()), view));
+            for (const QString &fault : layoutFaults(w)) {
+                // One report per fault and language, with the first view it was seen in.
+                const QString key = QString::fromLatin1(w->metaObject()->className()) + QString(fault).remove(numbers);
+                if (!m_faults.contains(key))
+                    m_faults.insert(key, QStringLiteral("%1 in %2 [%3]").arg(fault, QString::fromLatin1(w->metaObject()->className()), view));
             }
         }
     }
@@ -97,6 +100,10 @@ private:
         DevicePageFixture::WindowOptions o = DevicePageFixture::noKeyboard();
         o.prepare = [this](DMainWidget &w) { m_tour.setWindow(&w); };
         if (!m_fx.openWindow(o) || !m_fx.desk.activate(m_fx.window->winId()))
+            return false;
+        // The pointer out of the way: a key's hover tip is not a view of the
+        // tour, and would stand wherever the last test left the pointer.
+        if (!m_fx.desk.moveTo(QPoint(0, 0)))
             return false;
         return QTest::qWaitForWindowActive(m_fx.window.get());
     }
@@ -148,35 +155,169 @@ private slots:
         QApplication::setLayoutDirection(Qt::LeftToRight);
     }
 
-    // The check itself: a label too narrow for its text is found, one that
-    // wraps or elides is not.
-    void labelCheckFindsCutText()
+    // The check itself, on small fixtures: what it must find (a name in the
+    // fault), and what lies outside or over another widget by design.
+    void layoutCheck_data()
     {
+        QTest::addColumn<int>("fixture");
+        QTest::addColumn<QString>("found"); // empty: no fault
+        const QStringList names{"label too narrow", "label wrapped", "label elided", "rich text too narrow",
+                                "text against its own border", "text behind padding",
+                                "icon button right to left", "icon button right to left, centred",
+                                "radio against its frame's line", "radio clear of its frame's line",
+                                "check box too narrow", "child outside its parent", "transparent margin outside",
+                                "siblings squeezed together", "overlay over laid-out siblings",
+                                "layer over a picture", "partial overlap without a layout",
+                                "content of a scroll area", "hidden page of a stack"};
+        const QStringList found{"label_Cut", "", "", "label_Rich", "label_Boxed", "", "pushButton_Icon", "",
+                                "radioButton_Line", "", "checkBox_Cut", "outside its parent", "", "overlaps",
+                                "", "", "overlaps", "", ""};
+        for (int i = 0; i < names.size(); ++i)
+            QTest::newRow(qPrintable(names.at(i))) << i << found.at(i);
+    }
+    void layoutCheck()
+    {
+        QFETCH(int, fixture);
+        QFETCH(QString, found);
+        const QString longText = QStringLiteral("A rather long caption");
         QWidget box;
-        auto *cut = new QLabel(QStringLiteral("A rather long caption"), &box);
-        cut->setObjectName(QStringLiteral("label_Cut"));
-        cut->setGeometry(0, 0, 40, 20);
-        auto *wrapped = new QLabel(QStringLiteral("A rather long caption"), &box);
-        wrapped->setWordWrap(true);
-        wrapped->setGeometry(0, 20, 40, 60);
-        auto *elided = new QLabel(&box);
-        elided->setGeometry(0, 80, 40, 20);
-        elided->setText(elided->fontMetrics().elidedText(QStringLiteral("A rather long caption"), Qt::ElideRight, 40));
-        auto *rich = new QLabel(QStringLiteral("<b>A rather long caption</b>"), &box);
-        rich->setObjectName(QStringLiteral("label_Rich"));
-        rich->setGeometry(0, 100, 40, 20);
+        box.resize(300, 200);
+        auto *grid = new QVBoxLayout(&box);
+        QPixmap red(16, 16);
+        red.fill(Qt::red);
+        switch (fixture) {
+        case 0: // label too narrow
+        case 1: // label wrapped
+        case 2: { // label elided
+            auto *l = new QLabel(longText);
+            l->setObjectName(QStringLiteral("label_Cut"));
+            l->setFixedSize(fixture == 1 ? 70 : 40, fixture == 1 ? 80 : 20);
+            l->setWordWrap(fixture == 1);
+            if (fixture == 2)
+                l->setText(l->fontMetrics().elidedText(longText, Qt::ElideRight, 40));
+            grid->addWidget(l);
+            break;
+        }
+        case 3: {
+            auto *l = new QLabel(QStringLiteral("<b>A rather long caption</b>"));
+            l->setObjectName(QStringLiteral("label_Rich"));
+            l->setFixedSize(40, 20);
+            grid->addWidget(l);
+            break;
+        }
+        case 4: // text against its own border
+        case 5: { // the same behind padding
+            auto *l = new QLabel(QStringLiteral("Wall"));
+            l->setObjectName(QStringLiteral("label_Boxed"));
+            l->setIndent(0); // a framed label indents its text by itself
+            l->setStyleSheet(fixture == 4 ? QStringLiteral("QLabel{border: 2px solid black;}")
+                                          : QStringLiteral("QLabel{border: 2px solid black; padding: 0 4px;}"));
+            grid->addWidget(l);
+            break;
+        }
+        case 6: // icon button right to left: Qt draws its text against the border
+        case 7: {
+            box.setLayoutDirection(Qt::RightToLeft);
+            auto *b = new QPushButton(QStringLiteral("Download to the keyboard"));
+            b->setObjectName(QStringLiteral("pushButton_Icon"));
+            b->setIcon(QIcon(red));
+            b->setMinimumWidth(260);
+            b->setStyleSheet(QStringLiteral("QPushButton{border: 2px solid black;}")
+                             + (fixture == 7 ? RightToLeft::centredIconAndText() : QString()));
+            grid->addWidget(b);
+            break;
+        }
+        case 8: // radio against its frame's line, right to left
+        case 9: {
+            box.setLayoutDirection(Qt::RightToLeft);
+            auto *frame = new QFrame;
+            frame->setFrameShape(QFrame::Box);
+            auto *row = new QHBoxLayout(frame);
+            row->setContentsMargins(fixture == 8 ? 0 : 3, 0, fixture == 8 ? 0 : 3, 0);
+            auto *r = new QRadioButton(QStringLiteral("Mouse event"));
+            r->setObjectName(QStringLiteral("radioButton_Line"));
+            row->addWidget(r);
+            grid->addWidget(frame);
+            // Against the line: short of the slack the button asks for.
+            frame->setFixedWidth(r->sizeHint().width() + frame->frameWidth() * 2 + (fixture == 8 ? -6 : 6));
+            break;
+        }
+        case 10: {
+            auto *c = new QCheckBox(longText, &box);
+            c->setObjectName(QStringLiteral("checkBox_Cut"));
+            c->setGeometry(0, 0, 60, 20);
+            break;
+        }
+        case 11: // child outside its parent
+        case 12: { // a transparent margin outside draws nothing there
+            auto *inner = new QWidget(&box);
+            inner->setGeometry(0, 0, 100, 50);
+            auto *child = new QFrame(inner);
+            child->setGeometry(80, 10, 40, 20);
+            if (fixture == 11) {
+                child->setAutoFillBackground(true);
+                child->setPalette(QPalette(Qt::red));
+            }
+            break;
+        }
+        case 13: { // a layout squeezed below its minimum puts siblings over each other
+            auto *row = new QWidget(&box);
+            row->setFixedSize(100, 30);
+            auto *h = new QHBoxLayout(row);
+            for (int i = 0; i < 2; ++i) {
+                auto *f = new QFrame;
+                f->setMinimumWidth(60);
+                f->setMaximumWidth(40); // the minimum wins in the widget, not in the layout
+                h->addWidget(f);
+            }
+            row->setLayoutDirection(Qt::RightToLeft);
+            break;
+        }
+        case 14: { // a toast placed by code over laid-out widgets
+            grid->addWidget(new QLabel(QStringLiteral("One")));
+            grid->addWidget(new QLabel(QStringLiteral("Two")));
+            auto *toast = new QLabel(QStringLiteral("Saved"), &box);
+            toast->setGeometry(0, 0, 80, 60);
+            break;
+        }
+        case 15: // a layer over a picture, and a partial overlap, without a layout
+        case 16: {
+            auto *free = new QWidget(&box);
+            free->setGeometry(0, 0, 200, 200);
+            auto *picture = new QFrame(free);
+            picture->setGeometry(0, 0, 100, 100);
+            auto *layer = new QFrame(free);
+            layer->setGeometry(fixture == 15 ? QRect(0, 0, 100, 100) : QRect(50, 50, 100, 100));
+            break;
+        }
+        case 17: { // what a scroll area shows is clipped by its viewport by design
+            auto *area = new QScrollArea;
+            auto *content = new QWidget;
+            content->setFixedSize(600, 400);
+            new QLabel(longText, content);
+            area->setWidget(content);
+            grid->addWidget(area);
+            break;
+        }
+        case 18: { // the other page of a stack is hidden, its cut label too
+            auto *stack = new QStackedWidget;
+            stack->addWidget(new QLabel(QStringLiteral("Shown")));
+            auto *cut = new QLabel(longText);
+            cut->setFixedWidth(30);
+            stack->addWidget(cut);
+            grid->addWidget(stack);
+            break;
+        }
+        }
         box.show();
-        // The check reads sizes and fonts, not the screen: a window manager
-        // slow to map the box changes nothing.
-        if (!QTest::qWaitForWindowExposed(&box))
-            qWarning("the box was not exposed; checked as laid out");
-        const QStringList found = labelsCutShort(&box);
-        QCOMPARE(found.size(), 2);
-        QVERIFY(found.at(0).startsWith(QLatin1String("label_Cut:")));
-        QVERIFY(found.at(1).startsWith(QLatin1String("label_Rich:")));
-        cut->resize(cut->sizeHint().width(), 20);
-        rich->resize(rich->sizeHint().width(), 20);
-        QVERIFY2(labelsCutShort(&box).isEmpty(), qPrintable(labelsCutShort(&box).join('\n')));
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QApplication::processEvents();
+        const QStringList faults = layoutFaults(&box);
+        if (found.isEmpty())
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+        else
+            QVERIFY2(faults.size() >= 1 && faults.first().contains(found),
+                     qPrintable(QStringLiteral("expected \"%1\", found: %2").arg(found, faults.join('\n'))));
     }
 
     void gallery_data()
@@ -192,7 +333,7 @@ private slots:
     {
         QFETCH(int, language);
         m_language = QString::fromLatin1(QTest::currentDataTag());
-        m_cut.clear();
+        m_faults.clear();
         m_views = 0;
         // As the settings dialog leaves it: the stored choice, then the translator.
         QSettings(DDataManager::instance()->getUserConfigPath() + QStringLiteral("/VelkanConfig.ini"),
@@ -220,9 +361,12 @@ private slots:
                 return;
         }
         qInfo().noquote() << m_language << m_views << "views";
-        QStringList cut = m_cut.values();
-        QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("%1: %2 labels cut:\n  ").arg(m_language).arg(cut.size())
-                                            + cut.join(QStringLiteral("\n  "))));
+        // QtTest cuts a long message short: every fault gets a line of its own.
+        const QStringList faults = m_faults.values();
+        for (const QString &f : faults)
+            qWarning().noquote() << m_language << "layout fault:" << f;
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1: %2 layout faults, the first: %3")
+                                                  .arg(m_language).arg(faults.size()).arg(faults.value(0))));
     }
 };
 

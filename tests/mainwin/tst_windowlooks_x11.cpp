@@ -4,8 +4,12 @@
 // buttons together; after a switch to another keyboard, by a click or by an
 // unplug, the right tab and no stale function are highlighted; reopening the
 // advanced-key editor raises no X error; in Arabic the profile box keeps its
-// distance from the gamepad label and the battery badge. Screenshots are written when
-// VELKAN_SCREENSHOT_DIR is set.
+// distance from the gamepad label and the battery badge. At the smallest
+// size: the Win-Lock boxes show whole in Arabic, the macro editor's event
+// rows and the Download button keep their texts whole and clear of their
+// frames, the travel gauge shows its handle and label whole at full travel;
+// and the Key Custom tab shows no stale function after a round trip.
+// Screenshots are written when VELKAN_SCREENSHOT_DIR is set.
 #include <QtTest>
 #include <QtWidgets>
 
@@ -27,6 +31,9 @@
 #include "hidDeviceJoinFrame.h"
 #include "keySelectFrame.h"
 #include "keyboardButCustom.h"
+#include "LayoutFit.h"
+#include "macro/DMacroPage.h"
+#include "trigger/DSensitivityShowWidget.h"
 #include "seniorKeys/DSeniorKeysPage.h"
 
 #include <QX11Info>
@@ -130,6 +137,18 @@ private:
             return nullptr;
         keyboardButCustom *a = keys->getKeyDecButtonMap().value(4); // the A key
         return a && a->isVisible() ? a : nullptr;
+    }
+
+    // The window at its smallest size, laid out.
+    bool atSmallestSize()
+    {
+        m_fx.window->showNormal();
+        m_fx.window->resize(m_fx.window->minimumSize());
+        QDeadlineTimer deadline(10000);
+        while (!deadline.hasExpired() && m_fx.window->size() != m_fx.window->minimumSize())
+            QTest::qWait(20);
+        QTest::qWait(100);
+        return m_fx.window->size() == m_fx.window->minimumSize();
     }
 
     QStringList selectedTabs() const
@@ -651,6 +670,205 @@ private slots:
                 QVERIFY(linguist.loadLanguage(QtLinguist::English));
             QApplication::setLayoutDirection(Qt::LeftToRight);
         }
+    }
+
+    // In Arabic at the window's smallest size, the Performance tab's Win-Lock
+    // boxes lie in the tab's room, not under the tab column: the indicator
+    // and text of each show whole, and a click on its indicator reaches it
+    // and the keyboard.
+    void winLockBoxesReachableInArabic()
+    {
+        QtLinguist linguist;
+        QVERIFY(linguist.loadLanguage(QtLinguist::Arabic));
+        QVERIFY(openWindow({"VK75HE-RGB"}));
+        QVERIFY(atSmallestSize());
+        QVERIFY(m_fx.clickOn(pageChild("toolButton_Performance")));
+        QCheckBox *winKey = nullptr;
+        QTRY_VERIFY((winKey = pageChild<QCheckBox>("checkBox_disableWindowsKey")) && winKey->isVisible());
+        QTest::qWait(300);
+        saveScreenshot(QStringLiteral("winlock_arabic.png"));
+        const QString node = m_nodes.value("VK75HE-RGB");
+        const QList<QPair<const char *, const char *>> boxes{{"checkBox_disableWindowsKey", "windowsKey"},
+                                                             {"checkBox_disableSHIFT_TAB", "shiftTab"},
+                                                             {"checkBox_disableALT_TAB", "altTab"},
+                                                             {"checkBox_disableALT_F4", "altF4"}};
+        // The part of a box that takes a click (its indicator and its text)
+        // is wholly visible, and a click on the indicator reaches the box.
+        const auto part = [](QCheckBox *box, QStyle::SubElement e) {
+            QStyleOptionButton o;
+            o.initFrom(box);
+            o.text = box->text();
+            return box->style()->subElementRect(e, &o, box);
+        };
+        for (const auto &b : boxes) {
+            auto *box = pageChild<QCheckBox>(b.first);
+            QVERIFY2(box && box->isVisible(), b.first);
+            const QRect clickable = part(box, QStyle::SE_CheckBoxClickRect);
+            const QRegion hidden = QRegion(clickable) - box->visibleRegion();
+            QVERIFY2(hidden.isEmpty(), qPrintable(QStringLiteral("%1: %2 of %3 px hidden").arg(QLatin1String(b.first))
+                                                      .arg(hidden.boundingRect().width()).arg(clickable.width())));
+            const QPoint at = box->mapToGlobal(part(box, QStyle::SE_CheckBoxIndicator).center());
+            QWidget *under = QApplication::widgetAt(at);
+            QVERIFY2(under == box,
+                     qPrintable(QStringLiteral("%1 at %2,%3: there lies %4 %5")
+                                    .arg(QLatin1String(b.first)).arg(at.x()).arg(at.y())
+                                    .arg(under ? QString::fromLatin1(under->metaObject()->className()) : QStringLiteral("nothing"),
+                                         under ? under->objectName() : QString())));
+            const bool was = box->isChecked();
+            QVERIFY(m_fx.desk.click(at));
+            QTRY_VERIFY2(box->isChecked() != was, b.first);
+            QTRY_COMPARE(m_fx.sim->state(node).value("winLock").toObject().value(QLatin1String(b.second)).toInt(),
+                         was ? 0 : 1);
+        }
+        m_fx.stop();
+        QVERIFY(linguist.loadLanguage(QtLinguist::English));
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+    }
+
+    // At the window's smallest size the event rows of the macro editor show
+    // "Keyboard Event" and "Mouse Event" whole and clear of their frame, in
+    // Japanese and in Arabic; so does the Download button of the Key Custom
+    // tab in Arabic, whose icon stands beside its text.
+    void textsWholeAndClearOfTheirBorders_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<bool>("macroEditor");
+        QTest::addColumn<QStringList>("widgets");
+        const QStringList rows{"radioButton_Key", "radioButton_Mouse", "radioButton_KeyboardEvent",
+                               "radioButton_MouseEvent"};
+        QTest::newRow("Japanese macro editor") << int(QtLinguist::Japanese) << true << rows;
+        QTest::newRow("Arabic macro editor") << int(QtLinguist::Arabic) << true << rows;
+        QTest::newRow("Arabic Download") << int(QtLinguist::Arabic) << false << QStringList{"pushButton_Download"};
+    }
+    void textsWholeAndClearOfTheirBorders()
+    {
+        QFETCH(int, language);
+        QFETCH(bool, macroEditor);
+        QFETCH(QStringList, widgets);
+        QtLinguist linguist;
+        QVERIFY(linguist.loadLanguage(language));
+        QVERIFY(openWindow({"VK75HE-RGB"}));
+        QVERIFY(atSmallestSize());
+        QWidget *where = page();
+        if (macroEditor) {
+            QVERIFY(m_fx.clickOn(pageChild("toolButton_MacroDialog")));
+            QTRY_VERIFY((where = m_fx.window->getMacroPage()) != nullptr);
+            QVERIFY(QTest::qWaitForWindowExposed(where));
+        }
+        QTest::qWait(400);
+        saveScreenshot(QStringLiteral("borders_%1.png").arg(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_')));
+        QStringList faults;
+        for (const QString &name : widgets) {
+            auto *w = where->findChild<QWidget *>(name);
+            QVERIFY2(w && w->isVisible(), qPrintable(name));
+            QVERIFY2(!LayoutFit::drawnTexts(w).isEmpty(), qPrintable(name + ": no text drawn"));
+            for (const QString &f : LayoutFit::textFaults(w))
+                faults << name + QStringLiteral(": ") + f;
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+        if (macroEditor)
+            where->close();
+        m_fx.stop();
+        QVERIFY(linguist.loadLanguage(QtLinguist::English));
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+    }
+
+    // At full travel (4.00 mm on a keyboard of 200 steps) the trigger page's
+    // gauge shows its handle and its label as whole as at mid travel: a
+    // click on the bar's last row puts them there.
+    void gaugeHandleAndLabelWholeAtFullTravel()
+    {
+        QVERIFY(openWindow({"VK75HE-RGB"}));
+        QVERIFY(atSmallestSize());
+        QVERIFY(m_fx.clickOn(pageChild("toolButton_TriggerSetting")));
+        DSensitivityShowWidget *gauge = nullptr;
+        QTRY_VERIFY((gauge = page()->findChild<DSensitivityShowWidget *>()) && gauge->isVisible() && gauge->hasScale());
+        QTest::qWait(300);
+        const QColor label = themeColorSet::colour(DDataManager::instance()->getThemeColorSet().AllThemeColor);
+        const int centre = gauge->width() / 2;
+        // Rows where the label's ink lies (right of the bar), and rows where
+        // the handle differs from a picture with the handle elsewhere.
+        const auto labelRows = [&](const QImage &img) {
+            QList<int> rows;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = centre + 21; x < img.width(); ++x) {
+                    const QColor c = img.pixelColor(x, y);
+                    if (qAbs(c.red() - label.red()) + qAbs(c.green() - label.green()) + qAbs(c.blue() - label.blue()) < 60) {
+                        rows << y;
+                        break;
+                    }
+                }
+            return rows;
+        };
+        const auto handleRows = [&](const QImage &a, const QImage &b, int from, int to) {
+            int rows = 0;
+            for (int y = from; y < to; ++y)
+                for (int x = centre - 5; x <= centre + 5; ++x)
+                    if (a.pixel(x, y) != b.pixel(x, y)) {
+                        ++rows;
+                        break;
+                    }
+            return rows;
+        };
+        const auto clickRow = [&](int y) {
+            QVERIFY(m_fx.desk.click(gauge->mapToGlobal(QPoint(centre, y))));
+            QTest::qWait(300);
+        };
+        clickRow(gauge->height() / 3);
+        const QImage middle = gauge->grab().toImage();
+        const int middleLevel = gauge->centerStrength();
+        clickRow(gauge->height() - 1);
+        QTRY_COMPARE(gauge->labelText(gauge->centerStrength()), QStringLiteral("4.00mm"));
+        const QImage bottom = gauge->grab().toImage();
+        saveScreenshot(QStringLiteral("gauge_full_travel.png"), QRect(gauge->mapToGlobal(QPoint(0, 0)), gauge->size()));
+        QVERIFY(middleLevel < gauge->centerStrength());
+        const QList<int> midLabel = labelRows(middle), bottomLabel = labelRows(bottom);
+        // A pixel of antialiasing either way; a cut takes several rows.
+        QVERIFY(!midLabel.isEmpty());
+        QVERIFY2(bottomLabel.size() >= midLabel.size() - 1,
+                 qPrintable(QStringLiteral("label ink on %1 rows at full travel (to row %2 of %3), %4 at mid travel")
+                                .arg(bottomLabel.size()).arg(bottomLabel.value(bottomLabel.size() - 1))
+                                .arg(gauge->height()).arg(midLabel.size())));
+        const int half = gauge->height() / 2;
+        const int midHandle = handleRows(middle, bottom, 0, half);
+        const int bottomHandle = handleRows(middle, bottom, half, gauge->height());
+        QVERIFY(midHandle >= 9);
+        QVERIFY2(bottomHandle >= midHandle - 1, qPrintable(QStringLiteral("handle on %1 rows at full travel, %2 at mid travel")
+                                                            .arg(bottomHandle).arg(midHandle)));
+    }
+
+    // Back on the Key Custom tab after another tab, the key field reads NULL
+    // and the Default page is on show, no function of the last key marked.
+    void keyCustomAfterARoundTripShowsNoStaleFunction()
+    {
+        QVERIFY(openWindow({"VK75HE-RGB"}));
+        DCustomKeysPage *custom = page()->customKeysPage();
+        keyboardButCustom *cap = keyA();
+        QVERIFY(cap);
+        QVERIFY(m_fx.clickOn(cap));
+        QTRY_COMPARE(DDataManager::instance()->getKeyButtonClickedCode(), 4);
+        auto *macro = custom->findChild<CustomButton *>(QStringLiteral("toolButton_Macro"));
+        QVERIFY(macro && macro->isVisible());
+        QVERIFY(m_fx.clickOn(macro));
+        auto *stack = custom->findChild<QStackedWidget *>(QStringLiteral("stackedWidget_Customize"));
+        QTRY_VERIFY(stack->currentWidget()->objectName() != QLatin1String("page_Default"));
+        auto *keyField = custom->findChild<QLabel *>(QStringLiteral("label_KeyChar"));
+        QCOMPARE(keyField->text(), QStringLiteral("A"));
+        QVERIFY(m_fx.clickOn(pageChild("toolButton_TriggerSetting")));
+        QTRY_COMPARE(pageChild<QStackedWidget>("stackedWidget")->currentWidget()->objectName(),
+                     QString("page_TriggerSetting"));
+        QVERIFY(m_fx.clickOn(pageChild("toolButton_CustomKey")));
+        QTRY_COMPARE(pageChild<QStackedWidget>("stackedWidget")->currentWidget()->objectName(),
+                     QString("page_CustomKeys"));
+        QTest::qWait(200);
+        saveScreenshot(QStringLiteral("key_custom_round_trip.png"));
+        QCOMPARE(keyField->text(), QStringLiteral("NULL"));
+        QCOMPARE(stack->currentWidget()->objectName(), QString("page_Default"));
+        QStringList marked;
+        for (CustomButton *b : custom->findChildren<CustomButton *>())
+            if (b->isSelected() && b->objectName() != QLatin1String("toolButton_Default"))
+                marked << b->objectName();
+        QVERIFY2(marked.isEmpty(), qPrintable(marked.join(", ")));
     }
 };
 

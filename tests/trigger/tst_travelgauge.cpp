@@ -71,7 +71,7 @@ private slots:
         const QVector<double> lines = g.lines();
         QCOMPARE(lines.size(), 200);
         QVERIFY(lines.first() > 5.0);
-        QVERIFY(lines.last() <= 139); // on the bar's last row
+        QVERIFY(lines.last() + 5 <= 139); // the handle (5 px below its line) on the bar
         for (int i = 1; i < lines.size(); ++i)
             QVERIFY2(lines.at(i) > lines.at(i - 1), qPrintable(QString::number(i)));
         for (int level = 1; level <= 200; ++level) {

@@ -2,7 +2,8 @@
 // xdotool as a user does: on a keyboard with more travel steps than the bar
 // has pixel rows, every level lies inside the bar, the bar's first rows give
 // the first level, its bottom rows the deepest levels, and each row below the
-// first line a level of its own.
+// first line down to the last a level of its own, and the last line lies
+// high enough for the handle and its label to show whole.
 #include <QtTest>
 #include <QtWidgets>
 
@@ -90,20 +91,28 @@ private slots:
 
         QCOMPARE(level.first(), 1);
         QCOMPARE(level.last(), steps); // the bar's last row gives the last level
+        // The last line keeps room below it for the handle and its label.
+        const int lastLineRow = qFloor(lines.last());
+        QVERIFY2(lastLineRow + 5 <= rows - 1, qPrintable(QString::number(lastLineRow)));
         QString order;
         for (int i = 1; i < clicked.size(); ++i) {
-            // Deeper rows never give a shallower level; dense, each row below
-            // the first line gives a level of its own.
+            // Deeper rows never give a shallower level; dense, each row
+            // between the first and the last line gives a level of its own.
             const bool rising = level.at(i) > level.at(i - 1);
-            if (level.at(i) < level.at(i - 1) || (dense && clicked.at(i) > qCeil(lines.first()) && !rising))
+            if (level.at(i) < level.at(i - 1)
+                || (dense && clicked.at(i) > qCeil(lines.first()) && clicked.at(i) <= lastLineRow && !rising))
                 order += QStringLiteral(" rows %1,%2 give %3,%4;").arg(clicked.at(i - 1)).arg(clicked.at(i))
                              .arg(level.at(i - 1)).arg(level.at(i));
         }
         QVERIFY2(order.isEmpty(), qPrintable(order));
-        // Dense, the rows above the last give the levels just above the last.
-        if (dense)
-            QVERIFY2(level.at(level.size() - 2) < steps && level.at(level.size() - 2) >= steps - 2,
-                     qPrintable(QString::number(level.at(level.size() - 2))));
+        // Dense, the rows just above the last line give the levels just above
+        // the last; below it, the last.
+        if (dense) {
+            const int above = level.at(clicked.indexOf(lastLineRow - 1));
+            QVERIFY2(above < steps && above >= steps - 2, qPrintable(QString::number(above)));
+            for (int y = lastLineRow + 1; y < rows; ++y)
+                QCOMPARE(level.at(clicked.indexOf(y)), steps);
+        }
     }
 };
 

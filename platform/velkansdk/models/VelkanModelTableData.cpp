@@ -62,7 +62,7 @@ const char *builtinTableJson()
       "interface": 1,
       "layoutCode": 87,
       "pictureWidth": 720,
-      "pictureHeight": 250,
+      "pictureHeight": 247,
       "rgb": true,
       "magnetic": false,
       "maxTravelSteps": 0,

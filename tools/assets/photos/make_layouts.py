@@ -275,7 +275,7 @@ def side_lights(w, h):
 # introduction, picture size (the model table's pictureWidth x pictureHeight)
 MODELS = [
     ("VK75HE-RGB", SEVENTYFIVE, True, 4, False, False, "82Key", (640, 250)),
-    ("VK87RGB", TKL, True, 2, True, False, "87Key", (720, 250)),
+    ("VK87RGB", TKL, True, 2, True, False, "87Key", (720, 247)),
     ("VK68W-RGB", SIXTYFIVE, False, 3, False, False, "68Key", (620, 220)),
     ("VK61EMB-RGB", ANSI60, False, 2, False, False, "61Key", (580, 220)),
     ("VK61SRV-RGB", ANSI60, False, 2, False, False, "61Key", (580, 220)),

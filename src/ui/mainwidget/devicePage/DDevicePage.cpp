@@ -1,6 +1,7 @@
 // Device page: construction, the tab pages, the shared helpers and waits,
 // theme and language, and the tabs, tips and zoom of the bar.
 #include "DDevicePage.h"
+#include "RightToLeft.h"
 #include "ui_DDevicePage.h"
 #include "DDevicePageText.h"
 
@@ -148,8 +149,6 @@ DDevicePage::DDevicePage(QWidget *parent)
     connect(ui->label_Url, &QLabel::linkActivated, this, &DDevicePage::onLickActivited);
 
     ui->label_ElectricityNum->setBatteryLevel(60);
-    m_batteryMargins = ui->frame_Battery->layout()->contentsMargins();
-    placeBatteryBadge();
     ui->label_ElectricityNum->setSecondColor(QColor(255, 128, 0));
 
     m_notice = new CbNotice(this);
@@ -627,7 +626,8 @@ void DDevicePage::updateThemeStyle()
                        "QPushButton:pressed{ color: %6; background-color: %5; border: 2px solid %6; }")
             .arg(themeColorSet::css(t.DeviceBorderColor), themeColorSet::css(t.DeviceRightBgColor),
                  themeColorSet::css(t.TextDefaultColor), themeColorSet::css(t.DeviceRightBgColor),
-                 themeColorSet::css(t.DeviceRightBgColor), themeColorSet::css(t.TextCheckedColor)));
+                 themeColorSet::css(t.DeviceRightBgColor), themeColorSet::css(t.TextCheckedColor))
+        + RightToLeft::centredIconAndText());
     normal.setPointSize(11);
     ui->pushButton_Reset->setFont(normal);
     QTimer::singleShot(200, this, &DDevicePage::onScrollSheetSet);
@@ -878,24 +878,6 @@ void DDevicePage::showTabButtonTip(int index)
     bubble->pointArrowAt(b->mapToGlobal(QPoint(b->width() / 2, -4)), arrowX, window()->frameGeometry());
     content->setText(QObject::tr(texts[index]));
     bubble->show();
-}
-
-void DDevicePage::changeEvent(QEvent *event)
-{
-    // May come before the form is built and its margins are known.
-    if (event->type() == QEvent::LayoutDirectionChange && !m_batteryMargins.isNull())
-        placeBatteryBadge();
-    QWidget::changeEvent(event);
-}
-
-void DDevicePage::placeBatteryBadge()
-{
-    // The badge's gap to the profile box is its frame's margin on the side
-    // of the box: on the right left to right, on the left right to left.
-    const QMargins &designed = m_batteryMargins;
-    const QMargins m = isRightToLeft() ? QMargins(designed.right(), designed.top(), designed.left(), designed.bottom())
-                                       : designed;
-    ui->frame_Battery->layout()->setContentsMargins(m);
 }
 
 bool DDevicePage::eventFilter(QObject *watched, QEvent *event)

@@ -93,9 +93,6 @@ public:
     void createDeviceLink(hidStructInfoAll device);
     void openTheUsingDevice(hidStructInfoAll device);
     QPoint getNoticePoint() const;
-    // The battery badge's margins as designed (left to right), mirrored in a
-    // right-to-left layout, where Qt leaves a layout's margins as they are.
-    void placeBatteryBadge();
     // What the page's toast keeps clear of, in the page's coordinates.
     QList<QRect> noticeKeepsClearOfControls() const;
     QList<QRect> noticeKeepsClearOfContent() const;
@@ -265,7 +262,6 @@ private slots:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void changeEvent(QEvent *event) override;
 
 private:
     using ReadbackKey = DMagneticReadback::Key;
@@ -273,7 +269,6 @@ private:
     // acknowledgement) and checked again after the wait: the user may have
     // opened another keyboard, or the keyboard may have gone or come back
     // under a new link meanwhile.
-    QMargins m_batteryMargins; // the battery badge frame's, as designed
     struct DeviceTarget
     {
         QPointer<DDeviceKeyboardLink> link;

@@ -25,6 +25,7 @@
 #include "DKeyboardLightCustomEventPage.h"
 #include "DMacroCmdPage.h"
 #include "DResetDefaultPage.h"
+#include "RightToLeft.h"
 #include "DSeniorKeysBindingPage.h"
 #include "DSideLightCustomEventPage.h"
 #include "DToolTipExplain.h"
@@ -362,7 +363,8 @@ void DCustomKeysPage::updateThemeStyle()
                        "QPushButton:pressed{\tcolor: %6;\tbackground-color: %5;\tborder: 2px solid %6; }")
             .arg(themeColorSet::css(t.DeviceBorderColor), themeColorSet::css(t.DeviceRightBgColor),
                  themeColorSet::css(t.TextDefaultColor), themeColorSet::css(t.DeviceRightBgColor),
-                 themeColorSet::css(t.DeviceRightBgColor), themeColorSet::css(t.TextCheckedColor)));
+                 themeColorSet::css(t.DeviceRightBgColor), themeColorSet::css(t.TextCheckedColor))
+        + RightToLeft::centredIconAndText());
     ui->pushButton_Download->setFont(f);
     for (int id : {0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 8, 20, 30, 19, 40, 45})
         if (DKeyFunctionPage *page = existingPage(id))
@@ -401,6 +403,8 @@ void DCustomKeysPage::resetCustomKeysPage(int layerIndex)
     ui->toolButton_Default->setChecked(true);
     if (m_forceSwitch)
         onCurIndexChanged_Key(0);
+    else
+        showNoFunction(); // the key is forgotten below: no page of the last one stays
     m_forceSwitch = false;
     if (layerIndex == 0) {
         ui->pushButton_FnLayer->setChecked(false);
@@ -435,16 +439,21 @@ void DCustomKeysPage::setInteractLightsHookStatus(bool on, int lightType)
 void DCustomKeysPage::updateFunctionButtonsForDevice()
 {
     // A keyboard opens with no function chosen, whatever the one before had.
-    resetFunctionButtons();
-    m_currentButtonId = -1;
-    m_currentPageCode = 10;
-    ui->toolButton_Default->setChecked(true);
-    ui->stackedWidget_Customize->setCurrentWidget(ui->page_Default);
+    showNoFunction();
     m_resetDefaultPage->loadCurrentKeyFunction();
     DDataManager *dm = DDataManager::instance();
     ui->toolButton_SeniorKeys->setVisible(dm->isMagneticKeyboard());
     const int mode = dm->getGamePadMode();
     ui->toolButton_GamePad->setVisible(mode == 1 || mode == 2);
+}
+
+void DCustomKeysPage::showNoFunction()
+{
+    resetFunctionButtons();
+    m_currentButtonId = -1;
+    m_currentPageCode = 10;
+    ui->toolButton_Default->setChecked(true);
+    ui->stackedWidget_Customize->setCurrentWidget(ui->page_Default);
 }
 
 void DCustomKeysPage::showPressModeForLayer(int layerIndex)

@@ -112,6 +112,8 @@ private:
     DKeyFunctionPage *createPage(int buttonId);
     void connectPage(DKeyFunctionPage *page, bool toastOnSuccess, bool markByStore);
     void refreshMark(int keyDec);
+    // The Default page on show and no function marked: no key chosen yet.
+    void showNoFunction();
 
     Ui::DCustomKeysPage *ui;
     WindowsHookInterface *m_hookInterface = nullptr;

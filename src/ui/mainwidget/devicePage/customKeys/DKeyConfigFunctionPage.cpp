@@ -100,6 +100,9 @@ void DKeyConfigFunctionPage::loadCurrentKeyFunction()
     const bool wireless = deviceType != 4 && deviceType != 5;
     for (const char *name : kWirelessChoices)
         choiceButton(name)->setVisible(wireless);
+    // The choices shown share the row anew.
+    layout()->activate();
+    fitChoiceTexts();
 
     keyOperateInfo info;
     if (!loadChoiceEntry(&info) || DKeyFunctionStore::entryType(info) != KeyFunctionType::KeyConfig)

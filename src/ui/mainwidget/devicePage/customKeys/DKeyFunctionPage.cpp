@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "DDataManager.h"
+#include "TextFit.h"
 
 DKeyFunctionPage::DKeyFunctionPage(QWidget *parent)
     : QWidget(parent)
@@ -47,6 +48,40 @@ void DKeyFunctionPage::retranslateChoices()
 {
     for (int i = 0; i < m_choiceButtons.size(); ++i)
         m_choiceButtons[i]->setText(QCoreApplication::translate("QObject", m_choiceTexts[i]));
+    fitChoiceTexts();
+}
+
+void DKeyFunctionPage::fitChoiceTexts()
+{
+    // Laid out only once shown: until then a button's width says nothing.
+    if (!isVisible())
+        return;
+    for (int i = 0; i < m_choiceButtons.size(); ++i) {
+        QRadioButton *b = m_choiceButtons[i];
+        const QString text = QCoreApplication::translate("QObject", m_choiceTexts[i]);
+        // Measured whole, in the page's type: the indicator and spacing are
+        // what the button asks for beyond its text.
+        if (!b->styleSheet().isEmpty())
+            b->setStyleSheet(QString());
+        b->setText(text);
+        b->setToolTip(QString());
+        const int textWidth = b->fontMetrics().horizontalAdvance(text);
+        const int room = b->width() - (b->sizeHint().width() - textWidth);
+        if (!b->isHidden() && room < textWidth)
+            TextFit::fitButton(b, text, b->font(), QSize(room, b->fontMetrics().height()), 7); // one line
+    }
+}
+
+void DKeyFunctionPage::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    fitChoiceTexts();
+}
+
+void DKeyFunctionPage::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    fitChoiceTexts();
 }
 
 int DKeyFunctionPage::choiceIndex(const char *object) const

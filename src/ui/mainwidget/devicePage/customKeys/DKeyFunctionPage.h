@@ -78,6 +78,11 @@ protected:
         bindChoices(objects, texts);
     }
     void retranslateChoices();
+    // A choice its place in the form is too narrow for shows its text in a
+    // smaller type, or elided with the whole text in its tool tip.
+    void fitChoiceTexts();
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     int choiceIndex(const char *object) const;
     QRadioButton *choiceAt(int index) const { return index < 0 ? nullptr : m_choiceButtons[index]; }
     const QVector<QRadioButton *> &choiceButtons() const { return m_choiceButtons; }

@@ -91,6 +91,12 @@ void DKeyboardLightCustomEventPage::updateThemeStyle()
     QTimer::singleShot(200, this, &DKeyboardLightCustomEventPage::onScrollSheetSet);
 }
 
+void DKeyboardLightCustomEventPage::showEvent(QShowEvent *event)
+{
+    DLightEventPage::showEvent(event);
+    ui->scrollAreaWidgetContents->layout()->invalidate();
+}
+
 void DKeyboardLightCustomEventPage::onScrollSheetSet()
 {
     ui->widget_4->setStyleSheet(m_scrollSheet);

@@ -24,6 +24,7 @@ public:
 
 protected:
     int choiceForEntry(int type, int value, int mode) const override;
+    void showEvent(QShowEvent *event) override;
 
 private slots:
     void onScrollSheetSet();

@@ -2,6 +2,7 @@
 #include "ui_DPerformancePage.h"
 
 #include "DDataManager.h"
+#include "RightToLeft.h"
 
 #include <velkansdk/VelkanHid.h>
 #include <velkansdk/VelkanXml.h>
@@ -27,6 +28,16 @@ DPerformancePage::DPerformancePage(QWidget *parent)
     , ui(new Ui::DPerformancePage)
 {
     ui->setupUi(this);
+    // The form gives the three groups a maximum width below their minimum,
+    // meaning the minimum. Qt's layout would place each by the maximum and
+    // let it grow by the difference: right to left, out of its room.
+    for (QFrame *group : {ui->frame_Left, ui->frame_Center, ui->frame_GamePad})
+        group->setMaximumWidth(qMax(group->minimumWidth(), group->maximumWidth()));
+    // A mark over an Arabic letter ("معطّلة") reaches above the type's ascent,
+    // which alone sizes a radio button: room for it.
+    for (QRadioButton *b : {ui->radioButton_GamePadDisable, ui->radioButton_GamePadXbox360,
+                            ui->radioButton_GamePadClassical})
+        b->setMinimumHeight(22);
     setPageTexts();
     ui->lineEdit_LightSleep->setValidator(new QIntValidator(0, 60000, this));
     ui->lineEdit_KeyboardSleep->setValidator(new QIntValidator(5, 1000, this));
@@ -193,7 +204,7 @@ void DPerformancePage::updateThemeStyle()
                  themeColorSet::css(t.DeviceRightBgColor), themeColorSet::css(t.TextCheckedColor));
     f.setPointSize(11);
     for (QPushButton *b : {ui->pushButton_SubmitSleepTime, ui->pushButton_Restore, ui->pushButton_keyboardProperties}) {
-        b->setStyleSheet(button);
+        b->setStyleSheet(button + RightToLeft::centredIconAndText());
         b->setFont(f);
     }
     ui->frame_GamePad->setStyleSheet(

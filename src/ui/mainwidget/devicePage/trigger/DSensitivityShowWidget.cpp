@@ -6,6 +6,9 @@
 
 namespace {
 constexpr int kTop = 5;
+// The handle (11 px on its line, 6 above) and the label's baseline (4
+// below) reach this far under the line they mark.
+constexpr int kBelowLine = 5;
 
 int stepFor(int component, int count)
 {
@@ -42,16 +45,17 @@ void DSensitivityShowWidget::setStrengthScale(int count, int unit, int decimals)
         return; // no line to stand on: an empty bar
     const int h = qMax(0, showHeight);
     segmentHeight = h / count - segmentGap;
-    // The deepest line must lie on a pixel row of the bar, where a click reaches it.
-    const int lastRow = h - 1;
+    // The deepest line must lie on a pixel row of the bar, where a click
+    // reaches it, high enough for the handle and its label to show whole.
+    const int lastRow = h - 1 - kBelowLine;
     if (segmentHeight >= 1 && kTop + (segmentHeight + segmentGap) * (count - 1) <= lastRow) {
         linePitch = segmentHeight + segmentGap;
         segmentDrawHeight = segmentHeight;
     } else {
         // More steps than the bar has room for at 1 px plus gap: spread the
-        // lines evenly from the top to the bar's last row, so that every level
-        // keeps a position of its own inside the bar and each row below the
-        // first line gives a level of its own.
+        // lines evenly from the top to that row, so that every level keeps a
+        // position of its own inside the bar and each row between the first
+        // and the last line gives a level of its own.
         linePitch = qMax(0.0, double(lastRow - kTop)) / (count - 1);
         segmentDrawHeight = 1;
         segmentHeight = 1;
