@@ -80,6 +80,19 @@ QMap<const QWidget *, Shown> snapshot(QWidget *top)
     return all;
 }
 
+// Whether the second look is the first with only a smaller type put into
+// the widget's own, otherwise empty, sheet.
+bool fittedSmaller(const Shown &before, const Shown &after)
+{
+    static const QRegularExpression typeOnly(QStringLiteral("^font: \\d+ (\\d+)pt \"[^\"]*\";$"));
+    const QRegularExpressionMatch m = typeOnly.match(after.looks.value("styleSheet"));
+    if (!before.looks.value("styleSheet").isEmpty() || !m.hasMatch())
+        return false;
+    QFont was;
+    was.fromString(before.looks.value("font"));
+    return m.captured(1).toInt() < was.pointSize();
+}
+
 // Differences between two snapshots of the same widgets, in the looks only
 // or in everything.
 QStringList differences(const QMap<const QWidget *, Shown> &before, const QMap<const QWidget *, Shown> &after,
@@ -97,7 +110,10 @@ QStringList differences(const QMap<const QWidget *, Shown> &before, const QMap<c
                     out << QStringLiteral("%1 %2: \"%3\" -> \"%4\"")
                                .arg(a.path, p.key(), p.value().left(120), y.value(p.key()).left(120));
         };
-        compare(a.looks, b.looks);
+        // A translation too long for its place is shown in a smaller type,
+        // set in the widget's own sheet (TextFit): that is the fit, not a lost look.
+        if (!(looksOnly && fittedSmaller(a, b)))
+            compare(a.looks, b.looks);
         if (!looksOnly)
             compare(a.state, b.state);
     }
