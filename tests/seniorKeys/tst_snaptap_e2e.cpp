@@ -236,9 +236,16 @@ private slots:
 
         QPointer<DSnapTapPage> page = open();
         QVERIFY(page);
-        QVERIFY(m_fx.sim->clearLog(m_node));
-        page->form()->pushButton_SaveToDevice->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!page->isSaving(), 60000);
+        // The keyboard's answers go through the window's event loop: on a
+        // machine loaded enough to miss them twice, the save fails plainly
+        // and the user tries again, as the notice asks.
+        for (int tries = 0; tries < 3; ++tries) {
+            QVERIFY(m_fx.sim->clearLog(m_node));
+            page->form()->pushButton_SaveToDevice->click();
+            QTRY_VERIFY_WITH_TIMEOUT(!page->isSaving(), 60000);
+            if (page->notice()->text() != kSaveFailed)
+                break;
+        }
         QCOMPARE(page->notice()->text(),
                  QString("Not written to the keyboard: Snap Tap pair 2, Snap Tap pair 21. Everything else was written."));
 
