@@ -648,15 +648,15 @@ void TstFirmwareFlash::imagesUnderAFormerName()
     const bool server = like == "VK61SRV-RGB";
     const QString current = server ? "V1.1.0" : "V1.0.0";
     // "<file>=<model>,<version>": an image of the keyboard's chip and maker.
-    auto imageOf = [server](const QString &spec) {
-        const QString info = spec.section('=', 1);
+    auto imageOf = [server](const QString &entry) {
+        const QString info = entry.section('=', 1);
         return fwtest::binImage(server ? 0x40000 : 0x80000,
                                 (server ? "VKS32,04,KB,VELKAN," : "VKE32,03,KB,VELKAN,") + info.toLatin1());
     };
-    for (const QString &spec : served)
-        QVERIFY(serveSigned(spec.section('=', 0, 0), imageOf(spec)));
-    for (const QString &spec : embedded)
-        QVERIFY(fwtest::writeFile(m_dir->filePath("embedded/" + spec.section('=', 0, 0)), imageOf(spec)));
+    for (const QString &entry : served)
+        QVERIFY(serveSigned(entry.section('=', 0, 0), imageOf(entry)));
+    for (const QString &entry : embedded)
+        QVERIFY(fwtest::writeFile(m_dir->filePath("embedded/" + entry.section('=', 0, 0)), imageOf(entry)));
     const QString node = m_kb.sim->plug(like, {{"dongle", dongle}, {"firmwareVersion", current}});
     DFirmwareUpgrader up;
     up.setDownloadDir(m_download);
