@@ -291,9 +291,10 @@ private slots:
         QVERIFY(knobs.isEmpty() || m_fx.sim->fault(m_node, knobs));
         MainHidInterFace *worker = m_page->currentHidInterFace();
         if (switchAway) {
-            // Reports ahead of the upload keep it in the queue while the user opens the other keyboard.
+            // Reports ahead of the upload keep it in the queue while the user opens the other keyboard:
+            // at one report a millisecond, enough for the profile's save to take a loaded disk's time.
             const QByteArray handshake = QByteArray::fromHex("000000000001").leftJustified(64, '\0');
-            for (int i = 0; i < 40; ++i)
+            for (int i = 0; i < 400; ++i)
                 QCOMPARE(worker->pushCmdData(handshake.constData()), 0);
         }
         // Storing never waits on the keyboard; the swap is in the profile whatever happens.
